@@ -1,0 +1,23 @@
+#include "base/Object.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+namespace {
+
+/// Most tests run no loop, so the end of a test stands for the end of a turn.
+class EndOfTurn : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override { tarrowind::freeReleased(); }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new EndOfTurn);
+    return RUN_ALL_TESTS();
+}

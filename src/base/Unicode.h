@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+/// UTF-8 text. A character is a code point, and an ill-formed sequence counts as U+FFFD.
+namespace tarrowind {
+
+std::size_t characterCount(std::string_view text);
+
+/// Up to `count` characters from the character `start` on.
+std::string substring(std::string_view text, std::size_t start, std::size_t count = std::string::npos);
+
+/// By Unicode's own rules, whatever the device's language.
+std::string toUpperCase(std::string_view text);
+std::string toLowerCase(std::string_view text);
+
+/// Without white space at either end.
+std::string trimmed(std::string_view text);
+
+bool isValidUtf8(std::string_view text);
+
+/// Makes outside bytes fit for display and for JSON.
+std::string toValidUtf8(std::string_view bytes);
+
+std::u32string toCodePoints(std::string_view text);
+std::string fromCodePoints(std::u32string_view codePoints);
+
+} // namespace tarrowind

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "base/Bytes.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarrowind {
+
+struct ZipError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Reads stored and deflated entries, each checked against its declared size and checksum. Every
+/// failure is a `ZipError`. An archive may be used on any thread, but on one at a time.
+class ZipArchive {
+public:
+    struct Entry {
+        /// As the archive gives it: join it to a folder only through `safeJoin`.
+        std::string name;
+        std::uint64_t size = 0;
+        std::size_t index = 0;
+
+        bool isFolder() const { return name.ends_with('/'); }
+    };
+
+    static constexpr std::uint64_t MAX_SIZE_IN_MEMORY = 256 << 20;
+
+    static ZipArchive fromBytes(Bytes bytes);
+    static ZipArchive fromFile(const std::filesystem::path& path);
+
+    ZipArchive(ZipArchive&&) noexcept;
+    ZipArchive& operator=(ZipArchive&&) noexcept;
+    ~ZipArchive();
+
+    /// In the order of the central directory.
+    const std::vector<Entry>& entries() const { return _entries; }
+    /// The first entry of exactly this name, or null.
+    const Entry* find(std::string_view name) const;
+
+    Bytes read(const Entry& entry) const;
+    /// For entries of any size. The content is known to be sound only once this has returned.
+    void readInChunks(const Entry& entry, const std::function<void(ByteView)>& consume) const;
+
+private:
+    struct Handle;
+
+    explicit ZipArchive(std::unique_ptr<Handle> handle);
+
+    std::unique_ptr<Handle> _handle;
+    std::vector<Entry> _entries;
+};
+
+} // namespace tarrowind

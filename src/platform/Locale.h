@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The platform's locale data. A language is a tag such as "de", "zh-TW" or "en_US"; an unknown one gives English.
+namespace tarrowind {
+
+enum class MonthStyle { Full, Abbreviated };
+
+/// January is 0. Throws `std::out_of_range` for a month that does not exist.
+std::string monthName(int month, std::string_view language, MonthStyle style = MonthStyle::Full);
+
+/// With the language's separators, at most `maxDecimals` decimals and no trailing zeros.
+std::string localeNumberText(double value, int maxDecimals, std::string_view language);
+
+} // namespace tarrowind

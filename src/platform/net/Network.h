@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Loop.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace tarrowind {
+
+class TcpConnection;
+
+/// Drives the sockets, and tells virtual time how long to stand still for a peer.
+class Network final : private EventSource {
+public:
+    explicit Network(Loop& loop);
+    ~Network();
+
+    /// For tests with the server in their own process. After any socket traffic, virtual time waits until
+    /// `isIdle` says that the server has dealt with all that it was sent and has written all that it is going
+    /// to. So a silent server costs no real time, and a slow machine causes no time-out.
+    void setPeerIdleCheck(std::function<bool()> isIdle) { _isPeerIdle = std::move(isIdle); }
+
+    /// The real time for which virtual time waits on a silent peer that it cannot ask: an HTTP host,
+    /// or a socket's peer when there is no idle check.
+    std::chrono::milliseconds patience() const { return _patience; }
+    void setPatience(std::chrono::milliseconds patience) { _patience = patience; }
+
+private:
+    friend class TcpSocket;
+    struct Context;
+
+    std::shared_ptr<TcpConnection> newConnection();
+    bool poll() override;
+    bool isBusy() override;
+
+    Loop& _loop;
+    std::unique_ptr<Context> _context;
+    std::vector<std::shared_ptr<TcpConnection>> _connections;
+    std::function<bool()> _isPeerIdle;
+    std::chrono::milliseconds _patience{10'000};
+};
+
+} // namespace tarrowind

@@ -74,6 +74,7 @@ protected:
 
 private:
     void insertChild(std::shared_ptr<DisplayObject> child, int index);
+    Container* asContainer() override { return this; }
 
     Children _children;
     std::optional<Rect> _clipRect;

@@ -2,6 +2,7 @@
 
 #include "base/EventDispatcher.h"
 #include "engine/display/Geometry.h"
+#include "engine/display/Mask.h"
 
 #include <memory>
 #include <string>
@@ -72,6 +73,10 @@ public:
     void setBlendMode(BlendMode mode) { _blendMode = mode; }
     const std::shared_ptr<Filter>& filter() const { return _filter; }
     void setFilter(std::shared_ptr<Filter> filter);
+    /// Null without one. Unlike a container's clip rectangle, a mask leaves the bounds as they are.
+    const Mask* mask() const { return _mask.get(); }
+    void setMask(const Mask& mask);
+    void removeMask();
 
     /// An untouchable object hides its whole subtree from touches.
     bool touchable() const { return _touchable; }
@@ -83,7 +88,7 @@ public:
     void removeFromParent(bool dispose = false);
 
     // Geometry. A null `space` is the top of the object's tree.
-    const Matrix& transform() const;
+    const Matrix& transform() const { return _transform; }
     Matrix transformTo(const DisplayObject* space) const;
     Rect bounds() const;
     virtual Rect boundsIn(const DisplayObject* space) const;
@@ -112,9 +117,22 @@ protected:
     EventDispatcher* bubbleParent() const override;
     void onDispose() override;
 
+    /// Whether a touch at the point can reach the object at all.
+    bool admitsTouch(Point local) const;
+
 private:
     friend class Container;
     friend class Stage;
+
+    /// How far an arrival or a departure has come; handlers may start another one meanwhile.
+    enum class Presence : unsigned char { Absent, Arriving, Announced, Present, Departing };
+
+    void updateLinearPart();
+    void updateTranslation();
+    void setStageOfTree(Stage* stage);
+    void announceArrival();
+    void announceDeparture();
+    virtual Container* asContainer() { return nullptr; }
 
     std::string _name;
     Container* _parent = nullptr;
@@ -124,12 +142,13 @@ private:
     Point _scale{1, 1};
     double _rotation = 0;
     double _alpha = 1;
-    mutable Matrix _transform;
-    mutable bool _transformIsStale = false;
+    Matrix _transform;
+    Presence _presence = Presence::Absent;
     bool _visible = true;
     bool _touchable = true;
     BlendMode _blendMode = BlendMode::Auto;
     std::shared_ptr<Filter> _filter;
+    std::unique_ptr<Mask> _mask;
     std::unique_ptr<Signal<double>> _enterFrame;
 };
 

@@ -8,6 +8,7 @@ namespace tarrowind {
 class Stage : public Container {
 public:
     Stage(double width, double height);
+    ~Stage() override;
 
     double stageWidth() const { return _size.width; }
     double stageHeight() const { return _size.height; }
@@ -20,6 +21,9 @@ public:
     /// Once a frame, after the animations and before drawing: when invalid controls are laid out.
     Signal<> layoutPass;
 
+    /// After the stage's size has changed.
+    Signal<> resized;
+
     /// Fires `enterFrame()` of the objects on the stage.
     void advanceTime(double seconds);
 
@@ -27,7 +31,14 @@ public:
     DisplayObject* hitTest(Point local) override;
 
 private:
+    friend class DisplayObject;
+
+    void addFrameListener(DisplayObject& object);
+    void removeFrameListener(DisplayObject& object);
+
     Size _size;
+    /// The staged objects that have a frame signal. One that leaves is nulled, as a frame may be under way.
+    std::vector<DisplayObject*> _frameListeners;
 };
 
 } // namespace tarrowind

@@ -46,4 +46,16 @@ struct TouchEvent : Event {
     std::vector<Touch> touches;
 };
 
+/// A turn of the mouse wheel. It bubbles from the object under the pointer.
+struct WheelEvent : Event {
+    static constexpr EventType<WheelEvent> WHEEL{"wheel"};
+
+    WheelEvent(Point position, Point notches) : Event(WHEEL, BUBBLES), position(position), notches(notches) {}
+
+    /// On the stage.
+    Point position;
+    /// Positive to the right and away from the user.
+    Point notches;
+};
+
 } // namespace tarrowind

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "engine/display/DisplayObject.h"
+#include "engine/display/Mask.h"
+#include "engine/render/Texture.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace tarrowind {
+
+/// An upright box in pixels, by its edges.
+struct PixelBox {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    static PixelBox everything();
+
+    bool isEmpty() const { return !(left < right && top < bottom); }
+    float area() const { return (right - left) * (bottom - top); }
+    bool contains(const PixelBox& box) const;
+    PixelBox intersection(const PixelBox& box) const;
+    PixelBox united(const PixelBox& box) const;
+
+    friend bool operator==(const PixelBox&, const PixelBox&) = default;
+};
+
+/// A corner of a quad as the GPU reads it.
+struct Vertex {
+    float x;
+    float y;
+    float u;
+    float v;
+    /// Premultiplied red, green, blue and alpha.
+    std::array<std::uint8_t, 4> color;
+    /// Which of the batch's textures.
+    float slot;
+
+    friend bool operator==(const Vertex&, const Vertex&) = default;
+};
+
+/// A texture on the GPU and how to sample it. Name 0 is plain white.
+struct TextureBinding {
+    unsigned name = 0;
+    /// Unlike the name, never used again for other pixels.
+    std::uint32_t contentId = 0;
+    TextureSmoothing smoothing = TextureSmoothing::Bilinear;
+
+    friend bool operator==(const TextureBinding&, const TextureBinding&) = default;
+};
+
+/// The masks that a shader applies, outermost first. Upright rectangles are clips instead.
+struct MaskStack {
+    static constexpr int CAPACITY = 4;
+
+    struct Entry {
+        Mask mask;
+        Matrix toPixels;
+
+        friend bool operator==(const Entry&, const Entry&) = default;
+    };
+
+    std::array<Entry, CAPACITY> entries{};
+    int size = 0;
+
+    friend bool operator==(const MaskStack&, const MaskStack&) = default;
+};
+
+/// The quads of one picture in drawing order, grouped into as few draw calls as pays. Two equal lists
+/// give the same picture, which is how a filter knows that its result still holds.
+class DrawList {
+public:
+    /// What every GL ES device offers.
+    static constexpr int MAX_TEXTURES = 8;
+    /// What 16-bit indices reach.
+    static constexpr int MAX_BATCH_QUADS = 16384;
+
+    using Corners = std::array<Vertex, 4>;
+
+    /// One draw call.
+    struct Batch {
+        int firstQuad = 0;
+        int numQuads = 0;
+        BlendMode blendMode = BlendMode::Normal;
+        PixelBox scissor;
+        MaskStack masks;
+        std::array<TextureBinding, MAX_TEXTURES> textures{};
+        int numTextures = 0;
+        /// The pixels that its quads cover, counting overlaps.
+        float coverage = 0;
+
+        friend bool operator==(const Batch&, const Batch&) = default;
+    };
+
+    /// Keeps the memory.
+    void clear();
+
+    /// The masks of the quads that follow.
+    const MaskStack& masks() const { return _masks; }
+    void setMasks(const MaskStack& masks);
+
+    /// `box` is what shows of the quad; `isCut` says that the quad reaches outside `clip`.
+    void add(const Corners& corners, const TextureBinding& texture, BlendMode blendMode, const PixelBox& box,
+             const PixelBox& clip, bool isCut);
+
+    const std::vector<Corners>& quads() const { return _quads; }
+    const std::vector<Batch>& batches() const { return _batches; }
+    /// Around all that shows.
+    const PixelBox& bounds() const { return _bounds; }
+
+    friend bool operator==(const DrawList&, const DrawList&) = default;
+
+private:
+    static int slotFor(Batch& batch, const TextureBinding& texture, float area);
+
+    std::vector<Batch> _batches;
+    std::vector<Corners> _quads;
+    PixelBox _bounds;
+    MaskStack _masks;
+    bool _masksChanged = false;
+};
+
+} // namespace tarrowind

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "base/Object.h"
+#include "engine/display/Geometry.h"
+#include "engine/render/Bitmap.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace tarrowind {
+
+class TexturePage;
+
+/// How a texture is sampled. Trilinear is bilinear for a texture without mip-maps.
+enum class TextureSmoothing : std::uint8_t { None, Bilinear, Trilinear };
+
+struct TextureOptions {
+    /// Pixels per point.
+    double scale = 1;
+    bool mipMaps = false;
+};
+
+/// A picture to draw, or a part of one. Making one needs no GL context: the pixels move to the GPU when they
+/// are first drawn. Disposing a whole texture frees them, after which it and its parts draw nothing.
+class Texture : public Object {
+public:
+    static std::shared_ptr<Texture> fromBitmap(Bitmap bitmap, TextureOptions options = {});
+
+    /// A part of `parent` (which may be a part itself). `region` is in the parent's points.
+    static std::shared_ptr<Texture> fromTexture(const Texture& parent, const Rect& region);
+
+    Texture(std::shared_ptr<TexturePage> page, const Rect& pixelRegion, double scale, bool ownsPage);
+
+    /// In points. The size outlasts disposal.
+    double width() const { return _pixelRegion.width / _scale; }
+    double height() const { return _pixelRegion.height / _scale; }
+    double scale() const { return _scale; }
+
+    /// False once this texture, or the one that it was cut from, has been disposed.
+    bool isDrawable() const;
+
+private:
+    friend class Painter;
+
+    void onDispose() override;
+
+    std::shared_ptr<TexturePage> _page;
+    Rect _pixelRegion;
+    /// The same region with the page's sides as 1.
+    Rect _coordinates;
+    double _scale;
+    bool _ownsPage;
+};
+
+} // namespace tarrowind

@@ -1,0 +1,89 @@
+#include "proto/Frame.h"
+
+#include "proto/Codec.h"
+
+#include <climits>
+
+namespace tarrowind::proto {
+
+namespace {
+
+constexpr std::size_t LENGTH_SIZE = IOUtil::LENGTH_SIZE;
+
+/// Where the part ends whose length field stands at `offset`; nothing until that field has arrived.
+std::optional<std::size_t> endOfPart(std::string_view bytes, std::size_t offset, std::size_t total)
+{
+    const std::size_t start = offset + LENGTH_SIZE;
+    if (start > total)
+        throw DecodeError("Invalid frame length: " + std::to_string(total));
+    if (start > bytes.size())
+        return std::nullopt;
+
+    const std::size_t length = IOUtil::bytesToInt(bytes.substr(offset));
+    if (length > total - start)
+        throw DecodeError("Invalid frame part length: " + std::to_string(length));
+    return start + length;
+}
+
+std::string between(std::string_view bytes, std::size_t start, std::size_t end)
+{
+    return std::string(bytes.substr(start, end - start));
+}
+
+} // namespace
+
+std::string encodeFrame(const Frame& frame)
+{
+    std::string bytes = IOUtil::intToBytes(0) + IOUtil::intToBytes(frame.proxy.size()) + frame.proxy;
+    if (frame.header) {
+        bytes += IOUtil::intToBytes(frame.header->size()) + *frame.header;
+        bytes += frame.body;
+    }
+    IOUtil::intToBytes(bytes.size()).copy(bytes.data(), LENGTH_SIZE);
+    return bytes;
+}
+
+std::optional<Frame> FrameReader::next()
+{
+    if (_buffer.size() < LENGTH_SIZE)
+        return std::nullopt;
+    const std::size_t total = IOUtil::bytesToInt(_buffer);
+    if (total > _sizeLimit)
+        throw DecodeError("Frame too long: " + std::to_string(total));
+
+    const auto proxyEnd = endOfPart(_buffer, LENGTH_SIZE, total);
+    if (!proxyEnd)
+        return std::nullopt;
+    const auto headerEnd = *proxyEnd < total ? endOfPart(_buffer, *proxyEnd, total) : std::nullopt;
+    if (_buffer.size() < total)
+        return std::nullopt;
+
+    Frame frame{.proxy = between(_buffer, 2 * LENGTH_SIZE, *proxyEnd)};
+    if (headerEnd) {
+        frame.header = between(_buffer, *proxyEnd + LENGTH_SIZE, *headerEnd);
+        frame.body = between(_buffer, *headerEnd, total);
+    }
+    _buffer.erase(0, total);
+    return frame;
+}
+
+std::string IOUtil::intToBytes(std::size_t value)
+{
+    constexpr std::size_t LOW_31_BITS = 0x7FFFFFFF;
+    value &= LOW_31_BITS;
+
+    std::string bytes(LENGTH_SIZE, '\0');
+    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte, value >>= CHAR_BIT)
+        *byte = static_cast<char>(value);
+    return bytes;
+}
+
+std::uint32_t IOUtil::bytesToInt(std::string_view bytes)
+{
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(0, LENGTH_SIZE))
+        value = value << CHAR_BIT | static_cast<unsigned char>(byte);
+    return value;
+}
+
+} // namespace tarrowind::proto

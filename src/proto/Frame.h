@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarrowind::proto {
+
+/// The encoded parts of one request or reply. On the wire, with big-endian lengths of four bytes:
+///
+///     total length, itself included | length | proxy part | length | header | body
+///
+/// A reply that the proxy gives alone ends after the proxy part.
+struct Frame {
+    std::string proxy;
+    std::optional<std::string> header;
+    /// Empty when there is none. A frame without a header has none.
+    std::string body;
+
+    bool operator==(const Frame&) const = default;
+};
+
+std::string encodeFrame(const Frame& frame);
+
+/// Cuts frames from the bytes of a connection, however they are split.
+class FrameReader {
+public:
+    static constexpr std::size_t DEFAULT_SIZE_LIMIT = std::size_t{64} << 20;
+
+    explicit FrameReader(std::size_t sizeLimit = DEFAULT_SIZE_LIMIT) : _sizeLimit(sizeLimit) {}
+
+    void append(std::string_view bytes) { _buffer += bytes; }
+
+    /// The next frame, once it has arrived whole. Throws `DecodeError` as soon as a length is over the
+    /// limit or does not fit the total; the connection is then of no further use.
+    std::optional<Frame> next();
+
+    /// What has arrived and is not yet part of a frame that was handed out.
+    std::string_view pending() const { return _buffer; }
+
+private:
+    std::size_t _sizeLimit;
+    std::string _buffer;
+};
+
+/// The length fields of a frame.
+struct IOUtil {
+    static constexpr std::size_t LENGTH_SIZE = 4;
+
+    /// The low 31 bits, big-endian: the server reads a length as a signed number.
+    static std::string intToBytes(std::size_t value);
+
+    /// All 32 bits of the first four bytes.
+    static std::uint32_t bytesToInt(std::string_view bytes);
+};
+
+} // namespace tarrowind::proto

@@ -1,0 +1,57 @@
+#include "proto/wire/Reader.h"
+
+#include <protozero/buffer_string.hpp>
+#include <protozero/varint.hpp>
+
+namespace tarrowind::proto {
+
+void Reader::retain(RetainedFields& fields)
+{
+    // No writer makes this key, and refusing it keeps a file of zeros from passing as a message.
+    if (fieldNumber() == 0)
+        fail("Invalid field number: 0");
+
+    const char* value = _position;
+    switch (wireType()) {
+    case WireType::varint: readVarint(); break;
+    case WireType::fixed64: readBytes(sizeof(std::uint64_t)); break;
+    case WireType::length_delimited: readBytes(readVarint()); break;
+    case WireType::fixed32: readBytes(sizeof(std::uint32_t)); break;
+    default: throw DecodeError("Invalid wire type: " + std::to_string(static_cast<unsigned>(wireType())));
+    }
+    protozero::add_varint_to_buffer(&fields, _key);
+    fields.append(value, _position);
+}
+
+std::uint64_t Reader::readLongVarint()
+{
+    try {
+        return protozero::decode_varint(&_position, _end);
+    } catch (const protozero::end_of_buffer_exception&) {
+        failAtEnd();
+    } catch (const protozero::varint_too_long_exception&) {
+        fail("Invalid varint");
+    }
+}
+
+void Reader::fail(const char* error)
+{
+    throw DecodeError(error);
+}
+
+void Reader::failAtEnd()
+{
+    fail("Unexpected end of input");
+}
+
+void Reader::failOnLength(std::uint64_t length)
+{
+    throw DecodeError("Invalid message length: " + std::to_string(length));
+}
+
+void FieldCursor::failOnRepeat(const char* name)
+{
+    throw DecodeError(std::string("Bad data format: ") + name + " cannot be set twice.");
+}
+
+} // namespace tarrowind::proto

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "proto/Box.h"
+#include "proto/wire/WireType.h"
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarrowind::proto {
+
+/// Reads field values for the generated `readFields()`. Every length is checked against the input
+/// before anything is sized by it; every failure is a `DecodeError`.
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : _position(bytes.data()), _end(_position + bytes.size()), _limit(_end) {}
+
+    /// Reads the next key, unless the current message has ended.
+    bool nextField()
+    {
+        if (_position >= _limit)
+            return false;
+        _key = static_cast<std::uint32_t>(readVarint());
+        return true;
+    }
+
+    std::uint32_t fieldNumber() const { return _key >> WIRE_TYPE_BITS; }
+
+    template <Varint T>
+    void read(T& value)
+    {
+        value = static_cast<T>(readVarint());
+    }
+
+    void read(float& value) { std::memcpy(&value, readBytes(sizeof value).data(), sizeof value); }
+    void read(std::string& value) { value = readBytes(readVarint()); }
+
+    template <GeneratedMessage T>
+    void read(T& message)
+    {
+        const char* outerLimit = enter();
+        readFields(*this, message);
+        leave(outerLimit, "Invalid nested message");
+    }
+
+    template <class T>
+    void read(std::optional<T>& value)
+    {
+        read(value.emplace());
+    }
+
+    template <class T>
+    void read(Box<T>& message)
+    {
+        read(message.emplace());
+    }
+
+    template <class T>
+    void read(std::vector<T>& list)
+    {
+        if (std::is_class_v<T> || wireType() != WireType::length_delimited)
+            return read(list.emplace_back());
+
+        const char* outerLimit = enter();
+        while (_position < _limit)
+            read(list.emplace_back());
+        leave(outerLimit, "Invalid packed repeated data");
+    }
+
+    /// Keeps the current field, which the message does not declare.
+    void retain(RetainedFields& fields);
+
+private:
+    WireType wireType() const { return static_cast<WireType>(_key & ((1U << WIRE_TYPE_BITS) - 1)); }
+    std::uint64_t bytesLeft() const { return static_cast<std::uint64_t>(_end - _position); }
+
+    std::uint64_t readVarint()
+    {
+        if (_position != _end && !(*_position & VARINT_CONTINUES))
+            return static_cast<std::uint64_t>(*_position++);
+        return readLongVarint();
+    }
+
+    std::string_view readBytes(std::uint64_t count)
+    {
+        if (count > bytesLeft())
+            failAtEnd();
+        return {std::exchange(_position, _position + count), static_cast<std::size_t>(count)};
+    }
+
+    /// Reads a length and narrows the limit to it. Returns the limit to go back to.
+    const char* enter()
+    {
+        const std::uint64_t length = readVarint();
+        if (length > bytesLeft())
+            failOnLength(length);
+        return std::exchange(_limit, _position + length);
+    }
+
+    void leave(const char* outerLimit, const char* overrunError)
+    {
+        if (_position != _limit)
+            fail(overrunError);
+        _limit = outerLimit;
+    }
+
+    std::uint64_t readLongVarint();
+
+    [[noreturn]] static void fail(const char* error);
+    [[noreturn]] static void failAtEnd();
+    [[noreturn]] static void failOnLength(std::uint64_t length);
+
+    const char* _position;
+    const char* _end;
+    /// The end of the message or packed run being read. A value may run past it, but never past `_end`.
+    const char* _limit;
+    std::uint32_t _key = 0;
+};
+
+/// Walks the fields of one message and remembers which singular ones it has met.
+class FieldCursor {
+public:
+    explicit FieldCursor(Reader& reader) : _reader(reader) {}
+
+    bool next() { return _reader.nextField(); }
+
+    /// `index` is the field's place among those that its message declares.
+    void expectOnce(unsigned index, const char* name)
+    {
+        const std::uint64_t mark = std::uint64_t{1} << index;
+        if (_seen & mark)
+            failOnRepeat(name);
+        _seen |= mark;
+    }
+
+private:
+    [[noreturn]] static void failOnRepeat(const char* name);
+
+    Reader& _reader;
+    std::uint64_t _seen = 0;
+};
+
+} // namespace tarrowind::proto

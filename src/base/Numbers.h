@@ -20,6 +20,12 @@ constexpr bool sameNumber(double a, double b)
 std::int32_t toInt(double value);
 std::uint32_t toUint(double value);
 
+/// Adds two numbers from outside, wrapping at 32 bits where a plain sum would be undefined.
+constexpr std::int32_t wrappingSum(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
 /// Truncates towards zero and saturates; NaN gives 0.
 std::int64_t toInt64(double value);
 

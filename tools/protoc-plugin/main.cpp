@@ -46,7 +46,7 @@ private:
     {
         const std::unique_ptr<google::protobuf::io::ZeroCopyOutputStream> stream(context.Open(name));
         google::protobuf::io::CodedOutputStream(stream.get())
-            .WriteString("// Generated from src/proto/schema/. Edits are lost at the next build.\n" + text);
+            .WriteString("// Generated from the schema. Edits are lost at the next build.\n" + text);
     }
 };
 

@@ -23,6 +23,10 @@ if(TARROWIND_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(TARROWIND_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)

@@ -1,0 +1,116 @@
+// Our codec beside libprotobuf's generated code, on a content message of a live game's size.
+
+#include "proto/GameContent.h"
+
+#include <GameContent.pb.h>
+#include <benchmark/benchmark.h>
+
+namespace tarrowind::proto {
+namespace {
+
+using StockContent = com::quillfen::tarrowind::proto::GameContentTO;
+
+constexpr int CARDS = 1500;
+constexpr int LOCATIONS = 400;
+constexpr int TEXTS_PER_LANGUAGE = 2000;
+
+CardTemplateTO sampleCard(int number)
+{
+    const std::string id = "wanderingHero_" + std::to_string(number);
+    return {
+        .id = id,
+        .name = id + "Name",
+        .rarity = 1 + number % 5,
+        .race = "lycanthrope",
+        .job = "berserker",
+        .attack = 40 + number,
+        .defence = 20 + number % 90,
+        .health = 300 + 7 * number,
+        .speed = 2.5F,
+        .skill1 = "mightyBlow",
+        .maxLevel = 30,
+        .sellPrices = {{.resourceId = "coins", .amountFormulaId = "sellPrice"},
+                       {.resourceId = "ironBark", .amount = 2}},
+        .enchantPatterns = {"early", "middle", "late"},
+        .maxRarity = 5,
+        .evolutionCosts = {{2, EvolutionCostsType::EvolutionCost_Card, id},
+                           {5000, EvolutionCostsType::EvolutionCost_Coins}},
+        .graphicId = id,
+        .locationIds = {"ghastlands1", "howlingWood"},
+    };
+}
+
+LocationTO sampleLocation(int number)
+{
+    LocationTO location{.id = "location" + std::to_string(number), .energyCost = 5, .x = 9 * number, .y = 3000};
+    location.extraButton = {0, 12, 200, 80};
+    for (int layer = 0; layer < 5; ++layer) {
+        location.layers.push_back({.layerNumber = layer, .honourPoints = 10 * layer});
+        location.rewardsDescription.push_back({"chanceLow", 1, ChanceRewardTypeTO::TypeResource, "emberDust"});
+    }
+    return location;
+}
+
+std::string sampleBytes()
+{
+    GameContentTO content{.version = 1};
+    content.globalSetting.ensure().gemCostPerTarot = FormulaExpressionTO{"tarot", "minutes / 10", "minutes"};
+    for (int i = 0; i < CARDS; ++i)
+        content.cards.push_back(sampleCard(i));
+    for (int i = 0; i < LOCATIONS; ++i)
+        content.locations.push_back(sampleLocation(i));
+    for (const char* language : {"en", "ja", "ko", "th", "zh-cn", "zh-tw"}) {
+        LangTO& table = content.langTexts.emplace_back(LangTO{language});
+        for (int i = 0; i < TEXTS_PER_LANGUAGE; ++i)
+            table.texts.push_back(
+                {"popupText" + std::to_string(i * i), std::string(i % 10 == 0 ? 250 : 5 + i % 60, 'x')});
+    }
+    return encode(content);
+}
+
+template <class Work>
+void measure(benchmark::State& state, const std::string& bytes, Work work)
+{
+    for ([[maybe_unused]] auto round : state)
+        benchmark::DoNotOptimize(work());
+    state.SetBytesProcessed(state.iterations() * std::ssize(bytes));
+    state.counters["size"] = static_cast<double>(bytes.size());
+}
+
+// Decoding includes freeing the message. libprotobuf is spared its check of required fields.
+
+void decodeOurs(benchmark::State& state)
+{
+    const std::string bytes = sampleBytes();
+    measure(state, bytes, [&] { return decode<GameContentTO>(bytes).cards.size(); });
+}
+
+void decodeLibprotobuf(benchmark::State& state)
+{
+    const std::string bytes = sampleBytes();
+    measure(state, bytes, [&] { return StockContent().ParsePartialFromString(bytes); });
+}
+
+void encodeOurs(benchmark::State& state)
+{
+    const std::string bytes = sampleBytes();
+    const auto content = decode<GameContentTO>(bytes);
+    measure(state, bytes, [&] { return encode(content); });
+}
+
+void encodeLibprotobuf(benchmark::State& state)
+{
+    const std::string bytes = sampleBytes();
+    StockContent content;
+    if (!content.ParseFromString(bytes) || content.SerializeAsString() != bytes)
+        return state.SkipWithError("The two codecs disagree");
+    measure(state, bytes, [&] { return content.SerializePartialAsString(); });
+}
+
+BENCHMARK(decodeOurs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(decodeLibprotobuf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(encodeOurs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(encodeLibprotobuf)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace tarrowind::proto

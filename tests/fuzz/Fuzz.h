@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace tarrowind {
+
+/// Each target defines this. It catches the errors that bad input should give; anything else is a finding.
+void fuzz(std::string_view input);
+
+inline void require(bool condition, const char* promise)
+{
+    if (!condition) {
+        std::fprintf(stderr, "Broken: %s\n", promise);
+        std::abort();
+    }
+}
+
+} // namespace tarrowind
+
+// A target is a single source file, so its entry point can be defined here.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    tarrowind::fuzz({reinterpret_cast<const char*>(data), size});
+    return 0;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/Callback.h"
+#include "base/Object.h"
+#include "proto/Forward.h"
+
+#include <string>
+
+namespace tarrowind {
+
+struct SocketResponse;
+
+/// One request that needs an answer. A subclass keeps its parameters, names its operation and adds its
+/// message to the body:
+///
+///     proto::BaseReq RefillTarotRPCCommand::buildReq() const
+///     {
+///         auto request = AbstractRpcCommand::buildReq();
+///         request.reqRefillTarot = proto::ReqRefillTarot{.tarotId = _tarotId};
+///         return request;
+///     }
+class AbstractRpcCommand : public Object {
+public:
+    /// Set before `RequestManager::sendRequest`. Failures are never reported: they end in a re-send or a
+    /// reload. If the reply changes the player, the callback's owner must outlive the screen.
+    Callback<proto::BaseResp> onSuccess;
+
+    virtual proto::ReqRepType requestType() const = 0;
+
+    /// Called anew for every send, also for a repeated one.
+    virtual proto::BaseReq buildReq() const;
+
+    /// Takes a successful reply: sets the clock, hands over the notifications, then calls `onSuccess`.
+    void onResponse(const SocketResponse& response);
+
+    /// For log lines.
+    virtual std::string toString() const;
+};
+
+} // namespace tarrowind

@@ -18,6 +18,14 @@ struct PointerInput {
     double y = 0;
 };
 
+/// The mouse wheel, turned over a point of the screen.
+struct WheelInput {
+    double x = 0;
+    double y = 0;
+    /// Positive away from the player.
+    double notches = 0;
+};
+
 /// The keys that edit a text or leave it.
 enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Escape, Tab };
 
@@ -30,10 +38,12 @@ public:
     /// Typed or pasted text.
     Signal<std::string> text;
     Signal<Key> key;
+    Signal<WheelInput> wheel;
 
     void sendPointer(const PointerInput& input);
     void sendText(const std::string& typed);
     void sendKey(Key pressed);
+    void sendWheel(const WheelInput& input);
 
     /// A text field sets this while it has the focus; it brings up the on-screen keyboard or input method.
     void setTextWanted(bool wanted) { _textWanted = wanted; }

@@ -75,11 +75,14 @@ private:
     };
 
     bool advance(double end, const std::function<bool()>& isDone);
+    bool stepOnVirtualTime();
+    void stepOnRealTime();
     bool runPosted();
-    bool pollSources();
-    bool isAnySourceBusy();
+    void pollSources();
+    bool awaitSources();
     bool runDueTimers();
-    void runFrame();
+    bool runDueFrame();
+    bool isDue(double time) const;
     double nextDueTime() const;
     void waitUntil(double time);
     void report(const std::exception_ptr& error);

@@ -4,9 +4,6 @@
 #include "platform/Input.h"
 #include "platform/Loop.h"
 
-#include <cstdint>
-#include <vector>
-
 struct SDL_Window;
 union SDL_Event;
 
@@ -45,7 +42,9 @@ private:
     void handleMouse(const SDL_Event& event);
     void handleFinger(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
-    void sendPointer(int id, PointerInput::Phase phase, double windowX, double windowY);
+    PointerInput pointerAt(int id, PointerInput::Phase phase, double windowX, double windowY) const;
+    void handleWheel(const SDL_Event& event);
+    void open(const Settings& settings);
     void close();
 
     int _screenWidth;
@@ -56,7 +55,6 @@ private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     bool _mouseDown = false;
-    bool _textInputStarted = false;
 };
 
 } // namespace tarrowind

@@ -10,6 +10,7 @@
 namespace tarrowind {
 
 class TcpConnection;
+class TcpSocket;
 
 /// Drives the sockets, and tells virtual time how long to stand still for a peer.
 class Network final : private EventSource {
@@ -31,7 +32,7 @@ private:
     friend class TcpSocket;
     struct Context;
 
-    std::shared_ptr<TcpConnection> newConnection();
+    std::shared_ptr<TcpConnection> newConnection(TcpSocket& socket);
     bool poll() override;
     bool isBusy() override;
 

@@ -31,13 +31,13 @@ public:
     void close();
 
     /// Open or opening.
-    bool isOpen() const { return _connection != nullptr; }
+    bool isOpen() const;
 
 protected:
     void onDispose() override;
 
 private:
-    std::shared_ptr<TcpConnection> _connection;
+    std::weak_ptr<TcpConnection> _connection;
 };
 
 } // namespace tarrowind

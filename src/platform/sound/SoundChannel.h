@@ -48,6 +48,7 @@ protected:
 private:
     friend class SoundOutput;
 
+    void begin();
     void setVoice(std::unique_ptr<Voice> voice);
     double playedTime() const;
     double totalTime() const;
@@ -56,7 +57,7 @@ private:
     SoundOutput* _output;
     std::shared_ptr<const Sound> _sound;
     Playback _playback;
-    double _startTime;
+    double _startTime = 0;
     double _finalPosition = 0;
     std::unique_ptr<Voice> _voice;
     Scope _whilePlaying{*this};

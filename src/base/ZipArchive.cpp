@@ -1,0 +1,123 @@
+#include "base/ZipArchive.h"
+
+#include "base/Unicode.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace tarrowind {
+
+struct ZipArchive::Handle {
+    Bytes bytes;
+    zip_t* archive = nullptr;
+    zip_error_t error{};
+
+    Handle() { zip_error_init(&error); }
+    Handle(const Handle&) = delete;
+
+    ~Handle()
+    {
+        if (archive)
+            zip_discard(archive);
+        zip_error_fini(&error);
+    }
+
+    /// Takes over `source`, which is null when it could not be made.
+    void open(zip_source_t* source)
+    {
+        if (source)
+            archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+        if (!archive) {
+            zip_source_free(source);
+            throw ZipError(zip_error_strerror(&error));
+        }
+    }
+
+    zip_stat_t describe(std::size_t index) const
+    {
+        zip_stat_t description;
+        if (zip_stat_index(archive, index, ZIP_FL_ENC_RAW, &description) != 0)
+            throw ZipError(zip_strerror(archive));
+        return description;
+    }
+};
+
+ZipArchive ZipArchive::fromBytes(Bytes bytes)
+{
+    // The library would take no bytes at all for an archive with no entries.
+    if (bytes.empty())
+        throw ZipError("Not a zip archive");
+
+    auto handle = std::make_unique<Handle>();
+    handle->bytes = std::move(bytes);
+    handle->open(zip_source_buffer_create(handle->bytes.data(), handle->bytes.size(), 0, &handle->error));
+    return ZipArchive(std::move(handle));
+}
+
+ZipArchive ZipArchive::fromFile(const std::filesystem::path& path)
+{
+    auto handle = std::make_unique<Handle>();
+    handle->open(zip_source_file_create(path.c_str(), 0, -1, &handle->error));
+    return ZipArchive(std::move(handle));
+}
+
+ZipArchive::ZipArchive(std::unique_ptr<Handle> handle) : _handle(std::move(handle))
+{
+    const auto count = static_cast<std::size_t>(zip_get_num_entries(_handle->archive, 0));
+    for (std::size_t index = 0; index < count; ++index) {
+        const zip_stat_t description = _handle->describe(index);
+        _entries.push_back({.name = toValidUtf8(description.name), .size = description.size, .index = index});
+    }
+}
+
+ZipArchive::ZipArchive(ZipArchive&&) noexcept = default;
+ZipArchive& ZipArchive::operator=(ZipArchive&&) noexcept = default;
+ZipArchive::~ZipArchive() = default;
+
+const ZipArchive::Entry* ZipArchive::find(std::string_view name) const
+{
+    const auto entry = std::ranges::find(_entries, name, &Entry::name);
+    return entry == _entries.end() ? nullptr : &*entry;
+}
+
+Bytes ZipArchive::read(const Entry& entry) const
+{
+    if (entry.size > MAX_SIZE_IN_MEMORY)
+        throw ZipError(entry.name + ": too large to hold in memory");
+
+    Bytes content;
+    readInChunks(entry, [&](ByteView chunk) { content.insert(content.end(), chunk.begin(), chunk.end()); });
+    return content;
+}
+
+void ZipArchive::readInChunks(const Entry& entry, const std::function<void(ByteView)>& consume) const
+{
+    constexpr std::uint64_t CHUNK_SIZE = 64 << 10;
+
+    const auto method = _handle->describe(entry.index).comp_method;
+    if (method != ZIP_CM_STORE && method != ZIP_CM_DEFLATE)
+        throw ZipError(entry.name + ": unsupported compression method " + std::to_string(method));
+
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(_handle->archive, entry.index, 0),
+                                                                 zip_fclose);
+    if (!file)
+        throw ZipError(entry.name + ": " + zip_strerror(_handle->archive));
+
+    // The library compares the checksum on the read that finds the end.
+    Bytes chunk(std::min(entry.size, CHUNK_SIZE) + 1);
+    std::uint64_t total = 0;
+    while (const zip_int64_t count = zip_fread(file.get(), chunk.data(), chunk.size())) {
+        if (count < 0)
+            throw ZipError(entry.name + ": " + zip_file_strerror(file.get()));
+        total += static_cast<std::uint64_t>(count);
+        if (total > entry.size)
+            throw ZipError(entry.name + ": longer than declared");
+        consume(ByteView(chunk).first(static_cast<std::size_t>(count)));
+    }
+    if (total < entry.size)
+        throw ZipError(entry.name + ": shorter than declared");
+}
+
+} // namespace tarrowind

@@ -1,0 +1,164 @@
+#include "platform/Platform.h"
+
+#include "base/Object.h"
+#include "base/Random.h"
+#include "platform/AddressOpener.h"
+#include "platform/Input.h"
+#include "platform/Lifecycle.h"
+#include "platform/Loop.h"
+#include "platform/SecureStore.h"
+#include "platform/Settings.h"
+#include "platform/Storage.h"
+#include "platform/Window.h"
+#include "platform/Workers.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/Network.h"
+#include "platform/sound/SoundOutput.h"
+
+#include <optional>
+#include <stdexcept>
+
+namespace tarrowind {
+
+namespace {
+
+Platform* currentPlatform = nullptr;
+
+template <class T, class... Args>
+T& madeOnce(std::optional<T>& service, Args&&... args)
+{
+    return service ? *service : service.emplace(std::forward<Args>(args)...);
+}
+
+} // namespace
+
+/// Each may use those above it.
+struct Platform::Services {
+    const Settings settings;
+    Loop loop{settings};
+    Random random{settings.seed};
+    Lifecycle lifecycle{loop};
+    Input input{loop};
+    AddressOpener addressOpener{settings.timeMode == TimeMode::Real};
+    std::optional<Storage> storage;
+    std::optional<SecureStore> secureStore;
+    std::optional<Window> window;
+    std::optional<Workers> workers;
+    std::optional<Network> network;
+    std::optional<HttpClient> http;
+    std::optional<SoundOutput> sound;
+};
+
+Platform::Platform() : Platform(Settings{}) {}
+
+Platform::Platform(const Settings& settings) : _services(new Services{.settings = settings})
+{
+    if (currentPlatform)
+        throw std::logic_error("There is a platform already");
+    currentPlatform = this;
+}
+
+Platform::~Platform()
+{
+    // Released objects may still need the GL context, and these services release more.
+    freeReleased();
+    _services->sound.reset();
+    _services->http.reset();
+    _services->workers.reset();
+    freeReleased();
+    currentPlatform = nullptr;
+}
+
+Platform& Platform::current()
+{
+    if (!currentPlatform)
+        throw std::logic_error("There is no platform");
+    return *currentPlatform;
+}
+
+bool Platform::exists()
+{
+    return currentPlatform != nullptr;
+}
+
+const Settings& Platform::settings() const
+{
+    return _services->settings;
+}
+
+const DeviceFacts& Platform::device() const
+{
+    return settings().device;
+}
+
+const ApplicationDescriptor& Platform::application() const
+{
+    return settings().application;
+}
+
+Loop& Platform::loop()
+{
+    return _services->loop;
+}
+
+Workers& Platform::workers()
+{
+    return madeOnce(_services->workers, loop());
+}
+
+Random& Platform::random()
+{
+    return _services->random;
+}
+
+Lifecycle& Platform::lifecycle()
+{
+    return _services->lifecycle;
+}
+
+Input& Platform::input()
+{
+    return _services->input;
+}
+
+Window& Platform::window()
+{
+    return madeOnce(_services->window, settings(), loop(), input(), lifecycle());
+}
+
+bool Platform::hasWindow() const
+{
+    return _services->window.has_value();
+}
+
+Storage& Platform::storage()
+{
+    return madeOnce(_services->storage, settings());
+}
+
+SecureStore& Platform::secureStore()
+{
+    return madeOnce(_services->secureStore, storage().dataDirectory() / "secure");
+}
+
+Network& Platform::network()
+{
+    return madeOnce(_services->network, loop());
+}
+
+HttpClient& Platform::http()
+{
+    return madeOnce(_services->http, loop(), network());
+}
+
+SoundOutput& Platform::sound()
+{
+    return madeOnce(_services->sound, loop(), workers());
+}
+
+AddressOpener& Platform::addressOpener()
+{
+    return _services->addressOpener;
+}
+
+} // namespace tarrowind

@@ -1,0 +1,130 @@
+#include "platform/net/TcpConnection.h"
+
+#include "platform/Loop.h"
+#include "platform/net/TcpSocket.h"
+
+#include <asio/connect.hpp>
+#include <asio/write.hpp>
+
+namespace tarrowind {
+
+TcpConnection::TcpConnection(asio::io_context& context, TcpSocket& socket)
+    : _socket(&socket), _resolver(context), _stream(context)
+{
+}
+
+template <class Endpoints>
+void TcpConnection::connectTo(const Endpoints& endpoints)
+{
+    asio::async_connect(_stream, endpoints, [self = shared_from_this()](std::error_code error, const auto&) {
+        if (error)
+            self->end(error);
+        else if (self->isOpen())
+            self->onConnected();
+    });
+}
+
+void TcpConnection::connect(const std::string& host, int port)
+{
+    noteTraffic();
+    std::error_code notNumeric;
+    const auto address = asio::ip::make_address(host, notNumeric);
+    if (!notNumeric)
+        return connectTo(std::vector{Tcp::endpoint(address, static_cast<std::uint16_t>(port))});
+
+    auto onResolved = [self = shared_from_this()](std::error_code error, const Tcp::resolver::results_type& found) {
+        if (error)
+            self->end(error);
+        else if (self->isOpen())
+            self->connectTo(found);
+    };
+    _resolver.async_resolve(host, std::to_string(port), std::move(onResolved));
+}
+
+void TcpConnection::write(ByteView bytes)
+{
+    noteTraffic();
+    _isAwaitingReply = true;
+    _queued.insert(_queued.end(), bytes.begin(), bytes.end());
+    sendQueued();
+}
+
+void TcpConnection::close()
+{
+    _socket = nullptr;
+    _resolver.cancel();
+    std::error_code ignored;
+    _stream.close(ignored);
+}
+
+bool TcpConnection::deliver(Loop& loop)
+{
+    const auto news = std::exchange(_news, {});
+    for (const auto& tell : news) {
+        // A disposed socket has closed us, but a released one has not yet.
+        if (_socket && _socket->isAlive())
+            loop.turn([&] { tell(*_socket); });
+    }
+    return !news.empty();
+}
+
+void TcpConnection::onConnected()
+{
+    noteTraffic();
+    _isConnected = true;
+    std::error_code ignored;
+    _stream.set_option(Tcp::no_delay(true), ignored);
+    _news.emplace_back([](TcpSocket& socket) { socket.connected.dispatch(); });
+    readMore();
+    sendQueued();
+}
+
+void TcpConnection::readMore()
+{
+    auto onRead = [this, self = shared_from_this()](std::error_code error, std::size_t count) {
+        if (error)
+            return end(error);
+        noteTraffic();
+        _isAwaitingReply = false;
+        _news.emplace_back([bytes = Bytes(_readBuffer.begin(), _readBuffer.begin() + count)](TcpSocket& socket) {
+            socket.received.dispatch(bytes);
+        });
+        readMore();
+    };
+    _stream.async_read_some(asio::buffer(_readBuffer), std::move(onRead));
+}
+
+void TcpConnection::sendQueued()
+{
+    if (!_isConnected || !_sending.empty() || _queued.empty())
+        return;
+
+    _sending = std::exchange(_queued, {});
+    asio::async_write(_stream, asio::buffer(_sending), [this, self = shared_from_this()](std::error_code error, auto) {
+        // The reader reports a broken connection, after the data that came before the break.
+        _sending.clear();
+        if (!error)
+            sendQueued();
+    });
+}
+
+void TcpConnection::end(const std::error_code& error)
+{
+    _hasEnded = true;
+    const bool isClosedByPeer = _isConnected && (error == asio::error::eof || error == asio::error::connection_reset);
+    _news.emplace_back([isClosedByPeer, reason = error.message()](TcpSocket& socket) {
+        socket.close();
+        if (isClosedByPeer)
+            socket.closed.dispatch();
+        else
+            socket.failed.dispatch(reason);
+    });
+}
+
+void TcpConnection::noteTraffic()
+{
+    _lastTraffic = std::chrono::steady_clock::now();
+    _isAtRest = false;
+}
+
+} // namespace tarrowind

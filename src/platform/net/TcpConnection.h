@@ -1,0 +1,69 @@
+#pragma once
+
+#include "base/Bytes.h"
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+
+#include <array>
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tarrowind {
+
+class Loop;
+class TcpSocket;
+
+/// The Asio side of one connection of a `TcpSocket`, private to this folder. Its handlers only note
+/// what has happened; `deliver` tells the socket, so that no game code runs inside Asio.
+class TcpConnection : public std::enable_shared_from_this<TcpConnection> {
+public:
+    TcpConnection(asio::io_context& context, TcpSocket& socket);
+
+    void connect(const std::string& host, int port);
+    void write(ByteView bytes);
+    void close();
+    bool isOpen() const { return _socket != nullptr; }
+
+    /// True when there was any news.
+    bool deliver(Loop& loop);
+
+    /// Our own side has work left: opening, or bytes to send.
+    bool isSending() const { return !_hasEnded && (!_isConnected || !_sending.empty()); }
+    bool isAwaitingReply() const { return _isAwaitingReply; }
+    std::chrono::steady_clock::duration silence() const { return std::chrono::steady_clock::now() - _lastTraffic; }
+
+    /// Whether there has been no traffic since the peer was last found idle.
+    bool isAtRest() const { return _isAtRest; }
+    void markAtRest() { _isAtRest = true; }
+
+private:
+    using Tcp = asio::ip::tcp;
+    static constexpr std::size_t READ_SIZE = 64 << 10;
+
+    template <class Endpoints>
+    void connectTo(const Endpoints& endpoints);
+    void onConnected();
+    void readMore();
+    void sendQueued();
+    void end(const std::error_code& error);
+    void noteTraffic();
+
+    TcpSocket* _socket;
+    Tcp::resolver _resolver;
+    Tcp::socket _stream;
+    std::array<std::uint8_t, READ_SIZE> _readBuffer{};
+    Bytes _queued;
+    Bytes _sending;
+    std::deque<std::function<void(TcpSocket&)>> _news;
+    std::chrono::steady_clock::time_point _lastTraffic;
+    bool _isConnected = false;
+    bool _hasEnded = false;
+    bool _isAwaitingReply = false;
+    bool _isAtRest = false;
+};
+
+} // namespace tarrowind

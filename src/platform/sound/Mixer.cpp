@@ -1,0 +1,116 @@
+#include "platform/sound/Mixer.h"
+
+#include "base/Numbers.h"
+#include "platform/sound/Sound.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarrowind {
+
+Voice::Voice(unsigned buffer)
+{
+    alGenSources(1, &_source);
+    alSourcei(_source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(_source, AL_SOURCE_RELATIVE, AL_TRUE);
+}
+
+Voice::~Voice()
+{
+    alSourceStop(_source);
+    alDeleteSources(1, &_source);
+}
+
+void Voice::play(double position)
+{
+    alSourcef(_source, AL_SEC_OFFSET, static_cast<float>(position / 1000));
+    alSourcePlay(_source);
+}
+
+void Voice::setLooping(bool looping)
+{
+    alSourcei(_source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
+}
+
+void Voice::setVolume(double volume)
+{
+    alSourcef(_source, AL_GAIN, volume > 0 ? static_cast<float>(std::min(volume, 1.0)) : 0);
+}
+
+void Voice::setPan(double pan)
+{
+    // The source moves on a half circle before the listener. A centred stereo sound keeps its own two sides.
+    const float side = std::isnan(pan) ? 0 : static_cast<float>(std::clamp(pan, -1.0, 1.0));
+    alSource3f(_source, AL_POSITION, side, 0, -std::sqrt(1 - side * side));
+    alSourcei(_source, AL_SOURCE_SPATIALIZE_SOFT, side == 0 ? AL_AUTO_SOFT : AL_TRUE);
+}
+
+struct Mixer::Device {
+    ALCdevice* handle = nullptr;
+    ALCcontext* context = nullptr;
+};
+
+Mixer::Mixer(Target target) : _device(std::make_unique<Device>())
+{
+    std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE};
+    if (target == Target::Memory) {
+        attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                             ALC_FLOAT_SOFT, ALC_FREQUENCY, MEMORY_SAMPLE_RATE});
+    }
+    attributes.push_back(0);
+
+    _device->handle = target == Target::Memory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    if (_device->handle)
+        _device->context = alcCreateContext(_device->handle, attributes.data());
+    _isOpen = _device->context && alcMakeContextCurrent(_device->context);
+}
+
+Mixer::~Mixer()
+{
+    for (const auto& [sound, buffer] : _buffers)
+        alDeleteBuffers(1, &buffer);
+    if (_device->context) {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(_device->context);
+    }
+    if (_device->handle)
+        alcCloseDevice(_device->handle);
+}
+
+void Mixer::add(const std::shared_ptr<const Sound>& sound, std::span<const std::int16_t> samples)
+{
+    if (holds(sound))
+        return;
+
+    std::erase_if(_buffers, [](const auto& entry) {
+        if (!entry.first.expired())
+            return false;
+        alDeleteBuffers(1, &entry.second);
+        return true;
+    });
+
+    ALuint& buffer = _buffers[sound];
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, sound->channelCount() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size_bytes()), sound->sampleRate());
+}
+
+std::unique_ptr<Voice> Mixer::makeVoice(const std::shared_ptr<const Sound>& sound)
+{
+    return std::make_unique<Voice>(_buffers.at(sound));
+}
+
+std::vector<float> Mixer::render(double duration)
+{
+    const int frames = toInt(duration * MEMORY_SAMPLE_RATE / 1000);
+    std::vector<float> samples(2 * static_cast<std::size_t>(frames));
+    alcRenderSamplesSOFT(_device->handle, samples.data(), frames);
+    return samples;
+}
+
+} // namespace tarrowind

@@ -1,0 +1,70 @@
+#include "platform/sound/SoundOutput.h"
+
+#include "platform/Loop.h"
+#include "platform/Workers.h"
+#include "platform/sound/Mixer.h"
+
+namespace tarrowind {
+
+SoundOutput::SoundOutput(Loop& loop, Workers& workers) : _loop(loop), _workers(workers)
+{
+    if (!_loop.isVirtual())
+        _mixer = std::make_unique<Mixer>(Mixer::Target::Speakers);
+}
+
+SoundOutput::~SoundOutput()
+{
+    stopAll();
+}
+
+std::shared_ptr<SoundChannel> SoundOutput::play(std::shared_ptr<const Sound> sound, const Playback& playback)
+{
+    if (!sound || _channels.size() >= MAX_CHANNELS)
+        return nullptr;
+
+    auto channel = make<SoundChannel>(*this, std::move(sound), playback);
+    _channels.push_back(channel);
+    if (_mixer && _mixer->isOpen())
+        makeAudible(*channel);
+    channelStarted.dispatch(*channel);
+    return channel;
+}
+
+void SoundOutput::stopAll()
+{
+    for (const auto& channel : std::vector(_channels))
+        channel->stop();
+}
+
+Mixer& SoundOutput::mixIntoMemory()
+{
+    stopAll();
+    _mixer.reset();
+    _mixer = std::make_unique<Mixer>(Mixer::Target::Memory);
+    return *_mixer;
+}
+
+void SoundOutput::makeAudible(SoundChannel& channel)
+{
+    // An effect must not be late, and music must not hold up a frame.
+    constexpr double LONGEST_DECODED_AT_ONCE = 3000;
+
+    const auto sound = channel.sound();
+    if (!_mixer->holds(sound) && sound->length() <= LONGEST_DECODED_AT_ONCE)
+        _mixer->add(sound, sound->decode());
+
+    // The voice starts after this turn, so that a volume set right after `play` holds from the first sample.
+    const auto start = [this, &channel] { channel.setVoice(_mixer->makeVoice(channel.sound())); };
+    if (_mixer->holds(sound)) {
+        _loop.post({channel._whilePlaying, start});
+        return;
+    }
+    _workers.run(
+        channel._whilePlaying, [sound] { return sound->decode(); },
+        [this, &channel, start](const std::vector<std::int16_t>& samples) {
+            _mixer->add(channel.sound(), samples);
+            start();
+        });
+}
+
+} // namespace tarrowind

@@ -1,7 +1,5 @@
 #include "proto/Frame.h"
 
-#include "proto/Codec.h"
-
 #include <climits>
 
 namespace tarrowind::proto {
@@ -15,13 +13,13 @@ std::optional<std::size_t> endOfPart(std::string_view bytes, std::size_t offset,
 {
     const std::size_t start = offset + LENGTH_SIZE;
     if (start > total)
-        throw DecodeError("Invalid frame length: " + std::to_string(total));
+        throw FrameError("Invalid frame length: " + std::to_string(total));
     if (start > bytes.size())
         return std::nullopt;
 
     const std::size_t length = IOUtil::bytesToInt(bytes.substr(offset));
     if (length > total - start)
-        throw DecodeError("Invalid frame part length: " + std::to_string(length));
+        throw FrameError("Invalid frame part length: " + std::to_string(length));
     return start + length;
 }
 
@@ -49,7 +47,7 @@ std::optional<Frame> FrameReader::next()
         return std::nullopt;
     const std::size_t total = IOUtil::bytesToInt(_buffer);
     if (total > _sizeLimit)
-        throw DecodeError("Frame too long: " + std::to_string(total));
+        throw FrameError("Frame too long: " + std::to_string(total));
 
     const auto proxyEnd = endOfPart(_buffer, LENGTH_SIZE, total);
     if (!proxyEnd)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "proto/Codec.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -24,6 +26,11 @@ struct Frame {
 
 std::string encodeFrame(const Frame& frame);
 
+class FrameError : public DecodeError {
+public:
+    using DecodeError::DecodeError;
+};
+
 /// Cuts frames from the bytes of a connection, however they are split.
 class FrameReader {
 public:
@@ -33,7 +40,7 @@ public:
 
     void append(std::string_view bytes) { _buffer += bytes; }
 
-    /// The next frame, once it has arrived whole. Throws `DecodeError` as soon as a length is over the
+    /// The next frame, once it has arrived whole. Throws `FrameError` as soon as a length is over the
     /// limit or does not fit the total; the connection is then of no further use.
     std::optional<Frame> next();
 

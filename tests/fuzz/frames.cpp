@@ -1,7 +1,6 @@
 // The frame reader, fed in pieces whose size the input's first byte chooses.
 
 #include "fuzz/Fuzz.h"
-#include "proto/Codec.h"
 #include "proto/Frame.h"
 
 namespace tarrowind {
@@ -23,7 +22,7 @@ void fuzz(std::string_view input)
                 handedOut += proto::encodeFrame(*frame);
             require(reader.pending().size() < SIZE_LIMIT, "a peer cannot make the reader hold more than the limit");
         }
-    } catch (const proto::DecodeError&) {
+    } catch (const proto::FrameError&) {
         require(input.starts_with(handedOut), "the frames before a bad one are intact");
         return;
     }

@@ -1,0 +1,59 @@
+#include "proto/Frame.h"
+
+#include "support/Hex.h"
+
+#include <gtest/gtest.h>
+
+namespace tarrowind::proto {
+namespace {
+
+TEST(Frame, EveryShapeIsCutOnceHoweverTheBytesAreSplit)
+{
+    const std::vector<Frame> frames{{"proxy", "header", "body"}, {"alone"}, {"proxy", "no body"}, {"", ""}, {""}};
+    std::string stream;
+    for (const Frame& frame : frames)
+        stream += encodeFrame(frame);
+
+    for (std::size_t step = 1; step <= stream.size(); ++step) {
+        FrameReader reader;
+        std::vector<Frame> cut;
+        for (std::size_t offset = 0; offset < stream.size(); offset += step) {
+            reader.append(stream.substr(offset, step));
+            while (auto frame = reader.next())
+                cut.push_back(*frame);
+        }
+        EXPECT_TRUE(cut == frames) << step;
+        EXPECT_EQ(reader.pending(), "");
+    }
+}
+
+TEST(Frame, ABadLengthIsRefusedWithoutWaitingForTheRest)
+{
+    for (const char* start : {
+             "FF FF FF FF",                            // far over the limit
+             "04 00 00 01",                            // one over
+             "00 00 00 00",                            // shorter than its own length field
+             "00 00 00 07",                            // no room for the proxy part's length
+             "00 00 00 0A 00 00 00 03",                // the proxy part runs past the total
+             "00 00 00 0A FF FF FF FC",                // ... by so much that 32 bits would wrap
+             "00 00 00 0B 00 00 00 00",                // three bytes left for the header's length
+             "00 00 00 0E 00 00 00 01 00 00 00 00 02", // the header runs past the total
+         }) {
+        FrameReader reader;
+        reader.append(fromHex(start));
+        EXPECT_THROW(reader.next(), FrameError) << start;
+    }
+
+    FrameReader reader;
+    reader.append(fromHex("04 00 00 00"));
+    EXPECT_FALSE(reader.next()) << "exactly 64 MiB is allowed";
+}
+
+TEST(Frame, TheTopBitOfALengthIsClearedOnWritingOnly)
+{
+    EXPECT_EQ(IOUtil::intToBytes(0x81020304), fromHex("01 02 03 04"));
+    EXPECT_EQ(IOUtil::bytesToInt(fromHex("81 02 03 F4 05")), 0x810203F4);
+}
+
+} // namespace
+} // namespace tarrowind::proto

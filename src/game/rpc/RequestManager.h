@@ -1,0 +1,96 @@
+#pragma once
+
+#include "game/application/SingletonBase.h"
+#include "platform/Timers.h"
+
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarrowind {
+
+class AbstractAuditChange;
+class AbstractRpcCommand;
+class RpcPopups;
+class SocketClient;
+struct AuditRecord;
+struct SocketResponse;
+
+/// The one gateway to the game server. Requests leave in order and one at a time, so the next reply
+/// answers the current command. Callers never learn of a failure: a lost reply is asked for again, and
+/// everything else ends in a popup that repeats the request or reloads the game.
+class RequestManager : public SingletonBase<RequestManager> {
+public:
+    RequestManager();
+    ~RequestManager();
+
+    /// Must be called before the first request.
+    void setPopups(std::unique_ptr<RpcPopups> popups);
+
+    /// Queues the command behind every audit change made so far, and holds it until it is answered.
+    void sendRequest(std::shared_ptr<AbstractRpcCommand> command);
+
+    /// Adds to the batch, which leaves with its sixth change, after seven seconds, or ahead of a request.
+    void sendAuditChange(const AbstractAuditChange& audit);
+
+    /// Sends the batch now.
+    void flushAudits();
+
+private:
+    /// Where the current command stands. The server has no way to tell a repeated request from a new
+    /// one, so only a command whose last send is known to be over may go out again.
+    enum class Delivery { None, InFlight, Answered, ResendPending, Failed };
+
+    static constexpr std::size_t MAX_WAITING_AUDITS = 5;
+    static constexpr double RESEND_DELAY = 500;
+    static constexpr const char* ERROR_IMAGE = "persistentDynamic/error-quillfen.png";
+    static constexpr const char* MAINTENANCE_IMAGE = "persistentDynamic/maintenance-popup-image.png";
+    static constexpr const char* MAINTENANCE_TEXT =
+        "We are currently under maintenance.\nThis should not take too long, thank you for your patience!";
+
+    void sendRequestOrQueue(std::shared_ptr<AbstractRpcCommand> command);
+    void dispatchNextRequest();
+    void dispatchCurrentCommand();
+    void writeCurrentCommand();
+    void dropEverything();
+
+    void onSocketResponse(const SocketResponse& response);
+    void handleResponse(const SocketResponse& response);
+    bool handleProxyFailure(const SocketResponse& response);
+    bool handleServerFailure(const SocketResponse& response);
+    void deliver(const SocketResponse& response);
+    void reportServerError(const std::string& logLine, const std::optional<std::string>& message = {});
+    void fetchMaintenanceText();
+    void displayErrorPopup(const std::string& title, const std::string& message, const char* image = ERROR_IMAGE);
+    void retryOnNewConnection();
+
+    void onRequestTimeout();
+    void onSocketClosedByServer();
+    void resendRequestOnWrongResponse(const std::string& logLine);
+    bool moveLoginToNextPort();
+    void onSocketConnectError();
+    void showNoInternetPopup();
+    void onErrorPopupClosed();
+
+    bool isLoggingIn() const;
+    bool isSyncing() const;
+    int currentPort() const;
+    std::string commandText() const;
+    RpcPopups& popups();
+
+    std::unique_ptr<SocketClient> _socketClient;
+    std::unique_ptr<RpcPopups> _popups;
+    std::shared_ptr<AbstractRpcCommand> _currentWaitingCommandRequest;
+    Delivery _delivery = Delivery::None;
+    std::deque<std::shared_ptr<AbstractRpcCommand>> _queue;
+    std::vector<AuditRecord> _batchedAudits;
+    Timer _auditTimer;
+    /// Only the login moves it, so later requests use the port at which the login got through.
+    std::size_t _portArrayIndex = 0;
+    bool _isNoInternetPopupShown = false;
+};
+
+} // namespace tarrowind

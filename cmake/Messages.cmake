@@ -1,8 +1,8 @@
-# tarrowind_add_messages(<target> [INDEX]): generates structs from the .proto files in the current
+# tarrowind_add_messages(<target> [INDEX] [IMPORTS <folder>]): generates structs from the .proto files in the current
 # folder's schema/, which may import the game's own. Cards.proto becomes "proto/Cards.h", in the
 # namespace tarrowind::proto. INDEX adds "proto/Forward.h" and "proto/Messages.h".
 function(tarrowind_add_messages target)
-    cmake_parse_arguments(ARG "INDEX" "" "" ${ARGN})
+    cmake_parse_arguments(ARG "INDEX" "IMPORTS" "" ${ARGN})
     find_package(Protobuf REQUIRED)
     find_path(PROTOZERO_INCLUDE_DIR protozero/varint.hpp REQUIRED)
 
@@ -18,6 +18,8 @@ function(tarrowind_add_messages target)
         list(APPEND names Forward.h Messages.h)
     endif()
 
+    list(TRANSFORM ARG_IMPORTS PREPEND "-I" OUTPUT_VARIABLE imports)
+
     # Files that come out the same keep their dates, so that only what a change touches is rebuilt.
     set(fresh "${CMAKE_CURRENT_BINARY_DIR}/fresh")
     set(root "${CMAKE_CURRENT_BINARY_DIR}/generated")
@@ -26,7 +28,8 @@ function(tarrowind_add_messages target)
     list(TRANSFORM names PREPEND "${root}/proto/" OUTPUT_VARIABLE generated)
     add_custom_command(OUTPUT ${generated}
         COMMAND protobuf::protoc "--plugin=protoc-gen-structs=$<TARGET_FILE:protoc-plugin>" "--structs_out=${fresh}"
-                -I "${CMAKE_CURRENT_SOURCE_DIR}/schema" -I "${PROJECT_SOURCE_DIR}/src/proto/schema" ${schema}
+                -I "${CMAKE_CURRENT_SOURCE_DIR}/schema" -I "${PROJECT_SOURCE_DIR}/src/proto/schema"
+                ${imports} ${schema}
         COMMAND "${CMAKE_COMMAND}" -E copy_if_different ${fresh_files} "${root}/proto"
         DEPENDS protoc-plugin ${schema}
         COMMENT "Generating the messages of ${target}"

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "devserver/GameServer.h"
+
+namespace tarrowind::devserver {
+
+class HttpHost;
+class TcpFront;
+
+struct DevServerOptions {
+    GameServerOptions game;
+    /// 0 picks a free port.
+    int port = 0;
+    int httpPort = 0;
+    /// The static files, with the art packs in "art"; empty for "host" beside the program.
+    std::filesystem::path hostFolder;
+    /// The version of the game that the client configuration admits.
+    std::string clientVersion = "1.0.0";
+};
+
+/// Something that a game sent to the log or analytics collector.
+struct Post {
+    std::string path;
+    std::string body;
+};
+
+/// The game server and the file host, listening on loopback from construction to destruction, on threads of their own.
+class DevServer {
+public:
+    explicit DevServer(const DevServerOptions& options = {});
+    ~DevServer();
+
+    /// The accounts and most of the controls.
+    GameServer& game() { return _game; }
+
+    int port() const;
+    /// "http://127.0.0.1:PORT", the game's file host.
+    std::string httpUrl() const;
+
+    /// Deals with all that has arrived and sends every delayed reply that is due by the server's clock; then says
+    /// whether nothing is left to write. A test on virtual time waits for this after socket traffic, and calls it
+    /// after passing a reply's delay.
+    bool isIdle();
+    void closeConnections();
+
+    /// What a game must hold to be spared a download; empty when no art has been built.
+    std::string artVersion() const;
+    void bumpArtVersion();
+    /// Answers the next `times` HTTP requests whose path begins so with this status and body.
+    void overrideHttp(const std::string& pathPrefix, int status, const std::string& body = {}, int times = 1);
+    std::vector<Post> posts() const;
+
+private:
+    GameServer _game;
+    std::unique_ptr<TcpFront> _front;
+    std::unique_ptr<HttpHost> _host;
+};
+
+} // namespace tarrowind::devserver

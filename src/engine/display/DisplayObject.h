@@ -129,6 +129,7 @@ private:
 
     void updateLinearPart();
     void updateTranslation();
+    void setStage(Stage* stage);
     void setStageOfTree(Stage* stage);
     void announceArrival();
     void announceDeparture();

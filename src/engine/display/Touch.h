@@ -36,7 +36,7 @@ struct Touch {
 struct TouchEvent : Event {
     static constexpr EventType<TouchEvent> TOUCH{"touch"};
 
-    explicit TouchEvent(std::vector<Touch> touches) : Event(TOUCH, BUBBLES), touches(std::move(touches)) {}
+    explicit TouchEvent(std::vector<Touch> touches, bool bubbles = BUBBLES) : Event(TOUCH, bubbles), touches(std::move(touches)) {}
 
     /// The first touch on or below the object with that phase and id, or null.
     const Touch* getTouch(const DisplayObject& object, std::optional<TouchPhase> phase = {},
@@ -50,12 +50,12 @@ struct TouchEvent : Event {
 struct WheelEvent : Event {
     static constexpr EventType<WheelEvent> WHEEL{"wheel"};
 
-    WheelEvent(Point position, Point notches) : Event(WHEEL, BUBBLES), position(position), notches(notches) {}
+    WheelEvent(Point position, double notches) : Event(WHEEL, BUBBLES), position(position), notches(notches) {}
 
     /// On the stage.
     Point position;
-    /// Positive to the right and away from the user.
-    Point notches;
+    /// Positive away from the player.
+    double notches;
 };
 
 } // namespace tarrowind

@@ -2,6 +2,8 @@
 
 #include "engine/display/Touch.h"
 
+#include <deque>
+
 namespace tarrowind {
 
 class Stage;
@@ -19,7 +21,7 @@ public:
     /// Ends every touch far outside the stage, so that none counts as a tap.
     void cancelTouches();
     /// Dispatches a `WheelEvent` at once.
-    void turnWheel(Point position, Point notches);
+    void turnWheel(Point position, double notches);
 
 private:
     struct Report {
@@ -28,13 +30,13 @@ private:
         Point position;
     };
 
-    void dispatchRound();
-    bool apply(const Report& report, std::vector<std::shared_ptr<DisplayObject>>& targets);
+    void dispatch(const Report& report);
+    Touch* update(const Report& report);
     int countTaps(Point position);
     std::shared_ptr<DisplayObject> objectAt(Point position) const;
 
     Stage& _stage;
-    std::vector<Report> _queue;
+    std::deque<Report> _queue;
     std::vector<Touch> _touches;
     Touch _lastTap;
     double _time = 0;

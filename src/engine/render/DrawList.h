@@ -4,6 +4,7 @@
 #include "engine/display/Mask.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -18,12 +19,26 @@ struct PixelBox {
     float bottom = 0;
 
     static PixelBox everything();
+    static PixelBox of(const Rect& rect);
 
+    Rect rect() const { return {left, top, right - left, bottom - top}; }
     bool isEmpty() const { return !(left < right && top < bottom); }
     float area() const { return (right - left) * (bottom - top); }
-    bool contains(const PixelBox& box) const;
-    PixelBox intersection(const PixelBox& box) const;
-    PixelBox united(const PixelBox& box) const;
+
+    bool contains(const PixelBox& box) const
+    {
+        return box.left >= left && box.top >= top && box.right <= right && box.bottom <= bottom;
+    }
+
+    PixelBox intersection(const PixelBox& box) const
+    {
+        return {std::max(left, box.left), std::max(top, box.top), std::min(right, box.right), std::min(bottom, box.bottom)};
+    }
+
+    PixelBox united(const PixelBox& box) const
+    {
+        return {std::min(left, box.left), std::min(top, box.top), std::max(right, box.right), std::max(bottom, box.bottom)};
+    }
 
     friend bool operator==(const PixelBox&, const PixelBox&) = default;
 };
@@ -89,6 +104,7 @@ public:
         MaskStack masks;
         std::array<TextureBinding, MAX_TEXTURES> textures{};
         int numTextures = 0;
+        PixelBox bounds;
         /// The pixels that its quads cover, counting overlaps.
         float coverage = 0;
 
@@ -109,16 +125,17 @@ public:
     const std::vector<Corners>& quads() const { return _quads; }
     const std::vector<Batch>& batches() const { return _batches; }
     /// Around all that shows.
-    const PixelBox& bounds() const { return _bounds; }
+    PixelBox bounds() const;
 
     friend bool operator==(const DrawList&, const DrawList&) = default;
 
 private:
-    static int slotFor(Batch& batch, const TextureBinding& texture, float area);
+    static constexpr int NO_SLOT = -1;
+
+    static int slotIn(const Batch& batch, const TextureBinding& texture, float area);
 
     std::vector<Batch> _batches;
     std::vector<Corners> _quads;
-    PixelBox _bounds;
     MaskStack _masks;
     bool _masksChanged = false;
 };

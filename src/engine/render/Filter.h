@@ -14,8 +14,8 @@ namespace tarrowind {
 /// filter has no effect.
 class Filter : public Object {
 public:
-    /// Four rows (red, green, blue, alpha) of four factors and an offset, on straight colours from 0 to 1.
-    using ColorMatrix = std::array<double, 20>;
+    /// Three rows (red, green, blue) of three factors and an offset, on colours from 0 to 1.
+    using ColorMatrix = std::array<double, 12>;
 
     /// A blurred copy of the content.
     struct Blur {
@@ -53,9 +53,9 @@ public:
     Effect effect() const override { return _matrix; }
 
 private:
-    static constexpr int COLUMNS = 5;
-    static constexpr int OFFSET_COLUMN = 4;
-    static constexpr ColorMatrix IDENTITY{1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
+    static constexpr int COLUMNS = 4;
+    static constexpr int OFFSET_COLUMN = 3;
+    static constexpr ColorMatrix IDENTITY{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0};
 
     ColorMatrix _matrix = IDENTITY;
 };

@@ -33,7 +33,7 @@ public:
     void drawSharp(const Texture& texture, Point origin);
 
     void fillRect(const Rect& area, const CornerTints& tints);
-    void fillQuad(const std::array<Point, 4>& corners, const CornerTints& tints);
+    void fillQuad(const std::array<Point, 4>& points, const CornerTints& tints);
 
     /// Confines what `draw()` draws.
     template <class F>
@@ -64,10 +64,9 @@ private:
     bool pushMask(const Mask& mask);
     void popShadedMask();
 
-    void addTextured(const Texture& texture, const Rect& coordinates, TextureSmoothing smoothing,
-                     DrawList::Corners& corners, const CornerTints& tints, BlendMode blendMode);
-    template <class Bind>
-    void add(DrawList::Corners& corners, const CornerTints& tints, BlendMode blendMode, Bind bind);
+    void addTextured(DrawList::Corners corners, const CornerTints& tints, BlendMode blendMode, const Texture& texture,
+                     TextureSmoothing smoothing);
+    void add(DrawList::Corners& corners, const CornerTints& tints, BlendMode blendMode, const TextureBinding& texture);
 
     Gpu& _gpu;
     FilterCache& _filters;

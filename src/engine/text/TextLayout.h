@@ -60,7 +60,8 @@ private:
     struct Line;
     struct Shaped;
 
-    void placeLines(const std::vector<TextRun>& runs, const ParagraphStyle& style);
+    void placeLines(const ParagraphStyle& style);
+    Rect inkBounds() const;
 
     std::unique_ptr<Shaped> _shaped;
     double _width = 0;

@@ -1,0 +1,140 @@
+#include "engine/display/DisplayEngine.h"
+
+#include "engine/animation/Scheduler.h"
+#include "engine/render/Renderer.h"
+#include "platform/Input.h"
+#include "platform/Loop.h"
+#include "platform/Platform.h"
+#include "platform/Window.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tarrowind {
+
+namespace {
+
+/// After a longer stall, animations go on from where they were instead of jumping to their ends.
+constexpr double MAX_FRAME_SECONDS = 1;
+
+DisplayEngine* currentDisplayEngine = nullptr;
+
+TouchPhase touchPhaseOf(PointerInput::Phase phase)
+{
+    switch (phase) {
+    case PointerInput::Phase::Began: return TouchPhase::Began;
+    case PointerInput::Phase::Moved: return TouchPhase::Moved;
+    case PointerInput::Phase::Ended: return TouchPhase::Ended;
+    case PointerInput::Phase::Hover: break;
+    }
+    return TouchPhase::Hover;
+}
+
+} // namespace
+
+DisplayEngine::DisplayEngine(Platform& platform, Size stageSize)
+    : _platform(platform), _stage(make<Stage>(stageSize.width, stageSize.height)), _touches(*_stage),
+      _drawsFrames(!platform.loop().isVirtual())
+{
+    if (exists())
+        throw std::logic_error("There is a display engine already");
+    // A window that cannot be opened must fail the start, not every frame.
+    if (_drawsFrames)
+        renderer();
+
+    platform.loop().frame.add(*this, &DisplayEngine::onFrame);
+    platform.input().pointer.add(*this, &DisplayEngine::onPointer);
+    platform.input().wheel.add(*this, [this](const WheelInput& input) {
+        if (_isStarted)
+            _touches.turnWheel(toStage(input.x, input.y), input.notches);
+    });
+    currentDisplayEngine = this;
+}
+
+DisplayEngine::~DisplayEngine()
+{
+    _platform.loop().turn([this] { _stage->removeChildren(true); });
+    _stage->dispose();
+    mainScheduler().purge();
+    currentDisplayEngine = nullptr;
+}
+
+DisplayEngine& DisplayEngine::current()
+{
+    if (!exists())
+        throw std::logic_error("There is no display engine");
+    return *currentDisplayEngine;
+}
+
+bool DisplayEngine::exists()
+{
+    return currentDisplayEngine != nullptr;
+}
+
+void DisplayEngine::start()
+{
+    _isStarted = true;
+    _isSuspended = false;
+}
+
+void DisplayEngine::stop(bool suspendRendering)
+{
+    _isStarted = false;
+    _isSuspended = suspendRendering;
+    _touches.cancelTouches();
+}
+
+Bitmap DisplayEngine::screenshot()
+{
+    _stage->layoutPass.dispatch();
+    // Text finds its sharpest size on the second frame that shows it.
+    renderer().record(*_stage);
+    renderer().render(*_stage);
+    return renderer().readPixels();
+}
+
+int DisplayEngine::drawCalls() const
+{
+    return _renderer ? _renderer->drawCalls() : 0;
+}
+
+void DisplayEngine::onFrame(double seconds)
+{
+    // Each step is a turn of its own, so that an error in one does not freeze the picture.
+    Loop& loop = _platform.loop();
+    seconds = std::min(seconds, MAX_FRAME_SECONDS);
+    if (_isStarted) {
+        loop.turn([&] { _touches.advanceTime(seconds); });
+        loop.turn([&] { mainScheduler().advanceTime(seconds); });
+        loop.turn([&] { _stage->advanceTime(seconds); });
+    }
+    if (_isSuspended)
+        return;
+
+    loop.turn([&] { _stage->layoutPass.dispatch(); });
+    if (_drawsFrames) {
+        renderer().render(*_stage);
+        _platform.window().present();
+    }
+}
+
+void DisplayEngine::onPointer(const PointerInput& input)
+{
+    if (_isStarted)
+        _touches.enqueue(input.id, touchPhaseOf(input.phase), toStage(input.x, input.y));
+}
+
+Point DisplayEngine::toStage(double screenX, double screenY) const
+{
+    const DeviceFacts& device = _platform.device();
+    return {screenX * _stage->stageWidth() / device.screenWidth, screenY * _stage->stageHeight() / device.screenHeight};
+}
+
+Renderer& DisplayEngine::renderer()
+{
+    if (!_renderer)
+        _renderer = std::make_unique<Renderer>(_platform.window());
+    return *_renderer;
+}
+
+} // namespace tarrowind

@@ -1,0 +1,85 @@
+#include "engine/render/DrawList.h"
+
+namespace tarrowind {
+
+PixelBox PixelBox::everything()
+{
+    constexpr float FAR = 1 << 20;
+    return {-FAR, -FAR, FAR, FAR};
+}
+
+PixelBox PixelBox::of(const Rect& rect)
+{
+    return {float(rect.x), float(rect.y), float(rect.right()), float(rect.bottom())};
+}
+
+void DrawList::clear()
+{
+    _batches.clear();
+    _quads.clear();
+    setMasks({});
+}
+
+void DrawList::setMasks(const MaskStack& masks)
+{
+    _masks = masks;
+    _masksChanged = true;
+}
+
+PixelBox DrawList::bounds() const
+{
+    PixelBox all = _batches.empty() ? PixelBox{} : _batches.front().bounds;
+    for (const Batch& batch : _batches)
+        all = all.united(batch.bounds);
+    return all;
+}
+
+void DrawList::add(const Corners& corners, const TextureBinding& texture, BlendMode blendMode, const PixelBox& box,
+                   const PixelBox& clip, bool isCut)
+{
+    // Only a quad that is really cut needs the scissor, so most clipped content joins its neighbours.
+    const auto canJoin = [&](const Batch& batch) {
+        const bool scissorSuits =
+            isCut ? batch.scissor.contains(clip) && clip.contains(batch.bounds) : batch.scissor.contains(box);
+        return scissorSuits && batch.blendMode == blendMode && batch.numQuads < MAX_BATCH_QUADS &&
+               (!_masksChanged || batch.masks == _masks);
+    };
+
+    int slot = !_batches.empty() && canJoin(_batches.back()) ? slotIn(_batches.back(), texture, box.area()) : NO_SLOT;
+    if (slot == NO_SLOT) {
+        _batches.push_back({.firstQuad = static_cast<int>(_quads.size()),
+                            .blendMode = blendMode,
+                            .scissor = PixelBox::everything(),
+                            .masks = _masks,
+                            .bounds = box});
+        slot = 0;
+    }
+    _masksChanged = false;
+
+    Batch& batch = _batches.back();
+    if (slot == batch.numTextures)
+        batch.textures[batch.numTextures++] = texture;
+    if (isCut)
+        batch.scissor = clip;
+    batch.bounds = batch.bounds.united(box);
+    batch.coverage += box.area();
+    ++batch.numQuads;
+
+    for (Vertex& vertex : _quads.emplace_back(corners))
+        vertex.slot = static_cast<float>(slot);
+}
+
+int DrawList::slotIn(const Batch& batch, const TextureBinding& texture, float area)
+{
+    // A weak GPU samples all of a batch's textures for every pixel, so only small things share one.
+    constexpr float MAX_WASTED_SAMPLES = 400'000;
+
+    int slot = 0;
+    while (slot < batch.numTextures && batch.textures[slot] != texture)
+        ++slot;
+    const int otherTextures = std::max(slot, batch.numTextures - 1);
+    const bool pays = (batch.coverage + area) * static_cast<float>(otherTextures) <= MAX_WASTED_SAMPLES;
+    return slot < MAX_TEXTURES && pays ? slot : NO_SLOT;
+}
+
+} // namespace tarrowind

@@ -1,0 +1,236 @@
+#include "engine/render/Gpu.h"
+
+#include "base/Numbers.h"
+#include "engine/render/GpuTexture.h"
+#include "engine/render/Shaders.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace tarrowind {
+
+namespace {
+
+constexpr std::array<GLushort, 6> QUAD_INDICES{0, 1, 2, 1, 3, 2};
+
+void setBlending(BlendMode mode)
+{
+    glEnable(GL_BLEND);
+    switch (mode) {
+    case BlendMode::None: glDisable(GL_BLEND); break;
+    case BlendMode::Multiply: glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA); break;
+    case BlendMode::Screen: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR); break;
+    case BlendMode::Erase: glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA); break;
+    case BlendMode::Auto:
+    case BlendMode::Normal:
+    case BlendMode::Add: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    }
+}
+
+/// GL ES 3.0 cannot offset indices, so each batch points the attributes at its first quad.
+void pointAttributesAt(int firstQuad)
+{
+    const auto point = [&](GLuint index, int size, GLenum type, std::size_t offset) {
+        glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<const void*>(firstQuad * sizeof(DrawList::Corners) + offset));
+        glEnableVertexAttribArray(index);
+    };
+    point(0, 2, GL_FLOAT, offsetof(Vertex, x));
+    point(1, 2, GL_FLOAT, offsetof(Vertex, u));
+    point(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    point(3, 1, GL_FLOAT, offsetof(Vertex, slot));
+}
+
+void setMaskUniforms(const ShaderProgram& program, const MaskStack& masks)
+{
+    std::array<std::array<float, 6>, MaskStack::CAPACITY> toMasks;
+    std::array<std::array<float, 4>, MaskStack::CAPACITY> shapes;
+    for (int i = 0; i < masks.size; ++i) {
+        const auto& [mask, toPixels] = masks.entries[i];
+        const Point center = mask.area.center();
+        const Matrix m = toPixels.inverted().then({.tx = -center.x, .ty = -center.y});
+        const double pixelScale = std::sqrt(std::abs(toPixels.a * toPixels.d - toPixels.b * toPixels.c));
+        toMasks[i] = {float(m.a), float(m.b), float(m.c), float(m.d), float(m.tx), float(m.ty)};
+        shapes[i] = {float(mask.area.width / 2), float(mask.area.height / 2), float(mask.radius()), float(pixelScale)};
+    }
+    glUniformMatrix3x2fv(program.uniform("uToMask"), masks.size, GL_FALSE, toMasks[0].data());
+    glUniform4fv(program.uniform("uMask"), masks.size, shapes[0].data());
+}
+
+} // namespace
+
+Gpu::Gpu()
+{
+    createBuffers();
+    createSamplers();
+    glGenFramebuffers(1, &_framebuffer);
+    glDisable(GL_DITHER);
+    _white = std::make_unique<GpuTexture>(*this, Bitmap::filled(1, 1, 0xFFFFFF));
+}
+
+Gpu::~Gpu()
+{
+    _white = nullptr;
+    beginFrame();
+    glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteSamplers(static_cast<GLsizei>(_samplers.size()), _samplers.data());
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+}
+
+void Gpu::createBuffers()
+{
+    std::vector<GLushort> indices;
+    for (int quad = 0; quad < DrawList::MAX_BATCH_QUADS; ++quad) {
+        for (const GLushort corner : QUAD_INDICES)
+            indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+    }
+
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
+}
+
+void Gpu::createSamplers()
+{
+    const auto create = [&](TextureSmoothing smoothing, GLint shrinking, GLint enlarging) {
+        GLuint& sampler = _samplers[static_cast<std::size_t>(smoothing)];
+        glGenSamplers(1, &sampler);
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, shrinking);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, enlarging);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    };
+    create(TextureSmoothing::None, GL_NEAREST, GL_NEAREST);
+    create(TextureSmoothing::Bilinear, GL_LINEAR, GL_LINEAR);
+    create(TextureSmoothing::Trilinear, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR);
+}
+
+void Gpu::beginFrame()
+{
+    glDeleteTextures(static_cast<GLsizei>(_retiredTextures->size()), _retiredTextures->data());
+    _retiredTextures->clear();
+    _drawCalls = 0;
+}
+
+void Gpu::drawToWindow(const DrawList& list, int width, int height)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    draw(list, {{0, 0, double(width), double(height)}, true});
+}
+
+void Gpu::drawToTexture(const DrawList& list, GpuTexture& target, Point origin)
+{
+    attach(target);
+    glClearColor(0, 0, 0, 0);
+    draw(list, {{origin.x, origin.y, double(target.width()), double(target.height())}, false});
+}
+
+void Gpu::attach(GpuTexture& target)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.name(), 0);
+    glViewport(0, 0, target.width(), target.height());
+    target.markChanged();
+}
+
+void Gpu::draw(const DrawList& list, const Target& target)
+{
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, list.quads().size() * sizeof(DrawList::Corners), list.quads().data(), GL_STREAM_DRAW);
+    for (const DrawList::Batch& batch : list.batches())
+        drawBatch(batch, target);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+void Gpu::drawBatch(const DrawList::Batch& batch, const Target& target)
+{
+    const Rect& area = target.area;
+    const Rect scissor = batch.scissor.rect().intersection(area);
+    if (scissor == area) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        const double firstRow = target.isWindow ? area.bottom() - scissor.bottom() : scissor.y - area.y;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(toInt(scissor.x - area.x), toInt(firstRow), toInt(scissor.width), toInt(scissor.height));
+    }
+
+    const ShaderProgram& program = programFor(batch);
+    program.use();
+    const Point scale{2 / area.width, (target.isWindow ? -2 : 2) / area.height};
+    glUniform4f(program.uniform("uProjection"), float(scale.x), float(scale.y), float(-area.center().x * scale.x),
+                float(-area.center().y * scale.y));
+    if (batch.masks.size > 0)
+        setMaskUniforms(program, batch.masks);
+    for (int unit = 0; unit < batch.numTextures; ++unit)
+        bind(unit, batch.textures[unit]);
+
+    setBlending(batch.blendMode);
+    pointAttributesAt(batch.firstQuad);
+    glDrawElements(GL_TRIANGLES, batch.numQuads * static_cast<int>(QUAD_INDICES.size()), GL_UNSIGNED_SHORT, nullptr);
+    ++_drawCalls;
+}
+
+const ShaderProgram& Gpu::programFor(const DrawList::Batch& batch)
+{
+    const bool isPlain = batch.numTextures == 1 && batch.textures[0].name == 0;
+    const std::pair key{isPlain ? 0 : batch.numTextures, batch.masks.size};
+    if (!_batchPrograms.contains(key))
+        _batchPrograms.try_emplace(key, shaders::batchVertex(key.second), shaders::batchFragment(key.first, key.second));
+    return _batchPrograms.at(key);
+}
+
+void Gpu::bind(int unit, const TextureBinding& texture)
+{
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture.name ? texture.name : _white->name());
+    glBindSampler(unit, _samplers[static_cast<std::size_t>(texture.smoothing)]);
+}
+
+const ShaderProgram& Gpu::beginPass(const char* fragmentSource)
+{
+    const ShaderProgram& program = _passPrograms.try_emplace(fragmentSource, shaders::PASS_VERTEX, fragmentSource).first->second;
+    program.use();
+    return program;
+}
+
+void Gpu::runPass(GpuTexture& target, const GpuTexture& source, const GpuTexture* secondSource)
+{
+    attach(target);
+    bind(0, source.binding());
+    if (secondSource)
+        bind(1, secondSource->binding());
+    setBlending(BlendMode::None);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    ++_drawCalls;
+}
+
+Bitmap Gpu::readWindow(int x, int y, int width, int height, int windowHeight) const
+{
+    const std::ptrdiff_t stride = std::ptrdiff_t(width) * Bitmap::BYTES_PER_PIXEL;
+    Bitmap bitmap{width, height, std::vector<std::uint8_t>(stride * height)};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(x, windowHeight - y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+
+    const auto row = [&](int index) { return bitmap.pixels.begin() + index * stride; };
+    for (int index = 0; index < height / 2; ++index)
+        std::swap_ranges(row(index), row(index + 1), row(height - 1 - index));
+    // The window is opaque whatever blending has left in its alpha.
+    for (std::size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += Bitmap::BYTES_PER_PIXEL)
+        bitmap.pixels[alpha] = 255;
+    return bitmap;
+}
+
+} // namespace tarrowind

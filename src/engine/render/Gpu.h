@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/ShaderProgram.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace tarrowind {
+
+class GpuTexture;
+
+/// Carries out draw lists and filter passes in the current GL ES 3.0 context, which must outlive it.
+class Gpu {
+public:
+    Gpu();
+    Gpu(const Gpu&) = delete;
+    Gpu& operator=(const Gpu&) = delete;
+    ~Gpu();
+
+    /// Deletes the textures that were let go, and restarts the count of draw calls.
+    void beginFrame();
+    int drawCalls() const { return _drawCalls; }
+
+    /// Clears the window to black and draws in its pixels.
+    void drawToWindow(const DrawList& list, int width, int height);
+    /// Clears the target and draws the list with `origin` at the target's corner.
+    void drawToTexture(const DrawList& list, GpuTexture& target, Point origin);
+
+    /// Makes a fragment shader of `Shaders.h` current, so that its uniforms can be set before `runPass()`.
+    const ShaderProgram& beginPass(const char* fragmentSource);
+    void runPass(GpuTexture& target, const GpuTexture& source, const GpuTexture* secondSource = nullptr);
+
+    /// The part of the window that was drawn last, from its top left corner.
+    Bitmap readWindow(int x, int y, int width, int height, int windowHeight) const;
+
+private:
+    friend class GpuTexture;
+
+    /// What is being drawn into, in a list's pixels. A window's rows run upward.
+    struct Target {
+        Rect area;
+        bool isWindow;
+    };
+
+    void createBuffers();
+    void createSamplers();
+    void attach(GpuTexture& target);
+    void draw(const DrawList& list, const Target& target);
+    void drawBatch(const DrawList::Batch& batch, const Target& target);
+    const ShaderProgram& programFor(const DrawList::Batch& batch);
+    void bind(int unit, const TextureBinding& texture);
+
+    std::shared_ptr<std::vector<unsigned>> _retiredTextures = std::make_shared<std::vector<unsigned>>();
+    std::unique_ptr<GpuTexture> _white;
+    std::map<std::pair<int, int>, ShaderProgram> _batchPrograms;
+    std::map<const char*, ShaderProgram> _passPrograms;
+    /// By `TextureSmoothing`.
+    std::array<unsigned, 3> _samplers{};
+    unsigned _vertexArray = 0;
+    unsigned _vertexBuffer = 0;
+    unsigned _indexBuffer = 0;
+    unsigned _framebuffer = 0;
+    int _drawCalls = 0;
+};
+
+} // namespace tarrowind

@@ -1,0 +1,33 @@
+#include "engine/render/GpuTexture.h"
+
+#include "engine/render/Gpu.h"
+
+#include <GLES3/gl3.h>
+
+namespace tarrowind {
+
+GpuTexture::GpuTexture(Gpu& gpu, const Bitmap& bitmap, bool mipMaps)
+    : _retiredNames(gpu._retiredTextures), _width(bitmap.width), _height(bitmap.height), _hasMipMaps(mipMaps)
+{
+    glGenTextures(1, &_name);
+    glBindTexture(GL_TEXTURE_2D, _name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.empty() ? nullptr : bitmap.pixels.data());
+    if (mipMaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    markChanged();
+}
+
+GpuTexture::~GpuTexture()
+{
+    if (const auto retired = _retiredNames.lock())
+        retired->push_back(_name);
+}
+
+void GpuTexture::markChanged()
+{
+    static std::uint32_t lastContentId = 0;
+    _contentId = ++lastContentId;
+}
+
+} // namespace tarrowind

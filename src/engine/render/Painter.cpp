@@ -1,0 +1,209 @@
+#include "engine/render/Painter.h"
+
+#include "engine/render/FilterCache.h"
+#include "engine/render/GpuTexture.h"
+#include "engine/render/TexturePage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarrowind {
+
+namespace {
+
+constexpr Rect WHOLE_TEXTURE{0, 0, 1, 1};
+
+Vertex vertexAt(Point position, double u, double v)
+{
+    return {float(position.x), float(position.y), float(u), float(v), {}, 0};
+}
+
+DrawList::Corners cornersOf(const Matrix& toPixels, const Rect& area, const Rect& coordinates)
+{
+    return {vertexAt(toPixels.apply(Point{area.x, area.y}), coordinates.x, coordinates.y),
+            vertexAt(toPixels.apply(Point{area.right(), area.y}), coordinates.right(), coordinates.y),
+            vertexAt(toPixels.apply(Point{area.x, area.bottom()}), coordinates.x, coordinates.bottom()),
+            vertexAt(toPixels.apply(Point{area.right(), area.bottom()}), coordinates.right(), coordinates.bottom())};
+}
+
+PixelBox boxAround(const DrawList::Corners& corners)
+{
+    PixelBox box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const Vertex& corner : corners)
+        box = box.united({corner.x, corner.y, corner.x, corner.y});
+    return box;
+}
+
+/// With premultiplied alpha, a colour that covers nothing is simply added: no change of blending is needed.
+std::array<std::uint8_t, 4> vertexColor(const Tint& tint, double alpha, bool adds)
+{
+    const double opacity = tint.alpha * alpha;
+    const unsigned weight = opacity > 0 ? static_cast<unsigned>(std::min(opacity, 1.0) * 255 + 0.5) : 0;
+    const auto channel = [&](int shift) {
+        return static_cast<std::uint8_t>(((tint.color >> shift & 0xFF) * weight + 127) / 255);
+    };
+    return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(adds ? 0 : weight)};
+}
+
+double scaleOf(const Matrix& matrix)
+{
+    return std::max(Point{matrix.a, matrix.b}.length(), Point{matrix.c, matrix.d}.length());
+}
+
+bool isUpright(const Matrix& matrix)
+{
+    return matrix.b == 0 && matrix.c == 0;
+}
+
+} // namespace
+
+Painter::Painter(Gpu& gpu, FilterCache& filters, DrawList& list, const Matrix& view, const PixelBox& clip)
+    : _gpu(gpu), _filters(filters), _list(list), _state{view}, _clip(clip), _stagePixelScale(scaleOf(view))
+{
+}
+
+double Painter::pixelScale() const
+{
+    return scaleOf(_state.toPixels);
+}
+
+void Painter::drawObject(DisplayObject& object)
+{
+    if (!object.visible() || object.alpha() == 0 || object.scaleX() == 0 || object.scaleY() == 0 || object.isDisposed())
+        return;
+
+    const State outer = _state;
+    _state.toPixels = object.transform().then(outer.toPixels);
+    _state.alpha *= object.alpha();
+    if (object.blendMode() != BlendMode::Auto)
+        _state.blendMode = object.blendMode();
+
+    if (const Mask* mask = object.mask())
+        withMask(*mask, [&] { drawContent(object); });
+    else
+        drawContent(object);
+    _state = outer;
+}
+
+void Painter::drawContent(DisplayObject& object)
+{
+    if (object.filter() && !object.filter()->isDisposed())
+        drawFiltered(object, *object.filter());
+    else
+        object.render(*this);
+}
+
+void Painter::drawFiltered(DisplayObject& object, const Filter& filter)
+{
+    // The content is recorded around its own origin and at full opacity, so moving and fading reuse the result.
+    Matrix atOrigin = _state.toPixels;
+    const Point origin{std::round(std::exchange(atOrigin.tx, 0)), std::round(std::exchange(atOrigin.ty, 0))};
+
+    FilteredPicture& picture = _filters.pictureOf(object);
+    Painter recorder(_gpu, _filters, picture.beginRecording(), atOrigin, PixelBox::everything());
+    recorder._stagePixelScale = _stagePixelScale;
+    object.render(recorder);
+
+    const Rect visible = Matrix{.tx = -origin.x, .ty = -origin.y}.apply(_clip.rect());
+    if (const GpuTexture* result = picture.resolve(_gpu, filter.effect(), _stagePixelScale, visible)) {
+        auto corners = cornersOf({.tx = origin.x, .ty = origin.y}, picture.area(), WHOLE_TEXTURE);
+        add(corners, {}, _state.blendMode, result->binding());
+    }
+}
+
+bool Painter::pushMask(const Mask& mask)
+{
+    if (mask.area.isEmpty()) {
+        _clip = {};
+        return false;
+    }
+
+    MaskStack masks = _list.masks();
+    const bool isPlain = mask.radius() == 0 && isUpright(_state.toPixels);
+    const PixelBox box = PixelBox::of(_state.toPixels.apply(mask.area));
+    if (isPlain || masks.size == MaskStack::CAPACITY) {
+        _clip = _clip.intersection({std::round(box.left), std::round(box.top), std::round(box.right), std::round(box.bottom)});
+        return false;
+    }
+
+    _clip = _clip.intersection({std::floor(box.left), std::floor(box.top), std::ceil(box.right), std::ceil(box.bottom)});
+    masks.entries[masks.size++] = {mask, _state.toPixels};
+    _list.setMasks(masks);
+    return true;
+}
+
+void Painter::popShadedMask()
+{
+    MaskStack masks = _list.masks();
+    masks.entries[--masks.size] = {};
+    _list.setMasks(masks);
+}
+
+void Painter::drawSprite(const Texture& texture, const Matrix& placement, Tint tint, BlendMode blendMode)
+{
+    const Rect area{-texture.width() / 2, -texture.height() / 2, texture.width(), texture.height()};
+    addTextured(cornersOf(placement.then(_state.toPixels), area, texture._coordinates), {tint, tint, tint, tint},
+                blendMode == BlendMode::Auto ? _state.blendMode : blendMode, texture, TextureSmoothing::Bilinear);
+}
+
+void Painter::drawTexture(const Texture& texture, const Rect& area, const CornerTints& tints, TextureSmoothing smoothing)
+{
+    addTextured(cornersOf(_state.toPixels, area, texture._coordinates), tints, _state.blendMode, texture, smoothing);
+}
+
+void Painter::drawTexturePart(const Texture& texture, const Rect& part, const Rect& area, Tint tint)
+{
+    const Rect& whole = texture._coordinates;
+    const Matrix toCoordinates{whole.width / texture.width(), 0, 0, whole.height / texture.height(), whole.x, whole.y};
+    addTextured(cornersOf(_state.toPixels, area, toCoordinates.apply(part)), {tint, tint, tint, tint}, _state.blendMode,
+                texture, TextureSmoothing::Bilinear);
+}
+
+void Painter::drawSharp(const Texture& texture, Point origin)
+{
+    constexpr double TOLERANCE = 0.002;
+    const auto fitsPixels = [&](double scale) { return std::abs(scale / texture.scale() - 1) < TOLERANCE; };
+
+    Matrix toPixels = Matrix{.tx = origin.x, .ty = origin.y}.then(_state.toPixels);
+    if (isUpright(toPixels) && fitsPixels(toPixels.a) && fitsPixels(toPixels.d))
+        toPixels = {texture.scale(), 0, 0, texture.scale(), std::round(toPixels.tx), std::round(toPixels.ty)};
+    addTextured(cornersOf(toPixels, {0, 0, texture.width(), texture.height()}, texture._coordinates), {},
+                _state.blendMode, texture, TextureSmoothing::Bilinear);
+}
+
+void Painter::fillRect(const Rect& area, const CornerTints& tints)
+{
+    auto corners = cornersOf(_state.toPixels, area, {});
+    add(corners, tints, _state.blendMode, {});
+}
+
+void Painter::fillQuad(const std::array<Point, 4>& points, const CornerTints& tints)
+{
+    DrawList::Corners corners;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        corners[i] = vertexAt(_state.toPixels.apply(points[i]), 0, 0);
+    add(corners, tints, _state.blendMode, {});
+}
+
+void Painter::addTextured(DrawList::Corners corners, const CornerTints& tints, BlendMode blendMode,
+                          const Texture& texture, TextureSmoothing smoothing)
+{
+    if (const GpuTexture* uploaded = texture._page ? texture._page->on(_gpu) : nullptr)
+        add(corners, tints, blendMode, uploaded->binding(smoothing));
+}
+
+void Painter::add(DrawList::Corners& corners, const CornerTints& tints, BlendMode blendMode, const TextureBinding& texture)
+{
+    const PixelBox box = boxAround(corners);
+    const PixelBox shown = box.intersection(_clip);
+    if (shown.isEmpty())
+        return;
+
+    const bool adds = blendMode == BlendMode::Add;
+    corners[0].color = vertexColor(tints[0], _state.alpha, adds);
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        corners[i].color = tints[i] == tints[0] ? corners[0].color : vertexColor(tints[i], _state.alpha, adds);
+    _list.add(corners, texture, adds ? BlendMode::Normal : blendMode, shown, _clip, shown != box);
+}
+
+} // namespace tarrowind

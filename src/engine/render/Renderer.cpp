@@ -1,0 +1,39 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/display/Stage.h"
+#include "engine/render/Painter.h"
+#include "platform/Window.h"
+
+namespace tarrowind {
+
+void Renderer::render(Stage& stage)
+{
+    record(stage);
+    submit();
+}
+
+void Renderer::record(Stage& stage)
+{
+    const Window::Area viewport = _window.viewport();
+    const Rect area{double(viewport.x), double(viewport.y), double(viewport.width), double(viewport.height)};
+    const Matrix view{area.width / stage.stageWidth(), 0, 0, area.height / stage.stageHeight(), area.x, area.y};
+
+    _gpu.beginFrame();
+    _list.clear();
+    Painter(_gpu, _filters, _list, view, PixelBox::of(area)).drawObject(stage);
+    _filters.dropUnused();
+}
+
+void Renderer::submit()
+{
+    const Window::Area framebuffer = _window.framebuffer();
+    _gpu.drawToWindow(_list, framebuffer.width, framebuffer.height);
+}
+
+Bitmap Renderer::readPixels() const
+{
+    const Window::Area viewport = _window.viewport();
+    return _gpu.readWindow(viewport.x, viewport.y, viewport.width, viewport.height, _window.framebuffer().height);
+}
+
+} // namespace tarrowind

@@ -1,0 +1,43 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/TexturePage.h"
+
+#include <stdexcept>
+
+namespace tarrowind {
+
+std::shared_ptr<Texture> Texture::fromBitmap(Bitmap bitmap, TextureOptions options)
+{
+    if (!(options.scale > 0))
+        throw std::invalid_argument("A texture's scale must be positive");
+    const Rect whole{0, 0, double(bitmap.width), double(bitmap.height)};
+    return make<Texture>(std::make_shared<TexturePage>(std::move(bitmap), options.mipMaps), whole, options.scale, true);
+}
+
+std::shared_ptr<Texture> Texture::fromTexture(const Texture& parent, const Rect& region)
+{
+    const Matrix toPage{parent._scale, 0, 0, parent._scale, parent._pixelRegion.x, parent._pixelRegion.y};
+    return make<Texture>(parent._page, toPage.apply(region), parent._scale, false);
+}
+
+Texture::Texture(std::shared_ptr<TexturePage> page, const Rect& pixelRegion, double scale, bool ownsPage)
+    : _page(std::move(page)), _pixelRegion(pixelRegion), _scale(scale), _ownsPage(ownsPage)
+{
+    if (isDrawable())
+        _coordinates = Matrix{.a = 1.0 / _page->width(), .d = 1.0 / _page->height()}.apply(pixelRegion);
+}
+
+bool Texture::isDrawable() const
+{
+    return _page && !_page->isFreed();
+}
+
+void Texture::onDispose()
+{
+    if (_ownsPage)
+        _page->free();
+    _page = nullptr;
+    Object::onDispose();
+}
+
+} // namespace tarrowind

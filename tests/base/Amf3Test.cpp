@@ -1,0 +1,73 @@
+#include "base/Amf3.h"
+
+#include <gtest/gtest.h>
+
+namespace tarrowind::amf3 {
+
+TEST(Amf3, WritesARepeatedStringAsAReference)
+{
+    const Value yes{std::string("true")};
+    const Bytes bytes = encode({Record{.members = {{"a", yes}, {"b", yes}}}});
+    EXPECT_EQ(bytes, (Bytes{0x0A, 0x0B, 0x01, 0x03, 'a', 0x06, 0x09, 't', 'r', 'u', 'e', 0x03, 'b', 0x06, 0x02, 0x01}));
+    EXPECT_EQ(*decode(bytes).as<Record>()->find("b")->as<std::string>(), "true");
+}
+
+TEST(Amf3, IntegersTakeOneToFourBytesAndThenBecomeReals)
+{
+    const std::pair<std::int32_t, Bytes> cases[] = {
+        {127, {0x04, 0x7F}},
+        {128, {0x04, 0x81, 0x00}},
+        {0x1FFFFF, {0x04, 0xFF, 0xFF, 0x7F}},
+        {0x200000, {0x04, 0x80, 0xC0, 0x80, 0x00}},
+        {-1, {0x04, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {1 << 28, {0x05, 0x41, 0xB0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& [number, bytes] : cases) {
+        EXPECT_EQ(encode({number}), bytes);
+        EXPECT_EQ(decode(bytes).number(), number);
+    }
+}
+
+TEST(Amf3, TypedObjectsShareTheirTraits)
+{
+    const auto particle = [](Value x) { return Value{Record{"P", {{"x", x}}}}; };
+    Bytes bytes{0x09, 0x05, 0x01, 0x0A, 0x13, 0x03, 'P', 0x03, 'x', 0x04, 0x07, 0x0A, 0x01, 0x03};
+    EXPECT_EQ(encode({Array{particle({7}), particle({true})}}), bytes);
+
+    // A third item, which refers to the first.
+    bytes[1] = 0x07;
+    bytes.insert(bytes.end(), {0x0A, 0x02});
+    const Array items = *decode(bytes).as<Array>();
+    EXPECT_EQ(items.at(1).as<Record>()->classAlias, "P");
+    EXPECT_TRUE(*items.at(1).as<Record>()->find("x")->as<bool>());
+    EXPECT_EQ(items.at(2).as<Record>()->find("x")->number(), 7);
+}
+
+TEST(Amf3, RefusesHostileBytes)
+{
+    Bytes deep;
+    for (int level = 0; level < 10'000; ++level)
+        deep.insert(deep.end(), {0x09, 0x03, 0x01});
+
+    // Each array holds the one before it twice.
+    Bytes doubling{0x09, 0x7F, 0x01, 0x09, 0x01, 0x01};
+    for (std::uint8_t reference = 2; reference <= 124; reference += 2)
+        doubling.insert(doubling.end(), {0x09, 0x05, 0x01, 0x09, reference, 0x09, reference});
+
+    const std::pair<const char*, Bytes> cases[] = {
+        {"empty", {}},
+        {"string longer than the data", {0x06, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {"array longer than the data", {0x09, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}},
+        {"unknown string", {0x06, 0x00}},
+        {"unknown traits", {0x0A, 0x01}},
+        {"cycle", {0x09, 0x03, 0x01, 0x09, 0x00}},
+        {"unknown marker", {0x42}},
+        {"trailing bytes", {0x01, 0x01}},
+        {"deep", deep},
+        {"doubling", doubling},
+    };
+    for (const auto& [name, bytes] : cases)
+        EXPECT_THROW(decode(bytes), FormatError) << name;
+}
+
+} // namespace tarrowind::amf3

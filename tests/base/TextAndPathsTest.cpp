@@ -1,0 +1,59 @@
+#include "base/Files.h"
+#include "base/Random.h"
+#include "base/Unicode.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+
+namespace tarrowind {
+
+TEST(Unicode, NeverSplitsACharacter)
+{
+    const std::string text = "aé漢😀z";
+    EXPECT_EQ(characterCount(text), 5U);
+    EXPECT_EQ(substring(text, 1, 3), "é漢😀");
+    EXPECT_EQ(substring(text, 4), "z");
+    EXPECT_EQ(substring(text, 9, 2), "");
+    EXPECT_EQ(fromCodePoints(toCodePoints(text)), text);
+    EXPECT_EQ(toUpperCase("straße жук"), "STRASSE ЖУК");
+    EXPECT_EQ(toLowerCase("ÉI"), "éi");
+    EXPECT_EQ(trimmed("\u3000 a é\t\n"), "a é");
+    EXPECT_EQ(trimmed("  "), "");
+}
+
+TEST(Unicode, ReplacesIllFormedSequences)
+{
+    for (const char* text : {"\xFF", "a\xE6\xBC", "\xC0\xAF", "\xED\xA0\x80"}) {
+        EXPECT_FALSE(isValidUtf8(text));
+        EXPECT_THAT(toValidUtf8(text), testing::EndsWith("\uFFFD"));
+    }
+    EXPECT_TRUE(isValidUtf8("\uFFFD"));
+}
+
+TEST(SafeJoin, StaysInsideItsFolder)
+{
+    EXPECT_EQ(safeJoin("/art", "SD/a.png"), "/art/SD/a.png");
+    EXPECT_EQ(safeJoin("/art", "SD/../..a"), "/art/..a");
+
+    using namespace std::string_view_literals;
+    for (const auto name : {""sv, "."sv, "a/.."sv, ".."sv, "../art2/a"sv, "a/../../b"sv, "/etc/passwd"sv, "a\0b"sv})
+        EXPECT_EQ(safeJoin("/art", name), std::nullopt) << name;
+}
+
+TEST(Random, RepeatsForASeedAndCoversItsRangeEvenly)
+{
+    EXPECT_EQ(Random(7).next(), Random(7).next());
+    EXPECT_NE(Random(7).next(), Random(8).next());
+
+    Random random(1);
+    std::array<int, 4> counts{};
+    for (int draw = 0; draw < 2000; ++draw) {
+        ++counts.at(static_cast<std::size_t>(random.between(2, 6)) - 2);
+        ++counts.at(random.index(4));
+    }
+    for (const int count : counts)
+        EXPECT_NEAR(count, 1000, 100);
+}
+
+} // namespace tarrowind

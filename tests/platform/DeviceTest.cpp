@@ -1,0 +1,152 @@
+#include "PlatformFixture.h"
+#include "base/Files.h"
+#include "platform/AddressOpener.h"
+#include "platform/CommandLine.h"
+#include "platform/Lifecycle.h"
+#include "platform/Locale.h"
+#include "platform/SecureStore.h"
+#include "platform/Storage.h"
+#include "platform/Window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+namespace tarrowind {
+
+namespace {
+
+Settings settingsFrom(std::vector<const char*> arguments)
+{
+    arguments.insert(arguments.begin(), "tarrowind");
+    return parseCommandLine(static_cast<int>(arguments.size()), arguments.data()).value();
+}
+
+} // namespace
+
+using DeviceTest = PlatformFixture;
+
+TEST(CommandLine, SetsTheDeviceAndItsServices)
+{
+    const Settings settings =
+        settingsFrom({"--size", "1024x768", "--dpi", "132", "--language", "de", "--data-dir", "/data", "--file-host",
+                      "http://first", "--file-host", "http://last/", "--service", "key=a=b", "--service", "url=u"});
+    EXPECT_EQ(settings.timeMode, TimeMode::Real);
+    EXPECT_THAT(settings.device, testing::FieldsAre(1024, 768, 132, "de", testing::_, testing::_));
+    EXPECT_EQ(settings.dataDirectory, "/data");
+    EXPECT_EQ(settings.fileHost, "http://last");
+    EXPECT_EQ(settings.service("key", "default"), "a=b");
+    EXPECT_EQ(settings.service("other", "default"), "default");
+}
+
+TEST(CommandLine, AMistakeGivesOneLineAndAFailure)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"--size=1136", "--size"},      {"--size=0x640", "--size"},
+        {"--size=800x600x2", "--size"}, {"--dpi=nan", "--dpi"},
+        {"--nonsense", "--nonsense"},   {"--file-host=ftp://a", "--file-host"},
+        {"--service=a", "--service"},   {"--data-dir=/dev/null/game", "Cannot write to the data directory"},
+    };
+    for (const auto& [argument, expected] : cases) {
+        const char* arguments[] = {"tarrowind", argument};
+        testing::internal::CaptureStderr();
+        EXPECT_NE(runProgram(2, arguments, [](Platform&) {}), 0) << argument;
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(message, HasSubstr(expected));
+        EXPECT_EQ(std::ranges::count(message, '\n'), 1) << message;
+    }
+}
+
+TEST_F(DeviceTest, AFileIsReplacedWholeOrNotAtAll)
+{
+    const auto folder = platform.storage().storageDirectory() / "new";
+    replaceFile(folder / "file", asBytes("old"));
+    FileReplacement(folder / "file").write(asBytes("abandoned"));
+    EXPECT_EQ(readWholeFile(folder / "file"), toBytes("old"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+
+    replaceFile(folder / "file", {});
+    EXPECT_THAT(readWholeFile(folder / "file"), IsEmpty());
+    EXPECT_THROW(replaceFile(folder, asBytes("over a folder")), std::system_error);
+    EXPECT_THROW(readWholeFile(folder), std::system_error);
+    EXPECT_THROW(readWholeFile(folder / "missing"), std::system_error);
+}
+
+TEST(SecureStore, OutlivesThePlatformOutOfReachOfOthersAndOfArtPacks)
+{
+    using std::filesystem::perms;
+    const Storage temporary(Settings{});
+    const Settings settings{.dataDirectory = temporary.dataDirectory()};
+    Platform(settings).secureStore().set("../key", "secret");
+    std::filesystem::remove_all(temporary.storageDirectory());
+
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(temporary.dataDirectory()))
+        EXPECT_EQ(entry.status().permissions() & (perms::group_all | perms::others_all), perms::none) << entry.path();
+
+    Platform restarted(settings);
+    EXPECT_EQ(restarted.secureStore().get("../key"), "secret");
+    EXPECT_EQ(restarted.secureStore().get("key"), std::nullopt);
+}
+
+TEST_F(DeviceTest, OpensOnlyWebAndMailAddresses)
+{
+    for (const char* address : {"file:///etc/passwd", "--help", "/bin/sh", "mailto:a@example.com"})
+        platform.addressOpener().open(address);
+    EXPECT_THAT(platform.addressOpener().opened(), ElementsAre("mailto:a@example.com"));
+}
+
+TEST(Locale, NamesMonthsAndWritesNumbers)
+{
+    EXPECT_EQ(monthName(2, "de"), "März");
+    EXPECT_EQ(monthName(0, "zh-TW"), "1月");
+    EXPECT_EQ(monthName(11, "nonsense", MonthStyle::Abbreviated), "Dec");
+    EXPECT_THROW(monthName(12, "en"), std::out_of_range);
+    EXPECT_EQ(localeNumberText(1234.25, 1, "de_DE"), "1.234,3");
+    EXPECT_EQ(localeNumberText(2.0, 2, "en"), "2");
+}
+
+TEST(Window, EachPlatformInTurnGetsAWorkingContext)
+{
+    for (const int width : {320, 480}) {
+        Platform platform(Settings{.device = {.screenWidth = width, .screenHeight = 240}});
+        EXPECT_THAT(platform.window().viewport(), testing::FieldsAre(0, 0, width, 240));
+
+        std::array<std::uint8_t, 4> pixel{};
+        glClearColor(1, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glReadPixels(width - 1, 239, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+        EXPECT_THAT(pixel, ElementsAre(255, 0, 255, 255));
+    }
+}
+
+TEST(Window, GivesScreenPixelsWhenResizedAndDeactivatesOnlyWhenMinimised)
+{
+    Platform platform(Settings{.timeMode = TimeMode::Real, .device = {.screenWidth = 400, .screenHeight = 300}});
+    platform.window();
+    Scope owner;
+    std::vector<PointerInput> touches;
+    platform.input().pointer.add(owner, [&](const PointerInput& touch) { touches.push_back(touch); });
+    const auto send = [&](SDL_Event event) {
+        SDL_PushEvent(&event);
+        platform.loop().settle();
+    };
+
+    // Twice the size, with bars of 100 pixels left and right.
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1000, 600);
+    send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT}});
+    send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 100, .y = 20}});
+    send({.motion = {.type = SDL_MOUSEMOTION, .x = 900, .y = 600}});
+    send({.tfinger = {.type = SDL_FINGERUP, .fingerId = 0, .x = 0.5F, .y = 0.5F}});
+    using enum PointerInput::Phase;
+    using testing::FieldsAre;
+    EXPECT_THAT(touches,
+                ElementsAre(FieldsAre(0, Began, 0, 10), FieldsAre(0, Moved, 400, 300), FieldsAre(1, Ended, 200, 150)));
+
+    for (const auto& [change, isActive] : {std::pair<Uint8, bool>{SDL_WINDOWEVENT_FOCUS_LOST, true},
+                                           {SDL_WINDOWEVENT_MINIMIZED, false},
+                                           {SDL_WINDOWEVENT_RESTORED, true}}) {
+        send({.window = {.type = SDL_WINDOWEVENT, .event = change}});
+        EXPECT_EQ(platform.lifecycle().isActive(), isActive);
+    }
+}
+
+} // namespace tarrowind

@@ -1,0 +1,148 @@
+#include "PlatformFixture.h"
+#include "base/Object.h"
+#include "platform/Lifecycle.h"
+#include "platform/Timers.h"
+#include "platform/Workers.h"
+
+#include <thread>
+
+namespace tarrowind {
+
+using LoopTest = PlatformFixture;
+
+TEST_F(LoopTest, AListenerMayReleaseItsOwnerClearItsSignalAndThrow)
+{
+    struct View : Object {
+        Signal<> tapped;
+        std::string name = "a name that is too long to be stored inline";
+    };
+    const std::size_t objectsBefore = liveObjectCount();
+    auto view = make<View>();
+    view->tapped.add(*view, [&view, self = view.get()] {
+        view = nullptr;
+        self->tapped.removeAll();
+        throw std::runtime_error(self->name.substr(0, 6));
+    });
+    setTimeout(*view, 10, [&] { view->tapped.dispatch(); });
+    setTimeout(*view, 10, note("a timer of the released view"));
+    setTimeout(owner, 10, note("next"));
+
+    loop.runFor(10);
+
+    EXPECT_THAT(log, ElementsAre("uncaught a name", "next"));
+    EXPECT_EQ(liveObjectCount(), objectsBefore);
+}
+
+TEST_F(LoopTest, GoesOnWhenTheErrorHandlerThrowsToo)
+{
+    loop.uncaughtError.add(owner, [] { throw 2; });
+    callLater(owner, [] { throw "one"; });
+    callLater(owner, note("next"));
+    loop.settle();
+    EXPECT_THAT(log, ElementsAre("uncaught one", "next"));
+}
+
+TEST_F(LoopTest, TimersFireInOrderAndOnTheMillisecond)
+{
+    loop.runFrames(1);
+    const double start = deviceTime();
+    const Timeout late = setTimeout(owner, 80, note("80"));
+    setInterval(owner, 40, [&] { log.push_back("tick " + std::to_string(int(deviceTime() - start))); });
+    setTimeout(owner, 5, note("cancelled")).cancel();
+    callLater(owner, note("posted"));
+    EXPECT_THAT(log, IsEmpty());
+
+    loop.runFor(79);
+    EXPECT_THAT(takeLog(), ElementsAre("posted", "tick 40"));
+    EXPECT_TRUE(late.isPending());
+    loop.runFor(1);
+    EXPECT_THAT(takeLog(), ElementsAre("80", "tick 80"));
+    EXPECT_FALSE(late.isPending());
+
+    loop.skipTime(1000);
+    loop.runFor(39);
+    EXPECT_THAT(takeLog(), ElementsAre("tick 1080"));
+}
+
+TEST_F(LoopTest, ATimerCountsRestartsAndMayBeDestroyedByItsListener)
+{
+    auto timer = std::make_unique<Timer>(100, 2);
+    timer->tick.add(owner, note("tick"));
+    timer->complete.add(owner, note("complete"));
+    timer->start();
+    loop.runFor(150);
+    timer->restart();
+    loop.runFor(199);
+    EXPECT_THAT(takeLog(), ElementsAre("tick", "tick"));
+    loop.runFor(1000);
+    EXPECT_THAT(takeLog(), ElementsAre("tick", "complete"));
+
+    timer->tick.add(owner, [&] { timer = nullptr; });
+    timer->start();
+    loop.runFor(1000);
+    EXPECT_THAT(takeLog(), ElementsAre("tick"));
+}
+
+TEST_F(LoopTest, RunsSixtyFramesASecondAndStopsWhenAConditionHolds)
+{
+    std::vector<double> frames;
+    loop.frame.add(owner, [&](double seconds) { frames.push_back(seconds); });
+    loop.runFor(60'000);
+    EXPECT_EQ(frames, std::vector(3600, 1.0 / 60));
+
+    setTimeout(owner, 25, note("done"));
+    EXPECT_FALSE(loop.runUntil([&] { return !log.empty(); }, 20));
+    EXPECT_TRUE(loop.runUntil([&] { return !log.empty(); }));
+    EXPECT_NEAR(loop.now(), 60'025, 0.001);
+}
+
+TEST_F(LoopTest, VirtualTimeWaitsForWorkersAndKeepsTheirOrder)
+{
+    const auto slowly = [] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        return std::make_unique<std::string>("slow");
+    };
+    const auto failing = [] { throw std::runtime_error("bad file"); };
+    Workers& workers = platform.workers();
+    Scope gone;
+
+    setTimeout(owner, 1, note("timer"));
+    workers.run(owner, slowly, [&](std::unique_ptr<std::string>& text) { log.push_back(*text); });
+    workers.run(owner, failing, note("done"), [&](const std::string& error) { log.push_back(error); });
+    workers.run(owner, failing, note("done"));
+    workers.run(gone, failing, note("done"));
+    gone.reset();
+    loop.runFor(1);
+
+    EXPECT_THAT(log, ElementsAre("slow", "bad file", "uncaught bad file", "timer"));
+}
+
+TEST_F(LoopTest, CallsWaitInOrderWhileTheApplicationIsInactive)
+{
+    Lifecycle& lifecycle = platform.lifecycle();
+    lifecycle.deactivated.add(owner, note("deactivated"));
+    lifecycle.activated.add(owner, [&] { lifecycle.runWhenActive(owner, note("third")); });
+
+    lifecycle.runWhenActive(owner, note("at once"));
+    lifecycle.setActive(false);
+    lifecycle.setActive(false);
+    lifecycle.runWhenActive(owner, [] { throw std::runtime_error("first"); });
+    lifecycle.runWhenActive(owner, note("second"));
+    EXPECT_THAT(takeLog(), ElementsAre("at once", "deactivated"));
+
+    lifecycle.setActive(true);
+    EXPECT_THAT(takeLog(), ElementsAre("uncaught first", "second", "third"));
+}
+
+TEST(RealLoop, DeliversWorkAndTimersUntilItQuits)
+{
+    Platform platform(Settings{.timeMode = TimeMode::Real});
+    Scope owner;
+    const auto quitSoon = [&] { setTimeout(owner, 20, [&] { platform.loop().quit(); }); };
+    platform.workers().run(
+        owner, [] {}, quitSoon);
+    platform.loop().run();
+    EXPECT_GE(monotonicTime(), 20);
+}
+
+} // namespace tarrowind

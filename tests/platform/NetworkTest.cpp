@@ -1,0 +1,220 @@
+#include "platform/net/Network.h"
+#include "PlatformFixture.h"
+#include "platform/Timers.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/TcpSocket.h"
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+namespace tarrowind {
+
+namespace {
+
+/// A blocking peer on loopback for one connection.
+class Peer {
+public:
+    Peer() : _listener(socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(_listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+        listen(_listener, 4);
+        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size);
+        port = ntohs(address.sin_port);
+    }
+
+    ~Peer()
+    {
+        hangUp();
+        stopListening();
+    }
+
+    std::string readUntil(std::string_view ending)
+    {
+        std::string text;
+        for (char letter = 0; !text.ends_with(ending) && recv(connection(), &letter, 1, 0) == 1;)
+            text += letter;
+        return text;
+    }
+
+    void write(std::string_view text) { send(connection(), text.data(), text.size(), MSG_NOSIGNAL); }
+    void hangUp() { close(std::exchange(_connection, -1)); }
+    void stopListening() { close(std::exchange(_listener, -1)); }
+
+    int port = 0;
+
+private:
+    int connection() { return _connection >= 0 ? _connection : _connection = accept(_listener, nullptr, nullptr); }
+
+    int _listener;
+    int _connection = -1;
+};
+
+constexpr std::chrono::milliseconds A_SLOW_MOMENT{40};
+
+} // namespace
+
+class SocketTest : public PlatformFixture {
+protected:
+    SocketTest()
+    {
+        client->connected.add(owner, note("connected"));
+        client->received.add(owner, [this](ByteView bytes) { log.emplace_back(asText(bytes)); });
+        client->closed.add(owner, note("closed"));
+        client->failed.add(owner, note("failed"));
+    }
+
+    Peer peer;
+    std::shared_ptr<TcpSocket> client = make<TcpSocket>();
+};
+
+TEST_F(SocketTest, SendsEarlyWritesAndDeliversDataBeforeTheClose)
+{
+    platform.network().setPeerIdleCheck([] { return true; });
+    client->connect("localhost", peer.port);
+    client->write(asBytes("one "));
+    client->write(asBytes("two."));
+    EXPECT_THAT(log, IsEmpty());
+    loop.settle();
+    EXPECT_EQ(peer.readUntil("."), "one two.");
+
+    peer.write("bye");
+    peer.hangUp();
+    // Writing into the broken connection must not raise a signal.
+    for (int count = 0; count < 3; ++count)
+        client->write(asBytes("late"));
+    loop.runFor(100);
+    EXPECT_THAT(log, ElementsAre("connected", "bye", "closed"));
+    EXPECT_THROW(client->write(asBytes("x")), std::logic_error);
+}
+
+TEST_F(SocketTest, IsNotHeardAfterItIsClosedOrReleased)
+{
+    client->received.addOnce(owner, [&] { client->close(); });
+    client->connect("127.0.0.1", peer.port);
+    peer.write("last");
+    peer.hangUp();
+    loop.runFor(100);
+    EXPECT_THAT(takeLog(), ElementsAre("connected", "last"));
+
+    client->connect("127.0.0.1", peer.port);
+    client = nullptr;
+    loop.runFor(100);
+    EXPECT_THAT(takeLog(), IsEmpty());
+}
+
+TEST_F(SocketTest, ReportsARefusalThroughTheLoop)
+{
+    EXPECT_THROW(client->connect("127.0.0.1", 70'000), std::invalid_argument);
+    peer.stopListening();
+    client->connect("127.0.0.1", peer.port);
+    EXPECT_THAT(log, IsEmpty());
+    loop.settle();
+    EXPECT_THAT(log, ElementsAre("failed"));
+    EXPECT_FALSE(client->isOpen());
+}
+
+TEST_F(SocketTest, VirtualTimeWaitsForASlowPeerButNotForAnIdleOne)
+{
+    std::atomic<bool> isIdle = false;
+    platform.network().setPeerIdleCheck([&] { return isIdle.load(); });
+    platform.network().setPatience(std::chrono::hours(1));
+    const std::jthread server([&] {
+        peer.readUntil("?");
+        std::this_thread::sleep_for(A_SLOW_MOMENT);
+        peer.write("reply");
+        isIdle = true;
+    });
+
+    client->connect("127.0.0.1", peer.port);
+    client->write(asBytes("?"));
+    setTimeout(owner, 1, [&] { client->write(asBytes("never answered")); });
+    setTimeout(owner, 10'000, note("time-out"));
+    loop.runFor(10'000);
+    EXPECT_THAT(log, ElementsAre("connected", "reply", "time-out"));
+}
+
+class HttpTest : public PlatformFixture {
+protected:
+    /// Answers the request that ends so, then hangs up.
+    void answer(std::string reply, std::string requestEnding = "\r\n\r\n")
+    {
+        server = std::jthread([=, this] {
+            heard = peer.readUntil(requestEnding);
+            std::this_thread::sleep_for(A_SLOW_MOMENT);
+            peer.write(reply);
+            peer.hangUp();
+        });
+    }
+
+    HttpResponse fetch(HttpRequest request)
+    {
+        std::optional<HttpResponse> result;
+        platform.http().send(std::move(request), owner, [&](const HttpResponse& response) { result = response; });
+        EXPECT_FALSE(result);
+        loop.runUntil([&] { return result.has_value(); });
+        server = {};
+        return result.value();
+    }
+
+    Peer peer;
+    std::string url = "http://127.0.0.1:" + std::to_string(peer.port) + "/file";
+    std::string heard;
+    std::jthread server;
+};
+
+TEST_F(HttpTest, PostsWithHeadersInNoVirtualTime)
+{
+    answer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", "{}");
+    const auto response = fetch({.url = url, .method = HttpMethod::Post, .headers = {{"X-Key", "7"}}, .body = "{}"});
+    EXPECT_TRUE(response.ok());
+    EXPECT_EQ(response.body, "ok");
+    EXPECT_THAT(heard, testing::AllOf(testing::StartsWith("POST /file"), HasSubstr("X-Key: 7\r\n")));
+    EXPECT_EQ(loop.now(), 0);
+}
+
+TEST_F(HttpTest, StreamsWithProgressAndFailsWhenTheBodyCannotBeKept)
+{
+    const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n" + std::string(1'000'000, 'x');
+    std::size_t streamed = 0;
+    std::pair<std::uint64_t, std::uint64_t> progress;
+    HttpRequest request{.url = url};
+    request.progress = {owner, [&](std::uint64_t loaded, std::uint64_t total) { progress = {loaded, total}; }};
+    request.data = {owner, [&](ByteView bytes) { streamed += bytes.size(); }};
+    answer(reply);
+    EXPECT_EQ(fetch(request).body, "");
+    EXPECT_EQ(streamed, 1'000'000U);
+    EXPECT_EQ(progress, std::pair(1'000'000UL, 1'000'000UL));
+
+    request.data = {owner, [] { throw std::runtime_error("disk full"); }};
+    answer("HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\nx");
+    EXPECT_EQ(fetch(request).error, "disk full");
+}
+
+TEST_F(HttpTest, NoFailurePassesForSuccess)
+{
+    for (const char* reply :
+         {"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\ncut",
+          "HTTP/1.1 302 Found\r\nLocation: file:///dev/null\r\n\r\n", ""}) {
+        answer(reply);
+        EXPECT_FALSE(fetch({.url = url}).ok()) << reply;
+    }
+    EXPECT_THAT(fetch({.url = "file:///dev/null"}).error, HasSubstr("not supported"));
+    EXPECT_THAT(fetch({.url = url, .headers = {{"A", "b\r\nC: d"}}}).error, HasSubstr("cannot be made"));
+}
+
+TEST_F(HttpTest, SilenceTimesOutAndACancelledRequestIsNotHeard)
+{
+    platform.network().setPatience(std::chrono::milliseconds(1));
+    platform.http().send({.url = url, .idleTimeout = 100}, owner, note("cancelled")).cancel();
+    EXPECT_THAT(fetch({.url = url, .idleTimeout = 5000}).error, HasSubstr("timed out"));
+    EXPECT_NEAR(loop.now(), 5000, Loop::FRAME_DURATION + 1);
+    EXPECT_THAT(log, IsEmpty());
+}
+
+} // namespace tarrowind

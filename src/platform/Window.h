@@ -11,7 +11,7 @@ namespace tarrowind {
 
 class Lifecycle;
 
-/// The device's screen, with a current OpenGL ES 3.0 context that has a stencil buffer. Closing it quits the loop.
+/// The device's screen, with a current OpenGL ES 3.0 context. Closing it quits the loop.
 class Window final : private EventSource {
 public:
     /// Pixels of the default framebuffer, from its top left corner.

@@ -1,0 +1,202 @@
+#include "engine/display/Image.h"
+#include "engine/display/Polyline.h"
+#include "engine/display/SlicedImage.h"
+#include "engine/render/Filter.h"
+#include "engine/render/RenderFixture.h"
+#include "platform/Loop.h"
+
+#include <numbers>
+
+namespace tarrowind {
+namespace {
+
+using Rendering = RenderFixture;
+
+TEST_F(Rendering, BlendModesMixWithWhatIsBehind)
+{
+    const struct {
+        BlendMode mode;
+        double alpha;
+        std::uint32_t result;
+    } cases[] = {
+        {BlendMode::Normal, 1, 0x804000},  {BlendMode::Normal, 0.5, 0x606060}, {BlendMode::Add, 1, 0xC0C0C0},
+        {BlendMode::Add, 0.5, 0x80A0C0},   {BlendMode::Multiply, 1, 0x202000}, {BlendMode::Screen, 1, 0xA0A0C0},
+        {BlendMode::Erase, 0.5, 0x204060}, {BlendMode::None, 0.5, 0x402000},
+    };
+    addQuad(stage, {0, 0, 50, 50}, 0x4080C0);
+    const auto group = stage.addChild(make<Container>());
+    addQuad(*group, {0, 0, 50, 50}, 0x804000);
+
+    for (const auto& each : cases) {
+        group->setBlendMode(each.mode);
+        group->setAlpha(each.alpha);
+        EXPECT_TRUE(shows({{10, 10, each.result}, {10, 60, BLACK}})) << "mode " << int(each.mode);
+    }
+}
+
+TEST_F(Rendering, CornersMakeGradientsAndLinesHaveThickness)
+{
+    const auto fade = addQuad(stage, {0, 0, 100, 20}, RED);
+    fade->setVertexAlpha(Quad::TopRight, 0);
+    fade->setVertexAlpha(Quad::BottomRight, 0);
+    const auto line = stage.addChild(make<Polyline>(20, GREEN));
+    line->setPoints({{20, 40}, {100, 40}, {100, 40}, {100, 80}});
+
+    EXPECT_TRUE(shows({{0, 10, RED}, {50, 10, 0x7E0000}, {99, 10, BLACK}}));
+    EXPECT_TRUE(shows({{60, 31, GREEN}, {60, 28, BLACK}, {105, 35, GREEN}, {109, 31, BLACK}, {108, 70, GREEN}}));
+    line->setPoints({{20, 40}});
+    EXPECT_TRUE(shows({{20, 40, BLACK}}));
+}
+
+TEST_F(Rendering, AtlasPartsAreScaledTintedAndGoneWithTheirAtlas)
+{
+    const auto atlas = Texture::fromBitmap(
+        paint(80, 40, [](int x, int y) { return x < 40   ? RED
+                                                : y < 20 ? WHITE
+                                                         : BLUE; }), {.scale = 2});
+    const auto image = stage.addChild(make<Image>(Texture::fromTexture(*atlas, {20, 0, 20, 20})));
+    image->setColor(0x0080FF);
+    EXPECT_TRUE(shows({{5, 5, 0x0080FF}, {5, 15, BLUE}, {21, 5, BLACK}}));
+
+    atlas->dispose();
+    EXPECT_TRUE(shows({{5, 5, BLACK}}));
+    EXPECT_EQ(image->texture()->width(), 20);
+}
+
+TEST_F(Rendering, MipMapsAverageWhatShrinkingWouldSkip)
+{
+    const auto stripes = paint(64, 64, [](int x, int) { return x % 8 < 2 ? WHITE : BLACK; });
+    const auto image = stage.addChild(make<Image>(Texture::fromBitmap(stripes, {.mipMaps = true})));
+    image->setScale(1.0 / 8);
+    EXPECT_TRUE(shows({{3, 3, BLACK}}));
+    image->setSmoothing(TextureSmoothing::Trilinear);
+    EXPECT_TRUE(shows({{3, 3, 0x404040}}));
+}
+
+TEST_F(Rendering, SlicesStretchOnlyTheMiddle)
+{
+    const auto texture = Texture::fromBitmap(paint(30, 30, [](int x, int y) {
+        const int sides = (x < 10 || x >= 20) + (y < 10 || y >= 20);
+        return sides == 2 ? RED : sides == 1 ? GREEN : BLUE;
+    }));
+    const auto nine = stage.addChild(make<Scale9Image>(Scale9Textures{texture, {10, 10, 10, 10}}));
+    nine->setSize(100, 60);
+    EXPECT_TRUE(shows({{8, 8, RED}, {16, 5, GREEN}, {50, 30, BLUE}, {84, 55, GREEN}, {91, 51, RED}, {101, 5, BLACK}}));
+    nine->setSize(10, 60);
+    EXPECT_TRUE(shows({{2, 2, RED}, {7, 2, RED}, {11, 2, BLACK}})) << "ends that don't fit are squeezed";
+
+    nine->removeFromParent();
+    const auto three = stage.addChild(make<Scale3Image>(Scale3Textures{texture, 10, 10}));
+    three->setSize(150, 60);
+    EXPECT_TRUE(shows({{18, 5, RED}, {30, 5, GREEN}, {75, 30, BLUE}, {132, 55, RED}}));
+}
+
+TEST_F(Rendering, ClipsAndMasksNestAndEndWithTheirObjects)
+{
+    const auto clipped = stage.addChild(make<Container>());
+    clipped->setPosition(10, 10);
+    clipped->setClipRect(Rect{0, 0, 80, 50});
+    const auto rounded = clipped->addChild(make<Container>());
+    rounded->setMask({{0, 0, 120, 80}, 20});
+    addQuad(*rounded, {-10, -10, 200, 100}, RED);
+    addQuad(*rounded, {-20, -20, 60, 60}, GREEN)->setMask(Mask::circle({0, 0, 60, 60}));
+    addQuad(stage, {0, 90, 200, 10}, BLUE);
+
+    EXPECT_TRUE(shows({{89, 59, RED}, {90, 59, BLACK}, {89, 60, BLACK}, {60, 9, BLACK}}));
+    EXPECT_TRUE(shows({{12, 12, BLACK}, {30, 30, GREEN}, {47, 47, RED}, {1, 98, BLUE}, {198, 98, BLUE}}));
+}
+
+TEST_F(Rendering, ARectangularMaskTurnsWithItsObject)
+{
+    const auto quad = addQuad(stage, {50, 50, 100, 100}, RED);
+    quad->alignPivot();
+    quad->setRotation(std::numbers::pi / 4);
+    quad->setMask({{30, 30, 40, 40}});
+    EXPECT_TRUE(shows({{74, 50, RED}, {68, 68, BLACK}}));
+
+    quad->setMask({{30, 30, 0, 40}});
+    EXPECT_TRUE(shows({{50, 50, BLACK}, {36, 36, BLACK}}));
+}
+
+TEST_F(Rendering, ColorFiltersChangeWholeSubtreesAndNest)
+{
+    addQuad(stage, {0, 0, 200, 100}, BLUE);
+    const auto group = stage.addChild(make<Container>());
+    const auto red = addQuad(*group, {10, 10, 20, 20}, RED);
+    addQuad(*group, {50, 50, 20, 20}, GREEN);
+    const auto grey = make<ColorMatrixFilter>();
+    grey->adjustSaturation(-1);
+    group->setFilter(grey);
+    EXPECT_TRUE(shows({{15, 15, 0x4C4C4C}, {55, 55, 0x969696}, {15, 55, BLUE}}));
+
+    grey->adjustBrightness(0.1);
+    grey->adjustBrightness(0.1);
+    EXPECT_TRUE(shows({{15, 15, 0x7F7F7F}, {15, 55, BLUE}}));
+
+    const auto dark = make<ColorMatrixFilter>();
+    red->setFilter(dark);
+    EXPECT_TRUE(shows({{15, 15, 0x7F7F7F}}));
+    dark->adjustBrightness(-1);
+    EXPECT_TRUE(shows({{15, 15, 0x333333}}));
+
+    grey->dispose();
+    EXPECT_TRUE(shows({{15, 15, BLACK}, {55, 55, GREEN}}));
+}
+
+TEST_F(Rendering, ShadowsFallBehindAndGlowsSpreadWithTheirBlur)
+{
+    addQuad(stage, {0, 0, 100, 100}, WHITE);
+    addQuad(stage, {20, 20, 40, 40}, RED)->setFilter(BlurFilter::createDropShadow(28));
+    const auto glow = BlurFilter::createGlow(GREEN);
+    addQuad(stage, {130, 30, 40, 40}, BLUE)->setFilter(glow);
+
+    EXPECT_TRUE(shows({{58, 58, RED}, {68, 68, 0x808080}, {15, 15, WHITE}, {92, 68, WHITE}}));
+    EXPECT_TRUE(shows({{131, 50, BLUE}, {129, 50, 0x006C00}, {150, 70, 0x006C00}, {121, 50, BLACK}}, 8));
+    glow->setBlur(15);
+    EXPECT_TRUE(shows({{121, 50, 0x002C00}, {150, 21, 0x002C00}}, 8));
+}
+
+TEST_F(Rendering, AFilterRunsAgainOnlyWhenItsContentChanges)
+{
+    const auto group = stage.addChild(make<Container>());
+    const auto quad = addQuad(*group, {10, 10, 20, 20}, RED);
+    group->setFilter(BlurFilter::createDropShadow(2));
+    display.setDrawsFrames(true);
+    const auto drawCallsOfNextFrame = [&] {
+        platform.loop().runFrames(1);
+        return display.drawCalls();
+    };
+
+    EXPECT_GT(drawCallsOfNextFrame(), 1);
+    group->setPosition(30.3, 7);
+    group->setAlpha(0.5);
+    EXPECT_EQ(drawCallsOfNextFrame(), 1);
+    quad->setColor(GREEN);
+    EXPECT_GT(drawCallsOfNextFrame(), 1);
+    EXPECT_TRUE(shows({{50, 27, 0x008000}}));
+}
+
+TEST_F(Rendering, SmallThingsShareDrawCallsAcrossTexturesClipsAndAdding)
+{
+    for (int i = 0; i < 16; ++i) {
+        const auto cell = stage.addChild(make<Container>());
+        cell->setX(10 * i);
+        cell->setClipRect(Rect{0, 0, 10, 10});
+        cell->setBlendMode(i % 2 ? BlendMode::Add : BlendMode::Normal);
+        cell->addChild(make<Image>(Texture::fromBitmap(Bitmap::filled(10, 10, 0x10 * i))));
+    }
+
+    for (int i = 0; i < 16; ++i)
+        EXPECT_TRUE(shows({{10 * i + 5, 5, 0x10u * i}}));
+    EXPECT_EQ(display.drawCalls(), 2);
+}
+
+TEST_F(Rendering, MoreQuadsThanOneBatchHoldsAreAllDrawn)
+{
+    for (int i = 0; i < 200 * 90; ++i)
+        addQuad(stage, {double(i % 200), double(i / 200), 1, 1}, i < 200 * 89 ? RED : GREEN);
+    EXPECT_TRUE(shows({{0, 0, RED}, {199, 88, RED}, {199, 89, GREEN}, {0, 90, BLACK}}));
+}
+
+} // namespace
+} // namespace tarrowind

@@ -13,6 +13,12 @@ class EndOfTurn : public testing::EmptyTestEventListener {
 
 } // namespace
 
+/// Keeps the GL driver loaded between platforms. Once unloaded, its statics would look like leaks.
+extern "C" int dlclose(void*) noexcept
+{
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

@@ -13,6 +13,7 @@ class Container;
 class Filter;
 class Painter;
 class Stage;
+struct LayoutData;
 
 enum class BlendMode { Auto, None, Normal, Add, Multiply, Screen, Erase };
 
@@ -123,6 +124,7 @@ protected:
 private:
     friend class Container;
     friend class Stage;
+    friend struct LayoutData;
 
     /// How far an arrival or a departure has come; handlers may start another one meanwhile.
     enum class Presence : unsigned char { Absent, Arriving, Announced, Present, Departing };
@@ -150,6 +152,7 @@ private:
     BlendMode _blendMode = BlendMode::Auto;
     std::shared_ptr<Filter> _filter;
     std::unique_ptr<Mask> _mask;
+    std::shared_ptr<LayoutData> _layoutData;
     std::unique_ptr<Signal<double>> _enterFrame;
 };
 

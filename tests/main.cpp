@@ -19,6 +19,14 @@ extern "C" int dlclose(void*) noexcept
     return 0;
 }
 
+#ifdef __SANITIZE_ADDRESS__
+/// Fontconfig keeps memory where the leak checker cannot see it.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so";
+}
+#endif
+
 int main(int argc, char** argv)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

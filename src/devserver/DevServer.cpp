@@ -1,0 +1,56 @@
+#include "devserver/DevServer.h"
+
+#include "devserver/http/HttpHost.h"
+#include "devserver/tcp/TcpFront.h"
+
+namespace tarrowind::devserver {
+
+DevServer::DevServer(const DevServerOptions& options)
+    : _game(options.game), _front(std::make_unique<TcpFront>(_game, options.port)),
+      _host(std::make_unique<HttpHost>(_game, options, _front->port()))
+{
+}
+
+DevServer::~DevServer() = default;
+
+int DevServer::port() const
+{
+    return _front->port();
+}
+
+std::string DevServer::httpUrl() const
+{
+    return _host->url();
+}
+
+bool DevServer::isIdle()
+{
+    return _front->isIdle();
+}
+
+void DevServer::closeConnections()
+{
+    _front->closeConnections();
+}
+
+std::string DevServer::artVersion() const
+{
+    return _host->artVersion();
+}
+
+void DevServer::bumpArtVersion()
+{
+    _host->bumpArtVersion();
+}
+
+void DevServer::overrideHttp(const std::string& pathPrefix, int status, const std::string& body, int times)
+{
+    _host->addOverride({pathPrefix, status, body, times});
+}
+
+std::vector<Post> DevServer::posts() const
+{
+    return _host->posts();
+}
+
+} // namespace tarrowind::devserver

@@ -1,0 +1,383 @@
+#include "devserver/GameServer.h"
+
+#include "base/Files.h"
+#include "devserver/Presets.h"
+#include "devserver/operations/Operations.h"
+
+#include <fmt/core.h>
+
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <mutex>
+
+namespace tarrowind::devserver {
+
+using proto::BaseReq;
+using proto::BaseResp;
+using proto::ProxyStatus;
+using proto::ReqRepType;
+using proto::ServerStatus;
+
+namespace {
+
+constexpr std::size_t HISTORY_LENGTH = 5000;
+
+struct Answer {
+    proto::ServerHeaderResp header{.status = ServerStatus::SERVER_OK};
+    std::optional<BaseResp> body;
+};
+
+std::string proxyReply(ProxyStatus status, const std::string& message)
+{
+    return proto::encodeFrame({.proxy = proto::encode(proto::ProxyResp{.status = status, .errorMessage = message})});
+}
+
+std::string serverReply(const Answer& answer)
+{
+    return proto::encodeFrame({.proxy = proto::encode(proto::ProxyResp{.status = ProxyStatus::PROXY_OK}),
+                               .header = proto::encode(answer.header),
+                               .body = answer.body ? proto::encode(*answer.body) : ""});
+}
+
+Answer failure(ServerStatus status, const std::string& message)
+{
+    return {.header = {.status = status, .errorMessage = message}};
+}
+
+template <class Item>
+void remember(std::deque<Item>& history, Item item)
+{
+    history.push_back(std::move(item));
+    if (history.size() > HISTORY_LENGTH)
+        history.pop_front();
+}
+
+Time systemTime()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+class GameServer::Core {
+public:
+    explicit Core(GameServerOptions given)
+        : options(std::move(given)),
+          world(options.contentFolder.empty() ? executableDirectory() / "content" : options.contentFolder),
+          store(options.dataFolder.empty() ? "" : options.dataFolder / "accounts.sqlite"), random(options.seed),
+          contentVersion(world.content().version)
+    {
+        world.preset(options.preset);
+    }
+
+    Time now() const { return (options.clock ? options.clock() : systemTime()) + clockOffset; }
+
+    Reply handle(const proto::Frame& frame, bool firstOnConnection)
+    {
+        proto::ServerHeaderReq header;
+        BaseReq request;
+        try {
+            proto::decode<proto::ProxyReq>(frame.proxy);
+            if (!frame.header || frame.body.empty())
+                throw proto::DecodeError("A request needs a header and a body.");
+            header = proto::decode<proto::ServerHeaderReq>(*frame.header);
+            request = proto::decode<BaseReq>(frame.body);
+        } catch (const proto::DecodeError& error) {
+            report(fmt::format("malformed request: {}", error.what()));
+            return {.bytes = proxyReply(ProxyStatus::PROXY_ERROR, error.what())};
+        }
+        record(request);
+
+        const Fault fault = takeFault(request.type);
+        Reply reply{.close = fault.close, .delay = fault.delay, .split = fault.split};
+        if (fault.proxyStatus) {
+            reply.bytes = proxyReply(*fault.proxyStatus, "Forced by a control");
+        } else if (fault.serverStatus) {
+            reply.bytes = serverReply({.header = {*fault.serverStatus, "Forced by a control", fault.messageToDisplay}});
+        } else if (request.type == ReqRepType::Debug && isLoggedIn(header)) {
+            return misbehave(request.reqDebug.value_or({}).type);
+        } else {
+            reply.bytes = serverReply(answer(header, request, firstOnConnection));
+        }
+        if (fault.drop || fault.close)
+            reply.bytes.clear();
+        return reply;
+    }
+
+    proto::StoredAccount load(const std::string& id)
+    {
+        auto account = store.find(id.empty() ? store.lastLogin().value_or("") : id);
+        require(account.has_value(), id.empty() ? "nobody has logged in yet" : "unknown account " + id);
+        return std::move(*account);
+    }
+
+    void change(const std::string& id, const std::function<void(Player&)>& edit)
+    {
+        const std::scoped_lock lock(mutex);
+        proto::StoredAccount account = load(id);
+        Player player(world, account, now());
+        edit(player);
+        store.save(account);
+    }
+
+    std::mutex mutex;
+    GameServerOptions options;
+    const World world;
+    AccountStore store;
+    Random random;
+    std::atomic<Time> clockOffset = 0;
+    int contentVersion;
+    std::string artVersion;
+    std::string artUrl;
+    std::vector<Fault> faults;
+    ForcedOutcomes forced;
+    std::deque<std::string> problems;
+    std::deque<BaseReq> requests;
+
+private:
+    void report(const std::string& problem)
+    {
+        remember(problems, problem);
+        if (options.log)
+            options.log(problem);
+    }
+
+    void record(BaseReq request)
+    {
+        if (request.reqAllInOneLogin && request.reqAllInOneLogin->cinta)
+            request.reqAllInOneLogin->cinta = "(withheld)";
+        remember(requests, std::move(request));
+    }
+
+    Fault takeFault(ReqRepType type)
+    {
+        const auto due =
+            std::ranges::find_if(faults, [type](const Fault& f) { return f.operation.value_or(type) == type; });
+        if (due == faults.end())
+            return {};
+        const Fault fault = *due;
+        if (--due->times <= 0)
+            faults.erase(due);
+        return fault;
+    }
+
+    bool isLoggedIn(const proto::ServerHeaderReq& header)
+    {
+        const auto ticket = store.check(AccountStore::SecretKind::Ticket, header.authenticationTicket);
+        return ticket && !ticket->retired;
+    }
+
+    static Reply misbehave(proto::DebugType type)
+    {
+        if (type == proto::DebugType::DEBUG_NO_RESPONSE)
+            return {};
+        if (type == proto::DebugType::DEBUG_TIMEOUT)
+            return {.close = true};
+        return {.bytes = serverReply(failure(ServerStatus::SERVER_ERROR, "Test error"))};
+    }
+
+    Answer answer(const proto::ServerHeaderReq& header, const BaseReq& request, bool firstOnConnection)
+    {
+        try {
+            AccountStore::Transaction transaction(store);
+            Answer result = request.type == ReqRepType::AllInOneLogin
+                                ? answerLogin(request)
+                                : answerPlayer(header, request, firstOnConnection);
+            transaction.commit();
+            return result;
+        } catch (const std::exception& error) {
+            report(fmt::format("operation {} refused: {}", static_cast<int>(request.type), error.what()));
+            return failure(ServerStatus::SERVER_ERROR, error.what());
+        }
+    }
+
+    Answer answerLogin(const BaseReq& request)
+    {
+        BaseResp reply{.type = request.type, .serverTime = now()};
+        reply.respAllInOneLogin = logIn(*request.reqAllInOneLogin, world, store, options.preset, reply.serverTime);
+        return {.body = std::move(reply)};
+    }
+
+    Answer answerPlayer(const proto::ServerHeaderReq& header, const BaseReq& request, bool firstOnConnection)
+    {
+        const auto ticket = store.check(AccountStore::SecretKind::Ticket, header.authenticationTicket);
+        require(ticket.has_value(), "unknown ticket");
+        if (ticket->retired)
+            return failure(ServerStatus::SERVER_PLAYER_PROFILE_TRANSFERRED, "The account is on another device");
+
+        // The game drops an audit batch that fails, so one is applied even when its content is stale.
+        const bool mustResync = header.contentVersion != contentVersion && request.type != ReqRepType::SyncPlayer;
+        const Answer resync = failure(ServerStatus::SERVER_NEEDS_RESYNC, "The content has changed");
+        if (mustResync && request.type != ReqRepType::AuditChange)
+            return resync;
+
+        BaseResp reply = applyOnce(ticket->accountId, request, firstOnConnection);
+        if (reply.respSyncPlayer)
+            addUpdates(*reply.respSyncPlayer, header);
+        return mustResync ? resync : Answer{.body = std::move(reply)};
+    }
+
+    BaseResp applyOnce(const std::string& accountId, const BaseReq& request, bool mayBeResent)
+    {
+        proto::StoredAccount account = load(accountId);
+        const std::string encoded = proto::encode(request);
+        if (mayBeResent && encoded == account.lastRequest) {
+            auto reply = proto::decode<BaseResp>(account.lastReply);
+            reply.serverTime = now();
+            return reply;
+        }
+
+        BaseResp reply{.type = request.type, .serverTime = now()};
+        Player player(world, account, reply.serverTime);
+        const auto reportForPlayer = [&](const std::string& problem) { report(accountId + ": " + problem); };
+        Call call{request, reply, player, world, store, random, forced, reportForPlayer};
+        runOperation(call);
+        for (auto& letter : player.progress().mail) {
+            if (!std::exchange(letter.sent, true))
+                reply.notifications.push_back(*letter.notification);
+        }
+
+        account.lastRequest = encoded;
+        account.lastReply = proto::encode(reply);
+        store.save(account);
+        return reply;
+    }
+
+    void addUpdates(proto::RespSyncPlayer& reply, const proto::ServerHeaderReq& header) const
+    {
+        if (header.contentVersion != contentVersion) {
+            reply.gameContent = world.content();
+            reply.gameContent->version = contentVersion;
+        }
+        if (!artUrl.empty() && header.artVersion != artVersion)
+            reply.artUpdateURL = artUrl;
+    }
+};
+
+GameServer::GameServer(GameServerOptions options) : _core(std::make_unique<Core>(std::move(options))) {}
+
+GameServer::~GameServer() = default;
+
+Reply GameServer::handle(const proto::Frame& request, bool firstOnConnection)
+{
+    const std::scoped_lock lock(_core->mutex);
+    return _core->handle(request, firstOnConnection);
+}
+
+Time GameServer::now() const
+{
+    return _core->now();
+}
+
+void GameServer::moveClock(Time by)
+{
+    _core->clockOffset += by;
+}
+
+void GameServer::addFault(const Fault& fault)
+{
+    const std::scoped_lock lock(_core->mutex);
+    _core->faults.push_back(fault);
+}
+
+void GameServer::bumpContentVersion()
+{
+    const std::scoped_lock lock(_core->mutex);
+    ++_core->contentVersion;
+}
+
+void GameServer::setArt(const std::string& version, const std::string& url)
+{
+    const std::scoped_lock lock(_core->mutex);
+    _core->artVersion = version;
+    _core->artUrl = url;
+}
+
+void GameServer::forceConflict()
+{
+    const std::scoped_lock lock(_core->mutex);
+    _core->forced.conflict = true;
+}
+
+void GameServer::forceLostQuickCombat()
+{
+    const std::scoped_lock lock(_core->mutex);
+    _core->forced.lostQuickCombat = true;
+}
+
+void GameServer::forceGamble(bool won)
+{
+    const std::scoped_lock lock(_core->mutex);
+    _core->forced.gambleWon = won;
+}
+
+std::string GameServer::createAccount(const std::string& preset, const std::string& name)
+{
+    const std::scoped_lock lock(_core->mutex);
+    proto::StoredAccount account = newAccount(_core->world, _core->store, preset, now());
+    account.progress->state->profile->name = name;
+    _core->store.save(account);
+    return _core->store.issue(AccountStore::SecretKind::Key, account.id);
+}
+
+void GameServer::setPresetOfNewAccounts(const std::string& preset)
+{
+    const std::scoped_lock lock(_core->mutex);
+    _core->options.preset = _core->world.preset(preset).id;
+}
+
+void GameServer::loadPreset(const std::string& preset, const std::string& accountId)
+{
+    _core->change(accountId, [&](Player& player) { applyPreset(player, player.world().preset(preset)); });
+}
+
+void GameServer::editAccount(const std::function<void(proto::StoredAccount&)>& edit, const std::string& accountId)
+{
+    _core->change(accountId, [&](Player& player) { edit(player.account()); });
+}
+
+void GameServer::retireKey(const std::string& accountId)
+{
+    _core->change(accountId, [this](Player& player) { _core->store.retireSecrets(player.account().id); });
+}
+
+void GameServer::notify(const proto::NotificationTO& notification, const std::string& accountId)
+{
+    _core->change(accountId, [&](Player& player) {
+        proto::NotificationTO completed = notification;
+        applyPvPNews(player, completed);
+        player.notify(std::move(completed));
+    });
+}
+
+void GameServer::addHonour(int points, const std::string& accountId)
+{
+    _core->change(accountId, [points](Player& player) { player.addHonour(points); });
+}
+
+proto::StoredAccount GameServer::account(const std::string& accountId) const
+{
+    const std::scoped_lock lock(_core->mutex);
+    return _core->load(accountId);
+}
+
+proto::PlayerStateTO GameServer::playerState(const std::string& accountId) const
+{
+    return *account(accountId).progress->state;
+}
+
+std::vector<std::string> GameServer::problems() const
+{
+    const std::scoped_lock lock(_core->mutex);
+    return {_core->problems.begin(), _core->problems.end()};
+}
+
+std::vector<BaseReq> GameServer::requests() const
+{
+    const std::scoped_lock lock(_core->mutex);
+    return {_core->requests.begin(), _core->requests.end()};
+}
+
+} // namespace tarrowind::devserver

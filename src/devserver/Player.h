@@ -1,0 +1,72 @@
+#pragma once
+
+#include "devserver/Periods.h"
+#include "devserver/World.h"
+#include "proto/Account.h"
+#include "rules/Harvestable.h"
+
+namespace tarrowind::devserver {
+
+/// The rules of spending and granting, applied to one stored account at one moment. They mirror what the game does
+/// to its own copy. A rule that is broken throws a `Refusal`.
+class Player {
+public:
+    static constexpr int TEAM_COUNT = 5;
+    static constexpr std::size_t TEAM_SIZE = 4;
+
+    Player(const World& world, proto::StoredAccount& account, Time now) : _world(world), _account(account), _now(now) {}
+
+    const World& world() const { return _world; }
+    Time now() const { return _now; }
+    proto::StoredAccount& account() { return _account; }
+    proto::AccountProgress& progress() { return *_account.progress; }
+    proto::PlayerStateTO& state() { return *progress().state; }
+    proto::PlayerProfileTO& profile() { return *state().profile; }
+    proto::PlayerTokenTO& tokens() { return *state().playerTokens; }
+
+    void spend(proto::Currency currency, std::int64_t amount);
+    void addCoins(int amount);
+    void addGems(int amount);
+    void addResource(const std::string& id, int amount);
+    void spendResources(const std::vector<rules::ResourceAmount>& costs);
+    rules::Harvestable energy();
+    void setEnergy(const rules::Harvestable& energy);
+    /// The running timed package of that type, or null.
+    proto::ShopProductExpirationTO* package(proto::ProductType type);
+
+    int newCardId() { return ++progress().lastCardId; }
+    void addCard(const proto::CharacterCardTO& card);
+    /// Adds a card at level 1 under a new id.
+    proto::CharacterCardTO grantCard(const std::string& refId);
+    proto::CharacterCardTO& card(int id);
+    void removeCard(int id);
+    std::vector<std::int32_t>& activeTeam();
+    std::vector<proto::CharacterCardTO> teamCards();
+
+    void unlockTarot(const std::string& id);
+    Time& tarotUsedTime(const std::string& id);
+    int tarotUsesLeft(const std::string& id);
+
+    bool hasToken(const std::string& id);
+    void earnToken(const std::string& id);
+    bool isUnlocked(const proto::LocationTO& location);
+    void setCookie(const std::string& name, const std::optional<std::string>& value);
+    proto::LocationGuaranteeRewardTO& guarantees(const proto::LocationTO& location);
+
+    void addHonour(int points);
+    /// Stamps the notification and keeps it until the game acknowledges it.
+    void notify(proto::NotificationTO notification);
+    void mailGems(int amount, const std::string& title, const std::string& message);
+
+    /// Ends the player's hold on a layer of the location, if any, and records how long it lasted.
+    std::optional<proto::PVPLayerOccupiedLengthTO> leaveLayer(const std::string& locationId);
+
+private:
+    void spendEnergy(std::int64_t amount);
+
+    const World& _world;
+    proto::StoredAccount& _account;
+    Time _now;
+};
+
+} // namespace tarrowind::devserver

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "devserver/Player.h"
+
+namespace tarrowind::devserver {
+
+inline constexpr const char* NEW_PLAYER_PRESET = "new";
+
+/// Replaces the player's progress by a preset's. Name, language and settings stay.
+void applyPreset(Player& player, const proto::PlayerPreset& preset);
+
+/// The made-up players of the arena and the leaderboards, numbered from the weakest.
+int rivalCount(const World& world);
+int rivalLevel(int number);
+std::string rivalId(int number);
+proto::PlayerStateTO rivalState(const World& world, int number);
+
+} // namespace tarrowind::devserver

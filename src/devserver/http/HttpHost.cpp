@@ -1,0 +1,185 @@
+#include "devserver/http/HttpHost.h"
+
+#include "base/Files.h"
+#include "devserver/http/Controls.h"
+
+#include <fmt/core.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace tarrowind::devserver {
+
+using httplib::Request;
+using httplib::Response;
+
+namespace {
+
+constexpr const char* LOOPBACK = "127.0.0.1";
+constexpr std::size_t WORKER_COUNT = 3;
+constexpr std::size_t POST_SIZE_LIMIT = 1 << 20;
+constexpr std::size_t POSTS_KEPT = 5000;
+
+constexpr const char* MAINTENANCE_TEXT = "The wind-wardens are mending the server. Please come back in a little while.";
+constexpr const char* NEWS_PAGE = R"(<!DOCTYPE html>
+<html>
+<head><meta charset="utf-8"><title>Tarrowind news</title></head>
+<body>
+<h1>The Founders' Fair is open</h1>
+<p>Tents have gone up just north of the Old Tower. Three contests are on offer, with ember dust for everyone who wins.</p>
+<h2>Market Day</h2>
+<p>Look in the shop for a flash sale, every day.</p>
+<h2>The Crown Arena</h2>
+<p>Cross the Ghastlands to reach the arena, where a layer that you hold yields gems while you sleep.</p>
+</body>
+</html>
+)";
+
+std::string clientConfig(const std::string& clientVersion, int gamePort)
+{
+    const nlohmann::json gateway{{"version", clientVersion}, {"environmentName", "dev"}, {"url", LOOPBACK}};
+    nlohmann::json config;
+    config["iOS"]["gateways"].push_back(gateway);
+    config["ports"].push_back(gamePort);
+    return config.dump(2);
+}
+
+httplib::Server::Handler fixedText(std::string text, const char* type)
+{
+    return [text = std::move(text), type](const Request&, Response& response) { response.set_content(text, type); };
+}
+
+} // namespace
+
+HttpHost::HttpHost(GameServer& game, const DevServerOptions& options, int gamePort)
+    : _game(game), _folder(options.hostFolder.empty() ? executableDirectory() / "host" : options.hostFolder),
+      _server(std::make_unique<httplib::Server>())
+{
+    std::ifstream(_folder / "art" / "version.txt") >> _builtArtVersion;
+    addRoutes(options.clientVersion, gamePort);
+    listen(options.httpPort);
+    announceArt();
+}
+
+HttpHost::~HttpHost()
+{
+    _server->stop();
+    _thread.join();
+}
+
+void HttpHost::addRoutes(const std::string& clientVersion, int gamePort)
+{
+    _server->set_pre_routing_handler([this](const Request& request, Response& response) {
+        using enum httplib::Server::HandlerResponse;
+        return answerWithOverride(request, response) ? Handled : Unhandled;
+    });
+    addControls(*_server, _game, *this);
+
+    _server->Get(R"(/clientconfig/clientConfig\.json)",
+                 fixedText(clientConfig(clientVersion, gamePort), "application/json"));
+    _server->Get(R"(/clientconfig/maintenance\.txt)", fixedText(MAINTENANCE_TEXT, "text/plain; charset=utf-8"));
+    _server->Get(R"(/newspage(DEV)?/newsPage_[\w-]+\.html)", fixedText(NEWS_PAGE, "text/html; charset=utf-8"));
+    // A bumped art version is the built one under another name.
+    _server->Get("/art/[^/]+/(.+)", [this](const Request& request, Response& response) {
+        sendFile(fmt::format("art/{}/{}", _builtArtVersion, request.matches.str(1)), response);
+    });
+    _server->Get("/(.+)",
+                 [this](const Request& request, Response& response) { sendFile(request.matches[1], response); });
+    _server->Post("/.*", [this](const Request& request, Response&) { collect(request); });
+}
+
+void HttpHost::listen(int port)
+{
+    _server->new_task_queue = [] { return new httplib::ThreadPool(WORKER_COUNT); };
+    // A connection that is kept alive would hold a worker, and the shutdown.
+    _server->set_keep_alive_max_count(1);
+    _server->set_payload_max_length(POST_SIZE_LIMIT);
+    _server->set_tcp_nodelay(true);
+    // The library's default lets a second server share the port unnoticed.
+    _server->set_socket_options([](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+
+    _port = port == 0 ? _server->bind_to_any_port(LOOPBACK) : _server->bind_to_port(LOOPBACK, port) ? port : -1;
+    if (_port < 0)
+        throw std::runtime_error(fmt::format("Cannot listen on HTTP port {}", port));
+    _thread = std::thread([this] { _server->listen_after_bind(); });
+    // `stop` is lost on a server that is not running yet.
+    while (!_server->is_running())
+        std::this_thread::yield();
+}
+
+std::string HttpHost::url() const
+{
+    return fmt::format("http://{}:{}", LOOPBACK, _port);
+}
+
+std::string HttpHost::artVersion() const
+{
+    const std::scoped_lock lock(_mutex);
+    return _artBumps == 0 || _builtArtVersion.empty() ? _builtArtVersion
+                                                      : fmt::format("{}-{}", _builtArtVersion, _artBumps);
+}
+
+void HttpHost::bumpArtVersion()
+{
+    {
+        const std::scoped_lock lock(_mutex);
+        ++_artBumps;
+    }
+    announceArt();
+}
+
+void HttpHost::announceArt()
+{
+    if (const std::string version = artVersion(); !version.empty())
+        _game.setArt(version, fmt::format("{}/art/{}/full/", url(), version));
+}
+
+void HttpHost::addOverride(const Override& answer)
+{
+    const std::scoped_lock lock(_mutex);
+    _overrides.push_back(answer);
+}
+
+bool HttpHost::answerWithOverride(const Request& request, Response& response)
+{
+    const std::scoped_lock lock(_mutex);
+    const auto answer =
+        std::ranges::find_if(_overrides, [&](const Override& o) { return request.path.starts_with(o.pathPrefix); });
+    if (answer == _overrides.end())
+        return false;
+    response.status = answer->status;
+    response.set_content(answer->body, "text/plain");
+    if (--answer->times <= 0)
+        _overrides.erase(answer);
+    return true;
+}
+
+void HttpHost::sendFile(const std::string& name, Response& response) const
+{
+    const auto path = safeJoin(_folder, name);
+    if (!path || !std::filesystem::is_regular_file(*path)) {
+        response.status = 404;
+        return;
+    }
+    response.set_content(std::string(asText(readWholeFile(*path))), "application/octet-stream");
+}
+
+void HttpHost::collect(const Request& request)
+{
+    const std::scoped_lock lock(_mutex);
+    _posts.push_back({request.path, request.body});
+    if (_posts.size() > POSTS_KEPT)
+        _posts.pop_front();
+}
+
+std::vector<Post> HttpHost::posts() const
+{
+    const std::scoped_lock lock(_mutex);
+    return {_posts.begin(), _posts.end()};
+}
+
+} // namespace tarrowind::devserver

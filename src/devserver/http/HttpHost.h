@@ -1,0 +1,59 @@
+#pragma once
+
+#include "devserver/DevServer.h"
+
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace tarrowind::devserver {
+
+/// The static file host, the collectors and the controls, on one loopback port.
+class HttpHost {
+public:
+    struct Override {
+        std::string pathPrefix;
+        int status = 0;
+        std::string body;
+        int times = 1;
+    };
+
+    /// Throws when it cannot listen.
+    HttpHost(GameServer& game, const DevServerOptions& options, int gamePort);
+    ~HttpHost();
+
+    std::string url() const;
+    std::string artVersion() const;
+    void bumpArtVersion();
+    void addOverride(const Override& answer);
+    std::vector<Post> posts() const;
+
+private:
+    void addRoutes(const std::string& clientVersion, int gamePort);
+    void listen(int port);
+    void announceArt();
+    bool answerWithOverride(const httplib::Request& request, httplib::Response& response);
+    void sendFile(const std::string& name, httplib::Response& response) const;
+    void collect(const httplib::Request& request);
+
+    GameServer& _game;
+    std::filesystem::path _folder;
+    std::string _builtArtVersion;
+    int _port = 0;
+
+    mutable std::mutex _mutex;
+    int _artBumps = 0;
+    std::vector<Override> _overrides;
+    std::deque<Post> _posts;
+
+    std::unique_ptr<httplib::Server> _server;
+    std::thread _thread;
+};
+
+} // namespace tarrowind::devserver

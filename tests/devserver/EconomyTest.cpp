@@ -1,0 +1,166 @@
+#include "devserver/ServerFixture.h"
+
+namespace tarrowind::devserver {
+namespace {
+
+using namespace proto;
+using namespace testing;
+using Economy = ServerTest;
+
+BaseReq purchaseOf(const std::string& id)
+{
+    return {.type = ReqRepType::BuyShopProduct, .reqBuyShopProduct = ReqBuyShopProduct{id}};
+}
+
+BaseReq dailyClaim(bool gambled)
+{
+    return {.type = ReqRepType::DailyRewardClaimed, .reqDailyRewardClaimed = ReqDailyRewardClaimed{gambled}};
+}
+
+TEST_F(Economy, DrawsGrantOnlyWhatWasWonFromTheUnlockedRaces)
+{
+    startAs("new");
+    const BaseReq single{.type = ReqRepType::BuyRandomCardByResource,
+                         .reqBuyRandomCardByResource = ReqBuyRandomCardByResource{"gems"}};
+    expectRefusal(single, "cannot spend 50 of 20 gems");
+    server.editAccount([](StoredAccount& account) { account.progress->state->profile->gems = 500; });
+
+    const auto table = client.ask(single).respBuyRandomCardByResource->cards;
+    ASSERT_THAT(table, SizeIs(3));
+    EXPECT_THAT(profile().cards, ElementsAre(_, table[0]));
+
+    const auto bulk = client
+                          .ask({.type = ReqRepType::BuyRandomBulkCardByResource,
+                                .reqBuyBulkRandomCardByResource = ReqBuyBulkRandomCardByResource{"gems"}})
+                          .respBuyBulkRandomCardByResource->cards;
+    EXPECT_THAT(
+        bulk, Each(Field(&CharacterCardTO::refId, AnyOf("pikeWarden", "hedgeArcher", "copperKettle", "queenIsolde"))));
+    EXPECT_THAT(profile().cards, SizeIs(12));
+    EXPECT_EQ(profile().gems, 0);
+}
+
+TEST_F(Economy, EnergyAndPackagesCostWhatTheContentSays)
+{
+    startAs("mid");
+    const BaseReq fight{.type = ReqRepType::QuickCombat,
+                        .reqQuickCombat = ReqQuickCombat{"ghastlands3", Currency::CurrencyGems}};
+    client.ask(fight);
+    expectRefusal({.type = ReqRepType::BuyEnergyByGems, .reqBuyEnergyByGems = ReqBuyEnergyByGems{3, 1}},
+                  "not the price");
+    client.ask({.type = ReqRepType::BuyEnergyByGems, .reqBuyEnergyByGems = ReqBuyEnergyByGems{3, 2}});
+    EXPECT_EQ(energy(), 34);
+
+    client.ask(purchaseOf("quickCombatBronze"));
+    client.ask(purchaseOf("staminaBronze"));
+    EXPECT_EQ(client.ask(purchaseOf("staminaBronze")).respBuyShopProduct->expiration->expiryTime, NOON + HOUR);
+    client.ask(fight);
+    EXPECT_EQ(energy(), 34);
+    EXPECT_EQ(profile().gems, 600 - 1 - 2 - 30 - 30);
+
+    server.moveClock(HOUR);
+    EXPECT_THAT(client.sync().shopProductExpirations, IsEmpty());
+}
+
+TEST_F(Economy, SaleProductsAreSoldOnlyDuringTheSale)
+{
+    startAs("mid");
+    EXPECT_THAT(client.ask(purchaseOf("cardsGoldSale")).respBuyShopProduct->cards, SizeIs(3));
+    EXPECT_EQ(client.ask(purchaseOf("coinsSilverSale")).respBuyShopProduct->coinsAmount, 5500);
+    EXPECT_EQ(profile().gems, 600 - 300 - 70);
+    EXPECT_EQ(profile().coins, 17500);
+
+    server.moveClock(9 * HOUR);
+    EXPECT_EQ(client.ask({.type = ReqRepType::CurrentFlashSale}).respCurrentOrNextFlashSale->flashSale->startDateTime,
+              NOON + 12 * HOUR);
+    expectRefusal(purchaseOf("coinsSilverSale"), "not on sale");
+}
+
+TEST_F(Economy, EvolutionTakesItsMaterialsAndItsPrice)
+{
+    startAs("mid");
+    const auto evolution = [](int id, std::vector<int> materials, std::optional<Currency> currency) {
+        return BaseReq{.type = ReqRepType::EvolveCharacter,
+                       .reqEvolveCharacter = ReqEvolveCharacter{materials, id, currency}};
+    };
+    expectRefusal(evolution(2, {7, 8}, Currency::CurrencyGems), "cannot evolve");
+    expectRefusal(evolution(1, {7, 9}, Currency::CurrencyGems), "too few cards");
+    expectRefusal(evolution(1, {7, 7}, Currency::CurrencyGems), "not the player's");
+    expectRefusal(evolution(1, {7, 8}, std::nullopt), "no price");
+    expectRefusal(evolution(5, {5}, std::nullopt), "its own material");
+
+    client.ask(evolution(1, {7, 8}, Currency::CurrencyGems));
+    client.ask(evolution(5, {6}, std::nullopt));
+    EXPECT_TRUE(profile().cards.front() == (CharacterCardTO{.id = 1, .refId = "rustyRain_2", .level = 1}));
+    EXPECT_THAT(profile().cards, SizeIs(7));
+    EXPECT_EQ(profile().gems, 570);
+    EXPECT_THAT(server.playerState().playerTokens->ownedCardRefId, IsSupersetOf({"rustyRain_2", "pikeWarden_2"}));
+}
+
+TEST_F(Economy, TheDailyRewardComesOnceADayAndItsGambleIsRolledOnce)
+{
+    startAs("mid");
+    server.forceGamble(true);
+    for (int ask = 0; ask < 8; ++ask)
+        EXPECT_TRUE(client.ask({.type = ReqRepType::DailyRewardGambleChance}).respDailyRewardGambleChance->hasWon);
+    EXPECT_EQ(client.ask(dailyClaim(true)).respDailyRewardClaimed->claimedRewardId, 1);
+    EXPECT_EQ(profile().coins, 12000 - 100 + 600);
+    expectRefusal(dailyClaim(false), "has been claimed");
+
+    for (int day = 2; day <= 3; ++day) {
+        server.moveClock(DAY);
+        EXPECT_EQ(client.ask(dailyClaim(false)).respDailyRewardClaimed->claimedRewardId, day);
+    }
+    server.moveClock(DAY);
+    server.forceGamble(true);
+    EXPECT_THAT(client.ask(dailyClaim(true)).respDailyRewardClaimed->generatedIds, ElementsAre(11, 12));
+    server.moveClock(30 * DAY);
+    EXPECT_EQ(client.ask(dailyClaim(false)).respDailyRewardClaimed->claimedRewardId, 1);
+}
+
+TEST_F(Economy, ACompleteCollectionPaysOnce)
+{
+    startAs("mid");
+    const auto claim = [](const char* id) {
+        return BaseReq{.type = ReqRepType::CardCollectionRewardCollected,
+                       .reqCardCollectionRewardCollected = ReqCardCollectionRewardCollected{id}};
+    };
+    expectRefusal(claim("riverFolk"), "never owned");
+    EXPECT_THAT(client.ask(claim("firstCompany")).respCardCollectionRewardCollected->generatedIds, SizeIs(1));
+    EXPECT_EQ(profile().gems, 650);
+    expectRefusal(claim("firstCompany"), "has been claimed");
+}
+
+TEST_F(Economy, ALeaderboardWinIsCreditedAndDeliveredOnce)
+{
+    startAs("mid");
+    const auto boards = [this] {
+        return *client.ask({.type = ReqRepType::LeaderboardList}).respLeaderboardList->leaderboards;
+    };
+    EXPECT_FALSE(boards().weekly->playerPosition);
+    client.enter("reedhaven");
+    client.leave(true);
+    EXPECT_EQ(boards().monthly->playerHonourPoints, 18);
+    server.addHonour(100'000);
+    EXPECT_EQ(boards().weekly->playerPosition, 0);
+    client.ask({.type = ReqRepType::GetPlayerByAccountId,
+                .reqGetPlayerByAccountId = ReqGetPlayerByAccountId{boards().weekly->players.at(1).accountId}});
+
+    server.moveClock(WEEK);
+    const LeaderboardWinDataTO weekly = boards().leaderboardWins.at(0);
+    EXPECT_EQ(weekly.week, 14);
+    EXPECT_EQ(weekly.playerPosition, 1);
+    EXPECT_EQ(weekly.leaderboardReward.at(0).generatedId, profile().cards.back().id);
+    EXPECT_THAT(client.sync().leaderboardWins, IsEmpty());
+    const BaseReq pastWeek{.type = ReqRepType::LeaderboardListWeek,
+                           .reqLeaderboardDataWeek = ReqOldLeaderboardDataWeek{2026, 14}};
+    EXPECT_EQ(client.ask(pastWeek).respLeaderboardDataWeek->leaderboardWeek->playerPosition, 0);
+
+    server.moveClock(3 * WEEK);
+    const PlayerStateTO state = client.sync();
+    EXPECT_THAT(state.leaderboardWins, ElementsAre(Field(&LeaderboardWinDataTO::month, 4)));
+    EXPECT_EQ(state.profile->gems, 600 + 125);
+    EXPECT_THAT(boards().leaderboardWins, IsEmpty());
+}
+
+} // namespace
+} // namespace tarrowind::devserver

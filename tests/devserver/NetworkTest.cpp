@@ -1,0 +1,235 @@
+#include "base/Files.h"
+#include "devserver/DevServer.h"
+#include "devserver/ServerFixture.h"
+
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <csignal>
+#include <sys/wait.h>
+
+namespace tarrowind::devserver {
+namespace {
+
+using namespace proto;
+using namespace testing;
+
+class Socket {
+public:
+    explicit Socket(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0))
+    {
+        const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        const timeval patience{.tv_sec = 30};
+        setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    }
+    Socket(const Socket&) = delete;
+    ~Socket() { close(_socket); }
+
+    void write(std::string_view bytes) const { send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// The next frame; none when the connection closes or, with `MSG_DONTWAIT`, when it has not arrived whole.
+    std::optional<Frame> read(int flags = 0)
+    {
+        for (char buffer[4096];;) {
+            if (auto frame = reader.next())
+                return frame;
+            const auto count = recv(_socket, buffer, sizeof buffer, flags);
+            closed = count == 0;
+            if (count <= 0)
+                return std::nullopt;
+            reader.append({buffer, static_cast<std::size_t>(count)});
+        }
+    }
+
+    Client::Transport transport()
+    {
+        return [this](const Frame& request) {
+            write(encodeFrame(request));
+            return read().value();
+        };
+    }
+
+    FrameReader reader;
+    bool closed = false;
+
+private:
+    int _socket;
+};
+
+/// The real program in a process of its own.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::filesystem::path& dataFolder)
+    {
+        const std::string program = executableDirectory() / "tarrowind-devserver";
+        int output[2];
+        EXPECT_EQ(pipe(output), 0);
+        if ((_process = fork()) == 0) {
+            dup2(output[1], STDOUT_FILENO);
+            execl(program.c_str(), program.c_str(), "--port", "0", "--http-port", "0", "--data-dir", dataFolder.c_str(),
+                  nullptr);
+            _exit(127);
+        }
+        close(output[1]);
+        FILE* lines = fdopen(output[0], "r");
+        EXPECT_EQ(fscanf(lines, "Ready: file host %*s game port %d", &port), 1);
+        fclose(lines);
+    }
+    ServerProcess(const ServerProcess&) = delete;
+    ~ServerProcess() { stop(SIGKILL); }
+
+    /// Returns the wait status.
+    int stop(int signal)
+    {
+        int status = -1;
+        if (_process > 0 && kill(_process, signal) == 0)
+            waitpid(std::exchange(_process, 0), &status, 0);
+        return status;
+    }
+
+    int port = 0;
+
+private:
+    pid_t _process = 0;
+};
+
+const BaseReq SALE_QUERY{.type = ReqRepType::CurrentFlashSale};
+
+TEST(Program, AWinOutlivesAKill)
+{
+    const ScratchFolder data;
+    ServerProcess first(data.path);
+    Socket before(first.port);
+    Client client(before.transport());
+    client.logIn();
+    client.sync();
+    client.enter("theOldTower");
+    client.leave(true);
+    first.stop(SIGKILL);
+
+    ServerProcess second(data.path);
+    Socket after(second.port);
+    client.transport = after.transport();
+    client.logIn();
+    const PlayerProfileTO profile = *client.sync().profile;
+    EXPECT_EQ(profile.coins, 620);
+    EXPECT_EQ(profile.cards.back().refId, "lantern");
+    EXPECT_EQ(second.stop(SIGTERM), 0);
+}
+
+class Network : public Test {
+protected:
+    Network()
+    {
+        client.logIn();
+        client.sync();
+    }
+
+    /// Sends a request and lets the server do all that it will do at this time.
+    void post(const BaseReq& request)
+    {
+        link.write(encodeFrame(client.frame(request)));
+        settle();
+    }
+
+    void settle()
+    {
+        while (!server.isIdle())
+            std::this_thread::yield();
+    }
+
+    static std::filesystem::path withArt(const std::filesystem::path& folder)
+    {
+        replaceFile(folder / "host/art/version.txt", asBytes("v7"));
+        replaceFile(folder / "host/art/v7/full/PC_SD.zip", asBytes("pack"));
+        replaceFile(folder / "private.txt", asBytes("private"));
+        return folder / "host";
+    }
+
+    ScratchFolder files;
+    DevServer server{{.game = {.clock = [] { return NOON; }, .preset = "mid"}, .hostFolder = withArt(files.path)}};
+    Socket link{server.port()};
+    Client client{link.transport()};
+    httplib::Client http{server.httpUrl()};
+};
+
+TEST_F(Network, BadFramesDisturbNobodyElse)
+{
+    for (const std::string_view bytes :
+         {std::string_view("\x7f\xff\xff\xff....", 8), std::string_view("\0\0\0\x09\0\0\0\x40.", 9)}) {
+        Socket vandal(server.port());
+        vandal.write(bytes);
+        EXPECT_FALSE(vandal.read());
+        EXPECT_TRUE(vandal.closed);
+    }
+    const Socket stalled(server.port());
+    stalled.write(std::string_view("\0\0\1", 3));
+    for (const Frame& frame : {Frame{"", "", "\xff\xff"}, Frame{}})
+        EXPECT_EQ(Received(link.transport()(frame)).proxy, ProxyStatus::PROXY_ERROR);
+    client.ask(SALE_QUERY);
+}
+
+TEST_F(Network, RepliesCanBeDelayedSplitAndDropped)
+{
+    server.game().addFault({.delay = 3000, .split = 1000});
+    post(SALE_QUERY);
+    EXPECT_FALSE(link.read(MSG_DONTWAIT) || !link.reader.pending().empty());
+    server.game().moveClock(3000);
+    settle();
+    EXPECT_FALSE(link.read(MSG_DONTWAIT) || link.reader.pending().empty());
+    server.game().moveClock(1000);
+    EXPECT_TRUE(link.read());
+
+    server.game().addFault({.operation = ReqRepType::EnterLocation, .drop = true});
+    client.ask(SALE_QUERY);
+    post(Client::entry("theOldTower"));
+    EXPECT_FALSE(link.read(MSG_DONTWAIT));
+    Socket again(server.port());
+    client.transport = again.transport();
+    EXPECT_EQ(client.enter("theOldTower").locationId, "theOldTower");
+
+    post({.type = ReqRepType::Debug, .reqDebug = ReqDebug{DebugType::DEBUG_TIMEOUT}});
+    EXPECT_FALSE(link.read());
+    EXPECT_TRUE(link.closed);
+}
+
+TEST_F(Network, TheHostServesItsFilesAndKeepsPosts)
+{
+    EXPECT_THAT(http.Get("/clientconfig/clientConfig.json")->body,
+                AllOf(HasSubstr(std::to_string(server.port())), HasSubstr("\"1.0.0\"")));
+    EXPECT_EQ(http.Get("/clientconfig/maintenance.txt")->status, 200);
+    EXPECT_EQ(http.Get("/newspageDEV/newsPage_zh-cn.html")->status, 200);
+    EXPECT_EQ(http.Get("/../private.txt")->status, 404);
+    EXPECT_EQ(http.Get("/art/v7/%2e%2e/../../private.txt")->status, 404);
+
+    server.overrideHttp("/art/", 503);
+    EXPECT_EQ(http.Get("/art/v7/full/PC_SD.zip")->status, 503);
+    client.header.artVersion = "v7";
+    http.Post("/control/bump-art");
+    EXPECT_EQ(client.syncReply().respSyncPlayer->artUpdateURL, server.httpUrl() + "/art/v7-1/full/");
+    EXPECT_EQ(http.Get("/art/v7-1/full/PC_SD.zip")->body, "pack");
+
+    http.Post("/log/tag", "{\"a\":1}", "application/json");
+    EXPECT_EQ(http.Get("/control/posts")->body, "/log/tag {\"a\":1}\n");
+}
+
+TEST_F(Network, ControlsSteerTheServerOverHttp)
+{
+    for (const char* control :
+         {"clock?days=1&minutes=5", "preset?name=all", "notify?type=2&gems=7&title=Gift", "fault?proxyStatus=503"})
+        EXPECT_EQ(http.Post(std::string("/control/") + control)->status, 200) << control;
+    for (const char* mistake : {"clock?days=soon", "preset?name=giant", "retire-key?account=nobody", "dance"})
+        EXPECT_EQ(http.Post(std::string("/control/") + mistake)->status, 400) << mistake;
+
+    EXPECT_EQ(client.send(SALE_QUERY).proxy, ProxyStatus::PROXY_SERVER_UNDER_MAINTENANCE);
+    const BaseResp reply = client.syncReply();
+    EXPECT_EQ(reply.serverTime, NOON + DAY + 5 * MINUTE);
+    EXPECT_EQ(reply.respSyncPlayer->playerState->profile->level, 40);
+    EXPECT_EQ(reply.notifications.at(0).resourceRewardNotification->amount, 7);
+    http.Post("/control/retire-key");
+    EXPECT_TRUE(client.logIn().cintaTransferredError);
+}
+
+} // namespace
+} // namespace tarrowind::devserver

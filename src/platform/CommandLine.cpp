@@ -100,7 +100,7 @@ void addService(Settings& settings, const std::string& assignment)
 
 std::optional<Settings> parseCommandLine(int argc, const char* const* argv)
 {
-    Settings settings{.timeMode = TimeMode::Real, .seed = Random::freshSeed()};
+    Settings settings{.timeMode = TimeMode::Real, .seed = Random::freshSeed(), .decodeImagesWhenDrawn = false};
     settings.device.language = userLanguage();
     settings.device.operatingSystem = systemDescription();
 

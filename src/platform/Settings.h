@@ -37,6 +37,8 @@ struct Settings {
     /// The device's clock when virtual time begins, in milliseconds since 1970: 2024-03-13 12:00 UTC.
     double virtualStartTime = 1'710'331'200'000;
     std::uint64_t seed = 1;
+    /// Most tests load every pack and draw little or nothing. The game itself decodes on the workers.
+    bool decodeImagesWhenDrawn = true;
 
     DeviceFacts device;
     ApplicationDescriptor application;

@@ -5,13 +5,27 @@
 #include <stdexcept>
 
 namespace tarrowind {
+namespace {
+
+std::shared_ptr<Texture> textureOfPage(const std::shared_ptr<TexturePage>& page, double scale)
+{
+    if (!(scale > 0))
+        throw std::invalid_argument("A texture's scale must be positive");
+    return make<Texture>(page, Rect{0, 0, double(page->width()), double(page->height())}, scale, true);
+}
+
+} // namespace
 
 std::shared_ptr<Texture> Texture::fromBitmap(Bitmap bitmap, TextureOptions options)
 {
-    if (!(options.scale > 0))
-        throw std::invalid_argument("A texture's scale must be positive");
-    const Rect whole{0, 0, double(bitmap.width), double(bitmap.height)};
-    return make<Texture>(std::make_shared<TexturePage>(std::move(bitmap), options.mipMaps), whole, options.scale, true);
+    return textureOfPage(std::make_shared<TexturePage>(std::move(bitmap), options.mipMaps), options.scale);
+}
+
+std::shared_ptr<Texture> Texture::whenDrawn(int width, int height, std::function<Bitmap()> decode,
+                                            TextureOptions options)
+{
+    return textureOfPage(std::make_shared<TexturePage>(width, height, std::move(decode), options.mipMaps),
+                         options.scale);
 }
 
 std::shared_ptr<Texture> Texture::fromTexture(const Texture& parent, const Rect& region)

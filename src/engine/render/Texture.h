@@ -5,6 +5,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace tarrowind {
@@ -25,6 +26,10 @@ struct TextureOptions {
 class Texture : public Object {
 public:
     static std::shared_ptr<Texture> fromBitmap(Bitmap bitmap, TextureOptions options = {});
+
+    /// A texture of that many pixels, which `decode` makes only if it is ever drawn.
+    static std::shared_ptr<Texture> whenDrawn(int width, int height, std::function<Bitmap()> decode,
+                                              TextureOptions options = {});
 
     /// A part of `parent` (which may be a part itself). `region` is in the parent's points.
     static std::shared_ptr<Texture> fromTexture(const Texture& parent, const Rect& region);

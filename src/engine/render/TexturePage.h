@@ -2,6 +2,7 @@
 
 #include "engine/render/Bitmap.h"
 
+#include <functional>
 #include <memory>
 
 namespace tarrowind {
@@ -13,12 +14,13 @@ class GpuTexture;
 class TexturePage {
 public:
     TexturePage(Bitmap bitmap, bool mipMaps);
+    TexturePage(int width, int height, std::function<Bitmap()> decode, bool mipMaps);
     ~TexturePage();
 
     int width() const { return _bitmap.width; }
     int height() const { return _bitmap.height; }
 
-    bool isFreed() const { return !_uploaded && _bitmap.pixels.empty(); }
+    bool isFreed() const { return !_uploaded && _bitmap.pixels.empty() && !_decode; }
     void free();
 
     /// Uploads if need be. Null when there is nothing to draw.
@@ -26,6 +28,7 @@ public:
 
 private:
     Bitmap _bitmap;
+    std::function<Bitmap()> _decode;
     bool _mipMaps;
     std::unique_ptr<GpuTexture> _uploaded;
 };

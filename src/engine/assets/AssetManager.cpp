@@ -1,0 +1,285 @@
+#include "engine/assets/AssetManager.h"
+
+#include "base/Files.h"
+#include "engine/assets/TextureAtlas.h"
+#include "platform/Platform.h"
+#include "platform/Timers.h"
+#include "platform/Workers.h"
+#include "platform/sound/Sound.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <variant>
+
+namespace tarrowind {
+namespace {
+
+template <class Map>
+const typename Map::mapped_type* findAsset(const Map& assets, std::string_view name)
+{
+    const auto found = assets.find(name);
+    return found == assets.end() ? nullptr : &found->second;
+}
+
+template <class Map>
+typename Map::mapped_type findSharedAsset(const Map& assets, std::string_view name)
+{
+    const auto* const asset = findAsset(assets, name);
+    return asset ? *asset : nullptr;
+}
+
+template <class Map>
+void removeSharedAsset(Map& assets, std::string_view name, bool dispose)
+{
+    const auto removed = assets.extract(std::string(name));
+    if (removed && dispose)
+        removed.mapped()->dispose();
+}
+
+template <class Map>
+void disposeAssets(Map& assets)
+{
+    for (const auto& [name, asset] : std::exchange(assets, {}))
+        asset->dispose();
+}
+
+/// Sorted, so that a load runs the same on every file system.
+std::set<std::filesystem::path> filesAt(const std::filesystem::path& path)
+{
+    if (!std::filesystem::is_directory(path))
+        return {path};
+    std::set<std::filesystem::path> files;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(path)) {
+        if (item.is_regular_file() && !item.path().filename().native().starts_with('.'))
+            files.insert(item.path());
+    }
+    return files;
+}
+
+std::string lowerCaseExtension(const std::filesystem::path& file)
+{
+    std::string extension = file.extension().string().erase(0, 1);
+    for (char& letter : extension)
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return extension;
+}
+
+} // namespace
+
+struct AssetManager::Loaded {
+    std::variant<Bytes, std::string, std::shared_ptr<const Sound>, ImageFile, AtlasFiles> content;
+};
+
+AssetManager::Kind AssetManager::QueueEntry::kind() const
+{
+    static const std::map<std::string_view, Kind> KINDS{
+        {"png", Kind::Image}, {"jpg", Kind::Image}, {"jpeg", Kind::Image}, {"gif", Kind::Image}, {"atf", Kind::Image},
+        {"xml", Kind::Xml},   {"mp3", Kind::Sound}, {"ogg", Kind::Sound},  {"wav", Kind::Sound}, {"flac", Kind::Sound},
+    };
+    const auto found = KINDS.find(extension);
+    return found == KINDS.end() ? Kind::Other : found->second;
+}
+
+void AssetManager::enqueueFiles(const std::filesystem::path& path)
+{
+    for (const auto& file : filesAt(path))
+        _queue.push_back({file.stem().string(), file.lexically_normal(), lowerCaseExtension(file)});
+}
+
+void AssetManager::loadQueue(Callback<double> onProgress)
+{
+    if (_onProgress)
+        throw std::logic_error("Loading already in progress.");
+    _onProgress = std::move(onProgress);
+    _jobCount = _finishedJobs = 0;
+
+    const auto entries = std::exchange(_queue, {});
+    std::set<std::string_view> imageNames;
+    ByName<std::filesystem::path> descriptions;
+    for (const auto& entry : entries) {
+        if (entry.kind() == Kind::Image)
+            imageNames.insert(entry.name);
+        else if (entry.kind() == Kind::Xml)
+            descriptions[entry.name] = entry.file;
+    }
+    for (const auto& entry : entries) {
+        if (entry.kind() != Kind::Xml || !imageNames.contains(entry.name))
+            load(entry, descriptions[entry.name]);
+    }
+
+    if (_jobCount == 0) {
+        _jobCount = 1;
+        callLater(_jobs, [this] { finishJob(); });
+    }
+}
+
+void AssetManager::load(const QueueEntry& entry, const std::filesystem::path& atlasDescription)
+{
+    ++_jobCount;
+    const bool decodesNow = ImageFile::usualDecoding() == ImageFile::Decoding::Now;
+    Platform::current().workers().run(
+        _jobs, [=] { return read(entry, atlasDescription, decodesNow); },
+        [this, name = entry.name](Loaded& loaded) {
+            hold(name, loaded);
+            finishJob();
+        },
+        [this, name = entry.file.filename().string()](const std::string& reason) {
+            onLoadFailure(name, reason);
+            finishJob();
+        });
+}
+
+AssetManager::Loaded AssetManager::read(const QueueEntry& entry, const std::filesystem::path& atlasDescription,
+                                        bool decodesNow)
+{
+    Bytes bytes = readWholeFile(entry.file);
+    switch (entry.kind()) {
+    case Kind::Image: {
+        ImageFile image(std::move(bytes), decodesNow ? ImageFile::Decoding::Now : ImageFile::Decoding::WhenDrawn);
+        if (atlasDescription.empty())
+            return {std::move(image)};
+        return {AtlasFiles(std::move(image), asText(readWholeFile(atlasDescription)))};
+    }
+    case Kind::Xml: return {std::string(asText(bytes))};
+    case Kind::Sound: return {std::make_shared<const Sound>(std::move(bytes))};
+    case Kind::Other: break;
+    }
+    return {std::move(bytes)};
+}
+
+void AssetManager::hold(const std::string& name, Loaded& loaded)
+{
+    if (auto* const image = std::get_if<ImageFile>(&loaded.content))
+        addTexture(name, std::move(*image).toTexture({.scale = _scaleFactor, .mipMaps = true}));
+    else if (auto* const atlas = std::get_if<AtlasFiles>(&loaded.content))
+        _atlases[name] = make<TextureAtlas>(std::move(*atlas), _scaleFactor);
+    else if (auto* const sound = std::get_if<std::shared_ptr<const Sound>>(&loaded.content))
+        addSound(name, *sound);
+    else if (auto* const text = std::get_if<std::string>(&loaded.content))
+        _xmls[name] = std::move(*text);
+    else
+        _byteArrays[name] = std::move(std::get<Bytes>(loaded.content));
+}
+
+void AssetManager::finishJob()
+{
+    if (!_onProgress)
+        return;
+    const auto onProgress = *_onProgress;
+    if (++_finishedJobs == _jobCount) {
+        _onProgress.reset();
+        log("Loaded " + std::to_string(_jobCount) + " assets");
+    }
+    onProgress(static_cast<double>(_finishedJobs) / _jobCount);
+}
+
+void AssetManager::onLoadFailure(const std::string& name, const std::string& reason)
+{
+    // In a turn of its own, to reach the uncaught-error handler without breaking the load.
+    callLater(*this, [=] { throw std::runtime_error("Unable to load " + name + ": " + reason); });
+}
+
+void AssetManager::purge()
+{
+    _queue.clear();
+    _jobs.reset();
+    _onProgress.reset();
+
+    disposeAssets(_objects);
+    disposeAssets(_textures);
+    disposeAssets(_atlases);
+    _sounds.clear();
+    _xmls.clear();
+    _byteArrays.clear();
+}
+
+void AssetManager::onDispose()
+{
+    purge();
+    Object::onDispose();
+}
+
+std::shared_ptr<Texture> AssetManager::getTexture(std::string_view name) const
+{
+    if (auto texture = findSharedAsset(_textures, name))
+        return texture;
+    for (const auto& [atlasName, atlas] : _atlases) {
+        if (auto texture = atlas->getTexture(name))
+            return texture;
+    }
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<Texture>> AssetManager::getTextures(std::string_view prefix) const
+{
+    TexturesByName all = _textures;
+    for (const auto& [name, atlas] : _atlases)
+        all.insert(atlas->textures().lower_bound(prefix), atlas->textures().end());
+    return texturesWithPrefix(all, prefix);
+}
+
+std::shared_ptr<TextureAtlas> AssetManager::getTextureAtlas(std::string_view name) const
+{
+    return findSharedAsset(_atlases, name);
+}
+
+std::shared_ptr<const Sound> AssetManager::getSound(std::string_view name) const
+{
+    return findSharedAsset(_sounds, name);
+}
+
+const std::string* AssetManager::getXml(std::string_view name) const
+{
+    return findAsset(_xmls, name);
+}
+
+const Bytes* AssetManager::getByteArray(std::string_view name) const
+{
+    return findAsset(_byteArrays, name);
+}
+
+std::shared_ptr<Object> AssetManager::findObject(std::string_view name) const
+{
+    return findSharedAsset(_objects, name);
+}
+
+void AssetManager::addTexture(const std::string& name, std::shared_ptr<Texture> texture)
+{
+    _textures[name] = std::move(texture);
+}
+
+void AssetManager::addSound(const std::string& name, std::shared_ptr<const Sound> sound)
+{
+    _sounds[name] = std::move(sound);
+}
+
+void AssetManager::addObject(const std::string& name, std::shared_ptr<Object> object)
+{
+    _objects[name] = std::move(object);
+}
+
+void AssetManager::removeTexture(std::string_view name, bool dispose)
+{
+    removeSharedAsset(_textures, name, dispose);
+}
+
+void AssetManager::removeTextureAtlas(std::string_view name, bool dispose)
+{
+    removeSharedAsset(_atlases, name, dispose);
+}
+
+std::optional<Bytes> AssetManager::removeByteArray(std::string_view name)
+{
+    const auto removed = _byteArrays.extract(std::string(name));
+    if (!removed)
+        return std::nullopt;
+    return std::move(removed.mapped());
+}
+
+void AssetManager::removeObject(std::string_view name)
+{
+    removeSharedAsset(_objects, name, false);
+}
+
+} // namespace tarrowind

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "base/Bytes.h"
+#include "base/Callback.h"
+#include "base/Object.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarrowind {
+
+class Sound;
+class Texture;
+class TextureAtlas;
+
+/// Loads queued files on the workers and holds them, each named by its file name without the extension.
+/// A lookup gives null for a name that is not held.
+class AssetManager : public Object {
+public:
+    /// `scaleFactor` is the images' pixels per point.
+    explicit AssetManager(double scaleFactor = 1) : _scaleFactor(scaleFactor) {}
+
+    double scaleFactor() const { return _scaleFactor; }
+
+    /// A file, or every file below a folder.
+    void enqueueFiles(const std::filesystem::path& path);
+    std::size_t numQueuedAssets() const { return _queue.size(); }
+
+    /// Loads what is queued now. The callback gets a rising ratio, never inside this call, and 1 exactly
+    /// once, also when files fail. Throws during another load.
+    virtual void loadQueue(Callback<double> onProgress);
+
+    template <class T, class F>
+    void loadQueue(T& owner, F onProgress)
+    {
+        loadQueue(Callback<double>{owner, std::move(onProgress)});
+    }
+
+    virtual bool isLoading() const { return _onProgress.has_value(); }
+
+    /// Ends a load silently, empties the queue and frees everything. The manager can be used again.
+    virtual void purge();
+
+    /// A texture of its own or a part of an atlas.
+    virtual std::shared_ptr<Texture> getTexture(std::string_view name) const;
+    /// In natural order: "tile2" before "tile10".
+    std::vector<std::shared_ptr<Texture>> getTextures(std::string_view prefix) const;
+    std::shared_ptr<TextureAtlas> getTextureAtlas(std::string_view name) const;
+    std::shared_ptr<const Sound> getSound(std::string_view name) const;
+    /// The text of an XML file that is no atlas's description.
+    const std::string* getXml(std::string_view name) const;
+    /// A file of no known kind.
+    virtual const Bytes* getByteArray(std::string_view name) const;
+
+    /// Null also for an object of another class.
+    template <class T = Object>
+    std::shared_ptr<T> getObject(std::string_view name) const
+    {
+        return std::dynamic_pointer_cast<T>(findObject(name));
+    }
+
+    void addTexture(const std::string& name, std::shared_ptr<Texture> texture);
+    void addSound(const std::string& name, std::shared_ptr<const Sound> sound);
+    void addObject(const std::string& name, std::shared_ptr<Object> object);
+
+    virtual void removeTexture(std::string_view name, bool dispose = true);
+    virtual void removeTextureAtlas(std::string_view name, bool dispose = true);
+    /// Hands the bytes over; nothing for an unknown name.
+    std::optional<Bytes> removeByteArray(std::string_view name);
+    void removeObject(std::string_view name);
+
+protected:
+    enum class Kind { Image, Xml, Sound, Other };
+
+    struct QueueEntry {
+        std::string name;
+        std::filesystem::path file;
+        /// In lower case, without the dot.
+        std::string extension;
+
+        Kind kind() const;
+    };
+
+    std::vector<QueueEntry>& queue() { return _queue; }
+
+    virtual void log(const std::string& /*message*/) const {}
+    /// The asset stays unheld and the load goes on.
+    virtual void onLoadFailure(const std::string& name, const std::string& reason);
+
+    void onDispose() override;
+
+private:
+    template <class T>
+    using ByName = std::map<std::string, T, std::less<>>;
+
+    struct Loaded;
+
+    static Loaded read(const QueueEntry& entry, const std::filesystem::path& atlasDescription, bool decodesNow);
+
+    std::shared_ptr<Object> findObject(std::string_view name) const;
+    void load(const QueueEntry& entry, const std::filesystem::path& atlasDescription);
+    void hold(const std::string& name, Loaded& loaded);
+    void finishJob();
+
+    double _scaleFactor;
+    std::vector<QueueEntry> _queue;
+
+    std::optional<Callback<double>> _onProgress;
+    Scope _jobs{*this};
+    int _jobCount = 0;
+    int _finishedJobs = 0;
+
+    ByName<std::shared_ptr<Texture>> _textures;
+    ByName<std::shared_ptr<TextureAtlas>> _atlases;
+    ByName<std::shared_ptr<const Sound>> _sounds;
+    ByName<std::string> _xmls;
+    ByName<Bytes> _byteArrays;
+    ByName<std::shared_ptr<Object>> _objects;
+};
+
+} // namespace tarrowind

@@ -1,0 +1,106 @@
+#include "engine/assets/ImageFile.h"
+
+#include "base/Files.h"
+#include "platform/Platform.h"
+#include "platform/Settings.h"
+#include "platform/Workers.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+#include <mutex>
+#include <optional>
+
+namespace tarrowind {
+namespace {
+
+constexpr std::uint32_t MAX_IMAGE_SIDE = 16384;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface checkedSurface(SDL_Surface* surface)
+{
+    if (!surface)
+        throw std::runtime_error(SDL_GetError());
+    return {surface, SDL_FreeSurface};
+}
+
+Bitmap decodeImage(ByteView file)
+{
+    // Left to itself the library would set its decoders up from several workers at once.
+    static std::once_flag decodersReady;
+    std::call_once(decodersReady, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+
+    if (file.empty())
+        throw std::runtime_error("The image is empty");
+    auto surface = checkedSurface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface = checkedSurface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+
+    Bitmap bitmap{.width = surface->w, .height = surface->h};
+    const std::size_t rowSize = std::size_t(bitmap.width) * Bitmap::BYTES_PER_PIXEL;
+    bitmap.pixels.resize(rowSize * bitmap.height);
+    const auto* const rows = static_cast<const std::uint8_t*>(surface->pixels);
+    for (std::size_t y = 0; y < std::size_t(bitmap.height); ++y)
+        std::memcpy(&bitmap.pixels[y * rowSize], rows + y * surface->pitch, rowSize);
+    bitmap.premultiply();
+    return bitmap;
+}
+
+/// A bitmap without pixels, of the size that a PNG's header gives. Nothing for another kind of file.
+std::optional<Bitmap> readPngHeader(ByteView file)
+{
+    constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1a\n";
+    constexpr std::size_t WIDTH_OFFSET = 16;
+    constexpr std::size_t HEIGHT_OFFSET = 20;
+    constexpr std::size_t SIDE_BYTES = 4;
+    if (file.size() < HEIGHT_OFFSET + SIDE_BYTES || !asText(file).starts_with(SIGNATURE))
+        return std::nullopt;
+
+    const auto sideAt = [&](std::size_t offset) {
+        std::uint32_t side = 0;
+        for (const auto byte : file.subspan(offset, SIDE_BYTES))
+            side = side << 8 | byte;
+        if (side == 0 || side > MAX_IMAGE_SIDE)
+            throw std::runtime_error("The image is empty or too large");
+        return static_cast<int>(side);
+    };
+    return Bitmap{.width = sideAt(WIDTH_OFFSET), .height = sideAt(HEIGHT_OFFSET)};
+}
+
+} // namespace
+
+ImageFile::Decoding ImageFile::usualDecoding()
+{
+    return Platform::current().settings().decodeImagesWhenDrawn ? Decoding::WhenDrawn : Decoding::Now;
+}
+
+ImageFile::ImageFile(Bytes file, Decoding decoding)
+{
+    const auto header = readPngHeader(file);
+    if (header && decoding == Decoding::WhenDrawn) {
+        _bitmap = *header;
+        _undecoded = std::move(file);
+    } else {
+        _bitmap = decodeImage(file);
+    }
+}
+
+std::shared_ptr<Texture> ImageFile::toTexture(TextureOptions options) &&
+{
+    if (_undecoded.empty())
+        return Texture::fromBitmap(std::move(_bitmap), options);
+    return Texture::whenDrawn(
+        width(), height(), [file = std::move(_undecoded)] { return decodeImage(file); }, options);
+}
+
+void loadTexture(Owner& owner, const std::filesystem::path& file, TextureOptions options,
+                 Callback<std::shared_ptr<Texture>> loaded, Callback<std::string> failed)
+{
+    Platform::current().workers().run(
+        owner, [file, decoding = ImageFile::usualDecoding()] { return ImageFile(readWholeFile(file), decoding); },
+        [options, loaded](ImageFile& image) { loaded(std::move(image).toTexture(options)); },
+        [failed](const std::string& reason) { failed(reason); });
+}
+
+} // namespace tarrowind

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/assets/ImageFile.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarrowind {
+
+using TexturesByName = std::map<std::string, std::shared_ptr<Texture>, std::less<>>;
+
+/// The textures whose names begin with `prefix`, in natural order: "tile2" before "tile10".
+std::vector<std::shared_ptr<Texture>> texturesWithPrefix(const TexturesByName& textures, std::string_view prefix);
+
+/// An atlas's image and its description, read and checked. A plain value, so a worker may make one.
+struct AtlasFiles {
+    /// Throws `std::runtime_error` for a broken description.
+    AtlasFiles(ImageFile image, std::string_view description);
+
+    ImageFile image;
+    /// In pixels.
+    std::map<std::string, Rect> regions;
+};
+
+/// Named parts of one texture. Disposing it frees the pixels at once; merely letting go of it leaves them
+/// to the parts that are still in use.
+class TextureAtlas final : public Object {
+public:
+    /// `scale` is in pixels per point.
+    TextureAtlas(AtlasFiles files, double scale);
+
+    /// Null for an unknown name.
+    std::shared_ptr<Texture> getTexture(std::string_view name) const;
+    std::vector<std::shared_ptr<Texture>> getTextures(std::string_view prefix) const;
+    const TexturesByName& textures() const { return _parts; }
+
+private:
+    void onDispose() override;
+
+    std::shared_ptr<Texture> _texture;
+    TexturesByName _parts;
+};
+
+} // namespace tarrowind

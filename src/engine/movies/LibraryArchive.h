@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/assets/TextureAtlas.h"
+#include "engine/movies/MovieSymbol.h"
+
+namespace tarrowind {
+
+/// An animation library's file (see docs/asset-formats.md), read and checked. A worker may make one.
+struct LibraryArchive {
+    /// Asks for the scale of the archive's first atlas.
+    static constexpr double DEFAULT_SCALE = -1;
+
+    /// Takes the atlases whose scale is nearest to `textureScale`. Throws, with the reason, for a broken archive.
+    static LibraryArchive read(Bytes bytes, double textureScale, ImageFile::Decoding decoding);
+
+    double frameRate = 0;
+    double atlasScale = 1;
+    std::vector<AtlasFiles> atlases;
+    std::vector<MovieSymbol> movies;
+};
+
+} // namespace tarrowind

@@ -51,6 +51,7 @@ public:
     std::vector<std::shared_ptr<Texture>> getTextures(std::string_view prefix) const;
     std::shared_ptr<TextureAtlas> getTextureAtlas(std::string_view name) const;
     std::shared_ptr<const Sound> getSound(std::string_view name) const;
+    bool hasSounds() const { return !_sounds.empty(); }
     /// The text of an XML file that is no atlas's description.
     const std::string* getXml(std::string_view name) const;
     /// A file of no known kind.

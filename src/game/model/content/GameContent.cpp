@@ -1,0 +1,411 @@
+#include "game/model/content/GameContent.h"
+
+#include "base/Unicode.h"
+#include "game/application/Constants.h"
+#include "game/debug/Debug.h"
+#include "game/model/cards/LeaderSkillVO.h"
+#include "game/model/cards/Skill.h"
+#include "game/model/content/LeaderBoardRankData.h"
+#include "game/model/shop/ShopProduct.h"
+#include "game/model/tutorial/TutorialModel.h"
+#include "game/utils/LocalStorage.h"
+#include "proto/GameContent.h"
+#include "rules/CardGrowth.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace tarrowind {
+
+/// One content message and all that is compiled from it. Making one touches nothing else.
+struct GameContent::Edition {
+    Edition() = default;
+    explicit Edition(proto::GameContentTO content);
+
+    proto::GameContentTO message;
+    std::vector<rules::FormulaExpression> formulas;
+    std::vector<Skill> skills;
+    std::vector<LeaderSkillVO> leaderSkills;
+    std::vector<std::string> cardIds;
+    std::vector<const proto::LocationTO*> locations;
+    ById<proto::CardTemplateTO> evolutionCards;
+    ShopProducts shopProducts;
+    LeaderBoardRankData rankData;
+};
+
+namespace {
+
+std::string cacheFileName()
+{
+    return fmt::format("{}-{}", Constants::GAME_CONTENT, Constants::CLIENT_APP_VERSION());
+}
+
+template <class Map, class Key>
+typename Map::mapped_type entryOrNull(const Map& map, const Key& key)
+{
+    const auto found = map.find(key);
+    return found == map.end() ? nullptr : found->second;
+}
+
+template <class T>
+const T& entryOrThrow(const GameContent::ById<T>& map, std::string_view key, std::string_view complaint)
+{
+    const T* entry = entryOrNull(map, key);
+    if (!entry)
+        throw UnknownContentError(fmt::format("{}{}", complaint, key));
+    return *entry;
+}
+
+template <class Range, class Predicate>
+auto firstOrNull(const Range& range, Predicate matches) -> decltype(&*range.begin())
+{
+    const auto found = std::ranges::find_if(range, matches);
+    return found == range.end() ? nullptr : &*found;
+}
+
+void mergeTexts(TextTables::Table& table, const proto::LangTO& language)
+{
+    for (const auto& text : language.texts)
+        table[text.id] = text.text;
+}
+
+} // namespace
+
+GameContent::Edition::Edition(proto::GameContentTO content) : message(std::move(content))
+{
+    const auto foldedId = [](const auto& entry) { return toLowerCase(entry.id); };
+    std::ranges::stable_sort(message.resources, {}, foldedId);
+    std::ranges::stable_sort(message.tarots, {}, foldedId);
+    std::ranges::stable_sort(message.skillDamageBonus, [](const auto& a, const auto& b) {
+        return std::weak_order(a.minMatchRate, b.minMatchRate) < 0;
+    });
+
+    for (const auto& formula : message.formula)
+        formulas.emplace_back(formula);
+    for (const auto& skill : message.skills)
+        skills.emplace_back(skill);
+    for (const auto& leaderSkill : message.leaderSkills)
+        leaderSkills.emplace_back(leaderSkill);
+
+    for (const auto& card : message.cards) {
+        cardIds.push_back(card.id);
+        if (card.nextEvolutionCharacterCardId)
+            evolutionCards[*card.nextEvolutionCharacterCardId] = &card;
+    }
+    for (const auto& location : message.locations) {
+        const bool isForDevelopers = location.id.find("debugLocation") != std::string::npos;
+        if (!isForDevelopers || Constants::environment() == Constants::ENVIRONMENT_DEV)
+            locations.push_back(&location);
+    }
+    for (const auto& product : message.shopProductTO)
+        shopProducts.push_back(ShopProduct::createNewShopProduct(product));
+    rankData = LeaderBoardRankData(message.leaderboardRankMonths);
+}
+
+GameContent::GameContent() = default;
+GameContent::~GameContent() = default;
+
+int GameContent::contentVersion()
+{
+    if (_editions.empty())
+        readCache();
+    return edition().message.version;
+}
+
+void GameContent::updateContent(proto::GameContentTO content)
+{
+    _editions.push_back(std::make_unique<Edition>(std::move(content)));
+    index(edition());
+}
+
+void GameContent::cacheContent() const
+{
+    LocalStorage::storeFile(cacheFileName(), asBytes(proto::encode(edition().message)));
+}
+
+void GameContent::readCache()
+{
+    const auto bytes = LocalStorage::readFile(cacheFileName());
+    if (!bytes)
+        return;
+    try {
+        updateContent(proto::decode<proto::GameContentTO>(asText(*bytes)));
+        Debug::log(fmt::format("Local content version: {}", edition().message.version));
+    } catch (const std::runtime_error& error) {
+        // Damage may also show as a formula that no longer compiles, which would then stop every request.
+        Debug::log(
+            fmt::format("Error parsing cached game content {}. This is normal if the protos changed.", error.what()));
+        LocalStorage::deleteFile(cacheFileName());
+    }
+}
+
+const GameContent::Edition& GameContent::edition() const
+{
+    static const Edition NOTHING;
+    return _editions.empty() ? NOTHING : *_editions.back();
+}
+
+void GameContent::index(const Edition& edition)
+{
+    const auto& message = edition.message;
+    for (std::size_t i = 0; i < edition.formulas.size(); ++i)
+        _formulas[message.formula[i].name] = &edition.formulas[i];
+    for (const auto& card : message.cards)
+        _cards[card.id] = &card;
+    for (const auto& pattern : message.enchantPatterns)
+        _enchantPatterns[pattern.id] = &pattern;
+    for (const auto* location : edition.locations)
+        _locations[location->id] = location;
+    for (const auto& skill : edition.skills)
+        _skills[skill.id()] = &skill;
+    for (const auto& leaderSkill : edition.leaderSkills)
+        _leaderSkills[leaderSkill.id()] = &leaderSkill;
+    for (const auto& level : message.playerLevels)
+        _levels[level.level] = &level;
+    for (const auto& race : message.races)
+        _races[race.id] = &race;
+    for (const auto& row : message.raceDamageBonus) {
+        const auto race = RaceEnum::stringToEnum(row.race);
+        _raceDamageBonuses.insert_or_assign(race, RaceDamageBonus{RaceEnum::stringToEnum(row.opponent), row.bonusRate});
+    }
+
+    // Screen texts are merged, which keeps the built-in ones; a language's dialogues are replaced.
+    for (const auto& language : message.langTexts)
+        mergeTexts(_langTexts.of(language.lang), language);
+    for (const auto& language : message.dialogTexts)
+        mergeTexts(_dialogueTexts.of(language.lang) = {}, language);
+}
+
+const proto::GlobalSettingTO& GameContent::globalSettings() const
+{
+    return *edition().message.globalSetting;
+}
+
+const proto::CardTemplateTO& GameContent::getCard(std::string_view id) const
+{
+    return entryOrThrow(_cards, id, "unknown card ref id ");
+}
+
+const proto::EnchantPatternTemplateTO& GameContent::getEnchantTemplate(std::string_view id) const
+{
+    return entryOrThrow(_enchantPatterns, id, "unknown enchant ref id ");
+}
+
+const Skill& GameContent::getSkill(std::string_view id) const
+{
+    return entryOrThrow(_skills, id, "unknown skill ref id ");
+}
+
+const LeaderSkillVO& GameContent::getLeaderSkill(std::string_view id) const
+{
+    return entryOrThrow(_leaderSkills, id, "unknown leader skill ref id ");
+}
+
+const rules::FormulaExpression& GameContent::getFormula(std::string_view name) const
+{
+    return entryOrThrow(_formulas, name, "unknown _formula name ");
+}
+
+const RaceDamageBonus& GameContent::raceDamageBonus(RaceEnum race) const
+{
+    const auto found = _raceDamageBonuses.find(race);
+    if (found == _raceDamageBonuses.end())
+        throw UnknownContentError("unknown  race " + race.raceStr());
+    return found->second;
+}
+
+const proto::LocationTO* GameContent::getMapLocation(std::string_view id) const
+{
+    const auto* location = entryOrNull(_locations, id);
+    if (!location)
+        Debug::logError(fmt::format("unknown location ref id {}", id));
+    return location;
+}
+
+const proto::LayerTemplateTO* GameContent::getMapLayer(std::string_view locationId, int layerNumber) const
+{
+    const auto* location = getMapLocation(locationId);
+    if (!location)
+        return nullptr;
+    return firstOrNull(location->layers, [&](const auto& layer) { return layer.layerNumber == layerNumber; });
+}
+
+const proto::PlayerLevelTemplateTO* GameContent::getPlayerLevelTemplate(int level) const
+{
+    const auto* found = entryOrNull(_levels, level);
+    if (!found)
+        Debug::log(fmt::format("MAX LEVEL OR UNKNOWN LEVEL REACHED {}", level));
+    return found;
+}
+
+const proto::PlayerLevelTemplateTO* GameContent::getPlayerNextLevelTemplate(int level) const
+{
+    const auto next = _levels.upper_bound(level);
+    return next != _levels.end() && next->first - 1 == level ? next->second : nullptr;
+}
+
+const proto::RaceTO* GameContent::getRaceTO(std::string_view id) const
+{
+    return entryOrNull(_races, id);
+}
+
+const TutorialInfo* GameContent::getTutorialContent(std::string_view keyName) const
+{
+    return firstOrNull(TutorialModel::tutorials(), [&](const auto& info) { return info.tutorialKeyName == keyName; });
+}
+
+const proto::TarotTemplateTO* GameContent::getTarotCardTemplate(std::string_view id) const
+{
+    return firstOrNull(tarotCards(), [&](const auto& tarot) { return tarot.id == id; });
+}
+
+const proto::ResourceCostTO* GameContent::getResourceCost(std::string_view id) const
+{
+    return firstOrNull(resources(), [&](const auto& resource) { return resource.id == id && resource.coinsCost; });
+}
+
+std::shared_ptr<const IShopProduct> GameContent::getInGameCurrencyProduct(std::string_view id) const
+{
+    const auto* found = firstOrNull(shopProducts(), [&](const auto& product) { return product->id() == id; });
+    return found ? *found : nullptr;
+}
+
+const proto::EnchantPatternTemplateTO* GameContent::getEnchantPattern(const proto::CardTemplateTO& card,
+                                                                      int level) const
+{
+    for (const auto& id : card.enchantPatterns) {
+        if (const auto& pattern = getEnchantTemplate(id); rules::coversLevel(pattern, level))
+            return &pattern;
+    }
+    return nullptr;
+}
+
+const std::vector<std::string>& GameContent::getRaces() const
+{
+    return globalSettings().raceUnlockOrder;
+}
+
+std::vector<const proto::DialogsTO*> GameContent::getDialogDataByTriggerType(proto::DialogTiggerTypeTO trigger) const
+{
+    std::vector<const proto::DialogsTO*> dialogues;
+    for (const auto& dialogue : edition().message.dialogs) {
+        if (dialogue.dialogTrigger == trigger)
+            dialogues.push_back(&dialogue);
+    }
+    return dialogues;
+}
+
+GameContent::ShopProducts GameContent::productsOfType(proto::ProductType type) const
+{
+    auto products = shopProducts();
+    std::erase_if(products, [&](const auto& product) { return product->productType() != type; });
+    return products;
+}
+
+GameContent::ShopProducts GameContent::getAllQuickCombatPurchases() const
+{
+    return productsOfType(proto::ProductType::ProductType_QuickCombat);
+}
+
+GameContent::ShopProducts GameContent::getAllStaminaPurchases() const
+{
+    return productsOfType(proto::ProductType::ProductType_Stamina);
+}
+
+GameContent::ShopProducts GameContent::getAllCoinPurchases() const
+{
+    return productsOfType(proto::ProductType::ProductType_Coins);
+}
+
+const GameContent::ShopProducts& GameContent::shopProducts() const
+{
+    return edition().shopProducts;
+}
+
+const std::vector<std::string>& GameContent::getAllCardIds() const
+{
+    return edition().cardIds;
+}
+
+const std::vector<proto::TarotTemplateTO>& GameContent::tarotCards() const
+{
+    return edition().message.tarots;
+}
+
+const std::vector<proto::ResourceCostTO>& GameContent::resources() const
+{
+    return edition().message.resources;
+}
+
+const std::vector<proto::DailyRewardsTO>& GameContent::dailyRewards() const
+{
+    return edition().message.dailyRewards;
+}
+
+const std::vector<proto::TimedLocationTO>& GameContent::timedLocations() const
+{
+    return edition().message.timedLocations;
+}
+
+const std::vector<proto::GameBibleDataTO>& GameContent::gameBibleData() const
+{
+    return edition().message.gameBibleData;
+}
+
+const std::vector<proto::CardCollectionTO>& GameContent::collectionBookCollections() const
+{
+    return edition().message.cardCollections;
+}
+
+const GameContent::ById<proto::CardTemplateTO>& GameContent::evolutionCards() const
+{
+    return edition().evolutionCards;
+}
+
+const LeaderBoardRankData& GameContent::leaderBoardRankData() const
+{
+    return edition().rankData;
+}
+
+int GameContent::getSkillGestureNum() const
+{
+    return static_cast<int>(edition().message.skillDamageBonus.size());
+}
+
+double GameContent::getSkillGestureRate(int index) const
+{
+    return edition().message.skillDamageBonus.at(index).minMatchRate;
+}
+
+double GameContent::getSkillGestureScoreMultiplier(double rate) const
+{
+    return gestureBand(rate).bonusRate;
+}
+
+const std::string& GameContent::getGestureSuccessSymbolName(double rate) const
+{
+    return gestureBand(rate).textId;
+}
+
+const proto::SkillDamageBonusTO& GameContent::gestureBand(double rate) const
+{
+    const auto& bands = edition().message.skillDamageBonus;
+    if (bands.empty())
+        throw UnknownContentError("the content has no gesture bands");
+    const auto above =
+        std::find_if(bands.begin() + 1, bands.end(), [&](const auto& band) { return band.minMatchRate > rate; });
+    return *(above - 1);
+}
+
+std::string GameContent::getLangText(std::string_view id, std::string_view language) const
+{
+    return _langTexts.text(id, language);
+}
+
+std::string GameContent::getDialogueText(std::string_view id, std::string_view language) const
+{
+    return _dialogueTexts.text(id, language);
+}
+
+} // namespace tarrowind

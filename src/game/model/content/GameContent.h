@@ -1,0 +1,124 @@
+#pragma once
+
+#include "game/application/SingletonBase.h"
+#include "game/model/cards/RaceEnum.h"
+#include "game/model/content/TextTables.h"
+#include "proto/Forward.h"
+
+#include <span>
+#include <stdexcept>
+
+namespace tarrowind {
+
+namespace rules {
+class FormulaExpression;
+}
+class IShopProduct;
+class LeaderBoardRankData;
+class LeaderSkillVO;
+class Skill;
+struct TutorialInfo;
+
+/// Something was asked of the content that it does not hold.
+struct UnknownContentError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The game's content, cached on the device and indexed by id. Whatever it hands out stays valid for the
+/// whole run: newer content replaces entries, but the older ones are kept for the cards that stand on them.
+class GameContent : public SingletonBase<GameContent> {
+public:
+    template <class T>
+    using ById = std::map<std::string, const T*, std::less<>>;
+    using ShopProducts = std::vector<std::shared_ptr<const IShopProduct>>;
+
+    GameContent();
+    ~GameContent() override;
+
+    /// While nothing is installed, tries the cached file first; 0 when that gives nothing.
+    int contentVersion();
+    /// Throws, and changes nothing, when a formula does not compile.
+    void updateContent(proto::GameContentTO content);
+    void cacheContent() const;
+
+    const proto::GlobalSettingTO& globalSettings() const;
+
+    // These throw `UnknownContentError` for an unknown key.
+    const proto::CardTemplateTO& getCard(std::string_view id) const;
+    const proto::EnchantPatternTemplateTO& getEnchantTemplate(std::string_view id) const;
+    const Skill& getSkill(std::string_view id) const;
+    const LeaderSkillVO& getLeaderSkill(std::string_view id) const;
+    const rules::FormulaExpression& getFormula(std::string_view name) const;
+    const RaceDamageBonus& raceDamageBonus(RaceEnum race) const;
+
+    // These give null; an unknown location is also reported.
+    const proto::LocationTO* getMapLocation(std::string_view id) const;
+    const proto::LayerTemplateTO* getMapLayer(std::string_view locationId, int layerNumber) const;
+    const proto::PlayerLevelTemplateTO* getPlayerLevelTemplate(int level) const;
+    const proto::PlayerLevelTemplateTO* getPlayerNextLevelTemplate(int level) const;
+    const proto::RaceTO* getRaceTO(std::string_view id) const;
+    const TutorialInfo* getTutorialContent(std::string_view keyName) const;
+    const proto::TarotTemplateTO* getTarotCardTemplate(std::string_view id) const;
+    /// Null also for a resource that has no price in coins.
+    const proto::ResourceCostTO* getResourceCost(std::string_view id) const;
+    std::shared_ptr<const IShopProduct> getInGameCurrencyProduct(std::string_view id) const;
+    const proto::EnchantPatternTemplateTO* getEnchantPattern(const proto::CardTemplateTO& card, int level) const;
+
+    // Lists and tables.
+    const std::vector<std::string>& getAllCardIds() const;
+    const ById<proto::LocationTO>& getAllNormalLocations() const { return _locations; }
+    /// In the order in which they are unlocked.
+    const std::vector<std::string>& getRaces() const;
+    std::vector<const proto::DialogsTO*> getDialogDataByTriggerType(proto::DialogTiggerTypeTO trigger) const;
+    const ShopProducts& shopProducts() const;
+    ShopProducts getAllQuickCombatPurchases() const;
+    ShopProducts getAllStaminaPurchases() const;
+    ShopProducts getAllCoinPurchases() const;
+    const std::vector<proto::TarotTemplateTO>& tarotCards() const;
+    const std::vector<proto::ResourceCostTO>& resources() const;
+    const std::vector<proto::DailyRewardsTO>& dailyRewards() const;
+    const std::vector<proto::TimedLocationTO>& timedLocations() const;
+    const std::vector<proto::GameBibleDataTO>& gameBibleData() const;
+    const std::vector<proto::CardCollectionTO>& collectionBookCollections() const;
+    const std::map<RaceEnum, RaceDamageBonus>& raceDamageBonusTO() const { return _raceDamageBonuses; }
+    /// For each evolved card's id, the card that evolves into it.
+    const ById<proto::CardTemplateTO>& evolutionCards() const;
+    const LeaderBoardRankData& leaderBoardRankData() const;
+
+    // The bands that a gesture's match rate falls into, the lowest first.
+    int getSkillGestureNum() const;
+    double getSkillGestureRate(int index) const;
+    double getSkillGestureScoreMultiplier(double rate) const;
+    const std::string& getGestureSuccessSymbolName(double rate) const;
+
+    // Texts; screens go through `Localization`.
+    TextTables& langTexts() { return _langTexts; }
+    std::string getLangText(std::string_view id, std::string_view language) const;
+    std::string getDialogueText(std::string_view id, std::string_view language) const;
+    bool hasLangText(std::string_view id, std::string_view language) const { return _langTexts.has(id, language); }
+    std::vector<std::string> getLanguages() const { return _langTexts.languages(); }
+
+private:
+    struct Edition;
+
+    const Edition& edition() const;
+    void index(const Edition& edition);
+    void readCache();
+    ShopProducts productsOfType(proto::ProductType type) const;
+    const proto::SkillDamageBonusTO& gestureBand(double rate) const;
+
+    std::vector<std::unique_ptr<const Edition>> _editions;
+    ById<rules::FormulaExpression> _formulas;
+    ById<proto::CardTemplateTO> _cards;
+    ById<proto::EnchantPatternTemplateTO> _enchantPatterns;
+    ById<proto::LocationTO> _locations;
+    ById<Skill> _skills;
+    ById<LeaderSkillVO> _leaderSkills;
+    ById<proto::RaceTO> _races;
+    std::map<int, const proto::PlayerLevelTemplateTO*> _levels;
+    std::map<RaceEnum, RaceDamageBonus> _raceDamageBonuses;
+    TextTables _langTexts;
+    TextTables _dialogueTexts;
+};
+
+} // namespace tarrowind

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tarrowind {
+
+/// Looks text ids up in the current language. A missing text is reported and shows as its id.
+struct Localization {
+    static constexpr char NONE[] = "none";
+    static constexpr char OK[] = "ok";
+    static constexpr char CONFIRM[] = "confirm";
+    static constexpr char YES[] = "yes";
+    static constexpr char NO[] = "no";
+
+    /// In the player's language; before there is a player, in the device's if the game speaks it.
+    static std::string getText(std::string_view id);
+    static std::string getDialogueText(std::string_view id);
+    static bool hasLocalization(std::string_view id);
+};
+
+} // namespace tarrowind

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "base/Callback.h"
+#include "game/model/player/PlayerProfile.h"
+#include "game/model/player/PlayerToken.h"
+#include "proto/Battle.h"
+#include "proto/Leaderboards.h"
+#include "proto/Locations.h"
+
+namespace tarrowind {
+
+class AbstractAuditChange;
+class PvPMapMatch;
+class TimeProductPackage;
+
+/// A player's state between two syncs. What the server must hear of is changed here first and then
+/// reported as an audit change.
+class GamePlayer : public Object {
+public:
+    /// Another player, made to be looked at, reports nothing.
+    enum class Role { SignedIn, Display };
+
+    using TimedPackages = std::map<proto::ProductType, std::shared_ptr<TimeProductPackage>>;
+
+    /// Throws for a state without profile, energy or (when signed in) tokens.
+    explicit GamePlayer(const proto::PlayerStateTO& state, Role role = Role::SignedIn);
+
+    /// The location that the last victory unlocked, until the map has shown it.
+    std::optional<std::string> nextLocationId;
+    /// The battle that the server held at the sync. One without layers has ended, its result unseen.
+    std::optional<proto::BattleTO> ongoingBattle;
+    /// Set when the layer just won had been taken meanwhile.
+    std::optional<proto::PvPConflict> pvpConflict;
+
+    const std::string& clide() const { return _clide; }
+    PlayerProfile& profile() { return _profile; }
+    const PlayerProfile& profile() const { return _profile; }
+    PlayerToken& playerTokens() { return _tokens; }
+    const PlayerToken& playerTokens() const { return _tokens; }
+
+    // Changes that are reported.
+    void saveProfileName(const std::string& name);
+    void saveTeamCards();
+    void saveTeamSwitch();
+    void enchantCard(int cardId);
+    void disenchantCard(int cardId);
+    /// Takes every level that the experience pays for; true if there was one.
+    bool levelUp();
+    void setCookie(const std::string& name, const std::string& value);
+    void removeCookie(const std::string& name);
+    void finishOnboarding(const std::vector<std::string>& tutorialKeys);
+    void updateSettings();
+
+    // Cards.
+    /// Follows the server's consent, so nothing is reported.
+    void evolveCard(int cardId, std::span<const int> materialIds, proto::Currency currency);
+    void updateOwnedCards(const std::string& refId);
+    void callToArmsBuyCard(bool useGems, Callback<proto::BaseResp> onSuccess);
+    void callToArmsBulkBuyCard(bool useGems, Callback<std::vector<proto::CharacterCardTO>> onSuccess);
+
+    bool isMapLocked(std::string_view locationId) const;
+    bool hasEnoughResources(std::span<const Resource> requirements) const;
+
+    // Stamina, now.
+    int getCurrentEnergyAmount() const;
+    /// Milliseconds.
+    double getNextEnergyRemainingTime() const;
+    bool isCurrentEnergyFull() const;
+
+    // PvP. The getters give null for a location without a record.
+    bool isPvPLocationMatchAvailable(std::string_view locationId) const { return _pvpMatches.contains(locationId); }
+    std::shared_ptr<const PvPMapMatch> getPvPLocationMatch(std::string_view locationId) const;
+    void addPvPLocationMatch(const proto::PvPMapMatchTO& match);
+    void clearPvPData();
+    const proto::PVPPreviousOccupiedLocationsTO* getPreviouslyOccupiedPvPData(std::string_view locationId) const;
+    void updatePreviouslyOccupiedLocations(const std::string& locationId, const proto::PVPLayerOccupiedLengthTO& layer);
+    void setPvPPreviousDataLocations(std::span<const proto::PVPPreviousOccupiedLocationsTO> locations);
+    void clearPreviousLocationPvPData(const std::string& locationId) { _previousOccupations.erase(locationId); }
+
+    // Progress towards guaranteed rewards.
+    void updateRewardGuaranteeChanceData(const std::string& locationId, std::span<const std::string> rewardIds);
+    const proto::GuaranteeRewardProgressTO* getBattleRewardGuaranteeChanceProgressData(std::string_view locationId,
+                                                                                       std::string_view rewardId) const;
+
+    // When each tarot card was last used: 0 for never, NaN for an unknown card.
+    double getTarotLastUsedTime(std::string_view tarotId) const;
+    void updateTarotUsedTimes(const proto::TarotUsedTimeTO& used);
+    void resetTarotUsedTimes(const std::string& tarotId) { _tarotUsedTimes[tarotId] = 0; }
+
+    // Timed packages: at most one of each type.
+    const TimedPackages& timedPackages() const { return _timedPackages; }
+    bool hasTimeProduct(proto::ProductType type) const { return _timedPackages.contains(type); }
+    std::shared_ptr<TimeProductPackage> getTimeProduct(proto::ProductType type) const;
+    void setExpirationProduct(const proto::ShopProductExpirationTO& expiration);
+    void clearTimedCurrency(proto::ProductType type);
+
+    /// The results that are still to be announced.
+    const std::vector<proto::LeaderboardWinDataTO>& leaderBoardWins() const { return _leaderboardWins; }
+    void clearLeaderBoardWins() { _leaderboardWins.clear(); }
+
+    bool hasClaimedCollectionReward(std::string_view collectionId) const;
+    void setCollectionRewardClaimed(const std::string& collectionId);
+
+protected:
+    void onDispose() override;
+
+private:
+    template <class T>
+    using ByText = std::map<std::string, T, std::less<>>;
+
+    void report(const AbstractAuditChange& audit) const;
+    /// Makes the change between the two snapshots of its audit.
+    void reportChange(AbstractAuditChange&& audit, const std::function<void()>& change) const;
+    void flushReports() const;
+
+    Role _role;
+    std::string _clide;
+    PlayerProfile _profile;
+    PlayerToken _tokens;
+    std::vector<proto::LeaderboardWinDataTO> _leaderboardWins;
+    std::vector<std::string> _claimedCollectionIds;
+    ByText<std::shared_ptr<const PvPMapMatch>> _pvpMatches;
+    ByText<proto::PVPPreviousOccupiedLocationsTO> _previousOccupations;
+    ByText<proto::LocationGuaranteeRewardTO> _guaranteeProgress;
+    ByText<double> _tarotUsedTimes;
+    TimedPackages _timedPackages;
+};
+
+} // namespace tarrowind

@@ -1,0 +1,51 @@
+#include "game/model/player/PlayerToken.h"
+
+#include "base/Numbers.h"
+
+#include <algorithm>
+
+namespace tarrowind {
+
+PlayerToken::PlayerToken(const proto::PlayerTokenTO& tokens)
+    : _ownedCardRefIds(tokens.ownedCardRefId), _onboardingTokens(tokens.onboardingTokens),
+      _setting(std::make_shared<proto::SettingTO>(tokens.setting.value_or({})))
+{
+    for (const auto& token : tokens.earnedTokens)
+        _earnedTokens[token.refId] = token;
+    if (!tokens.cookies)
+        return;
+    for (const auto& cookie : tokens.cookies->cookies) {
+        if (cookie.name && cookie.value)
+            setCookie(*cookie.name, *cookie.value);
+        else if (cookie.name)
+            removeCookie(*cookie.name);
+    }
+}
+
+std::optional<std::string> PlayerToken::getCookie(std::string_view name) const
+{
+    const auto found = _cookies.find(name);
+    return found == _cookies.end() ? std::nullopt : std::optional(found->second);
+}
+
+void PlayerToken::earnToken(const std::string& id, double expiry)
+{
+    _earnedTokens[id] = {.refId = id, .expiry = expiry > 0 ? std::optional(toInt64(expiry)) : std::nullopt};
+}
+
+bool PlayerToken::hasTokens(std::span<const std::string> ids) const
+{
+    return std::ranges::all_of(ids, [this](const auto& id) { return hasToken(id); });
+}
+
+bool PlayerToken::hasOwnedCard(std::string_view refId) const
+{
+    return std::ranges::find(_ownedCardRefIds, refId) != _ownedCardRefIds.end();
+}
+
+bool PlayerToken::hasOnBoardingToken(std::string_view key) const
+{
+    return std::ranges::find(_onboardingTokens, key) != _onboardingTokens.end();
+}
+
+} // namespace tarrowind

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "proto/Shop.h"
+
+namespace tarrowind {
+
+/// A product as the shop, the flash sales and the timed packages show it.
+class IShopProduct {
+public:
+    virtual ~IShopProduct() = default;
+
+    virtual const std::string& id() const = 0;
+    virtual int purchaseType() const = 0;
+    virtual proto::ProductType productType() const = 0;
+    /// Milliseconds of a timed package, coins of a coin pack, cards of a card pack.
+    virtual double itemAmount() const = 0;
+    virtual const std::vector<std::string>& cardIds() const = 0;
+
+    virtual double price() const = 0;
+    virtual proto::ProductCurrencyType priceCurrencyType() const = 0;
+    virtual std::string currencyString() const = 0;
+
+    virtual std::string name() const = 0;
+    virtual const std::string& tier() const = 0;
+    virtual const std::string& iconName() const = 0;
+    /// The text id of the product's label in the shop.
+    virtual const std::optional<std::string>& typeKey() const = 0;
+    bool hasTypeKey() const { return typeKey().has_value(); }
+    /// True for the sale versions, which only a flash sale offers.
+    virtual bool hideInShop() const = 0;
+};
+
+} // namespace tarrowind

@@ -11,6 +11,7 @@
 #include "platform/Storage.h"
 #include "platform/Window.h"
 #include "platform/Workers.h"
+#include "platform/kits/PhoneKits.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Network.h"
 #include "platform/sound/SoundOutput.h"
@@ -40,6 +41,7 @@ struct Platform::Services {
     Lifecycle lifecycle{loop};
     Input input{loop};
     AddressOpener addressOpener{settings.timeMode == TimeMode::Real};
+    PhoneKits kits;
     std::optional<Storage> storage;
     std::optional<SecureStore> secureStore;
     std::optional<Window> window;
@@ -159,6 +161,11 @@ SoundOutput& Platform::sound()
 AddressOpener& Platform::addressOpener()
 {
     return _services->addressOpener;
+}
+
+PhoneKits& Platform::kits()
+{
+    return _services->kits;
 }
 
 } // namespace tarrowind

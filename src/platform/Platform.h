@@ -7,6 +7,7 @@ namespace tarrowind {
 struct ApplicationDescriptor;
 struct DeviceFacts;
 struct Settings;
+struct PhoneKits;
 class AddressOpener;
 class HttpClient;
 class Input;
@@ -53,6 +54,7 @@ public:
     HttpClient& http();
     SoundOutput& sound();
     AddressOpener& addressOpener();
+    PhoneKits& kits();
 
 private:
     struct Services;

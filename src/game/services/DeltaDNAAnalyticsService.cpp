@@ -1,0 +1,86 @@
+#include "game/services/DeltaDNAAnalyticsService.h"
+
+#include "base/Numbers.h"
+#include "base/Random.h"
+#include "game/application/Constants.h"
+#include "game/model/player/AccountManager.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/utils/DeviceHelper.h"
+#include "platform/Platform.h"
+#include "platform/Settings.h"
+#include "platform/Timers.h"
+#include "platform/net/HttpClient.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace tarrowind {
+
+namespace {
+
+const char* analyticsPlatform()
+{
+    if (DeviceHelper::isAndroid())
+        return DeviceHelper::isTablet() ? "ANDROID_TABLET" : "ANDROID_MOBILE";
+    if (DeviceHelper::isIOS())
+        return DeviceHelper::isTablet() ? "IOS_TABLET" : "IOS_MOBILE";
+    return "PC_CLIENT";
+}
+
+std::string collectorAddress()
+{
+    const auto& settings = Platform::current().settings();
+    const char* key = Constants::isProductionBuild() ? "analyticsKey" : "analyticsTestKey";
+    return settings.service("analyticsCollector", settings.fileHost) + "/collect/api/" +
+           settings.service(key, std::string(32, '0'));
+}
+
+} // namespace
+
+void DeltaDNAAnalyticsService::trackEvent(const std::string& name, const EventParameters& parameters)
+{
+    auto values = nlohmann::ordered_json::object();
+    for (const auto& parameter : parameters)
+        std::visit([&](const auto& value) { values[parameter.first] = value; }, parameter.second);
+    values["platform"] = analyticsPlatform();
+    if (const auto* account = AccountManager::getInstance(); account && account->player()) {
+        values["userLevel"] = account->player()->profile().level();
+        values["userXP"] = account->player()->profile().xp();
+    }
+
+    const nlohmann::ordered_json document = {
+        {"eventName", name}, {"userID", _userId}, {"sessionID", _sessionId}, {"eventParams", values}};
+    sendData(document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+void DeltaDNAAnalyticsService::resetSession(const std::string& playerId)
+{
+    const auto salt = numberText(Platform::current().random().next() * 100'000).substr(0, 5);
+    _sessionId = numberText(deviceTime()) + "-" + salt;
+    _userId = playerId;
+    for (auto& document : std::exchange(_queue, {}))
+        sendData(std::move(document));
+}
+
+void DeltaDNAAnalyticsService::sendData(std::string document)
+{
+    if (_userId == NOT_SET || _sessionId == NOT_SET) {
+        _queue.push_back(std::move(document));
+        return;
+    }
+
+    HttpRequest request{
+        .url = collectorAddress(),
+        .method = HttpMethod::Post,
+        .headers = {{"Content-Type", "application/json"}, {"Content-Length", std::to_string(document.size())}},
+        .body = std::move(document)};
+    Platform::current().http().send(std::move(request), *this, [](const HttpResponse& response) {
+        if (!response.ok()) {
+            Debug::logWarning(
+                fmt::format("Failed to send analytics event to DeltaDNA {} {}", response.error, response.body),
+                Debug::CHANNEL_EVENT_TRACKING);
+        }
+    });
+}
+
+} // namespace tarrowind

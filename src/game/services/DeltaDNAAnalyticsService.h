@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/services/SharedService.h"
+#include "platform/kits/AnalyticsKits.h"
+
+namespace tarrowind {
+
+/// Posts usage events to the analytics collector. They wait until a login has started a session.
+class DeltaDNAAnalyticsService : public SharedService<DeltaDNAAnalyticsService> {
+public:
+    static constexpr const char* EARLY_USE_CHANNEL = Debug::CHANNEL_EVENT_TRACKING;
+
+    void trackEvent(const std::string& name, const EventParameters& parameters = {});
+    void resetSession(const std::string& playerId);
+
+private:
+    static constexpr char NOT_SET[] = "NOT_SET";
+
+    void sendData(std::string document);
+
+    std::string _userId = NOT_SET;
+    std::string _sessionId = NOT_SET;
+    std::vector<std::string> _queue;
+};
+
+} // namespace tarrowind

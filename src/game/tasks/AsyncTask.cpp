@@ -1,0 +1,54 @@
+#include "game/tasks/AsyncTask.h"
+
+#include "base/TypeName.h"
+#include "game/application/Globals.h"
+#include "game/debug/Debug.h"
+
+namespace tarrowind {
+
+namespace {
+
+struct RunningTasks {
+    std::vector<std::shared_ptr<AsyncTask>> tasks;
+};
+
+} // namespace
+
+void AsyncTask::onInit()
+{
+    detain();
+    global<RunningTasks>().tasks.push_back(shared(*this));
+}
+
+void AsyncTask::dispatchCompleteSignal()
+{
+    if (std::exchange(_isComplete, true))
+        return;
+    std::erase_if(global<RunningTasks>().tasks, [this](const auto& task) { return task.get() == this; });
+    _waiting.reset();
+    release();
+    complete.dispatch(*this);
+}
+
+void AsyncTask::destroyAllTasks()
+{
+    // All are silenced before any cleans up, since one task's clean-up may complete another.
+    const auto tasks = std::exchange(global<RunningTasks>().tasks, {});
+    for (const auto& task : tasks)
+        task->complete.removeAll();
+    for (const auto& task : tasks) {
+        if (!task->isComplete())
+            task->dispatchCompleteSignal();
+        task->dispose();
+    }
+}
+
+void AsyncTask::receive(const Event& event)
+{
+    Debug::log(getLabel() + ": " + typeName(typeid(event)) + " received.");
+    _waiting.reset();
+    onEventReceived(event);
+    dispatchCompleteSignal();
+}
+
+} // namespace tarrowind

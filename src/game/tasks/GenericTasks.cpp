@@ -1,0 +1,44 @@
+#include "game/tasks/GenericTasks.h"
+
+#include "game/rpc/RequestManager.h"
+#include "game/rpc/commands/AbstractRpcCommand.h"
+#include "platform/Loop.h"
+#include "platform/Platform.h"
+#include "platform/Timers.h"
+
+#include <fmt/format.h>
+
+namespace tarrowind {
+
+void WaitTask::execute()
+{
+    setTimeout(*this, _delay, [this] { dispatchCompleteSignal(); });
+}
+
+ExecuteRPCTask::ExecuteRPCTask(std::shared_ptr<AbstractRpcCommand> command) : _command(std::move(command))
+{
+    _command->onSuccess = {*this, [this] { dispatchCompleteSignal(); }};
+}
+
+void ExecuteRPCTask::execute()
+{
+    RequestManager::instance().sendRequest(_command);
+}
+
+std::string ExecuteRPCTask::getLabel() const
+{
+    const auto& command = *_command;
+    return fmt::format("ExecuteRPCTask {} type: {}", typeName(typeid(command)),
+                       static_cast<int>(command.requestType()));
+}
+
+void WaitOneFrameAsyncTask::execute()
+{
+    // The display subscribed to the loop's frames first, so its layout pass comes before this.
+    Platform::current().loop().frame.addOnce(*this, [this](double seconds) {
+        _frameTime = seconds;
+        dispatchCompleteSignal();
+    });
+}
+
+} // namespace tarrowind

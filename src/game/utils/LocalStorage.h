@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/Bytes.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace tarrowind {
+
+/// What the game remembers between runs. Nothing here throws: a failure is reported and reads as absent.
+struct LocalStorage {
+    using Preferences = std::map<std::string, std::string, std::less<>>;
+
+    static constexpr char PREF_ART_VERSION[] = "art_version";
+    static constexpr char PREF_CLIENT_VERSION_DEBUG_OVERRIDE[] = "client_version_debug_override";
+    static constexpr char PREF_LAST_SEEN_NEWS[] = "last_seen_news";
+    static constexpr char PREF_AUTO_PLAY_ON[] = "auto_play_on";
+
+    /// Preferences. Each call reads the file anew; no value removes the key.
+    static void storeMessage(const std::string& key, const std::optional<std::string>& value);
+    static std::optional<std::string> retrieveMessage(std::string_view key);
+
+    /// Whole files, by their path within the storage directory.
+    static void storeFile(const std::string& path, ByteView bytes);
+    static std::optional<Bytes> readFile(const std::string& path);
+    static void deleteFile(const std::string& path);
+
+    /// The secure store.
+    static void storePermanentMessage(const std::string& key, const std::optional<std::string>& value);
+    static std::optional<std::string> retrievePermanentMessage(const std::string& key);
+
+    /// The preferences file's format: an AMF 3 object of texts. Decoding throws `amf3::FormatError`.
+    static Bytes encodePreferences(const Preferences& preferences);
+    static Preferences decodePreferences(ByteView bytes);
+};
+
+} // namespace tarrowind

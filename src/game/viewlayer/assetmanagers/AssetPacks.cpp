@@ -1,0 +1,123 @@
+#include "game/viewlayer/assetmanagers/AssetPacks.h"
+
+#include "game/debug/Debug.h"
+#include "game/utils/DeviceHelper.h"
+
+#include <map>
+
+namespace tarrowind {
+namespace {
+
+enum class Pack { Embedded, Preloader, Lobby, WorldMap, Battle, CallToArms, DailyReward, Arcana };
+
+auto& heldPacks()
+{
+    // Never destroyed: `releaseAssetPacks` has emptied it, or the GPU that its textures were on is gone.
+    static auto& packs = *new std::map<Pack, std::shared_ptr<ExtendedAssetManager>>;
+    return packs;
+}
+
+ExtendedAssetManager& managerOf(Pack pack)
+{
+    // What comes with the program is drawn for the high resolution on every device.
+    constexpr double PACKAGED_SCALE = 2;
+    auto& manager = heldPacks()[pack];
+    if (!manager) {
+        const bool isPackaged = pack == Pack::Embedded || pack == Pack::Preloader;
+        manager = make<ExtendedAssetManager>(isPackaged ? PACKAGED_SCALE : DeviceHelper::textureScale());
+    }
+    return *manager;
+}
+
+void purgePack(Pack pack, const std::string& name)
+{
+    if (const auto held = heldPacks().extract(pack)) {
+        Debug::log("Purging " + name + " assets");
+        held.mapped()->purge();
+    }
+}
+
+} // namespace
+
+ExtendedAssetManager& EmbeddedAssets::manager()
+{
+    return managerOf(Pack::Embedded);
+}
+
+ExtendedAssetManager& PreloaderAssets::manager()
+{
+    return managerOf(Pack::Preloader);
+}
+
+void PreloaderAssets::purge()
+{
+    purgePack(Pack::Preloader, "preloader");
+}
+
+ExtendedAssetManager& LobbyAssets::manager()
+{
+    return managerOf(Pack::Lobby);
+}
+
+void LobbyAssets::purge()
+{
+    purgePack(Pack::Lobby, "lobby");
+}
+
+ExtendedAssetManager& WorldMapAssets::manager()
+{
+    return managerOf(Pack::WorldMap);
+}
+
+void WorldMapAssets::purge()
+{
+    purgePack(Pack::WorldMap, "worldmap");
+}
+
+ExtendedAssetManager& BattleAssets::manager()
+{
+    return managerOf(Pack::Battle);
+}
+
+void BattleAssets::purge()
+{
+    purgePack(Pack::Battle, "battle");
+}
+
+ExtendedAssetManager& CTAAssets::manager()
+{
+    return managerOf(Pack::CallToArms);
+}
+
+void CTAAssets::purge()
+{
+    purgePack(Pack::CallToArms, "CTA");
+}
+
+ExtendedAssetManager& DailyRewardAssets::manager()
+{
+    return managerOf(Pack::DailyReward);
+}
+
+void DailyRewardAssets::purge()
+{
+    purgePack(Pack::DailyReward, "ExtendedAssetManager");
+}
+
+ExtendedAssetManager& ArcanaAssetManager::manager()
+{
+    return managerOf(Pack::Arcana);
+}
+
+void ArcanaAssetManager::purge()
+{
+    purgePack(Pack::Arcana, "Arcana");
+}
+
+void releaseAssetPacks()
+{
+    for (const auto& [pack, manager] : std::exchange(heldPacks(), {}))
+        manager->dispose();
+}
+
+} // namespace tarrowind

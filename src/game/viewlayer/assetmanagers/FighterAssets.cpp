@@ -1,0 +1,61 @@
+#include "game/model/cards/CharacterCard.h"
+#include "game/model/cards/Skill.h"
+#include "game/viewlayer/assetmanagers/AssetPacks.h"
+
+#include <algorithm>
+
+namespace tarrowind {
+namespace {
+
+std::string animationLibraryOf(const CharacterCard& card)
+{
+    return card.graphicId() + "Animations";
+}
+
+std::string weaponEffectOf(const CharacterCard& card)
+{
+    return card.weaponEffectId() + "_attack_particles";
+}
+
+} // namespace
+
+void BattleAssets::enqueueCharacters(const std::vector<const CharacterCard*>& cards)
+{
+    for (const auto* const card : cards)
+        manager().enqueue("characters/" + animationLibraryOf(*card) + ".zip");
+
+    for (const auto* const card : cards) {
+        if (!card->weaponEffectId().empty())
+            manager().enqueue("battleattack/" + weaponEffectOf(*card) + ".psim");
+    }
+
+    for (const auto* const card : cards) {
+        const Skill* const skill = card->skill();
+        if (!skill)
+            continue;
+        manager().enqueue("battleskill/" + skill->effectId() + ".psim");
+        if (!skill->specialEffectId().empty())
+            manager().enqueue("battleskill/" + skill->specialEffectId() + ".zip");
+    }
+}
+
+std::vector<std::string> BattleAssets::getCharacterAssets(const CharacterCard& card)
+{
+    std::vector<std::string> names{animationLibraryOf(card)};
+    if (!card.weaponEffectId().empty())
+        names.push_back(weaponEffectOf(card));
+    if (card.skill())
+        names.push_back(card.skill()->effectId());
+    return names;
+}
+
+void BattleAssets::removeAssetsIfUnused(const std::vector<std::string>& names,
+                                        const std::vector<std::string>& stillNeeded)
+{
+    for (const auto& name : names) {
+        if (std::ranges::find(stillNeeded, name) == stillNeeded.end())
+            manager().removeAnimationLibraryOrParticleSim(name);
+    }
+}
+
+} // namespace tarrowind

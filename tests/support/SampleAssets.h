@@ -1,0 +1,121 @@
+#pragma once
+
+#include "base/Bytes.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+/// Tiny asset files, made in memory.
+namespace tarrowind::sample {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+inline std::string littleEndian(std::size_t value, int size)
+{
+    std::string bytes;
+    for (int i = 0; i < size; ++i)
+        bytes += static_cast<char>(value >> 8 * i);
+    return bytes;
+}
+
+inline std::string bigEndian(std::size_t value)
+{
+    const std::string bytes = littleEndian(value, 4);
+    return {bytes.rbegin(), bytes.rend()};
+}
+
+inline std::uint32_t crc32(std::string_view data)
+{
+    std::uint32_t crc = ~0U;
+    for (const auto byte : asBytes(data)) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+    }
+    return ~crc;
+}
+
+/// An archive of stored entries.
+inline std::string zip(const Entries& entries)
+{
+    const auto zeros = [](std::size_t count) { return std::string(count, '\0'); };
+    std::string file;
+    std::string directory;
+    for (const auto& [name, content] : entries) {
+        const std::string size = littleEndian(content.size(), 4);
+        const std::string facts = littleEndian(20, 2) + zeros(8) + littleEndian(crc32(content), 4) + size + size +
+                                  littleEndian(name.size(), 2) + zeros(2);
+        directory += "PK\1\2" + littleEndian(20, 2) + facts + zeros(10) + littleEndian(file.size(), 4) + name;
+        file += "PK\3\4" + facts + name + content;
+    }
+    const std::string count = littleEndian(entries.size(), 2);
+    return file + directory + "PK\5\6" + zeros(4) + count + count + littleEndian(directory.size(), 4) +
+           littleEndian(file.size(), 4) + zeros(2);
+}
+
+/// A small image of one colour, 0xRRGGBBAA.
+inline std::string png(int width, int height, std::uint32_t color = 0xFFFFFFFF)
+{
+    std::string rows;
+    for (int i = 0; i < width * height; ++i)
+        rows += (i % width == 0 ? std::string(1, '\0') : "") + bigEndian(color);
+    std::uint32_t low = 1;
+    std::uint32_t high = 0;
+    for (const auto byte : asBytes(rows)) {
+        low = (low + byte) % 65521;
+        high = (high + low) % 65521;
+    }
+    const auto chunk = [](const std::string& type, const std::string& data) {
+        return bigEndian(data.size()) + type + data + bigEndian(crc32(type + data));
+    };
+    const std::string stored = "\x78\1\1" + littleEndian(rows.size(), 2) + littleEndian(~rows.size(), 2) + rows;
+    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", bigEndian(width) + bigEndian(height) + littleEndian(0x0608, 5)) +
+           chunk("IDAT", stored + bigEndian(high << 16 | low)) + chunk("IEND", "");
+}
+
+/// A square wave in a mono 8-bit WAV file at 8 kHz; with an amplitude of 0, silence.
+inline std::string wav(unsigned milliseconds, int amplitude = 32)
+{
+    const auto word = [](unsigned value) { return littleEndian(value, 4); };
+    const unsigned size = 8 * milliseconds;
+    std::string file = "RIFF" + word(36 + size) + "WAVEfmt " + word(16) + word(0x10001) + word(8000) + word(8000) +
+                       word(0x80001) + "data" + word(size);
+    for (unsigned sample = 0; sample < size; ++sample)
+        file += static_cast<char>(128 + (sample % 16 < 8 ? -amplitude : amplitude));
+    return file;
+}
+
+/// The description of an atlas whose every name stands for the top left 10 x 10 pixels.
+inline std::string atlasXml(const std::vector<std::string>& names)
+{
+    std::string text = "<TextureAtlas>";
+    for (const auto& name : names)
+        text += "<SubTexture name='" + name + "' width='10' height='10'/>";
+    return text + "</TextureAtlas>";
+}
+
+/// An animation library at 10 frames a second, with one picture: "box", white and 10 points square.
+inline std::string library(const std::string& moviesJson)
+{
+    return zip({{"library.json", R"({"frameRate": 10, "atlases": [{"name": "a"}], "movies": [)" + moviesJson + "]}"},
+                {"a.png", png(10, 10)},
+                {"a.xml", atlasXml({"box"})}});
+}
+
+/// A particle project of emitters by id, each with one white image that is 10 points square.
+inline std::string particleProject(const Entries& emitters, Entries entries = {})
+{
+    std::vector<std::string> images;
+    for (const auto& [id, description] : emitters) {
+        entries.emplace_back("particleEmitter_" + id + ".xml", description);
+        images.push_back("emitter_" + id + "_image_0");
+    }
+    entries.emplace_back("descriptor.json", R"({"version": "2.1.4"})");
+    entries.emplace_back("atlas_0.png", png(10, 10));
+    entries.emplace_back("atlas_0.xml", atlasXml(images));
+    return zip(entries);
+}
+
+} // namespace tarrowind::sample

@@ -1,5 +1,6 @@
 #include "game/viewlayer/assetmanagers/AssetPacks.h"
 
+#include "game/application/Globals.h"
 #include "game/debug/Debug.h"
 #include "game/utils/DeviceHelper.h"
 
@@ -10,18 +11,13 @@ namespace {
 
 enum class Pack { Embedded, Preloader, Lobby, WorldMap, Battle, CallToArms, DailyReward, Arcana };
 
-auto& heldPacks()
-{
-    // Never destroyed: `releaseAssetPacks` has emptied it, or the GPU that its textures were on is gone.
-    static auto& packs = *new std::map<Pack, std::shared_ptr<ExtendedAssetManager>>;
-    return packs;
-}
+using HeldPacks = std::map<Pack, std::shared_ptr<ExtendedAssetManager>>;
 
 ExtendedAssetManager& managerOf(Pack pack)
 {
     // What comes with the program is drawn for the high resolution on every device.
     constexpr double PACKAGED_SCALE = 2;
-    auto& manager = heldPacks()[pack];
+    auto& manager = global<HeldPacks>()[pack];
     if (!manager) {
         const bool isPackaged = pack == Pack::Embedded || pack == Pack::Preloader;
         manager = make<ExtendedAssetManager>(isPackaged ? PACKAGED_SCALE : DeviceHelper::textureScale());
@@ -31,7 +27,7 @@ ExtendedAssetManager& managerOf(Pack pack)
 
 void purgePack(Pack pack, const std::string& name)
 {
-    if (const auto held = heldPacks().extract(pack)) {
+    if (const auto held = global<HeldPacks>().extract(pack)) {
         Debug::log("Purging " + name + " assets");
         held.mapped()->purge();
     }
@@ -112,12 +108,6 @@ ExtendedAssetManager& ArcanaAssetManager::manager()
 void ArcanaAssetManager::purge()
 {
     purgePack(Pack::Arcana, "Arcana");
-}
-
-void releaseAssetPacks()
-{
-    for (const auto& [pack, manager] : std::exchange(heldPacks(), {}))
-        manager->dispose();
 }
 
 } // namespace tarrowind

@@ -62,7 +62,4 @@ struct ArcanaAssetManager {
     static void purge();
 };
 
-/// Drops every pack, the embedded one too, when the game ends.
-void releaseAssetPacks();
-
 } // namespace tarrowind

@@ -12,6 +12,11 @@ find_package(PkgConfig REQUIRED)
 # a real, so multiplications and additions are never fused.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off -pthread)
 add_link_options(-pthread)
+
+# A batch of sources is one object file. This lets a program take only the functions that it uses.
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(LINKER:--gc-sections)
+
 if(TARROWIND_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
 endif()

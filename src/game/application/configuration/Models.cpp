@@ -1,0 +1,15 @@
+#include "game/application/configuration/Configuration.h"
+
+#include "engine/context/Injector.h"
+#include "game/clocks/ClockManager.h"
+#include "game/model/GameServicesModel.h"
+
+namespace tarrowind {
+
+void Models::configure(Injector& injector)
+{
+    injector.mapSingleton<GameServicesModel>();
+    injector.mapSingleton<ClockManager>();
+}
+
+} // namespace tarrowind

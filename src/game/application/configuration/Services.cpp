@@ -1,0 +1,20 @@
+#include "game/application/configuration/Configuration.h"
+
+#include "engine/context/Injector.h"
+#include "game/model/notifications/NotificationManager.h"
+#include "game/services/DeltaDNAAnalyticsService.h"
+#include "game/services/FacebookService.h"
+
+namespace tarrowind {
+
+void Services::configure(Injector& injector)
+{
+    injector.mapSingleton<FacebookService>(&FacebookService::provide);
+    injector.mapSingleton<DeltaDNAAnalyticsService>(&DeltaDNAAnalyticsService::provide);
+    injector.mapSingleton<NotificationManager>();
+
+    // Every reply reaches this one through its static instance, so it must exist before the first request.
+    injector.getInstance<NotificationManager>();
+}
+
+} // namespace tarrowind

@@ -1,0 +1,13 @@
+#include "game/application/configuration/Configuration.h"
+
+#include "engine/context/Injector.h"
+#include "game/model/AdjustLocationEventsModel.h"
+
+namespace tarrowind {
+
+void Singletons::configure(Injector& injector)
+{
+    injector.mapSingleton<AdjustLocationEventsModel>();
+}
+
+} // namespace tarrowind

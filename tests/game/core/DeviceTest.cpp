@@ -1,0 +1,78 @@
+#include "base/Files.h"
+#include "game/utils/DeviceHelper.h"
+#include "game/utils/LocalStorage.h"
+#include "platform/Storage.h"
+#include "support/GameFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace tarrowind {
+
+TEST(Device, ChoosesItsLayoutAndItsPack)
+{
+    const std::tuple<DeviceFacts, bool, const char*> cases[] = {
+        {{2048, 1536, 264, "en", "iOS"}, true, "iOS_HD.zip"},
+        {{2048, 1536, 240, "en", "iOS"}, true, "iOS_SD.zip"},
+        {{2048, 1536, 264, "en", "Android"}, true, "Android_SD.zip"},
+        {{960, 640, 326, "en", "iOS", "iPhone OS 7 iPhone3,1"}, false, "PC_SD.zip"},
+        {{1136, 640, 326}, false, "PC_SD.zip"},
+    };
+    for (const auto& [device, isTablet, pack] : cases) {
+        const GameFixture game({.device = device});
+        EXPECT_EQ(DeviceHelper::isTablet(), isTablet) << pack;
+        EXPECT_EQ(DeviceHelper::assetZipFileName(), pack);
+        EXPECT_EQ(DeviceHelper::gameWidth(), 640.0 * device.screenWidth / device.screenHeight);
+    }
+}
+
+TEST(Preferences, KeepTheirFormatAndSurviveARestart)
+{
+    const Storage device{Settings{}};
+    const auto file = device.storageDirectory() / "preferences.byteArray";
+    {
+        const GameFixture game({.dataDirectory = device.dataDirectory()});
+        LocalStorage::storeMessage("auto_play_on", "true");
+        EXPECT_EQ(asText(readWholeFile(file)), "\x0A\x0B\x01\x19"
+                                               "auto_play_on\x06\x09true\x01");
+        LocalStorage::storeMessage("b", "true");
+        EXPECT_TRUE(asText(readWholeFile(file))
+                        .ends_with("\x03"
+                                   "b\x06\x02\x01"));
+        LocalStorage::storeMessage("b", std::nullopt);
+        LocalStorage::storeMessage("art_version", "");
+    }
+
+    const GameFixture game({.dataDirectory = device.dataDirectory()});
+    EXPECT_EQ(LocalStorage::retrieveMessage("auto_play_on"), "true");
+    EXPECT_EQ(LocalStorage::retrieveMessage("art_version"), "");
+    EXPECT_EQ(LocalStorage::retrieveMessage("b"), std::nullopt);
+}
+
+TEST(Preferences, ADamagedFileIsReportedAndReplaced)
+{
+    GameFixture game;
+    LocalStorage::storeFile("preferences.byteArray", asBytes("rubbish"));
+    game.errors.expect("Unable to decode preferences file. Its contents: rubbish\nsize: 7 Error:");
+
+    LocalStorage::storeMessage("key", "value");
+
+    EXPECT_EQ(LocalStorage::retrieveMessage("key"), "value");
+}
+
+TEST(StoredFiles, StayInsideTheStorageDirectory)
+{
+    GameFixture game;
+    const auto outside = game.platform.storage().dataDirectory() / "outside";
+    replaceFile(outside, asBytes("kept"));
+    const std::string path = "1818-/../../outside";
+    for (const char* failure : {"Error storing file ", "Error reading file ", "Error deleting file "})
+        game.errors.expect(failure + path);
+
+    LocalStorage::storeFile(path, asBytes("overwritten"));
+    EXPECT_EQ(LocalStorage::readFile(path), std::nullopt);
+    LocalStorage::deleteFile(path);
+
+    EXPECT_EQ(asText(readWholeFile(outside)), "kept");
+}
+
+} // namespace tarrowind

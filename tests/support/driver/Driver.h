@@ -1,0 +1,159 @@
+#pragma once
+
+#include "base/TypeName.h"
+#include "devserver/DevServer.h"
+#include "engine/context/Injector.h"
+#include "engine/display/DisplayObject.h"
+#include "platform/Input.h"
+#include "platform/Settings.h"
+#include "support/ErrorWatch.h"
+#include "support/driver/StageSearch.h"
+
+#include <atomic>
+
+namespace tarrowind {
+
+class Game;
+class GamePlayer;
+class Loop;
+class Platform;
+class PlayerProfile;
+class Stage;
+
+/// Plays the real game on virtual time against the real development server. A wait that runs out throws,
+/// with the end of the log, the visible tree and a screenshot named "failure". Times are milliseconds.
+class Driver : private Owner {
+public:
+    static constexpr double PATIENCE = 30'000;
+
+    static inline const DeviceFacts PHONE{};
+    static inline const DeviceFacts WIDE_PHONE{.screenWidth = 1600, .screenHeight = 720, .dpi = 330};
+    static inline const DeviceFacts TABLET{.screenWidth = 1024, .screenHeight = 768, .dpi = 132};
+
+    Driver();
+    ~Driver();
+
+    /// Change these before the game starts.
+    Settings settings;
+    /// Runs on each new platform before its game is made: the place for fake kits.
+    std::function<void(Platform&)> preparePlatform;
+    ErrorWatch errors;
+
+    // Starting and ending.
+    /// Gives the device an account of this preset ("new", "mid", "all"), which `server()` can then edit.
+    void installAccount(const std::string& preset, const std::string& name = "Ada");
+    /// Gives the device the art, so that it downloads nothing.
+    void installArt();
+    /// Starts the game on the device as it is, and waits for nothing.
+    void launch();
+    /// Installs the art, and an account if there is none yet, then launches and waits for the game menu.
+    void start(const std::string& preset = "mid");
+    /// A first start on a bare device: the name popup, the download, the game menu.
+    void startAsNewPlayer(const std::string& name);
+    /// Ends the game at once, as if it were killed.
+    void quit();
+    void restart(const std::string& sceneName = "GAME_MENU");
+
+    // Time.
+    void runFor(double duration);
+    void runFrames(int count);
+    /// Time passes with no frames, for the server too.
+    void skipTime(double duration);
+    void waitUntil(const std::string& what, const std::function<bool()>& condition, double timeout = PATIENCE);
+    /// Until the scene is current and the switch to it is over.
+    void waitForScene(const std::string& name, double timeout = PATIENCE);
+
+    // Looking. Only what is visible is found, and of several the frontmost.
+    template <class T>
+    std::vector<std::shared_ptr<T>> findAll(DisplayObject* within = nullptr)
+    {
+        std::vector<std::shared_ptr<T>> found;
+        for (auto* object : search([](DisplayObject& candidate) { return dynamic_cast<T*>(&candidate); }, within))
+            found.push_back(shared(dynamic_cast<T&>(*object)));
+        return found;
+    }
+
+    template <class T>
+    std::shared_ptr<T> find(DisplayObject* within = nullptr)
+    {
+        const auto all = findAll<T>(within);
+        return all.empty() ? nullptr : all.back();
+    }
+
+    template <class T>
+    std::shared_ptr<T> waitFor(double timeout = PATIENCE)
+    {
+        waitUntil(
+            typeName(typeid(T)), [this] { return find<T>() != nullptr; }, timeout);
+        return find<T>();
+    }
+
+    template <class T>
+    void waitUntilGone(double timeout = PATIENCE)
+    {
+        waitUntil(
+            "the end of " + typeName(typeid(T)), [this] { return find<T>() == nullptr; }, timeout);
+    }
+
+    std::shared_ptr<DisplayObject> find(const std::string& nameOrText, DisplayObject* within = nullptr);
+    std::shared_ptr<DisplayObject> waitFor(const std::string& nameOrText, double timeout = PATIENCE);
+    std::vector<std::string> texts(DisplayObject* within = nullptr);
+    /// Whether some visible text contains this one, in any case.
+    bool shows(const std::string& text, DisplayObject* within = nullptr);
+    std::string tree();
+    /// Draws the stage into screenshots/<name>.png beside the test program.
+    void screenshot(const std::string& name);
+
+    // Acting, through the stage's hit test. A tap waits until a finger can reach its target.
+    void tap(const std::string& nameOrText);
+    void tap(DisplayObject& object);
+    void tapAt(Point point);
+    void drag(Point from, Point to, int frames = 12);
+    /// One frame for each point.
+    void trace(const std::vector<Point>& path);
+    void press(Point point);
+    void moveTo(Point point);
+    void release(Point point);
+    void type(const std::string& text);
+
+    // Behind the scenes.
+    devserver::DevServer& host() { return *_server; }
+    devserver::GameServer& server() { return _server->game(); }
+    /// Use this rather than the server's own, which cannot deliver a delayed reply by itself.
+    void addFault(const devserver::Fault& fault);
+    /// Otherwise the test fails if the server has seen a mismatch or refused a request.
+    void allowServerProblems() { _allowsServerProblems = true; }
+    /// Sends what is unreported, then fails the test unless the server's player equals the client's.
+    void expectInSyncWithServer();
+
+    Platform& platform() { return *_platform; }
+    Loop& loop();
+    Stage& stage();
+    GamePlayer& player();
+    PlayerProfile& profile();
+    /// A model or service of the context.
+    template <class T>
+    T& get()
+    {
+        return injector().getInstance<T>();
+    }
+    Injector& injector();
+    /// Sends an event on its bus, as a turn of the loop.
+    void dispatch(const Event& event);
+
+private:
+    std::vector<DisplayObject*> search(const std::function<bool(DisplayObject&)>& matches, DisplayObject* within);
+    void sendPointer(PointerInput::Phase phase, Point point);
+    void shareTimeWithServer();
+    [[noreturn]] void fail(const std::string& message);
+
+    std::atomic<std::int64_t> _serverTime;
+    std::unique_ptr<devserver::DevServer> _server;
+    std::unique_ptr<Platform> _platform;
+    std::unique_ptr<Game> _game;
+    bool _hasAccount = false;
+    bool _hasDelayedReplies = false;
+    bool _allowsServerProblems = false;
+};
+
+} // namespace tarrowind

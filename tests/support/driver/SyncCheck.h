@@ -1,0 +1,12 @@
+#pragma once
+
+#include "proto/Forward.h"
+
+namespace tarrowind {
+
+class GamePlayer;
+
+/// Fails the test wherever the client's player differs from what a fresh sync would give.
+void expectSamePlayer(GamePlayer& client, const proto::PlayerStateTO& server);
+
+} // namespace tarrowind

@@ -36,6 +36,8 @@ struct Landscape {
         std::string picture;
         double density = 0;
         double cover = 1;
+        /// How far it keeps from edges, shores and roads.
+        double room = 0;
     };
 
     struct Stamp {

@@ -140,7 +140,6 @@ std::vector<Landscape::Stamp> scatterScenery(const Landscape& landscape, const T
                                              const std::vector<Landscape::Stretch>& keptFree)
 {
     constexpr int SPACING = 26;
-    constexpr double MARGIN = 26;
     std::vector<Landscape::Stamp> stamps;
     for (int row = 0; row < landscape.size / SPACING; ++row) {
         for (int column = 0; column < landscape.size / SPACING; ++column) {
@@ -152,14 +151,14 @@ std::vector<Landscape::Stamp> scatterScenery(const Landscape& landscape, const T
                 return scatter.biome == spot.region->biome && cellNoise(column, row, seed) < scatter.density &&
                        smoothNoise(place.x / 210, place.y / 150, 47, 2) < scatter.cover * 2 - 1;
             };
-            // Things stand on their place and reach up from it.
-            const auto isInTheWay = [&](const auto& free) {
-                return free.depthOf({place.x, place.y - MARGIN / 2}) > -MARGIN;
-            };
-            if (spot.land < MARGIN || spot.water > -MARGIN)
-                continue;
             const auto scatter = std::ranges::find_if(landscape.scatters, growsHere);
-            if (scatter != landscape.scatters.end() && std::ranges::none_of(keptFree, isInTheWay))
+            if (scatter == landscape.scatters.end() || spot.land < scatter->room || spot.water > -scatter->room)
+                continue;
+            // Things stand on their place and reach up from it.
+            const auto isInTheWay = [&](const Landscape::Stretch& free) {
+                return free.depthOf({place.x, place.y - scatter->room / 2}) > -scatter->room;
+            };
+            if (std::ranges::none_of(keptFree, isInTheWay))
                 stamps.push_back({scatter->picture, place, 0.7 + 0.3 * cellNoise(column, row, 49)});
         }
     }

@@ -49,6 +49,7 @@ Bitmap Bitmap::part(const Box& box) const
     Bitmap result(box.width, box.height);
     for (int y = 0; y < box.height; ++y)
         std::ranges::copy(row(box.y + y).subspan(box.x, box.width), result.row(y).begin());
+    cairo_surface_mark_dirty(result.surface());
     return result;
 }
 

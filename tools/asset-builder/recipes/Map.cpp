@@ -45,8 +45,8 @@ void readMapLine(const Statement& line, const Templates& templates, Landscape& l
     } else if (keyword == "clearing") {
         std::ranges::copy(readStretches(line, 1), std::back_inserter(landscape.clearings));
     } else if (keyword == "scatter") {
-        landscape.scatters.push_back(
-            {line.value(1), line.value(2), line.number("density", 0.1), line.number("cover", 1)});
+        landscape.scatters.push_back({line.value(1), line.value(2), line.number("density", 0.1),
+                                      line.number("cover", 1), line.number("room", 26)});
     } else if (keyword == "stamp") {
         landscape.stamps.push_back({line.value(1), readPoint(line.value(2)), line.number("scale", 1)});
     } else {
@@ -59,7 +59,7 @@ std::string fingerprintOfMapLine(const Statement& line)
     std::string text;
     for (const auto& value : line.values())
         text += value + " ";
-    for (const auto* key : {"low", "high", "density", "cover", "scale"})
+    for (const auto* key : {"low", "high", "density", "cover", "room", "scale"})
         text += line.keyword() == "texture" ? "" : line.scope->constantOr(line.option(key).value_or("")) + " ";
     return text;
 }

@@ -24,12 +24,14 @@ public:
 
     /// Nothing for an empty slot.
     Size naturalSize();
+    /// The natural size when it was first asked for.
+    Size originalSize();
     void fit(const Rect& box);
     void dispose();
 
 private:
     std::shared_ptr<DisplayObject> _object;
-    std::optional<Size> _naturalSize;
+    std::optional<Size> _originalSize;
 };
 
 } // namespace tarrowind

@@ -31,6 +31,7 @@ private:
     void slideToRest();
     double travel() const;
 
+    TapTracker _taps{*this};
     std::shared_ptr<Button> _thumb;
     Skin _onTrack;
     Skin _offTrack;

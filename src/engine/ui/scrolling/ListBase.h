@@ -68,7 +68,7 @@ protected:
     /// In the view port, as of the last layout.
     Rect itemBounds(int index) const;
 
-    ContentSize arrangeContent(Size window) override;
+    LayoutResult arrangeContent(const LayoutBounds& window) override;
     bool showContent(const Rect& visible) override;
     void onDispose() override;
 
@@ -89,7 +89,7 @@ private:
     void release(int index);
     std::shared_ptr<ItemRendererBase> rendererFor(int index);
     std::shared_ptr<ItemRendererBase> takeSpareOrCreate(int kind);
-    void measure(int index);
+    void showItem(int index);
 
     Layout _layout;
     std::unique_ptr<ItemCells> _cells;

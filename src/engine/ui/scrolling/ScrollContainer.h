@@ -25,7 +25,7 @@ public:
     void removeChildren(bool dispose = false) { _content->removeChildren(dispose); }
 
 protected:
-    ContentSize arrangeContent(Size window) override;
+    LayoutResult arrangeContent(const LayoutBounds& window) override;
 
 private:
     std::shared_ptr<LayoutGroup> _content;

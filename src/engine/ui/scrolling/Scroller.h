@@ -10,6 +10,8 @@
 namespace tarrowind {
 
 class ScrollBar;
+struct LayoutBounds;
+struct LayoutResult;
 struct Touch;
 struct TouchEvent;
 struct WheelEvent;
@@ -76,17 +78,10 @@ public:
     DisplayObject* hitTest(Point local) override;
 
 protected:
-    struct ContentSize {
-        /// The window that the content would like.
-        Size preferred;
-        /// How far it reaches.
-        Size extent;
-    };
-
     Scroller();
 
-    /// Lays the content out for a window of that size, which is NaN where it is still open.
-    virtual ContentSize arrangeContent(Size window) = 0;
+    /// Lays the content out for a window within those bounds.
+    virtual LayoutResult arrangeContent(const LayoutBounds& window) = 0;
     /// This part of the content is about to be seen. False if showing it has changed the content's size.
     virtual bool showContent(const Rect&) { return true; }
 
@@ -117,13 +112,18 @@ private:
     void applyRequests();
     void dropRequests();
     void placeParts();
+    void placeBar();
     void announceScroll();
 
     void onTouch(const TouchEvent& event);
+    void putFingerDown(const Touch& touch);
+    void forgetFinger();
+    void onFingerReport(const TouchEvent& event);
     void followFinger(const Touch& touch);
     void liftFinger(double time);
-    bool isFingerTaken(const Touch& touch) const;
+    bool isFingerTaken() const;
     bool isDragged() const;
+    bool isMoving() const;
     void onWheel(const WheelEvent& event);
     void onMotion();
     void onFrame(double seconds);
@@ -140,6 +140,9 @@ private:
     Rect _announced;
     std::optional<int> _touchId;
     Point _touchStart;
+    /// The scrollers inside and around this one that the same finger is on. The first to drag keeps it.
+    std::vector<std::weak_ptr<Scroller>> _rivals;
+    Scope _whileTouched{*this};
     Scope _frames{*this};
     bool _scrolling = false;
     bool _clipContent = true;

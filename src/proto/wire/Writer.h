@@ -15,7 +15,8 @@
 
 namespace tarrowind::proto {
 
-/// Writes fields for the generated `writeFields()`, in a single pass.
+/// Writes fields for the generated `writeFields()`, in a single pass. Inlining is forced so that
+/// each key becomes a constant.
 class Writer {
 public:
     Writer();
@@ -27,30 +28,27 @@ public:
 
     /// A negative number is widened to 64 bits, and so takes ten bytes.
     template <Varint T>
-    void write(std::uint32_t number, T value)
+    [[gnu::always_inline]] void write(std::uint32_t number, T value)
     {
-        beginField(number, WireType::varint);
-        putVarint(static_cast<std::uint64_t>(value));
+        _position = putVarint(beginField(number, WireType::varint), static_cast<std::uint64_t>(value));
     }
 
-    void write(std::uint32_t number, float value)
+    [[gnu::always_inline]] void write(std::uint32_t number, float value)
     {
-        beginField(number, WireType::fixed32);
-        put(&value, sizeof value);
+        put(beginField(number, WireType::fixed32), &value, sizeof value);
     }
 
-    void write(std::uint32_t number, const std::string& text)
+    [[gnu::always_inline]] void write(std::uint32_t number, const std::string& value)
     {
-        beginField(number, WireType::length_delimited, text.size());
-        putVarint(text.size());
-        put(text.data(), text.size());
+        const std::string_view text = value;
+        char* place = beginField(number, WireType::length_delimited, text.size());
+        put(putVarint(place, text.size()), text.data(), text.size());
     }
 
     template <GeneratedMessage T>
-    void write(std::uint32_t number, const T& message)
+    [[gnu::always_inline]] void write(std::uint32_t number, const T& message)
     {
-        beginField(number, WireType::length_delimited);
-        ++_position; // Most lengths fit one byte.
+        _position = beginField(number, WireType::length_delimited) + 1; // Most lengths fit one byte.
         const std::size_t start = size();
         writeFields(*this, message);
 
@@ -62,7 +60,7 @@ public:
     }
 
     template <class T>
-    void write(std::uint32_t number, const std::optional<T>& value)
+    [[gnu::always_inline]] void write(std::uint32_t number, const std::optional<T>& value)
     {
         if (value)
             write(number, *value);
@@ -77,7 +75,7 @@ public:
     }
 
     template <class T>
-    void write(std::uint32_t number, const std::vector<T>& list)
+    [[gnu::always_inline]] void write(std::uint32_t number, const std::vector<T>& list)
     {
         for (const T& element : list)
             write(number, element);
@@ -87,7 +85,7 @@ public:
     {
         if (!fields.empty()) {
             reserve(fields.size());
-            put(fields.data(), fields.size());
+            put(_position, fields.data(), fields.size());
         }
     }
 
@@ -96,23 +94,28 @@ private:
 
     std::size_t size() const { return static_cast<std::size_t>(_position - _begin); }
 
-    /// Writes the key, leaving room for one number and `extra` bytes.
-    void beginField(std::uint32_t number, WireType type, std::size_t extra = 0)
+    /// Writes the key and returns the place after it, where one number and `extra` bytes will fit.
+    [[gnu::always_inline]] char* beginField(std::uint32_t number, WireType type, std::size_t extra = 0)
     {
         reserve(2 * MAX_VARINT_SIZE + extra);
-        putVarint(number << WIRE_TYPE_BITS | static_cast<std::uint32_t>(type));
+        return putVarint(_position, number << WIRE_TYPE_BITS | static_cast<std::uint32_t>(type));
     }
 
     void reserve(std::size_t count)
     {
-        if (count > static_cast<std::size_t>(_end - _position))
+        if (count > static_cast<std::size_t>(_end - _position)) [[unlikely]]
             grow(count);
     }
 
-    void putVarint(std::uint64_t value) { _position += protozero::add_varint_to_buffer(_position, value); }
-    void put(const void* data, std::size_t count)
+    static char* putVarint(char* place, std::uint64_t value)
     {
-        std::memcpy(std::exchange(_position, _position + count), data, count);
+        return place + protozero::add_varint_to_buffer(place, value);
+    }
+
+    void put(char* place, const void* data, std::size_t count)
+    {
+        _position = place + count;
+        std::memcpy(place, data, count);
     }
 
     void grow(std::size_t count);

@@ -1,0 +1,356 @@
+#include "game/rpc/RequestManager.h"
+
+#include "base/Unicode.h"
+#include "game/application/Constants.h"
+#include "game/debug/Debug.h"
+#include "game/model/ArtModel.h"
+#include "game/model/GameClock.h"
+#include "game/model/content/GameContent.h"
+#include "game/model/content/Localization.h"
+#include "game/model/player/AccountManager.h"
+#include "game/rpc/ReplyParts.h"
+#include "game/rpc/RpcPopups.h"
+#include "game/rpc/commands/AuditChangeCommand.h"
+#include "game/rpc/commands/audits/AbstractAuditChange.h"
+#include "game/rpc/socket/SocketClient.h"
+#include "game/rpc/socket/SocketResponse.h"
+#include "game/utils/AnimationClockController.h"
+#include "game/utils/DeviceHelper.h"
+#include "platform/Lifecycle.h"
+#include "platform/Platform.h"
+#include "platform/net/HttpClient.h"
+
+namespace tarrowind {
+
+namespace {
+
+bool isSuccess(const SocketResponse& response)
+{
+    return response.proxyResp.status == proto::ProxyStatus::PROXY_OK && response.serverHeaderResp &&
+           response.serverHeaderResp->status == proto::ServerStatus::SERVER_OK;
+}
+
+std::string statusText(const SocketResponse& response)
+{
+    const auto& header = response.serverHeaderResp;
+    return "proxy:" + std::to_string(static_cast<int>(response.proxyResp.status)) +
+           " server:" + (header ? std::to_string(static_cast<int>(header->status)) : "null");
+}
+
+} // namespace
+
+RequestManager::RequestManager()
+    : _socketClient(std::make_unique<SocketClient>()), _auditTimer(Constants::AUDIT_INTERVAL, 1)
+{
+    _auditTimer.complete.add(*this, &RequestManager::flushAudits);
+    _socketClient->errorSignal.add(*this, &RequestManager::onSocketConnectError);
+    _socketClient->requestTimeoutSignal.add(*this, &RequestManager::onRequestTimeout);
+    _socketClient->socketClosedSignal.add(*this, &RequestManager::onSocketClosedByServer);
+}
+
+RequestManager::~RequestManager() = default;
+
+void RequestManager::setPopups(std::unique_ptr<RpcPopups> popups)
+{
+    _popups = std::move(popups);
+}
+
+// Sending
+
+void RequestManager::sendRequest(std::shared_ptr<AbstractRpcCommand> command)
+{
+    flushAudits();
+    sendRequestOrQueue(std::move(command));
+}
+
+void RequestManager::sendAuditChange(const AbstractAuditChange& audit)
+{
+    _batchedAudits.push_back(audit.getAuditChange());
+    if (_batchedAudits.size() > MAX_WAITING_AUDITS)
+        flushAudits();
+    else if (!_auditTimer.isRunning())
+        _auditTimer.restart();
+}
+
+void RequestManager::flushAudits()
+{
+    if (!GameClock::instance().initialized())
+        return;
+    _auditTimer.stop();
+    if (!_batchedAudits.empty())
+        sendRequestOrQueue(make<AuditChangeCommand>(std::exchange(_batchedAudits, {})));
+}
+
+void RequestManager::sendRequestOrQueue(std::shared_ptr<AbstractRpcCommand> command)
+{
+    _queue.push_back(std::move(command));
+    if (!_currentWaitingCommandRequest)
+        dispatchNextRequest();
+}
+
+/// Is done with the current command, if there is one.
+void RequestManager::dispatchNextRequest()
+{
+    _currentWaitingCommandRequest = nullptr;
+    _delivery = Delivery::None;
+    if (_queue.empty())
+        return;
+    _currentWaitingCommandRequest = std::move(_queue.front());
+    _queue.pop_front();
+    dispatchCurrentCommand();
+}
+
+void RequestManager::dispatchCurrentCommand()
+{
+    _delivery = Delivery::InFlight;
+    try {
+        if (_socketClient->isConnected() || _socketClient->connect(currentPort()))
+            writeCurrentCommand();
+    } catch (...) {
+        // A command that cannot build its body must not hold up the others.
+        dispatchNextRequest();
+        throw;
+    }
+}
+
+void RequestManager::writeCurrentCommand()
+{
+    const proto::ProxyReq proxyReq{.clientVersion = Constants::CLIENT_APP_VERSION()};
+    const proto::ServerHeaderReq serverHeaderReq{
+        .authenticationTicket = AccountManager::instance().authenticationTicket.value_or(""),
+        .artVersion = ArtModel::artVersion(),
+        .contentVersion = GameContent::instance().contentVersion(),
+    };
+    Debug::log("sending request " + commandText(), Debug::CHANNEL_RPC);
+    _socketClient->sendMessage(proxyReq, serverHeaderReq, proto::encode(_currentWaitingCommandRequest->buildReq()),
+                               {*this, &RequestManager::onSocketResponse},
+                               isLoggingIn() ? SocketClient::Reply::Secret : SocketClient::Reply::Ordinary);
+}
+
+void RequestManager::dropEverything()
+{
+    _currentWaitingCommandRequest = nullptr;
+    _delivery = Delivery::None;
+    _queue.clear();
+    _batchedAudits.clear();
+    _auditTimer.stop();
+    _socketClient->close();
+}
+
+// Replies
+
+void RequestManager::onSocketResponse(const SocketResponse& response)
+{
+    Debug::log("Received response for " + commandText(), Debug::CHANNEL_RPC);
+    if (_delivery != Delivery::InFlight)
+        return;
+    _delivery = Delivery::Answered;
+
+    // Only a reply that has to wait is copied: it may hold the whole content.
+    Lifecycle& lifecycle = Platform::current().lifecycle();
+    if (lifecycle.isActive())
+        handleResponse(response);
+    else
+        lifecycle.runWhenActive(*this, [this, response] { handleResponse(response); });
+}
+
+void RequestManager::handleResponse(const SocketResponse& response)
+{
+    if (isSuccess(response))
+        deliver(response);
+    else if (!handleProxyFailure(response) && !handleServerFailure(response))
+        reportServerError("Cannot decode server response for " + commandText() + " " + statusText(response));
+}
+
+void RequestManager::deliver(const SocketResponse& response)
+{
+    const auto command = _currentWaitingCommandRequest;
+    const auto& body = response.serverResp;
+    if (!body || body->serverTime == 0 || !hasPartsForReader(command->requestType(), *body))
+        return reportServerError("Incomplete server response for " + commandText());
+
+    try {
+        command->onResponse(response);
+    } catch (...) {
+        dispatchNextRequest();
+        throw;
+    }
+    dispatchNextRequest();
+}
+
+bool RequestManager::handleProxyFailure(const SocketResponse& response)
+{
+    const std::string reason = response.proxyResp.errorMessage.value_or("");
+    switch (response.proxyResp.status) {
+    case proto::ProxyStatus::PROXY_ERROR:
+        reportServerError("proxy error for request " + commandText() + ":\n" + reason);
+        return true;
+    case proto::ProxyStatus::PROXY_SERVER_UNDER_MAINTENANCE:
+        Debug::logWarning("Server under maintenance " + commandText() + ":\n" + reason);
+        fetchMaintenanceText();
+        return true;
+    case proto::ProxyStatus::PROXY_CLIENT_VERSION_TOO_LOW:
+        // The command stays current for good: nothing more leaves this client.
+        Debug::logWarning("Received ProxyStatus.PROXY_CLIENT_VERSION_TOO_LOW " + reason, Debug::CHANNEL_RPC);
+        popups().showVersionUpgradePopup();
+        return true;
+    default: return false;
+    }
+}
+
+bool RequestManager::handleServerFailure(const SocketResponse& response)
+{
+    if (!response.serverHeaderResp)
+        return false;
+    const proto::ServerHeaderResp& header = *response.serverHeaderResp;
+    const std::string reason = header.errorMessage.value_or("");
+    switch (header.status) {
+    case proto::ServerStatus::SERVER_NEEDS_RESYNC:
+        Debug::logWarning("Server status is SERVER_NEEDS_RESYNC, message: " + reason, Debug::CHANNEL_RPC);
+        displayErrorPopup(Localization::getText("contentUpdatePopupTitle"),
+                          Localization::getText("contentUpdatePopupMessage"));
+        return true;
+    case proto::ServerStatus::SERVER_PLAYER_PROFILE_TRANSFERRED:
+        Debug::logWarning("Player profile has been transferred " + reason, Debug::CHANNEL_RPC);
+        displayErrorPopup(Localization::getText("profileTransferredTitle"),
+                          Localization::getText(DeviceHelper::isIOS() ? "profileTransferredMessage"
+                                                                      : "profileTransferredMessageAndroid"));
+        return true;
+    case proto::ServerStatus::SERVER_ERROR:
+        reportServerError("server error for request " + commandText() + ":\n" + reason, header.errorMessageToDisplay);
+        return true;
+    default: return false;
+    }
+}
+
+void RequestManager::reportServerError(const std::string& logLine, const std::optional<std::string>& message)
+{
+    Debug::logError(logLine);
+    displayErrorPopup(Constants::isProductionBuild() ? Localization::getText("serverError") : logLine,
+                      message ? *message : Localization::getText("serverErrorMessage"));
+}
+
+void RequestManager::fetchMaintenanceText()
+{
+    Platform::current().http().send({.url = Constants::MAINTENANCE_FILE_URL()}, *this,
+                                    [this](const HttpResponse& file) {
+                                        if (!file.ok())
+                                            Debug::logError("Failed to load maintenance message " + file.error);
+                                        displayErrorPopup(Localization::getText("maintenance"),
+                                                          file.ok() ? file.body : MAINTENANCE_TEXT, MAINTENANCE_IMAGE);
+                                    });
+}
+
+void RequestManager::displayErrorPopup(const std::string& title, const std::string& message, const char* image)
+{
+    const ErrorNotice notice{toValidUtf8(title), toValidUtf8(message), Localization::getText("retry"), image};
+    if (isLoggingIn() || isSyncing()) {
+        popups().showErrorPopup(notice, {*this, &RequestManager::retryOnNewConnection});
+    } else {
+        // The server no longer has the state that the queued changes build on; the reload fetches its own.
+        dropEverything();
+        popups().showRpcErrorPopup(notice);
+    }
+}
+
+void RequestManager::retryOnNewConnection()
+{
+    _socketClient->close();
+    dispatchCurrentCommand();
+}
+
+// Lost replies and lost connections
+
+void RequestManager::onRequestTimeout()
+{
+    resendRequestOnWrongResponse("request timeout for " + commandText());
+}
+
+void RequestManager::onSocketClosedByServer()
+{
+    resendRequestOnWrongResponse("Server closed connection for " + commandText());
+}
+
+void RequestManager::resendRequestOnWrongResponse(const std::string& logLine)
+{
+    const bool wasInFlight = _delivery == Delivery::InFlight;
+    if (wasInFlight && isLoggingIn() && !moveLoginToNextPort())
+        return onSocketConnectError();
+
+    Debug::logError(logLine);
+    if (wasInFlight) {
+        // A plain timer: a pause must not stop it, and a reload that clears the animations must not lose it.
+        _delivery = Delivery::ResendPending;
+        setTimeout(*this, RESEND_DELAY, &RequestManager::dispatchCurrentCommand);
+    }
+}
+
+/// False after the last port.
+bool RequestManager::moveLoginToNextPort()
+{
+    if (++_portArrayIndex >= Constants::serverPorts().size()) {
+        _portArrayIndex = 0;
+        Debug::logError("Tried AllInOneLoginCommand in all ports and could not send it.");
+        return false;
+    }
+    Debug::logWarning("AllInOneLoginCommand failed. Trying on port " + std::to_string(currentPort()));
+    return true;
+}
+
+void RequestManager::onSocketConnectError()
+{
+    if (_delivery == Delivery::InFlight)
+        _delivery = Delivery::Failed;
+    AnimationClockController::pause();
+    Platform::current().lifecycle().runWhenActive(*this, &RequestManager::showNoInternetPopup);
+}
+
+void RequestManager::showNoInternetPopup()
+{
+    if (std::exchange(_isNoInternetPopupShown, true))
+        return;
+    popups().showErrorPopup({Localization::getText("noInternetPopupTitle"),
+                             Localization::getText("noInternetPopupMessage"), Localization::getText("retry"),
+                             ERROR_IMAGE},
+                            {*this, &RequestManager::onErrorPopupClosed});
+}
+
+void RequestManager::onErrorPopupClosed()
+{
+    _isNoInternetPopupShown = false;
+    AnimationClockController::resume();
+    if (_delivery == Delivery::Failed)
+        dispatchCurrentCommand();
+}
+
+bool RequestManager::isLoggingIn() const
+{
+    return _currentWaitingCommandRequest &&
+           _currentWaitingCommandRequest->requestType() == proto::ReqRepType::AllInOneLogin;
+}
+
+bool RequestManager::isSyncing() const
+{
+    return _currentWaitingCommandRequest &&
+           _currentWaitingCommandRequest->requestType() == proto::ReqRepType::SyncPlayer;
+}
+
+int RequestManager::currentPort() const
+{
+    const auto& ports = Constants::serverPorts();
+    return ports.at(_portArrayIndex < ports.size() ? _portArrayIndex : 0);
+}
+
+std::string RequestManager::commandText() const
+{
+    return _currentWaitingCommandRequest ? _currentWaitingCommandRequest->toString() : "null";
+}
+
+RpcPopups& RequestManager::popups()
+{
+    if (!_popups)
+        throw std::logic_error("The request manager has no popups to show");
+    return *_popups;
+}
+
+} // namespace tarrowind

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "base/Bytes.h"
+#include "base/Signal.h"
+#include "platform/Timers.h"
+#include "proto/Forward.h"
+
+#include <memory>
+#include <string>
+
+namespace tarrowind {
+
+class SocketReader;
+class TcpSocket;
+struct SocketResponse;
+
+/// The connection to the game server, and the timer that notices a server that has stopped answering.
+/// It retries nothing. Whenever one of its signals is raised, the connection is already closed.
+class SocketClient : public Owner {
+public:
+    /// Whether the bytes of a broken reply may be quoted in the log, which error reports carry away.
+    enum class Reply { Ordinary, Secret };
+
+    SocketClient();
+    ~SocketClient();
+
+    /// The connection failed, or could not be made.
+    Signal<> errorSignal;
+    /// The server was silent for too long.
+    Signal<> requestTimeoutSignal;
+    /// The connection ended while a reply was awaited.
+    Signal<> socketClosedSignal;
+
+    /// Abandons any earlier connection. When no attempt can be started, `errorSignal` follows from the loop.
+    bool connect(int port);
+    /// Open or opening.
+    bool isConnected() const { return _socket != nullptr; }
+    /// Leaves the reply timer running.
+    void close();
+
+    /// Writes one frame, also while the connection is opening, and starts the reply timer.
+    void sendMessage(const proto::ProxyReq& proxyReq, const proto::ServerHeaderReq& serverHeaderReq,
+                     std::string payload, Callback<SocketResponse> callback, Reply reply);
+
+private:
+    static constexpr std::size_t MAX_LOGGED_CHARACTERS = 1000;
+
+    void onData(ByteView bytes);
+    void onClosedByServer();
+    void onSocketError(const std::string& error);
+    void onReplyTimeout();
+    void loseReply();
+    void failFromLoop(const std::string& logLine);
+    std::string describeUnprocessedData() const;
+
+    std::shared_ptr<TcpSocket> _socket;
+    std::unique_ptr<SocketReader> _reader;
+    Callback<SocketResponse> _callback;
+    Reply _awaited = Reply::Ordinary;
+    Timer _replyTimer;
+};
+
+} // namespace tarrowind

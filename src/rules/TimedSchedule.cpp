@@ -1,10 +1,7 @@
 #include "rules/TimedSchedule.h"
 
-#include "base/Numbers.h"
 #include "proto/TimedLocations.h"
-
-#include <cstdio>
-#include <ctime>
+#include "rules/TextTimes.h"
 
 namespace tarrowind::rules {
 
@@ -14,41 +11,16 @@ using proto::LocationRepeatType;
 
 constexpr double SCHEDULE_DAY = 86'400'000;
 
-template <class Change>
-double withCalendar(double time, Change change)
-{
-    const std::time_t seconds = toInt64(time / 1000);
-    std::tm date{};
-    if (time != time || !gmtime_r(&seconds, &date) || !change(date))
-        return NaN;
-    return timegm(&date) * 1000.0 + (time - seconds * 1000.0);
-}
-
 double readScheduleTime(const std::string& text, LocationRepeatType repeatType, double now)
 {
-    const double reference = repeatType == LocationRepeatType::RepeatTypeOneTime ? 0 : now;
-    return withCalendar(reference, [&](std::tm& d) {
-        const char* t = text.c_str();
-        int day = 0;
-        switch (repeatType) {
-        case LocationRepeatType::RepeatTypeOneTime:
-            day = std::sscanf(t, "%4d-%2d-%2dT%2d:%2d:%2d", &d.tm_year, &d.tm_mon, &d.tm_mday, &d.tm_hour, &d.tm_min,
-                              &d.tm_sec);
-            d.tm_year -= 1900;
-            d.tm_mon -= 1;
-            return day == 6;
-        case LocationRepeatType::RepeatTypeDaily:
-            return std::sscanf(t, "%2d:%2d:%2d", &d.tm_hour, &d.tm_min, &d.tm_sec) == 3;
-        case LocationRepeatType::RepeatTypeWeekly:
-            if (std::sscanf(t, "%2d %2d:%2d:%2d", &day, &d.tm_hour, &d.tm_min, &d.tm_sec) != 4)
-                return false;
-            d.tm_mday += day % 7 - d.tm_wday;
-            return true;
-        case LocationRepeatType::RepeatTypeMonthly:
-            return std::sscanf(t, "%2d %2d:%2d:%2d", &d.tm_mday, &d.tm_hour, &d.tm_min, &d.tm_sec) == 4;
-        }
-        return true;
-    });
+    double date = now;
+    switch (repeatType) {
+    case LocationRepeatType::RepeatTypeOneTime: setTimeFromTimeStamp(text, date); break;
+    case LocationRepeatType::RepeatTypeDaily: setTimeFromTimeString(text, date); break;
+    case LocationRepeatType::RepeatTypeWeekly: setTimeFromWeekString(text, date); break;
+    case LocationRepeatType::RepeatTypeMonthly: setFromMonthString(text, date); break;
+    }
+    return date;
 }
 
 double onePeriodLater(double time, LocationRepeatType repeatType)
@@ -56,8 +28,7 @@ double onePeriodLater(double time, LocationRepeatType repeatType)
     switch (repeatType) {
     case LocationRepeatType::RepeatTypeDaily: return time + SCHEDULE_DAY;
     case LocationRepeatType::RepeatTypeWeekly: return time + 7 * SCHEDULE_DAY;
-    case LocationRepeatType::RepeatTypeMonthly:
-        return withCalendar(time, [](std::tm& date) { return ++date.tm_mon > 0; });
+    case LocationRepeatType::RepeatTypeMonthly: return oneMonthLater(time);
     default: return time;
     }
 }

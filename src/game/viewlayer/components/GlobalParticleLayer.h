@@ -16,9 +16,6 @@ public:
     static void addOneShotAnimation(const std::string& effectName, ExtendedAssetManager& assets, Point position,
                                     double autoDestroyTime = NaN);
 
-protected:
-    void onDispose() override;
-
 private:
     static inline std::weak_ptr<GlobalParticleLayer> _instance;
 };

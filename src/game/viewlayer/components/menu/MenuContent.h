@@ -40,7 +40,8 @@ private:
     std::optional<CommonUIPropertiesSaveObject> _savedProperties;
     bool _shouldLoadSavedProperties = false;
     bool _shouldSavePropertiesOnDispose = false;
-    bool _isLeaving = false;
+    /// The target of the fade-out; null until that starts.
+    std::shared_ptr<Object> _removal;
 };
 
 } // namespace tarrowind

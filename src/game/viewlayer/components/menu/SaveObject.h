@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Numbers.h"
+#include "game/application/Globals.h"
 
 #include <map>
 #include <optional>
@@ -8,23 +9,24 @@
 
 namespace tarrowind {
 
-/// A named record whose last saved copy stays in memory for as long as the process runs.
+/// A named record whose last saved copy stays in memory for as long as the game runs, across reloads.
 template <class Properties>
 class SaveObject : public Properties {
 public:
     explicit SaveObject(const std::string& name) : _key(name + "_savedProperties") {}
 
-    void save() const { _saved[_key] = *this; }
+    void save() const { global<Copies>()[_key] = *this; }
 
     /// Changes nothing if no copy was saved.
     void retrieve()
     {
-        if (const auto copy = _saved.find(_key); copy != _saved.end())
+        const auto& copies = global<Copies>();
+        if (const auto copy = copies.find(_key); copy != copies.end())
             static_cast<Properties&>(*this) = copy->second;
     }
 
 private:
-    static inline std::map<std::string, Properties> _saved;
+    struct Copies : std::map<std::string, Properties> {};
 
     std::string _key;
 };

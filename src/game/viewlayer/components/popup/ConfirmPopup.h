@@ -17,8 +17,6 @@ protected:
 
     void onInitialize() override;
     void onAddedToStage() override;
-    void setUpLayout() override;
-    void onDispose() override;
 
     std::shared_ptr<Button> _confirmButton;
 };

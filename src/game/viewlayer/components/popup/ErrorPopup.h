@@ -18,7 +18,6 @@ public:
 
 protected:
     void onInitialize() override;
-    void onAddedToStage() override;
     void onConfirmButtonClicked() override { close(); }
 
 private:

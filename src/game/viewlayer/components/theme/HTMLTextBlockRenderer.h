@@ -6,12 +6,10 @@
 namespace tarrowind {
 
 /// Draws a flat sequence of `<span class='name'>` elements, each in the look of its class's rule.
-/// The text is XML: pass a value from outside, such as a player's name, through `escape()`.
+/// The text is XML: see `StringUtils::generateClassSpanStrings` for how a player's name gets into it.
 class HTMLTextBlockRenderer : public TextRenderer {
 public:
     explicit HTMLTextBlockRenderer(std::shared_ptr<const StyleSheet> styleSheet);
-
-    static std::string escape(std::string_view value);
 
     const StyleSheet& styleSheet() const { return *_styleSheet; }
 

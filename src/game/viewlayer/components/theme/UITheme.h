@@ -43,8 +43,6 @@ public:
 
     /// Made on first use.
     static UITheme& instance();
-    /// Forgets the theme, when the game shuts down.
-    static void release();
 
     /// Builds the style sheets with the present fonts.
     void preLoaderInit();
@@ -74,7 +72,7 @@ public:
     static Renderer bmFrontenacFifteenWhiteCenterTextRenderer();
     static Renderer bmFrontenacTwentyWhiteBoldLeftTextRenderer();
 
-    // Styled text. The classes are in `ThemeStyleSheets.cpp`.
+    // Styled text. The classes are in `UIThemeTexts.cpp`.
     static Renderer levelMultiLineTextRenderer();
     static Renderer levelUpPopUpTextRenderer();
     static Renderer statsTextRenderer();
@@ -112,6 +110,7 @@ private:
     void fillStyleTable();
 
     StyleSheets _sheets = buildStyleSheets();
+    std::shared_ptr<Filter> _halfBrightnessFilter;
 };
 
 } // namespace tarrowind

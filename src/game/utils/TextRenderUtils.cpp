@@ -1,0 +1,29 @@
+#include "game/utils/TextRenderUtils.h"
+
+#include "game/viewlayer/components/theme/HTMLTextBlockRenderer.h"
+
+namespace tarrowind {
+
+TextRendererFactory TextRenderUtils::createRenderer(FontDescription font, double size, std::uint32_t color,
+                                                    TextAlign align, double leading)
+{
+    return createTextBlockRenderer({std::move(font), size, color}, leading, align);
+}
+
+TextRendererFactory TextRenderUtils::createTextBlockRenderer(TextFormat format, double leading, TextAlign align)
+{
+    return textRendererFactory(std::move(format), align, leading);
+}
+
+TextRendererFactory TextRenderUtils::createHtmlRenderer(std::string_view css)
+{
+    return [sheet = std::make_shared<const StyleSheet>(css)] { return make<HTMLTextBlockRenderer>(sheet); };
+}
+
+TextRendererFactory TextRenderUtils::createEditorRenderer(double size, std::string fontFamily, std::uint32_t color,
+                                                          TextAlign align, bool italic, bool bold)
+{
+    return createRenderer({std::move(fontFamily), bold, italic}, size, color, align);
+}
+
+} // namespace tarrowind

@@ -45,9 +45,7 @@ void SpriteBase::onAddedToStage()
 void SpriteBase::draw()
 {
     setUpLayout();
-    beginArranging();
     LayoutGroup::draw();
-    endArranging();
 }
 
 void SpriteBase::onDispose()
@@ -80,7 +78,7 @@ void SpriteBase::showContent()
 void SpriteBase::startFade(Fade fade)
 {
     setTouchable(false);
-    if (fade == _fade && _fadeTween->isRunning() && mainScheduler().containsTweens(*this))
+    if (fade == _fade && mainScheduler().containsTweens(*this))
         return;
 
     cancelFade();

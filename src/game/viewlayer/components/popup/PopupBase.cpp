@@ -69,6 +69,11 @@ void PopupBase::close(Callback<> callback)
     if (_fadeIn)
         _fadeIn->dispose();
 
+    // It swells and shrinks about its centre.
+    const Point center = transform().apply(localBounds().center());
+    alignPivot();
+    setPosition(center);
+
     const auto finish = [this, callback, scale = scaleX(), alpha = alpha()] {
         setEnabled(true);
         setAlpha(alpha);

@@ -17,6 +17,8 @@ void ToggleButton::trigger()
 
 Skin& ToggleButton::currentSkin()
 {
+    if (_selected && isDown() && _selectedDownSkin)
+        return _selectedDownSkin;
     return _selected && _selectedSkin ? _selectedSkin : Button::currentSkin();
 }
 
@@ -33,6 +35,7 @@ const TextRendererFactory& ToggleButton::currentLabelFactory() const
 void ToggleButton::onDispose()
 {
     _selectedSkin.dispose();
+    _selectedDownSkin.dispose();
     if (_selectedIcon)
         _selectedIcon->dispose();
     Button::onDispose();

@@ -18,6 +18,7 @@ public:
     /// The selected look. What is not given stays as in the unselected one.
     const std::shared_ptr<DisplayObject>& defaultSelectedSkin() const { return _selectedSkin.object(); }
     void setDefaultSelectedSkin(std::shared_ptr<DisplayObject> skin) { setSkin(_selectedSkin, std::move(skin)); }
+    void setSelectedDownSkin(std::shared_ptr<DisplayObject> skin) { setSkin(_selectedDownSkin, std::move(skin)); }
     void setDefaultSelectedIcon(std::shared_ptr<DisplayObject> icon) { change(_selectedIcon, std::move(icon)); }
     void setSelectedLabelFactory(TextRendererFactory factory) { setFactory(_selectedLabelFactory, std::move(factory)); }
 
@@ -30,6 +31,7 @@ protected:
 
 private:
     Skin _selectedSkin;
+    Skin _selectedDownSkin;
     std::shared_ptr<DisplayObject> _selectedIcon;
     TextRendererFactory _selectedLabelFactory;
     bool _selected = false;

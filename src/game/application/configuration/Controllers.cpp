@@ -1,14 +1,16 @@
 #include "game/application/configuration/Configuration.h"
 
 #include "engine/context/EventCommandMap.h"
+#include "game/controller/menu/GameMenuSceneTransitionController.h"
 
 namespace tarrowind {
 
-void Controllers::configure([[maybe_unused]] EventCommandMap& commandMap)
+void Controllers::configure(EventCommandMap& commandMap)
 {
     // Start-up.
 
     // Scenes and menu.
+    commandMap.map<GameMenuSceneTransitionController>(SceneTransferEvent::SCENE_GAME_MENU);
 
     // Battle.
 

@@ -1,14 +1,22 @@
 #include "game/application/configuration/Configuration.h"
 
 #include "engine/context/MediatorMap.h"
+#include "game/viewlayer/mediators/GameMenuSceneMediator.h"
+#include "game/viewlayer/mediators/PreloaderMediator.h"
+#include "game/viewlayer/mediators/RpcErrorPopupMediator.h"
+#include "game/viewlayer/mediators/ViewLayerMediator.h"
 
 namespace tarrowind {
 
-void Mediators::configure([[maybe_unused]] MediatorMap& mediatorMap)
+void Mediators::configure(MediatorMap& mediatorMap)
 {
     // Start-up.
 
     // Scenes and menu.
+    mediatorMap.map<ViewLayer, ViewLayerMediator>();
+    mediatorMap.map<PreloaderScene, PreloaderMediator>();
+    mediatorMap.map<GameMenuScene, GameMenuSceneMediator>();
+    mediatorMap.map<RpcErrorPopup, RpcErrorPopupMediator>();
 
     // Battle.
 

@@ -1,0 +1,28 @@
+#include "game/application/configuration/Scenes.h"
+
+#include "game/application/Globals.h"
+#include "game/viewlayer/components/scenes/GameMenuScene.h"
+#include "game/viewlayer/components/scenes/PreloaderScene.h"
+
+namespace tarrowind {
+
+Scenes::Scenes()
+{
+    rows[SceneBase::PRELOADER] = [](auto&) { return make<PreloaderScene>(); };
+    rows[SceneBase::GAME_MENU] = [](auto&) { return make<GameMenuScene>(); };
+
+    // The battle.
+
+    // Its loading and its results.
+
+    // The results of PvP.
+}
+
+std::shared_ptr<SceneBase> Scenes::create(const std::string& sceneName, const std::string& locationId)
+{
+    const auto& rows = global<Scenes>().rows;
+    const auto row = rows.find(sceneName);
+    return row == rows.end() ? make<SceneBase>(sceneName) : row->second(locationId);
+}
+
+} // namespace tarrowind

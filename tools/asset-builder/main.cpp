@@ -1,4 +1,5 @@
 #include "asset-builder/AssetBuilder.h"
+#include "asset-builder/output/Files.h"
 
 #include <iostream>
 
@@ -18,8 +19,11 @@ int main(int argc, char** argv)
             .cache = argv[4],
             .output = argv[5],
         });
+        std::string warnings;
         for (const auto& warning : report.warnings)
-            std::cerr << "warning: " << warning << '\n';
+            warnings += "warning: " + warning + "\n";
+        std::cerr << warnings;
+        tarrowind::assetbuilder::writeFile(std::filesystem::path(argv[5]) / "art-warnings.txt", warnings);
         std::cout << "Art " << report.version << ": " << report.jobsRun << " of " << report.jobs << " jobs run\n";
         return 0;
     } catch (const std::exception& error) {

@@ -24,7 +24,9 @@ std::vector<Picture> picturesOf(const Statement& statement, const Templates& tem
 std::vector<Job> planAtlas(const Statement& statement, const Templates& templates)
 {
     const auto folder = statement.value(1);
-    const auto path = folder + "/" + statement.option("name").value_or(statement.sheet->stem().string()) + "Atlas";
+    // Named after its folder too: the game holds several folders' atlases in one manager, by file name.
+    const auto name = statement.option("name").value_or(statement.sheet->stem().string());
+    const auto path = folder + "/" + folder.substr(folder.rfind('/') + 1) + "-" + name + "Atlas";
     const auto pictures = picturesOf(statement, templates);
 
     Job job{.names = {path}, .input = "atlas " + path, .isSlow = true};

@@ -71,6 +71,8 @@ void Scheduler::purge()
     for (const auto& entry : _entries) {
         if (entry.tween)
             entry.tween->dispose();
+        if (entry.call)
+            entry.call->dispose();
     }
     // An advance under way walks the list by position, so the places stay until it is over.
     _entries.assign(_isAdvancing ? _entries.size() : 0, Entry{});

@@ -124,6 +124,7 @@ void Audio::onDispose()
 {
     stopChannels();
     onAllSoundsCompleteSignal.removeAll();
+    onSoundCompleteSignal.removeAll();
     Object::onDispose();
 }
 

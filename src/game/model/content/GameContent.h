@@ -48,6 +48,7 @@ public:
     const proto::EnchantPatternTemplateTO& getEnchantTemplate(std::string_view id) const;
     const Skill& getSkill(std::string_view id) const;
     const LeaderSkillVO& getLeaderSkill(std::string_view id) const;
+    bool hasLeaderSkill(std::string_view id) const { return _leaderSkills.contains(id); }
     const rules::FormulaExpression& getFormula(std::string_view name) const;
     const RaceDamageBonus& raceDamageBonus(RaceEnum race) const;
 

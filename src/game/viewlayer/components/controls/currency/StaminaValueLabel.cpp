@@ -1,0 +1,37 @@
+#include "game/viewlayer/components/controls/currency/StaminaValueLabel.h"
+
+#include "engine/display/Image.h"
+#include "engine/ui/controls/Label.h"
+#include "engine/ui/layout/LayoutData.h"
+#include "game/utils/FontHelper.h"
+#include "game/utils/StringUtils.h"
+#include "game/utils/TextRenderUtils.h"
+#include "game/viewlayer/assetmanagers/AssetPacks.h"
+#include "game/viewlayer/assetmanagers/ExtendedAssetManager.h"
+
+namespace tarrowind {
+
+StaminaValueLabel::StaminaValueLabel() : SpriteBase(false, 0, 0)
+{
+    setLayout(AnchorLayout{});
+    const auto strip = addChild(make<Quad>(STRIP_SIZE.width, STRIP_SIZE.height, STRIP_COLOR));
+    strip->setVertexAlpha(Quad::TopRight, 0);
+    strip->setVertexAlpha(Quad::BottomRight, 0);
+    const auto icon = addChild(LobbyAssets::manager().getImage("stamina-icon"));
+    _amountLabel = addChild(make<Label>(TextRenderUtils::createRenderer(FontHelper::ROBOTO_BOLD_DESC(), 26,
+                                                                        TextRenderUtils::WHITE, TextAlign::Center)));
+
+    setLayoutData(*icon, AnchorLayoutData{.left = 0, .verticalCenter = 0});
+    setLayoutData(*strip, AnchorLayoutData{.left = -10, .verticalCenter = 0, .leftAnchorDisplayObject = icon});
+    setLayoutData(
+        *_amountLabel,
+        AnchorLayoutData{.horizontalCenter = 0, .verticalCenter = 0, .horizontalCenterAnchorDisplayObject = strip});
+    setAmount(0);
+}
+
+void StaminaValueLabel::setAmount(double amount)
+{
+    _amountLabel->setText(StringUtils::format("X{0}", amount));
+}
+
+} // namespace tarrowind

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/viewlayer/components/popup/ConfirmPopup.h"
+
+namespace tarrowind {
+
+/// Tells the player that a feature is not there yet.
+class UnbuiltPopup : public ConfirmPopup {
+public:
+    explicit UnbuiltPopup(std::string titleId) : _titleId(std::move(titleId)) {}
+
+protected:
+    void onInitialize() override;
+
+private:
+    std::string _titleId;
+};
+
+// Each of these gets a file of its own when it is built.
+struct MailBoxPopup : UnbuiltPopup {
+    MailBoxPopup() : UnbuiltPopup("unbuiltMail") {}
+};
+
+struct SettingPopup : UnbuiltPopup {
+    SettingPopup() : UnbuiltPopup("unbuiltSettings") {}
+};
+
+struct DailyRewardCalendarPopUp : UnbuiltPopup {
+    DailyRewardCalendarPopUp() : UnbuiltPopup("unbuiltDailyReward") {}
+};
+
+} // namespace tarrowind

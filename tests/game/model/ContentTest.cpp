@@ -1,0 +1,125 @@
+#include "base/Numbers.h"
+#include "game/model/SmallWorld.h"
+#include "game/model/cards/TarotCard.h"
+#include "game/model/content/GameContent.h"
+#include "game/model/content/LeaderBoardRankData.h"
+#include "game/model/content/Localization.h"
+#include "game/utils/LocalStorage.h"
+#include "platform/Storage.h"
+#include "rules/formula/FormulaExpression.h"
+#include "support/GameFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace tarrowind {
+
+TEST(ContentCache, ARestartReportsTheCachedVersion)
+{
+    const Storage device{Settings{}};
+    for (const int expectedVersion : {0, 7}) {
+        const GameFixture game({.dataDirectory = device.dataDirectory()});
+        EXPECT_EQ(GameContent::instance().contentVersion(), expectedVersion);
+        GameContent::instance().updateContent(smallworld::content());
+        GameContent::instance().cacheContent();
+    }
+    EXPECT_TRUE(exists(device.storageDirectory() / "1818-1.0.0"));
+}
+
+TEST(ContentCache, ADamagedFileIsDeletedAndCountsAsVersionZero)
+{
+    const auto intact = proto::encode(smallworld::content());
+    auto withBadFormula = intact;
+    withBadFormula.replace(intact.find("2*x"), 3, "2*?");
+
+    for (const auto& bytes : {intact.substr(0, intact.size() - 3), withBadFormula}) {
+        const GameFixture game;
+        LocalStorage::storeFile("1818-1.0.0", asBytes(bytes));
+        EXPECT_EQ(GameContent::instance().contentVersion(), 0);
+        EXPECT_EQ(LocalStorage::readFile("1818-1.0.0"), std::nullopt);
+        EXPECT_EQ(game.errors.linesWith("This is normal if the protos changed."), 1);
+    }
+}
+
+TEST(Content, ABadFormulaLeavesTheStoreAsItWas)
+{
+    const GameFixture game;
+    auto& store = GameContent::instance();
+    store.updateContent(smallworld::content());
+    auto broken = smallworld::content();
+    broken.version = 8;
+    broken.formula = {smallworld::formula("double", "3*x", "x")};
+    broken.leaderSkills = {{"banner", {smallworld::formula("bonus", "attack+", "attack")}}};
+
+    EXPECT_THAT([&] { store.updateContent(broken); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    "Error with expression bonus : Syntax error. Entries expected at position 7."));
+
+    EXPECT_EQ(store.contentVersion(), 7);
+    EXPECT_EQ(store.getFormula("double").calculate({4}), 8);
+}
+
+TEST(Content, NewerContentKeepsTheEntriesThatItLacks)
+{
+    const GameFixture game;
+    auto& store = GameContent::instance();
+    store.updateContent(smallworld::content());
+    const auto& squire = store.getCard("squire");
+    EXPECT_EQ(store.resources().front().id, "dust");
+
+    store.updateContent({.cards = {{.id = "knight"}}});
+
+    EXPECT_EQ(&store.getCard("squire"), &squire);
+    EXPECT_THAT(store.getAllCardIds(), testing::ElementsAre("knight"));
+    EXPECT_THAT([&] { store.getCard("nobody"); },
+                testing::ThrowsMessage<UnknownContentError>("unknown card ref id nobody"));
+}
+
+TEST(Content, ARateFallsIntoTheBandBelowIt)
+{
+    const GameFixture game;
+    GameContent::instance().updateContent(smallworld::content());
+    const std::pair<double, double> cases[] = {{-0.2, 1}, {0.49, 1}, {0.5, 1.5}, {0.75, 2}, {1.3, 2}, {NaN, 2}};
+    for (const auto& [rate, multiplier] : cases)
+        EXPECT_EQ(GameContent::instance().getSkillGestureScoreMultiplier(rate), multiplier) << rate;
+}
+
+TEST(Texts, FollowTheDeviceThenThePlayerAndNeverFallBack)
+{
+    GameFixture game({.device = {.language = "zh-TW"}});
+    EXPECT_EQ(Localization::getText("retry"), "重試");
+    game.errors.expect("Missing text. id:'loginCintaInactive' language:zh-tw");
+    EXPECT_EQ(Localization::getText("loginCintaInactive"), "loginCintaInactive");
+
+    game.signIn(smallworld::content(), smallworld::player());
+
+    EXPECT_EQ(Localization::getText("retry"), "Again");
+    EXPECT_EQ(Localization::getText("confirm"), "CONFIRM");
+    EXPECT_EQ(make<TarotCard>("death", true)->description(), "25% or 0.25");
+}
+
+TEST(HonourRanks, AreFoundByHonourAndComparedRewardForReward)
+{
+    GameFixture game;
+    const proto::LeaderboardRewardTO gems{.rewardType = proto::LeaderboardRewardsType::LeaderboardReward_Gems,
+                                          .amount = 5};
+    const proto::LeaderboardRewardTO coins{.rewardType = proto::LeaderboardRewardsType::LeaderboardReward_Coins,
+                                           .amount = 3};
+    const std::vector<proto::LeaderboardRankMonthTO> rows = {
+        {3, proto::LeaderboardRankTO{1000, "legend"}},
+        {3, proto::LeaderboardRankTO{50, "first", {gems, coins}}},
+        {3, proto::LeaderboardRankTO{250, "third", {gems, gems}}},
+        {3, proto::LeaderboardRankTO{100, "second", {coins, gems}}},
+    };
+    const LeaderBoardRankData ranks(rows);
+
+    for (const auto& [honour, name] : {std::pair{10, "first"}, {99, "first"}, {100, "second"}, {5000, "legend"}})
+        EXPECT_EQ(ranks.getRankForHonour(honour, 3).rankName, name);
+    EXPECT_EQ(ranks.getNextRankWithBiggerRewards(50, 3).rankName, "third");
+    EXPECT_EQ(ranks.getRankIconForHonour(999, 3), "rank40-50");
+    EXPECT_EQ(ranks.getRankIconForHonour(1000, 3), "rankLegend");
+    game.errors.expect("Tried to get next rank for Legend rank");
+    EXPECT_EQ(ranks.getNextRank(1000, 3), nullptr);
+    EXPECT_THROW(ranks.isLegendRank(0, 4), UnknownContentError);
+}
+
+} // namespace tarrowind

@@ -50,7 +50,8 @@ void DeltaDNAAnalyticsService::trackEvent(const std::string& name, const EventPa
 
     const nlohmann::ordered_json document = {
         {"eventName", name}, {"userID", _userId}, {"sessionID", _sessionId}, {"eventParams", values}};
-    sendData(document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    _queue.push_back(document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    sendData();
 }
 
 void DeltaDNAAnalyticsService::resetSession(const std::string& playerId)
@@ -58,28 +59,29 @@ void DeltaDNAAnalyticsService::resetSession(const std::string& playerId)
     const auto salt = numberText(Platform::current().random().next() * 100'000).substr(0, 5);
     _sessionId = numberText(deviceTime()) + "-" + salt;
     _userId = playerId;
-    for (auto& document : std::exchange(_queue, {}))
-        sendData(std::move(document));
+    sendData();
 }
 
-void DeltaDNAAnalyticsService::sendData(std::string document)
+void DeltaDNAAnalyticsService::sendData()
 {
-    if (_userId == NOT_SET || _sessionId == NOT_SET) {
-        _queue.push_back(std::move(document));
+    if (_userId == NOT_SET || _sessionId == NOT_SET || _queue.empty() || std::exchange(_isPosting, true))
         return;
-    }
 
+    auto document = std::move(_queue.front());
+    _queue.pop_front();
     HttpRequest request{
         .url = collectorAddress(),
         .method = HttpMethod::Post,
         .headers = {{"Content-Type", "application/json"}, {"Content-Length", std::to_string(document.size())}},
         .body = std::move(document)};
-    Platform::current().http().send(std::move(request), *this, [](const HttpResponse& response) {
+    Platform::current().http().send(std::move(request), *this, [this](const HttpResponse& response) {
         if (!response.ok()) {
             Debug::logWarning(
                 fmt::format("Failed to send analytics event to DeltaDNA {} {}", response.error, response.body),
                 Debug::CHANNEL_EVENT_TRACKING);
         }
+        _isPosting = false;
+        sendData();
     });
 }
 

@@ -3,6 +3,8 @@
 #include "game/services/SharedService.h"
 #include "platform/kits/AnalyticsKits.h"
 
+#include <deque>
+
 namespace tarrowind {
 
 /// Posts usage events to the analytics collector. They wait until a login has started a session.
@@ -16,11 +18,13 @@ public:
 private:
     static constexpr char NOT_SET[] = "NOT_SET";
 
-    void sendData(std::string document);
+    /// One post at a time: several at once would overtake each other.
+    void sendData();
 
     std::string _userId = NOT_SET;
     std::string _sessionId = NOT_SET;
-    std::vector<std::string> _queue;
+    std::deque<std::string> _queue;
+    bool _isPosting = false;
 };
 
 } // namespace tarrowind

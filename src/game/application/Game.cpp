@@ -1,0 +1,76 @@
+#include "game/application/Game.h"
+
+#include "engine/context/Context.h"
+#include "engine/context/EventBus.h"
+#include "engine/context/MediatorMap.h"
+#include "engine/display/DisplayEngine.h"
+#include "game/application/AppInitEvent.h"
+#include "game/application/Constants.h"
+#include "game/application/configuration/Configuration.h"
+#include "game/debug/Debug.h"
+#include "game/rpc/RequestManager.h"
+#include "game/utils/DeviceHelper.h"
+#include "game/viewlayer/components/ViewLayer.h"
+#include "game/viewlayer/components/popup/CustomPopUpManager.h"
+#include "game/viewlayer/components/popup/RpcPopupPresenter.h"
+#include "platform/Platform.h"
+#include "platform/Settings.h"
+#include "platform/Timers.h"
+#include "platform/kits/PhoneKits.h"
+
+#include <fmt/format.h>
+
+namespace tarrowind {
+
+Game::Game(Platform& platform)
+    : _errorHandler(platform.loop()), _screenSize(fullScreenSize(platform)),
+      _singletons(_screenSize.width, _screenSize.height),
+      _display(std::make_unique<DisplayEngine>(platform, Size{DeviceHelper::gameWidth(), DeviceHelper::gameHeight()})),
+      _context(make<Context>())
+{
+    PopUpManager::install(make<CustomPopUpManager>());
+    RequestManager::instance().setPopups(std::make_unique<RpcPopupPresenter>());
+    callLater(static_cast<Owner&>(*this), [this] {
+        _rootView = _display->stage().addChild(make<ViewLayer>());
+        onRootCreated();
+    });
+}
+
+Game::~Game()
+{
+    // The context goes first, so that nothing answers the views as they close.
+    end();
+    _context->dispose();
+    PopUpManager::install(nullptr);
+    _rootView = nullptr;
+    _display = nullptr;
+    _context = nullptr;
+}
+
+Size Game::fullScreenSize(Platform& platform)
+{
+    const auto& immersive = *platform.kits().immersive;
+    const bool isImmersive = immersive.isSupported();
+    Debug::log(isImmersive ? "Immersive mode supported" : "Immersive mode not supported");
+
+    const auto side = [&](int immersiveSide, int screenSide) -> double {
+        return isImmersive && immersiveSide >= 1 ? immersiveSide : screenSide;
+    };
+    return {side(immersive.fullScreenWidth(), platform.device().screenWidth),
+            side(immersive.fullScreenHeight(), platform.device().screenHeight)};
+}
+
+void Game::onRootCreated()
+{
+    Models::configure(_context->injector());
+    Singletons::configure(_context->injector());
+    Services::configure(_context->injector());
+    Controllers::configure(_context->commandMap());
+    Mediators::configure(_context->mediatorMap());
+    _context->mediatorMap().watch(_display->stage());
+
+    Debug::logWarning(fmt::format("Is production build: {}", Constants::isProductionBuild()));
+    _context->eventBus().dispatchEvent(AppInitEvent(AppInitEvent::INIT_COMPLETE));
+}
+
+} // namespace tarrowind

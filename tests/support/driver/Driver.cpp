@@ -1,0 +1,326 @@
+#include "support/driver/Driver.h"
+
+#include "base/Files.h"
+#include "base/Numbers.h"
+#include "base/Unicode.h"
+#include "engine/context/Context.h"
+#include "engine/context/EventBus.h"
+#include "engine/display/DisplayEngine.h"
+#include "engine/render/Png.h"
+#include "engine/text/TextBlock.h"
+#include "engine/ui/controls/TextInput.h"
+#include "game/application/Constants.h"
+#include "game/application/Game.h"
+#include "game/application/GameMonitor.h"
+#include "game/model/player/AccountManager.h"
+#include "game/rpc/RequestManager.h"
+#include "game/utils/LocalStorage.h"
+#include "game/viewlayer/components/ViewLayer.h"
+#include "platform/Loop.h"
+#include "platform/Platform.h"
+#include "platform/SecureStore.h"
+#include "platform/Storage.h"
+#include "platform/net/Network.h"
+#include "support/driver/SyncCheck.h"
+
+#include <gmock/gmock.h>
+
+#include <unistd.h>
+
+namespace tarrowind {
+
+namespace fs = std::filesystem;
+
+Driver::Driver() : _serverTime(toInt64(settings.virtualStartTime))
+{
+    // Beside the built art, so that installing it takes only links.
+    settings.dataDirectory = executableDirectory() / "devices" / std::to_string(getpid());
+    fs::remove_all(settings.dataDirectory);
+
+    _server = std::make_unique<devserver::DevServer>(
+        devserver::DevServerOptions{.game = {.clock = [this] { return _serverTime.load(); }}});
+    settings.fileHost = _server->httpUrl();
+}
+
+Driver::~Driver()
+{
+    quit();
+    if (!_allowsServerProblems) {
+        EXPECT_THAT(server().problems(), testing::IsEmpty());
+    }
+    std::error_code ignored;
+    fs::remove_all(settings.dataDirectory, ignored);
+}
+
+void Driver::installAccount(const std::string& preset, const std::string& name)
+{
+    Platform device(settings);
+    device.secureStore().set(Constants::KEY_CINTA, server().createAccount(preset, name));
+    _hasAccount = true;
+}
+
+void Driver::installArt()
+{
+    const auto storage = Storage(settings).storageDirectory();
+    if (fs::exists(storage / "SD"))
+        return;
+    fs::copy(executableDirectory() / "pack", storage,
+             fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    replaceFile(storage / "preferences.byteArray",
+                LocalStorage::encodePreferences({{LocalStorage::PREF_ART_VERSION, _server->artVersion()}}));
+}
+
+void Driver::launch()
+{
+    quit();
+    _platform = std::make_unique<Platform>(settings);
+    _platform->network().setPeerIdleCheck([this] { return _server->isIdle(); });
+    shareTimeWithServer();
+    loop().frame.add(static_cast<Owner&>(*this), [this] { shareTimeWithServer(); });
+    if (preparePlatform)
+        preparePlatform(*_platform);
+    _game = std::make_unique<Game>(*_platform);
+}
+
+void Driver::start(const std::string& preset)
+{
+    if (!_hasAccount)
+        installAccount(preset);
+    installArt();
+    restart();
+}
+
+void Driver::startAsNewPlayer(const std::string& name)
+{
+    launch();
+    tap(*waitFor<TextInput>());
+    type(name);
+    tap("START");
+    waitForScene("GAME_MENU");
+    _hasAccount = true;
+}
+
+void Driver::quit()
+{
+    if (_platform)
+        settings.virtualStartTime = loop().deviceTime();
+    _game = nullptr;
+    _platform = nullptr;
+}
+
+void Driver::restart(const std::string& sceneName)
+{
+    launch();
+    waitForScene(sceneName);
+}
+
+void Driver::shareTimeWithServer()
+{
+    _serverTime = toInt64(loop().deviceTime());
+    if (_hasDelayedReplies)
+        _server->isIdle();
+}
+
+void Driver::runFor(double duration)
+{
+    loop().runFor(duration);
+}
+
+void Driver::runFrames(int count)
+{
+    loop().runFrames(count);
+}
+
+void Driver::skipTime(double duration)
+{
+    _serverTime = toInt64(loop().deviceTime() + duration);
+    loop().skipTime(duration);
+}
+
+void Driver::waitUntil(const std::string& what, const std::function<bool()>& condition, double timeout)
+{
+    if (!loop().runUntil(condition, timeout))
+        fail("Waited in vain for " + what);
+}
+
+void Driver::waitForScene(const std::string& name, double timeout)
+{
+    const auto isShown = [&] { return GameMonitor::currentSceneName == name && _game->rootView().touchable(); };
+    waitUntil("the scene " + name, isShown, timeout);
+    runFrames(2);
+}
+
+std::vector<DisplayObject*> Driver::search(const std::function<bool(DisplayObject&)>& matches, DisplayObject* within)
+{
+    return visibleObjects(within ? *within : stage(), matches);
+}
+
+std::shared_ptr<DisplayObject> Driver::find(const std::string& nameOrText, DisplayObject* within)
+{
+    const auto found = search([&](DisplayObject& object) { return answersTo(object, nameOrText); }, within);
+    return found.empty() ? nullptr : shared(*found.back());
+}
+
+std::shared_ptr<DisplayObject> Driver::waitFor(const std::string& nameOrText, double timeout)
+{
+    const auto isThere = [&] { return find(nameOrText) != nullptr; };
+    waitUntil('"' + nameOrText + '"', isThere, timeout);
+    return find(nameOrText);
+}
+
+std::vector<std::string> Driver::texts(DisplayObject* within)
+{
+    std::vector<std::string> all;
+    for (const auto& block : findAll<TextBlock>(within))
+        all.push_back(block->text());
+    return all;
+}
+
+bool Driver::shows(const std::string& text, DisplayObject* within)
+{
+    const auto wanted = toLowerCase(text);
+    return std::ranges::any_of(texts(within),
+                               [&](const auto& shown) { return toLowerCase(shown).find(wanted) != wanted.npos; });
+}
+
+std::string Driver::tree()
+{
+    return describeTree(stage());
+}
+
+void Driver::screenshot(const std::string& name)
+{
+    loop().settle();
+    const auto folder = executableDirectory() / "screenshots";
+    fs::create_directories(folder);
+    saveAsPng(DisplayEngine::current().screenshot(), folder / (name + ".png"));
+}
+
+void Driver::tap(const std::string& nameOrText)
+{
+    std::optional<Point> point;
+    waitUntil("a chance to tap \"" + nameOrText + '"', [&] {
+        const auto found = search([&](DisplayObject& object) { return answersTo(object, nameOrText); }, nullptr);
+        return std::any_of(found.rbegin(), found.rend(), [&](auto* object) { return point = touchablePoint(*object); });
+    });
+    tapAt(*point);
+}
+
+void Driver::tap(DisplayObject& object)
+{
+    const auto target = shared(object);
+    waitUntil("a chance to tap a " + typeName(typeid(object)), [&] { return touchablePoint(*target).has_value(); });
+    tapAt(*touchablePoint(*target));
+}
+
+void Driver::tapAt(Point point)
+{
+    press(point);
+    release(point);
+}
+
+void Driver::drag(Point from, Point to, int frames)
+{
+    std::vector<Point> path;
+    for (int frame = 0; frame <= frames; ++frame)
+        path.push_back(from + (to - from) * (static_cast<double>(frame) / frames));
+    trace(path);
+}
+
+void Driver::trace(const std::vector<Point>& path)
+{
+    press(path.at(0));
+    for (const Point point : std::span(path).subspan(1))
+        moveTo(point);
+    release(path.back());
+}
+
+void Driver::press(Point point)
+{
+    sendPointer(PointerInput::Phase::Began, point);
+}
+
+void Driver::moveTo(Point point)
+{
+    sendPointer(PointerInput::Phase::Moved, point);
+}
+
+void Driver::release(Point point)
+{
+    sendPointer(PointerInput::Phase::Ended, point);
+}
+
+void Driver::sendPointer(PointerInput::Phase phase, Point point)
+{
+    const Point pixel = point * (settings.device.screenHeight / stage().stageHeight());
+    _platform->input().sendPointer({.phase = phase, .x = pixel.x, .y = pixel.y});
+    runFrames(1);
+}
+
+void Driver::type(const std::string& text)
+{
+    _platform->input().sendText(text);
+    runFrames(1);
+}
+
+void Driver::addFault(const devserver::Fault& fault)
+{
+    _hasDelayedReplies |= fault.delay > 0 || fault.split > 0;
+    server().addFault(fault);
+}
+
+void Driver::expectInSyncWithServer()
+{
+    loop().turn([] { RequestManager::instance().flushAudits(); });
+    loop().settle();
+    expectSamePlayer(player(), server().playerState());
+}
+
+Loop& Driver::loop()
+{
+    return _platform->loop();
+}
+
+Stage& Driver::stage()
+{
+    return DisplayEngine::current().stage();
+}
+
+GamePlayer& Driver::player()
+{
+    return signedInPlayer();
+}
+
+PlayerProfile& Driver::profile()
+{
+    return signedInProfile();
+}
+
+Injector& Driver::injector()
+{
+    return _game->context().injector();
+}
+
+void Driver::dispatch(const Event& event)
+{
+    loop().turn([&] {
+        if (dynamic_cast<const ViewEvent*>(&event))
+            _game->context().viewEventBus().dispatchEvent(event);
+        else
+            _game->context().eventBus().dispatchEvent(event);
+    });
+}
+
+void Driver::fail(const std::string& message)
+{
+    constexpr std::size_t LINES_SHOWN = 15;
+    const std::span log(errors.log());
+    std::string report = message + "\nThe log ends:\n";
+    for (const auto& line : log.last(std::min(LINES_SHOWN, log.size())))
+        report += "  " + line + "\n";
+    report += "On the stage:\n" + tree();
+    screenshot("failure");
+    throw std::runtime_error(report);
+}
+
+} // namespace tarrowind

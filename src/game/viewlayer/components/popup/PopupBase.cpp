@@ -78,6 +78,8 @@ void PopupBase::close(Callback<> callback)
         setEnabled(true);
         setAlpha(alpha);
         setScale(scale);
+        // Should the callback throw, the popup stays, and must not be stuck.
+        _isClosing = false;
         callback();
         PopUpManager::instance().removePopUp(*this, true);
     };

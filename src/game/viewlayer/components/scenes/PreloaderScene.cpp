@@ -61,10 +61,12 @@ void PreloaderScene::addStatusLine()
 void PreloaderScene::addTips()
 {
     _tips = addChild(make<RandomTextSwappingComponent>());
+    _tips->setName("tips");
     _tips->setLastShownHistoryCount(TIP_HISTORY);
     _tips->setWordWrap(true);
     _tips->setAlpha(0);
-    setLayoutData(*_tips, AnchorLayoutData{.right = 80, .bottom = 24, .left = 80, .bottomAnchorDisplayObject = _status});
+    setLayoutData(*_tips,
+                  AnchorLayoutData{.right = 80, .bottom = 24, .left = 80, .bottomAnchorDisplayObject = _status});
 }
 
 void PreloaderScene::onAddedToStage()

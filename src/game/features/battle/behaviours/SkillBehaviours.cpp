@@ -1,0 +1,162 @@
+#include "game/features/battle/behaviours/SkillBehaviours.h"
+
+#include "game/debug/Debug.h"
+#include "game/features/battle/ParticleSimulationObject.h"
+#include "game/features/battle/models/RangedAttacks.h"
+#include "game/features/battle/skills/SkillManager.h"
+#include "game/model/cards/Skill.h"
+#include "game/utils/audioHelper/AudioHelper.h"
+#include "game/viewlayer/assetmanagers/AssetPacks.h"
+
+namespace tarrowind {
+
+void ReadyToSkillAttackBehaviour::onEnterState()
+{
+    graphic().gotoLabel(Label::IDLE_TO_READY);
+    _character.faceEnemySide();
+}
+
+void ReadyToSkillAttackBehaviour::step(double, const PassedLabels& labels)
+{
+    holdAt(labels, Label::IDLE_TO_READY_END);
+}
+
+void SkillAttackBehaviour::onExitState()
+{
+    _character.isPerformingSkill = false;
+    _character.resetSkillAttackTimeLeft();
+}
+
+std::shared_ptr<ParticleSimulationObject> SkillAttackBehaviour::createSkillEffect() const
+{
+    return BattleAssets::manager().createParticleSimInstance(_character.skill()->effectId());
+}
+
+void RangedSkillAttackBehaviour::onEnterState()
+{
+    const bool isHostile = _character.skill()->targetsEnemies();
+    AudioHelper::instance().playAudio(isHostile ? AudioHelper::SFX_SKILL_MAGIC : AudioHelper::SFX_SKILL_HEALING);
+    graphic().gotoLabel(Label::SKILL_ATTACK);
+}
+
+void RangedSkillAttackBehaviour::step(double, const PassedLabels& labels)
+{
+    for (int volleys = labels.count(Label::SKILL_START_PARTICLES); volleys > 0; --volleys)
+        launch();
+    if (labels.contains(Label::SKILL_ATTACK_END))
+        _character.returnToPreviousState();
+}
+
+void RangedSkillAttackBehaviour::launch()
+{
+    for (const auto& target : _character.currentSkillTargets()) {
+        if (target->hasHealth())
+            Character::skillProjectileCreated().dispatch(launchSkillAttack(createSkillEffect(), _character, *target));
+    }
+}
+
+void MeleeSingleSkillAttackBehaviour::onEnterState()
+{
+    AudioHelper::instance().playAudio(AudioHelper::SFX_SKILL_MELEE);
+    graphic().gotoLabel(Label::SKILL_ATTACK);
+    _step = Step::PrepareToJump;
+    _time = 0;
+    _initialPosition = _character.currentPosition();
+    _totalHits = graphic().numberLabels(Label::SKILL_MELEE_HIT);
+    _currentHit = 0;
+}
+
+void MeleeSingleSkillAttackBehaviour::step(double seconds, const PassedLabels& labels)
+{
+    if (_character.currentSkillTargets().empty()) {
+        _character.returnToPreviousState();
+        return;
+    }
+    const auto target = _character.currentSkillTargets().front();
+
+    if (labels.contains(Label::SKILL_START_PARTICLES)) {
+        _effect = createSkillEffect();
+        _character.addParticleEffect(_effect, target->effectPosition().x, target->effectPosition().y);
+    }
+    for (int hits = labels.count(Label::SKILL_MELEE_HIT); hits > 0; --hits)
+        hit(*target);
+    // Its own skill may have killed it or put it to sleep.
+    if (!_character.isInState(State::SKILL_ATTACK))
+        return;
+
+    if (_step == Step::PrepareToJump)
+        prepareToJumpState(seconds);
+    else if (_step == Step::MoveToEnemy)
+        moveToEnemyState(seconds, *target);
+    else
+        moveBackState(seconds);
+
+    if (_step != Step::MoveBack && labels.contains(Label::SKILL_ATTACK_END)) {
+        graphic().gotoLabel(Label::COMEBACK_FROM_ATTACK);
+        _step = Step::MoveBack;
+    }
+}
+
+void MeleeSingleSkillAttackBehaviour::hit(Character& target)
+{
+    ++_currentHit;
+    if (_currentHit < _totalHits && target.hasHealth() && &target != &_character)
+        target.graphic()->gotoLabel(Label::DAMAGE, true);
+    if (_currentHit != _totalHits)
+        return;
+
+    _character.applyRaceBonusTo(target);
+    if (!target.hasHealth())
+        Debug::logError("Used skill attack on dead enemy!");
+    _character.skillManager().useSkill(target, _character.skillGestureBonusMultiplier());
+}
+
+void MeleeSingleSkillAttackBehaviour::prepareToJumpState(double seconds)
+{
+    _time += seconds;
+    if (_time > PREPARATION_TIME)
+        _step = Step::MoveToEnemy;
+}
+
+void MeleeSingleSkillAttackBehaviour::moveToEnemyState(double seconds, const Character& target)
+{
+    if (_effect)
+        _effect->setSimulationPosition(target.effectPosition().x, target.effectPosition().y);
+    if (&target != &_character)
+        _character.headTo(seconds, beside(target, REACH, BELOW_TARGET), JUMP_SPEED);
+}
+
+void MeleeSingleSkillAttackBehaviour::moveBackState(double seconds)
+{
+    if (_character.headTo(seconds, _initialPosition, RETURN_SPEED) < HOME_DISTANCE)
+        _character.returnToPreviousState();
+}
+
+void MeleeSingleSkillAttackBehaviour::onExitState()
+{
+    if (const auto effect = std::exchange(_effect, nullptr))
+        effect->setTicksPerCall(0);
+    SkillAttackBehaviour::onExitState();
+}
+
+void GuardBehaviour::onEnterState()
+{
+    graphic().gotoLabel(Label::DEFEND);
+}
+
+void GuardBehaviour::step(double, const PassedLabels& labels)
+{
+    if (labels.contains(Label::DEFEND_END) || labels.contains(Label::DIE_END) || labels.contains(Label::DAMAGE_END))
+        graphic().stop();
+}
+
+void UnderSkillAttackBehaviour::step(double seconds, const PassedLabels& labels)
+{
+    GuardBehaviour::step(seconds, labels);
+
+    const auto isCasting = [](const auto& fighter) { return fighter->isPerformingSkill; };
+    if (std::ranges::none_of(_character.enemies(), isCasting) && std::ranges::none_of(_character.ownTeam(), isCasting))
+        _character.returnToPreviousState();
+}
+
+} // namespace tarrowind

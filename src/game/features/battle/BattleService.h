@@ -72,6 +72,7 @@ private:
     template <class T>
     void addState(std::string_view key);
     void prepareFighters();
+    void forgetState();
     bool offersAutoPlay() const;
     void startTarot(std::shared_ptr<BaseTarotService>& service, const std::shared_ptr<TarotCard>& card, bool usedByAI);
     static void restoreDrawingOrder(Characters fighters);

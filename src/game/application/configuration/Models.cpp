@@ -2,6 +2,7 @@
 
 #include "engine/context/Injector.h"
 #include "game/clocks/ClockManager.h"
+#include "game/features/battle/models/BattleModel.h"
 #include "game/model/GameServicesModel.h"
 
 namespace tarrowind {
@@ -10,6 +11,7 @@ void Models::configure(Injector& injector)
 {
     injector.mapSingleton<GameServicesModel>();
     injector.mapSingleton<ClockManager>();
+    injector.mapSingleton<BattleModel>();
 }
 
 } // namespace tarrowind

@@ -1,6 +1,8 @@
 #include "game/application/configuration/Configuration.h"
 
 #include "engine/context/Injector.h"
+#include "game/features/battle/BattleLoadService.h"
+#include "game/features/battle/BattleService.h"
 #include "game/model/notifications/NotificationManager.h"
 #include "game/services/DeltaDNAAnalyticsService.h"
 #include "game/services/FacebookService.h"
@@ -12,6 +14,8 @@ void Services::configure(Injector& injector)
     injector.mapSingleton<FacebookService>(&FacebookService::provide);
     injector.mapSingleton<DeltaDNAAnalyticsService>(&DeltaDNAAnalyticsService::provide);
     injector.mapSingleton<NotificationManager>();
+    injector.mapSingleton<BattleLoadService>();
+    injector.mapSingleton<BattleService>();
 
     // Every reply reaches this one through its static instance, so it must exist before the first request.
     injector.getInstance<NotificationManager>();

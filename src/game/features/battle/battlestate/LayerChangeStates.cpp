@@ -3,7 +3,7 @@
 #include "engine/animation/Scheduler.h"
 #include "engine/movies/Movie.h"
 #include "game/application/Constants.h"
-#include "game/controller/dialogue/DialogueCheckInBattleAsyncTask.h"
+#include "game/controller/dialogue/DialogueCheckTasks.h"
 #include "game/controller/tutorial/TutorialCheckAsyncTask.h"
 #include "game/features/battle/BattleLoadService.h"
 #include "game/features/battle/BattleService.h"

@@ -32,7 +32,23 @@ class SkillManager;
 /// fighter keeps its card, stats and (disposed) graphic, and ignores what is asked of it.
 class Character final : public Object {
 public:
-    using enum State;
+    static constexpr State IDLE = State::IDLE;
+    static constexpr State VICTORY = State::VICTORY;
+    static constexpr State RANGED_ATTACK_BEGIN = State::RANGED_ATTACK_BEGIN;
+    static constexpr State RANGED_ATTACK_FIRE = State::RANGED_ATTACK_FIRE;
+    static constexpr State RANGED_ATTACK_END = State::RANGED_ATTACK_END;
+    static constexpr State DAMAGED = State::DAMAGED;
+    static constexpr State DEAD = State::DEAD;
+    static constexpr State GO_HOME = State::GO_HOME;
+    static constexpr State MELEE_RUN_TO_ENEMY = State::MELEE_RUN_TO_ENEMY;
+    static constexpr State MELEE_SLASH_BEGIN = State::MELEE_SLASH_BEGIN;
+    static constexpr State MELEE_SLASH_HIT = State::MELEE_SLASH_HIT;
+    static constexpr State MELEE_SLASH_END = State::MELEE_SLASH_END;
+    static constexpr State COMEBACK_FROM_MELEE_ATTACK = State::COMEBACK_FROM_MELEE_ATTACK;
+    static constexpr State READY_TO_SKILL_ATTACK = State::READY_TO_SKILL_ATTACK;
+    static constexpr State SKILL_ATTACK = State::SKILL_ATTACK;
+    static constexpr State UNDER_SKILL_ATTACK = State::UNDER_SKILL_ATTACK;
+    static constexpr State UNDER_TAROT_ATTACK = State::UNDER_TAROT_ATTACK;
 
     /// A side's own list, which may still be filled after it was handed over. The battle owns it.
     using Side = std::weak_ptr<const Characters>;

@@ -1,0 +1,51 @@
+#include "game/rpc/commands/AuditChangeCommand.h"
+#include "game/rpc/socket/SocketGatewayClientEncoder.h"
+#include "game/rpc/socket/SocketReader.h"
+#include "support/Hex.h"
+
+#include <gtest/gtest.h>
+
+namespace tarrowind {
+namespace {
+
+TEST(Envelope, ARequestFrameHasTheBytesThatTheServerExpects)
+{
+    const proto::BaseReq body{.type = proto::ReqRepType::SyncPlayer,
+                              .reqSyncPlayer = proto::ReqSyncPlayer{.langId = "en"}};
+
+    EXPECT_EQ(SocketGatewayClientEncoder::encode({"1.0"}, {}, proto::encode(body)),
+              fromHex("00 00 00 21  00 00 00 05  0A 03 31 2E 30  00 00 00 06  0A 00 12 00 18 00 "
+                      "08 CD 08 A2 1F 04 12 02 65 6E"));
+}
+
+TEST(Envelope, EachDataEventYieldsAtMostOneReply)
+{
+    SocketReader reader(100);
+    const auto success = reader.readData(fromHex("00 00 00 1B  00 00 00 03  08 C8 01  00 00 00 03  08 C8 01 "
+                                                 "08 01 18 80 80 C1 B5 F4 29 "
+                                                 "00 00 00 0B  00 00 00 03  08 F7 03"));
+    ASSERT_TRUE(success);
+    EXPECT_EQ(success->proxyResp.status, proto::ProxyStatus::PROXY_OK);
+    EXPECT_EQ(success->serverHeaderResp->status, proto::ServerStatus::SERVER_OK);
+    EXPECT_EQ(success->serverResp->type, proto::ReqRepType::AuditChange);
+
+    const auto maintenance = reader.readData(fromHex("00"));
+    ASSERT_TRUE(maintenance);
+    EXPECT_EQ(maintenance->proxyResp.status, proto::ProxyStatus::PROXY_SERVER_UNDER_MAINTENANCE);
+    EXPECT_FALSE(maintenance->serverHeaderResp || maintenance->serverResp);
+    EXPECT_EQ(reader.getLastData().size(), 1U);
+}
+
+TEST(Envelope, ABatchNamesItsKindsForTheLog)
+{
+    const auto batch = make<AuditChangeCommand>(std::vector<AuditRecord>{
+        {{.setCookieAuditChange = proto::SetCookieAuditChange{}}},
+        {{.registerForPush = proto::RegisterForPush{}}},
+        {{.type = proto::AuditChangeType::SetCookie}},
+    });
+
+    EXPECT_EQ(batch->toString(), "AuditChangeCommand (SetCookie, RegisterForPush, Unknown (108))");
+}
+
+} // namespace
+} // namespace tarrowind

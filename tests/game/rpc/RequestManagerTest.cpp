@@ -1,0 +1,460 @@
+#include "game/rpc/RequestManager.h"
+
+#include "ScriptedServer.h"
+#include "game/application/Constants.h"
+#include "game/model/ArtModel.h"
+#include "game/model/GameClock.h"
+#include "game/model/player/AccountManager.h"
+#include "game/rpc/RpcPopups.h"
+#include "game/rpc/commands/AbstractRpcCommand.h"
+#include "game/rpc/commands/audits/CookieAudits.h"
+#include "game/rpc/commands/audits/PlayerAudits.h"
+#include "game/utils/AnimationClockController.h"
+#include "platform/Lifecycle.h"
+#include "platform/net/Network.h"
+#include "support/GameFixture.h"
+#include "support/Hex.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace tarrowind {
+namespace {
+
+using proto::ProxyStatus;
+using proto::ReqRepType;
+using proto::ServerStatus;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class BareCommand final : public AbstractRpcCommand {
+public:
+    explicit BareCommand(ReqRepType type) : _type(type) {}
+    ReqRepType requestType() const override { return _type; }
+
+private:
+    ReqRepType _type;
+};
+
+/// Notes each popup as "kind: title / message".
+struct RecordedPopups final : RpcPopups {
+    void showErrorPopup(const ErrorNotice& notice, Callback<> onClosed) override
+    {
+        shown.push_back("retry: " + notice.title + " / " + notice.message);
+        close = onClosed;
+    }
+    void showRpcErrorPopup(const ErrorNotice& notice) override
+    {
+        shown.push_back("reload: " + notice.title + " / " + notice.message);
+    }
+    void showVersionUpgradePopup() override { shown.emplace_back("upgrade"); }
+
+    std::vector<std::string> shown;
+    Callback<> close;
+};
+
+constexpr std::int64_t REPLY_TIME = 1'500'000'000'000;
+constexpr char NO_INTERNET[] = "retry: No connection. / Please check if you have internet connection and try again.";
+
+std::string replyFrame(const proto::ProxyResp& proxy, const std::optional<proto::ServerHeaderResp>& header = {},
+                       const std::optional<proto::BaseResp>& body = {})
+{
+    return proto::encodeFrame({proto::encode(proxy), header ? std::optional(proto::encode(*header)) : std::nullopt,
+                               body ? proto::encode(*body) : ""});
+}
+
+std::string successFrame()
+{
+    proto::BaseResp body{.serverTime = REPLY_TIME};
+    body.respAllInOneLogin.emplace().cinta = "theSecretKey";
+    body.respSyncPlayer.emplace().playerState.emplace();
+    body.respAccountReset.emplace();
+    return replyFrame({ProxyStatus::PROXY_OK}, {{ServerStatus::SERVER_OK}}, body);
+}
+
+/// A client with two ports to choose from.
+struct Link : Owner {
+    Link()
+    {
+        Constants::setEnvironment("test", "127.0.0.1");
+        Constants::serverPorts() = {server.port(), spare.port()};
+        GameClock::instance().syncWithServerTime(1000);
+        game.platform.network().setPeerIdleCheck([this] {
+            server.pump();
+            spare.pump();
+            return true;
+        });
+        RequestManager::instance().setPopups(std::unique_ptr<RpcPopups>(popups));
+    }
+
+    void send(
+        ReqRepType type, std::function<void()> onSuccess = [] {})
+    {
+        const auto command = make<BareCommand>(type);
+        command->onSuccess = {*this, [this, onSuccess] {
+                                  ++successes;
+                                  onSuccess();
+                              }};
+        RequestManager::instance().sendRequest(command);
+        game.loop().settle();
+    }
+
+    void audit(int count = 1)
+    {
+        while (count-- > 0)
+            RequestManager::instance().sendAuditChange(SetCookieAuditCommand("name", "value"));
+        game.loop().settle();
+    }
+
+    void reply(std::string_view bytes = successFrame())
+    {
+        server.write(bytes);
+        game.loop().settle();
+    }
+
+    void hangUp()
+    {
+        server.hangUp();
+        game.loop().settle();
+    }
+
+    void closePopup()
+    {
+        popups->close();
+        game.loop().settle();
+    }
+
+    void wait(double milliseconds) { game.loop().runFor(milliseconds); }
+
+    std::vector<ReqRepType> sent() const
+    {
+        std::vector<ReqRepType> types;
+        for (const auto& request : server.requests)
+            types.push_back(request.body.type);
+        return types;
+    }
+
+    const std::vector<proto::BaseAuditChange>& lastBatch() const
+    {
+        return server.requests.back().body.reqAuditChange->auditChanges;
+    }
+
+    ScriptedServer server;
+    ScriptedServer spare;
+    GameFixture game;
+    RecordedPopups* popups = new RecordedPopups;
+    int successes = 0;
+};
+
+struct Requests : testing::Test, Link {};
+
+TEST_F(Requests, ASlowReplyThatArrivesByteByByteIsDeliveredOnce)
+{
+    double timeInCallback = 0;
+    send(ReqRepType::AccountReset, [&] { timeInCallback = GameClock::instance().serverTime(); });
+
+    for (const char byte : successFrame()) {
+        EXPECT_EQ(successes, 0);
+        wait(9000);
+        reply({&byte, 1});
+    }
+    wait(30'000);
+
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(timeInCallback, REPLY_TIME);
+    EXPECT_EQ(server.requests.size(), 1U);
+}
+
+TEST_F(Requests, LeaveOneAtATimeInOrderWithAFreshHeaderOnOneConnection)
+{
+    send(ReqRepType::AllInOneLogin, [] {
+        AccountManager::instance().authenticationTicket = "ticket";
+        ArtModel::artVersion() = "spring";
+        RequestManager::instance().sendRequest(make<BareCommand>(ReqRepType::LangChange));
+    });
+    send(ReqRepType::SyncPlayer);
+    EXPECT_EQ(server.requests.size(), 1U);
+    reply();
+    EXPECT_EQ(server.requests.size(), 2U);
+    reply();
+
+    ASSERT_THAT(sent(), ElementsAre(ReqRepType::AllInOneLogin, ReqRepType::SyncPlayer, ReqRepType::LangChange));
+    EXPECT_EQ(server.requests[0].proxy.clientVersion, "1.0.0");
+    EXPECT_TRUE(server.requests[0].header == proto::ServerHeaderReq{});
+    EXPECT_TRUE((server.requests[1].header == proto::ServerHeaderReq{"ticket", "spring"}));
+    EXPECT_EQ(server.connections, 1);
+}
+
+TEST_F(Requests, AuditsLeaveAtTheSixthChangeAfterSevenSecondsOrAheadOfARequest)
+{
+    audit(5);
+    EXPECT_THAT(sent(), IsEmpty());
+    audit();
+    ASSERT_EQ(sent().size(), 1U);
+    EXPECT_EQ(lastBatch().size(), 6U);
+    reply();
+
+    audit();
+    wait(6900);
+    audit();
+    EXPECT_EQ(sent().size(), 1U);
+    wait(101);
+    ASSERT_EQ(sent().size(), 2U) << "the second change does not restart the timer";
+    ASSERT_EQ(lastBatch().size(), 2U);
+    EXPECT_NEAR(lastBatch()[1].auditChangeTime, REPLY_TIME + 6900, 1);
+    reply();
+
+    audit();
+    send(ReqRepType::AccountReset);
+    EXPECT_EQ(sent().back(), ReqRepType::AuditChange);
+    reply();
+    EXPECT_EQ(sent().back(), ReqRepType::AccountReset);
+}
+
+TEST_F(Requests, SettingsGoOutAsTheyStandWhenTheBatchLeaves)
+{
+    const auto setting = std::make_shared<proto::SettingTO>();
+    RequestManager::instance().sendAuditChange(UpdateSettingAuditCommand(setting));
+    RequestManager::instance().sendAuditChange(RemoveCookieAuditCommand("abc"));
+    setting->musicOn = false;
+    wait(7001);
+
+    ASSERT_EQ(sent().size(), 1U);
+    EXPECT_EQ(lastBatch().at(0).updateSettingAuditChange->setting->musicOn, false);
+    EXPECT_EQ(proto::encode(*lastBatch().at(1).setCookieAuditChange), fromHex("0A 03 61 62 63 18 01"));
+}
+
+TEST_F(Requests, ASilentLoginWalksThePortsAndThenShowsOnePopup)
+{
+    game.errors.expect("request timeout for BareCommand");
+    game.errors.expect("Tried AllInOneLoginCommand in all ports and could not send it.");
+    AnimationClockController::resume();
+    send(ReqRepType::AllInOneLogin);
+
+    wait(10'400);
+    EXPECT_EQ(spare.requests.size(), 0U);
+    wait(200);
+    EXPECT_EQ(spare.requests.size(), 1U);
+    wait(60'000);
+    EXPECT_THAT(popups->shown, ElementsAre(NO_INTERNET));
+    EXPECT_EQ(server.requests.size() + spare.requests.size(), 2U);
+    EXPECT_FALSE(mainScheduler().contains(AnimationClockController::clock()));
+
+    closePopup();
+    EXPECT_TRUE(mainScheduler().contains(AnimationClockController::clock()));
+    reply();
+    EXPECT_EQ(successes, 1);
+}
+
+TEST_F(Requests, OtherRequestsAreRepeatedForEverAtThePortOfTheLogin)
+{
+    game.errors.expect("Server closed connection for BareCommand");
+    game.errors.allow("request timeout for BareCommand");
+    send(ReqRepType::AllInOneLogin);
+    hangUp();
+    wait(501);
+    spare.write(successFrame());
+
+    send(ReqRepType::AccountReset);
+    wait(3 * 10'500 + 10);
+
+    EXPECT_EQ(server.requests.size(), 1U);
+    EXPECT_EQ(spare.requests.size(), 1U + 4U);
+    EXPECT_THAT(popups->shown, IsEmpty());
+}
+
+TEST_F(Requests, AnImpossibleFrameIsALostReplyAndAnUndecodableOneTimesOut)
+{
+    game.errors.expect("Frame too long");
+    game.errors.expect("Server closed connection");
+    game.errors.expect("Bad data format: ProxyResp.status cannot be set twice.");
+    game.errors.expect("request timeout");
+    send(ReqRepType::AccountReset);
+
+    reply(fromHex("FF FF FF FF"));
+    wait(501);
+    EXPECT_EQ(server.connections, 2);
+
+    reply(proto::encodeFrame({fromHex("08 01 08 01")}));
+    wait(10'000);
+    EXPECT_EQ(server.connections, 2);
+    wait(501);
+    reply();
+    EXPECT_EQ(successes, 1);
+}
+
+TEST_F(Requests, ACutLoginReplyIsNeverQuotedInTheLog)
+{
+    game.errors.allow("Server closed connection");
+    const std::string cut = successFrame().substr(0, successFrame().size() - 1);
+    send(ReqRepType::AllInOneLogin);
+    reply(cut);
+    hangUp();
+    EXPECT_EQ(game.errors.linesWith("theSecretKey"), 0);
+    EXPECT_EQ(game.errors.linesWith("Last unprocessed data: " + std::to_string(cut.size()) + " bytes"), 1);
+
+    wait(501);
+    spare.write(successFrame());
+    send(ReqRepType::AccountReset);
+    spare.write(proto::encodeFrame({std::string(2000, 'x')}).substr(0, 1500));
+    spare.hangUp();
+    game.loop().settle();
+    EXPECT_EQ(game.errors.linesWith(std::string(992, 'x')), 1) << "other replies are quoted";
+    EXPECT_EQ(game.errors.linesWith(std::string(993, 'x')), 0) << "up to 1000 characters";
+}
+
+TEST_F(Requests, ARefusedConnectionKeepsItsPortAndIsRetriedFromThePopup)
+{
+    game.errors.expect("Socket IO Error: ");
+    server.setRefusing(true);
+    send(ReqRepType::AllInOneLogin);
+    wait(60'000);
+    EXPECT_THAT(popups->shown, ElementsAre(NO_INTERNET));
+
+    server.setRefusing(false);
+    closePopup();
+    reply();
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(spare.connections, 0);
+}
+
+TEST_F(Requests, AConnectionThatCannotEvenStartShowsThePopupFromTheLoop)
+{
+    game.errors.expect("Socket connect error ");
+    Constants::setEnvironment("none", std::nullopt);
+
+    RequestManager::instance().sendRequest(make<BareCommand>(ReqRepType::AccountReset));
+    EXPECT_THAT(popups->shown, IsEmpty());
+    game.loop().settle();
+    EXPECT_THAT(popups->shown, ElementsAre(NO_INTERNET));
+}
+
+TEST_F(Requests, ClosingTheNoInternetPopupDoesNotRepeatWhatIsInFlight)
+{
+    game.errors.expect("Socket IO Error: ");
+    server.setRefusing(true);
+    send(ReqRepType::AccountReset);
+    server.setRefusing(false);
+    closePopup();
+    ASSERT_EQ(sent().size(), 1U);
+
+    closePopup();
+    EXPECT_EQ(sent().size(), 1U);
+}
+
+TEST_F(Requests, AReplyWaitsForTheForegroundAndAStrayOneIsIgnored)
+{
+    send(ReqRepType::AccountReset);
+    send(ReqRepType::LangChange);
+    game.platform.lifecycle().setActive(false);
+    reply();
+    reply();
+    wait(60'000);
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(sent().size(), 1U);
+
+    game.platform.lifecycle().setActive(true);
+    game.loop().settle();
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(sent().size(), 2U);
+}
+
+TEST_F(Requests, AnErrorInACallbackIsReportedAndTheQueueGoesOn)
+{
+    game.errors.expect("callback broke");
+    send(ReqRepType::AccountReset, [] { throw std::runtime_error("callback broke"); });
+    send(ReqRepType::LangChange);
+    reply();
+
+    EXPECT_THAT(sent(), ElementsAre(ReqRepType::AccountReset, ReqRepType::LangChange));
+}
+
+TEST_F(Requests, NothingLeavesAClientThatIsTooOld)
+{
+    send(ReqRepType::AllInOneLogin);
+    reply(replyFrame({ProxyStatus::PROXY_CLIENT_VERSION_TOO_LOW}));
+    send(ReqRepType::AccountReset);
+    wait(60'000);
+
+    EXPECT_THAT(popups->shown, ElementsAre("upgrade"));
+    EXPECT_EQ(sent().size(), 1U);
+}
+
+struct Refusal {
+    std::string frame;
+    /// Without content, a text shows as its id.
+    std::string popup;
+};
+
+std::vector<Refusal> refusals()
+{
+    const proto::ProxyResp ok{ProxyStatus::PROXY_OK};
+    const std::string incomplete = "Incomplete server response for BareCommand / serverErrorMessage";
+    return {
+        {replyFrame({ProxyStatus::PROXY_ERROR, "why"}),
+         "proxy error for request BareCommand:\nwhy / serverErrorMessage"},
+        {replyFrame({ProxyStatus::PROXY_SERVER_UNDER_MAINTENANCE}),
+         "maintenance / We are currently under maintenance.\nThis should not take too long, thank you for your "
+         "patience!"},
+        {replyFrame(ok, {{ServerStatus::SERVER_NEEDS_RESYNC}}), "contentUpdatePopupTitle / contentUpdatePopupMessage"},
+        {replyFrame({ProxyStatus{7}}, {{ServerStatus::SERVER_PLAYER_PROFILE_TRANSFERRED}}),
+         "profileTransferredTitle / profileTransferredMessageAndroid"},
+        {replyFrame(ok, {{ServerStatus::SERVER_ERROR, "why"}}),
+         "server error for request BareCommand:\nwhy / serverErrorMessage"},
+        {replyFrame(ok, {{ServerStatus::SERVER_ERROR, "why", "Sorry"}}),
+         "server error for request BareCommand:\nwhy / Sorry"},
+        {replyFrame(ok, {{ServerStatus{7}}}),
+         "Cannot decode server response for BareCommand proxy:200 server:7 / serverErrorMessage"},
+        {replyFrame(ok), "Cannot decode server response for BareCommand proxy:200 server:null / serverErrorMessage"},
+        {replyFrame(ok, {{ServerStatus::SERVER_OK}}), incomplete},
+        {replyFrame(ok, {{ServerStatus::SERVER_OK}}, {{.serverTime = REPLY_TIME}}), incomplete},
+    };
+}
+
+void allowRefusalReports(ErrorWatch& errors)
+{
+    for (const char* text : {"Missing text", "BareCommand", "Failed to load maintenance message "})
+        errors.allow(text);
+}
+
+TEST(RefusedRequests, ALoginOrSyncIsRepeatedOnANewConnectionAndKeepsTheQueue)
+{
+    for (const ReqRepType type : {ReqRepType::AllInOneLogin, ReqRepType::SyncPlayer}) {
+        for (const Refusal& refusal : refusals()) {
+            Link link;
+            allowRefusalReports(link.game.errors);
+            link.send(type);
+            link.send(ReqRepType::LangChange);
+            link.reply(refusal.frame);
+            ASSERT_THAT(link.popups->shown, ElementsAre("retry: " + refusal.popup));
+
+            link.closePopup();
+            link.reply();
+            EXPECT_THAT(link.sent(), ElementsAre(type, type, ReqRepType::LangChange));
+            EXPECT_EQ(link.server.connections, 2);
+            EXPECT_EQ(link.successes, 1);
+        }
+    }
+}
+
+TEST(RefusedRequests, AnyOtherDropsEverythingAndOffersAReload)
+{
+    for (const Refusal& refusal : refusals()) {
+        Link link;
+        allowRefusalReports(link.game.errors);
+        link.send(ReqRepType::AccountReset);
+        link.send(ReqRepType::LangChange);
+        link.audit();
+        link.reply(refusal.frame);
+        link.wait(20'000);
+        ASSERT_THAT(link.popups->shown, ElementsAre("reload: " + refusal.popup));
+
+        link.send(ReqRepType::AllInOneLogin);
+        EXPECT_THAT(link.sent(), ElementsAre(ReqRepType::AccountReset, ReqRepType::AllInOneLogin));
+        EXPECT_EQ(link.server.connections, 2);
+        EXPECT_EQ(link.successes, 0);
+    }
+}
+
+} // namespace
+} // namespace tarrowind

@@ -1,0 +1,285 @@
+#include "base/Numbers.h"
+#include "engine/context/EventBus.h"
+#include "game/application/Constants.h"
+#include "game/application/GameMonitor.h"
+#include "game/events/SceneTransferCompleteEvent.h"
+#include "game/model/GameClock.h"
+#include "game/model/RuleErrors.h"
+#include "game/model/SmallWorld.h"
+#include "game/model/notifications/NotificationManager.h"
+#include "game/model/notifications/ProcessableNotification.h"
+#include "game/model/player/AccountManager.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/model/shop/TimeProductPackage.h"
+#include "game/rpc/RequestManager.h"
+#include "game/rpc/ScriptedServer.h"
+#include "platform/net/Network.h"
+#include "support/GameFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace tarrowind {
+namespace {
+
+using proto::AuditChangeType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Player : testing::Test, GameFixture, Owner {
+    Player()
+    {
+        Constants::setEnvironment("dev", "127.0.0.1");
+        Constants::serverPorts() = {server.port()};
+        platform.network().setPeerIdleCheck([this] {
+            server.pump();
+            return true;
+        });
+        signIn(smallworld::content(), smallworld::player());
+    }
+
+    static GamePlayer& player() { return signedInPlayer(); }
+    static PlayerProfile& profile() { return signedInProfile(); }
+    static double now() { return GameClock::instance().serverTime(); }
+
+    /// The audit changes that have reached the server since the last call.
+    std::vector<proto::BaseAuditChange> reported()
+    {
+        RequestManager::instance().flushAudits();
+        std::vector<proto::BaseAuditChange> audits;
+        for (loop().settle(); !server.requests.empty(); loop().settle()) {
+            const auto batch = std::exchange(server.requests, {}).front().body.reqAuditChange->auditChanges;
+            audits.insert(audits.end(), batch.begin(), batch.end());
+            server.write(proto::encodeFrame({proto::encode(proto::ProxyResp{proto::ProxyStatus::PROXY_OK}),
+                                             proto::encode(proto::ServerHeaderResp{proto::ServerStatus::SERVER_OK}),
+                                             proto::encode(proto::BaseResp{.serverTime = toInt64(now())})}));
+        }
+        return audits;
+    }
+
+    std::vector<AuditChangeType> reportedKinds()
+    {
+        std::vector<AuditChangeType> kinds;
+        for (const auto& audit : reported())
+            kinds.push_back(audit.type);
+        return kinds;
+    }
+
+    ScriptedServer server;
+};
+
+TEST_F(Player, TwoLevelsAtOnceAreReportedEachWithItsOwnValues)
+{
+    profile().setXp(350);
+
+    EXPECT_TRUE(player().levelUp());
+    EXPECT_FALSE(player().levelUp());
+
+    std::vector<std::vector<int>> values;
+    for (const auto& audit : reported())
+        values.push_back({*audit.levelBefore, *audit.levelAfter, *audit.xpAfter, *audit.coinsAfter, *audit.gemsAfter});
+    EXPECT_THAT(values, ElementsAre(ElementsAre(1, 2, 250, 110, 5), ElementsAre(2, 3, 50, 110, 7)));
+    EXPECT_EQ(profile().energy().getMaxCap(), 22U);
+}
+
+TEST_F(Player, ABrokenRuleSpendsAndReportsNothing)
+{
+    EXPECT_THROW(profile().spendCoins(101, "shop"), InvalidResourceSpendingException);
+    EXPECT_THROW(profile().spendGems(-1, "shop"), InvalidResourceSpendingException);
+    EXPECT_THROW(profile().topupCoins(-1, "shop"), PlayerTopupNegativeCoins);
+    EXPECT_THROW(player().disenchantCard(9), PlayerNotOwnCard);
+    profile().setCurrentTeamCharacterIds({1, 9});
+    EXPECT_THROW(player().saveTeamCards(), PlayerNotOwnCard);
+
+    EXPECT_EQ(std::pair(profile().coins(), profile().gems()), std::pair(100, 5));
+    EXPECT_THAT(reported(), IsEmpty());
+}
+
+TEST_F(Player, AnEnchantGainsByTheLevelLeftAndCostsByTheLevelReached)
+{
+    const auto card = profile().getCharacterById(1);
+    EXPECT_EQ(card->enchantedCardStatsClone()->getAttack(), 12);
+
+    player().enchantCard(1);
+    player().enchantCard(1);
+
+    EXPECT_EQ(card->getAttack(), 10 + 2 + 3);
+    EXPECT_EQ(profile().getResource("dust")->amount, 7 - 1 - 6);
+    EXPECT_THAT(reportedKinds(), ElementsAre(AuditChangeType::EnchantCard, AuditChangeType::EnchantCard));
+    EXPECT_THROW(card->enchantToLevel(5), CardReadyMaxLevelled);
+    card->enchantToLevel(4);
+    EXPECT_THROW(card->enchant(), CardReadyMaxLevelled);
+}
+
+TEST_F(Player, EvolvingPaysInOneCurrencyAndUsesUpTheMaterials)
+{
+    player().evolveCard(1, std::vector{3}, proto::Currency::CurrencyGems);
+
+    EXPECT_EQ(profile().getCharacterById(1)->getRefId(), "squire_2");
+    EXPECT_EQ(profile().getCharactersByStringId("squire").size(), 2U);
+    EXPECT_EQ(std::pair(profile().coins(), profile().gems()), std::pair(100, 2));
+    EXPECT_THAT(reported(), IsEmpty());
+}
+
+TEST_F(Player, SpeedsKeepTheirFractionsAndNothingIsAlwaysEnough)
+{
+    EXPECT_EQ(profile().getTotalSpeed(), 3);
+    EXPECT_TRUE(player().hasEnoughResources(std::vector<Resource>{{"Pearl", 0}, {"dust", 7}}));
+    EXPECT_FALSE(player().hasEnoughResources(std::vector<Resource>{{"dust", 8}}));
+}
+
+TEST_F(Player, APackageMakesEntryFreeUntilItEnds)
+{
+    using enum proto::ProductType;
+    player().setExpirationProduct({"endless", toInt64(now() + 1500)});
+    player().setExpirationProduct({"quick", toInt64(now() + 1500)});
+    std::optional<bool> heldAtTimeUp;
+    player().getTimeProduct(ProductType_Stamina)->timeUpSignal.add(*this, [&] {
+        heldAtTimeUp = player().hasTimeProduct(ProductType_Stamina);
+    });
+
+    profile().spendEnergy(5, now());
+    profile().spendGems(500, Constants::SOURCE_QUICK_COMBAT);
+    EXPECT_TRUE(player().isCurrentEnergyFull());
+    EXPECT_EQ(profile().gems(), 5);
+
+    loop().runFor(2000);
+    profile().spendEnergy(5, now());
+    EXPECT_EQ(heldAtTimeUp, false);
+    EXPECT_EQ(player().getCurrentEnergyAmount(), 15);
+}
+
+TEST_F(Player, GuaranteesCountTheBattlesSinceTheirRewardCame)
+{
+    std::vector<int> progress;
+    for (const auto& rewards : std::vector<std::vector<std::string>>{{"dust"}, {"Pearl"}, {"dust"}}) {
+        player().updateRewardGuaranteeChanceData("tower", rewards);
+        progress.push_back(player().getBattleRewardGuaranteeChanceProgressData("tower", "dust")->progress);
+    }
+    EXPECT_THAT(progress, ElementsAre(1, 2, 0));
+    EXPECT_EQ(player().getBattleRewardGuaranteeChanceProgressData("tower", "Pearl"), nullptr);
+}
+
+TEST_F(Player, OnlyTheSignedInPlayerReportsItsMissingCookies)
+{
+    auto state = smallworld::player();
+    state.playerTokens.emplace();
+    state.ongoingBattle = proto::BattleTO{.locationId = "tower"};
+
+    make<GamePlayer>(state, GamePlayer::Role::Display)->profile().setActiveTeam(3, true);
+    EXPECT_THAT(reported(), IsEmpty());
+
+    signIn(smallworld::content(), state);
+    const auto audits = reported();
+    ASSERT_EQ(audits.size(), 2U);
+    EXPECT_EQ(audits[0].setCookieAuditChange->name, "tower");
+    EXPECT_EQ(audits[1].setCookieAuditChange->value, "theOldTower");
+}
+
+TEST_F(Player, AnIncompleteStateIsRefusedAndOddEntriesAreSkipped)
+{
+    auto state = smallworld::player();
+    state.profile->energy.reset();
+    EXPECT_THROW(make<GamePlayer>(state), proto::MissingPartError);
+    state = smallworld::player();
+    state.playerTokens.reset();
+    EXPECT_THROW(make<GamePlayer>(state), proto::MissingPartError);
+
+    state = smallworld::player();
+    state.profile->activeTeam = -1;
+    state.profile->teamEntries = {{5, {1}}, {0, {9, 2}}};
+    state.shopProductExpirations = {{"withdrawn"}};
+    for (const char* report : {"no team -1", "no team 5", "card 9", "withdrawn"})
+        errors.expect(report);
+    signIn(smallworld::content(), state);
+
+    EXPECT_THAT(profile().currentTeamCharacterIds(), ElementsAre(2));
+    EXPECT_THAT(player().timedPackages(), IsEmpty());
+}
+
+struct Notifications : Player {
+    static proto::NotificationTO gems(std::string id, int amount)
+    {
+        return {.sequencedTimestamp = std::move(id),
+                .notificationType = proto::NotificationTypeTO::GemsReward,
+                .resourceRewardNotification = proto::ResourceRewardNotificationTO{amount}};
+    }
+
+    void switchTo(const std::string& scene)
+    {
+        GameMonitor::currentSceneName = scene;
+        context->viewEventBus().dispatchEvent(SceneTransferCompleteEvent({}, scene));
+    }
+
+    void claimAll()
+    {
+        for (const auto& [id, notification] : NotificationManager::Store(manager.notifications())) {
+            manager.processNotification(*notification);
+            manager.processNotification(*notification);
+        }
+    }
+
+    NotificationManager& manager = NotificationManager::instance();
+};
+
+TEST_F(Notifications, WaitForTheMenuAndPayOnceHoweverOftenTheyCome)
+{
+    switchTo("PRELOADER");
+    manager.handleNotifications({gems("a", 25)});
+    switchTo("BATTLE");
+    EXPECT_EQ(manager.notificationCount(), 0);
+    switchTo("GAME_MENU");
+    manager.handleNotifications({gems("a", 25)});
+    EXPECT_EQ(player().playerTokens().getCookie("MAILBOX_MESSAGE_2_a_PRE_PROCESSED"), "PRE_PROCESSED");
+
+    claimAll();
+
+    const auto audits = reported();
+    ASSERT_EQ(audits.size(), 4U);
+    EXPECT_EQ(audits[1].setCookieAuditChange->name, "MAILBOX_MESSAGE_2_a_READ");
+    EXPECT_EQ(std::pair(*audits[3].gemsBefore, *audits[3].gemsAfter), std::pair(5, 30));
+}
+
+TEST_F(Notifications, ADefeatTakesTheLayerOnArrival)
+{
+    profile().setOccupiedLocation({"arena", 2});
+
+    manager.handleNotifications({{.notificationType = proto::NotificationTypeTO::PvPDefeated,
+                                  .pvpDefeatedNotification = proto::PvPDefeatedNotificationTO{
+                                      0, "arena", proto::PVPLayerOccupiedLengthTO{2, 900}}}});
+
+    EXPECT_EQ(profile().getOccupiedLocation("arena"), nullptr);
+    EXPECT_EQ(player().getPreviouslyOccupiedPvPData("arena")->previouslyOccupiedLayers.at(0).occupationLength, 900);
+}
+
+TEST_F(Notifications, FaultyOnesPayNothingButAreAcknowledged)
+{
+    auto bare = gems("bare", 1);
+    bare.resourceRewardNotification.reset();
+    manager.handleNotifications({bare, gems("negative", -3)});
+    errors.expect("lacks its payload");
+    errors.expect("-3 gems");
+
+    claimAll();
+
+    EXPECT_EQ(profile().gems(), 5);
+    EXPECT_EQ(std::ranges::count(reportedKinds(), AuditChangeType::ProcessNotification), 2);
+}
+
+TEST_F(Notifications, NeverGoToAnotherAccount)
+{
+    manager.handleNotifications({gems("held", 100)});
+    switchTo("PRELOADER");
+    manager.handleNotifications({gems("waiting", 100)});
+    signIn(smallworld::content(), smallworld::player("ada"));
+    EXPECT_EQ(manager.notificationCount(), 1);
+
+    manager.handleNotifications({gems("withTheLogin", 1)});
+    signIn(smallworld::content(), smallworld::player("bob"));
+    switchTo("GAME_MENU");
+    claimAll();
+
+    EXPECT_EQ(profile().gems(), 6);
+}
+
+} // namespace
+} // namespace tarrowind

@@ -4,6 +4,7 @@
 #include "game/clocks/ClockManager.h"
 #include "game/features/battle/models/BattleModel.h"
 #include "game/model/GameServicesModel.h"
+#include "game/model/timed/TimedLocationModel.h"
 
 namespace tarrowind {
 
@@ -11,6 +12,7 @@ void Models::configure(Injector& injector)
 {
     injector.mapSingleton<GameServicesModel>();
     injector.mapSingleton<ClockManager>();
+    injector.mapSingleton<TimedLocationModel>();
     injector.mapSingleton<BattleModel>();
 }
 

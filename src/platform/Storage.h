@@ -25,6 +25,8 @@ public:
 
     /// Bytes left for the storage directory.
     std::uint64_t freeSpace() const;
+    /// The same to the nearest kilobyte, for reports.
+    std::uint64_t freeKilobytes() const { return (freeSpace() + 512) / 1024; }
     /// Lets a test play a full device.
     void limitFreeSpace(std::uint64_t bytes) { _freeSpaceLimit = bytes; }
 

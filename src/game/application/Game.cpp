@@ -7,6 +7,7 @@
 #include "game/application/AppInitEvent.h"
 #include "game/application/Constants.h"
 #include "game/application/configuration/Configuration.h"
+#include "game/backgroundtransfer/BackgroundTransfer.h"
 #include "game/debug/Debug.h"
 #include "game/rpc/RequestManager.h"
 #include "game/utils/DeviceHelper.h"
@@ -68,6 +69,12 @@ void Game::onRootCreated()
     Controllers::configure(_context->commandMap());
     Mediators::configure(_context->mediatorMap());
     _context->mediatorMap().watch(_display->stage());
+
+    auto& transfer = BackgroundTransfer::instance();
+    transfer.addEventListener(BTDebugEvent::TYPE, static_cast<Owner&>(*this),
+                              [](const BTDebugEvent& event) { Debug::log("BTRANSFER: " + event.message); });
+    transfer.addEventListener(BTErrorEvent::TYPE, static_cast<Owner&>(*this),
+                              [](const BTErrorEvent& event) { Debug::logError("BTRANSFER: " + event.message); });
 
     Debug::logWarning(fmt::format("Is production build: {}", Constants::isProductionBuild()));
     _context->eventBus().dispatchEvent(AppInitEvent(AppInitEvent::INIT_COMPLETE));

@@ -1,14 +1,35 @@
 #pragma once
 
-#include "engine/context/Actor.h"
+#include "base/Object.h"
+#include "platform/kits/GameServicesKit.h"
 
 namespace tarrowind {
 
-/// The player's sign-in with the platform's game services.
-class GameServicesModel : public Actor {
+/// The player's sign-in with the platform's game services, by which an account can be restored.
+class GameServicesModel : public Object {
 public:
-    /// Absent while not signed in.
-    std::optional<std::string> gameServiceId() const { return std::nullopt; }
+    /// Every sign-in's result. It may come inside `signIn()`, so subscribe first.
+    Signal<bool> signInSuccessStatus;
+
+    void init();
+    void signIn();
+    void signOut();
+    bool isUserAuthenticated() const;
+
+    /// Both are absent while not signed in.
+    std::optional<std::string> gameServiceId() const;
+    std::optional<std::string> playerName() const;
+
+private:
+    static GameServicesKit& kit();
+    static void log(const std::string& line);
+
+    void setUpKit();
+    void takeCurrentPlayer();
+    void onSignInFailed(const std::string& message);
+
+    std::optional<GameServicesKit::Player> _player;
+    bool _isSupported = false;
 };
 
 } // namespace tarrowind

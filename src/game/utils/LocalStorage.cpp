@@ -3,6 +3,7 @@
 #include "base/Amf3.h"
 #include "base/Files.h"
 #include "base/Unicode.h"
+#include "game/backgroundtransfer/BackgroundTransfer.h"
 #include "game/debug/Debug.h"
 #include "platform/Platform.h"
 #include "platform/SecureStore.h"
@@ -64,9 +65,10 @@ std::optional<std::string> LocalStorage::retrieveMessage(std::string_view key)
 void LocalStorage::storeFile(const std::string& path, ByteView bytes)
 {
     try {
-        replaceFile(storageLocation(path), bytes);
+        if (!BackgroundTransfer::instance().saveFile(storageLocation(path), bytes))
+            throw std::runtime_error("the file could not be saved");
     } catch (const std::runtime_error& error) {
-        const auto kilobytes = (Platform::current().storage().freeSpace() + 512) / 1024;
+        const auto kilobytes = Platform::current().storage().freeKilobytes();
         Debug::logError(fmt::format("Error storing file {} free: {}KB\n{}", path, kilobytes, error.what()));
     }
 }

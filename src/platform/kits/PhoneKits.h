@@ -1,7 +1,11 @@
 #pragma once
 
 #include "platform/kits/AnalyticsKits.h"
+#include "platform/kits/GameServicesKit.h"
 #include "platform/kits/ImmersiveKit.h"
+#include "platform/kits/TransferKit.h"
+#include <filesystem>
+#include <functional>
 
 #include <memory>
 
@@ -12,6 +16,11 @@ struct PhoneKits {
     std::shared_ptr<SocialKit> social = std::make_shared<SocialKit>();
     std::shared_ptr<AttributionKit> attribution = std::make_shared<AttributionKit>();
     std::shared_ptr<ImmersiveKit> immersive = std::make_shared<ImmersiveKit>();
+    std::shared_ptr<GameServicesKit> gameServices = std::make_shared<GameServicesKit>();
+    /// Fails by throwing or giving null. Empty in a build without a native transfer service.
+    std::function<std::shared_ptr<TransferKit>(std::string_view extensionId)> createTransfer;
+    /// For a folder whose content can be downloaded again.
+    std::function<void(const std::filesystem::path&)> excludeFromBackups = [](const auto&) {};
 };
 
 } // namespace tarrowind

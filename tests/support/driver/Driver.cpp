@@ -95,7 +95,7 @@ void Driver::startAsNewPlayer(const std::string& name)
     launch();
     tap(*waitFor<TextInput>());
     type(name);
-    tap("START");
+    tap("localStart");
     waitForScene("GAME_MENU");
     _hasAccount = true;
 }

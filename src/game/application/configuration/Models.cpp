@@ -3,17 +3,21 @@
 #include "engine/context/Injector.h"
 #include "game/clocks/ClockManager.h"
 #include "game/features/battle/models/BattleModel.h"
+#include "game/model/AppRatingModel.h"
 #include "game/model/GameServicesModel.h"
+#include "game/model/PushNotificationModel.h"
 #include "game/model/timed/TimedLocationModel.h"
 
 namespace tarrowind {
 
 void Models::configure(Injector& injector)
 {
+    injector.mapSingleton<PushNotificationModel>();
     injector.mapSingleton<GameServicesModel>();
     injector.mapSingleton<ClockManager>();
     injector.mapSingleton<TimedLocationModel>();
     injector.mapSingleton<BattleModel>();
+    injector.mapSingleton<AppRatingModel>();
 }
 
 } // namespace tarrowind

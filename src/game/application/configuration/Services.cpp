@@ -6,12 +6,14 @@
 #include "game/model/notifications/NotificationManager.h"
 #include "game/services/DeltaDNAAnalyticsService.h"
 #include "game/services/FacebookService.h"
+#include "game/services/ReactivateMonitorService.h"
 
 namespace tarrowind {
 
 void Services::configure(Injector& injector)
 {
     injector.mapSingleton<FacebookService>(&FacebookService::provide);
+    injector.mapSingleton<ReactivateMonitorService>();
     injector.mapSingleton<DeltaDNAAnalyticsService>(&DeltaDNAAnalyticsService::provide);
     injector.mapSingleton<NotificationManager>();
     injector.mapSingleton<BattleLoadService>();

@@ -18,6 +18,7 @@ struct BuiltInText {
 };
 
 constexpr const char* AS_ENGLISH = nullptr;
+constexpr decltype(BuiltInText::translations) ALL_AS_ENGLISH = {};
 constexpr decltype(BuiltInText::translations) UNTRANSLATED = {"", "", "", "", ""};
 
 constexpr char TITLE_ZH_TW[] = "{1}歡迎來到{0}\n{2}Tarrowind!{0}";
@@ -31,6 +32,8 @@ constexpr BuiltInText BUILT_IN_TEXTS[] = {
      {"确认", "確認", "확인", "確認", "ยืนยัน"}},
     {"upgrade", "upgrade",
      {"升级", "升級", "업그레이드", "アップグレード", "อัปเกรด"}},
+    {"serverError", "Server error", ALL_AS_ENGLISH},
+    {"serverErrorMessage", "Something went wrong on our side. Please try again.", ALL_AS_ENGLISH},
     {"preloaderConnecting", "CONNECTING...",
      {"连接中...", "連線中...", "연결 중...", "接続中...", AS_ENGLISH}},
     {"initGameMessage", "Initializing...please be patient",

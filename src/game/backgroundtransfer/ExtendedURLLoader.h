@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/Files.h"
+#include "base/Object.h"
+#include "base/Signal.h"
+
+namespace tarrowind {
+
+struct HttpResponse;
+
+/// Streams a URL to the disk. The file appears only when it is whole; letting the loader go abandons it.
+class ExtendedURLLoader final : public Object {
+public:
+    /// Starts at once.
+    ExtendedURLLoader(const std::string& url, std::filesystem::path localPath);
+
+    Signal<std::uint64_t, std::uint64_t> progress;
+    /// With the error, if there was one.
+    Signal<std::optional<std::string>> finished;
+
+private:
+    FileReplacement& file();
+    void write(ByteView bytes);
+    std::optional<std::string> finish(const HttpResponse& response);
+
+    std::filesystem::path _localPath;
+    std::optional<FileReplacement> _file;
+    std::optional<std::string> _writeError;
+};
+
+} // namespace tarrowind

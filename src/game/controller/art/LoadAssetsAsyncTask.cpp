@@ -1,0 +1,49 @@
+#include "game/controller/art/LoadAssetsAsyncTask.h"
+
+#include "game/events/LoadingEvents.h"
+#include "game/model/content/Localization.h"
+#include "game/model/player/AccountManager.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/viewlayer/assetmanagers/AssetPacks.h"
+#include "game/viewlayer/components/theme/UITheme.h"
+
+namespace tarrowind {
+
+void LoadAssetsAsyncTask::execute()
+{
+    dispatch(SetPreloaderTextEvent(Localization::getText("preloaderStartingText")));
+
+    // A missing folder throws, so all are queued before any load starts.
+    const bool needsWorldMap = !signedInPlayer().ongoingBattle;
+    auto& lobby = LobbyAssets::manager();
+    lobby.enqueue("heroProfileImages");
+    lobby.enqueue("ui");
+    lobby.enqueueCommon("sounds");
+    if (needsWorldMap)
+        WorldMapAssets::manager().enqueue("worldmap");
+
+    load(lobby, _lobbyProgress);
+    if (needsWorldMap)
+        load(WorldMapAssets::manager(), _worldMapProgress);
+}
+
+void LoadAssetsAsyncTask::load(ExtendedAssetManager& pack, double& progress)
+{
+    ++_packCount;
+    pack.loadQueue(*this, [this, &progress](double ratio) {
+        progress = ratio;
+        onProgress();
+    });
+}
+
+void LoadAssetsAsyncTask::onProgress()
+{
+    const double combined = (_worldMapProgress + _lobbyProgress) / _packCount;
+    dispatch(ResourcesEvent(ResourcesEvent::RESOURCE_LOADING_PROGRESS, combined));
+    if (combined == 1) {
+        UITheme::instance().mainAssetsInit();
+        dispatchCompleteSignal();
+    }
+}
+
+} // namespace tarrowind

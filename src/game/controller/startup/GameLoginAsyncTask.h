@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/tasks/AsyncTask.h"
+#include "proto/Forward.h"
+
+namespace tarrowind {
+
+class DeltaDNAAnalyticsService;
+class FirstStartEnterNamePopup;
+class GameServicesModel;
+
+/// Signs the device in. One without an installation key first has the player choose an account.
+class GameLoginAsyncTask final : public AsyncTask {
+public:
+    /// The name chosen at a first start, until the sync takes it.
+    static std::optional<std::string>& playerName();
+
+    void execute() override;
+
+private:
+    void askForAccount();
+    void onGameServicesAnswer(bool loggedIn);
+    void logIn(const std::optional<std::string>& gameServiceId);
+    void onReply(const proto::BaseResp& reply);
+    void onKeyTransferred();
+
+    Inject<GameServicesModel> _gameServicesModel{*this};
+    Inject<DeltaDNAAnalyticsService> _analytics{*this};
+    std::weak_ptr<FirstStartEnterNamePopup> _popup;
+    /// Ends with the first choice, so that a late sign-in cannot send a second login.
+    Scope _choosing{*this};
+};
+
+} // namespace tarrowind

@@ -50,7 +50,7 @@ void PreloaderScene::addStatusLine()
     setLayoutData(*_status, AnchorLayoutData{.bottom = 36, .horizontalCenter = 0});
 
     const auto holder = addChild(make<LayoutGroup>());
-    holder->setSize(PROGRESS_LINE.width, PROGRESS_LINE.height);
+    holder->setBackgroundSkin(make<Quad>(PROGRESS_LINE.width, PROGRESS_LINE.height, TRACK_COLOR));
     setLayoutData(*holder, AnchorLayoutData{.top = 6, .horizontalCenter = 0, .topAnchorDisplayObject = _status});
 
     _progressLine = holder->addChild(make<Quad>(PROGRESS_LINE.width, PROGRESS_LINE.height));

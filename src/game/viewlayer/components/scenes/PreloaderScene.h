@@ -32,6 +32,7 @@ private:
     static constexpr double STATUS_TEXT_SIZE = 18;
     static constexpr double TIP_TEXT_SIZE = 20;
     static constexpr Size PROGRESS_LINE{80, 1};
+    static constexpr std::uint32_t TRACK_COLOR = 0x404040;
 
     void addStatusLine();
     void addTips();

@@ -1,6 +1,7 @@
 #include "game/application/configuration/Configuration.h"
 
 #include "engine/context/MediatorMap.h"
+#include "game/features/battle/gestures/BattleSkillSelectLayerMediator.h"
 #include "game/viewlayer/mediators/GameMenuSceneMediator.h"
 #include "game/viewlayer/mediators/PreloaderMediator.h"
 #include "game/viewlayer/mediators/RpcErrorPopupMediator.h"
@@ -21,6 +22,7 @@ void Mediators::configure(MediatorMap& mediatorMap)
     // Battle.
 
     // Gestures and tarot.
+    mediatorMap.map<BattleSkillSelectLayer, BattleSkillSelectLayerMediator>();
 
     // Battle scene.
 

@@ -131,6 +131,22 @@ void ExtendedAssetManager::loadQueue(Callback<double> onProgress)
     AssetManager::loadQueue(Callback<double>{_load, [this](double rawRatio) { onProgressInternal(rawRatio); }});
 }
 
+void ExtendedAssetManager::loadWhenFree(std::vector<std::string> paths, Callback<> onLoaded)
+{
+    if (!onLoaded)
+        return;
+    if (isLoading()) {
+        setTimeout(*this, 1, [this, paths, onLoaded] { loadWhenFree(paths, onLoaded); });
+        return;
+    }
+    for (const auto& path : paths)
+        enqueue(path);
+    loadQueue(*this, [onLoaded](double ratio) {
+        if (ratio == 1)
+            onLoaded();
+    });
+}
+
 bool ExtendedAssetManager::isHeld(const QueueEntry& entry) const
 {
     if (entry.extension == PARTICLE_PROJECT_EXTENSION || entry.extension == ANIMATION_LIBRARY_EXTENSION)

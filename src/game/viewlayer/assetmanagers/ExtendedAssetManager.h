@@ -42,6 +42,8 @@ public:
     /// Skips what is already held. The callback gets 1 once the archives have been converted too.
     void loadQueue(Callback<double> onProgress) override;
     using AssetManager::loadQueue;
+    /// Queues and loads these files of the assets folder as soon as no other load runs.
+    void loadWhenFree(std::vector<std::string> paths, Callback<> onLoaded);
     bool isLoading() const override { return _progressFunction.has_value(); }
     void purge() override;
 

@@ -29,4 +29,38 @@ struct DrawSkillGestureEvent : Event {
     std::shared_ptr<Character> player;
 };
 
+/// The player is to pick the fighter that a tarot card acts on.
+struct SelectTarotTargetEvent : Event {
+    static constexpr EventType<SelectTarotTargetEvent> TYPE{"SelectTarotTargetEvent"};
+
+    SelectTarotTargetEvent(Characters targets, bool isEnemySelect)
+        : Event(TYPE), targets(std::move(targets)), isEnemySelect(isEnemySelect)
+    {
+    }
+
+    Characters targets;
+    bool isEnemySelect;
+};
+
+/// The answer to that.
+struct TarotTargetSelectedEvent : Event {
+    static constexpr EventType<TarotTargetSelectedEvent> TYPE{"TarotTargetSelectedEvent"};
+
+    explicit TarotTargetSelectedEvent(std::shared_ptr<Character> character)
+        : Event(TYPE), character(std::move(character))
+    {
+    }
+
+    std::shared_ptr<Character> character;
+};
+
+/// A ready skill's icon was pressed.
+struct UseSkillButtonClickedEvent : Event {
+    static constexpr EventType<UseSkillButtonClickedEvent> TYPE{"UseSkillButtonClickedEvent"};
+
+    explicit UseSkillButtonClickedEvent(std::shared_ptr<Character> player) : Event(TYPE), player(std::move(player)) {}
+
+    std::shared_ptr<Character> player;
+};
+
 } // namespace tarrowind

@@ -1,7 +1,7 @@
 #include "base/Files.h"
 #include "base/Random.h"
-#include "devserver/World.h"
-#include "game/model/cards/CharacterCard.h"
+#include "devserver/operations/Dealer.h"
+#include "game/utils/audioHelper/AudioHelper.h"
 #include "game/viewlayer/components/popup/battle/PVPProtectChoice.h"
 #include "journeys/battle/BattleFixture.h"
 #include "platform/Platform.h"
@@ -17,45 +17,33 @@ struct RandomBattles : BattleFixture {
     /// Seconds after which a battle is taken to be stuck.
     static constexpr double TIME_LIMIT = 3600;
 
-    proto::CharacterCardTO readied(const std::string& refId, int level)
+    void pickRandomTeam(devserver::Player& player)
     {
-        auto card = world.makeCard(0, refId, level);
-        const auto own = CharacterCard::cardFromTO(card);
-        card.currentHealth = own->getHealth();
-        card.currentAttack = own->getAttack();
-        card.currentDefence = own->getDefence();
-        card.currentSpeed = static_cast<float>(own->getSpeed());
-        card.currentSkillTurnsLeft = static_cast<int>(dice.index(4));
-        return card;
-    }
-
-    Cards randomTeam()
-    {
-        Cards team;
         const std::size_t size = 1 + dice.index(4);
-        while (team.size() < size) {
+        player.activeTeam().clear();
+        while (player.activeTeam().size() < size) {
             const auto& card = content.cards[dice.index(content.cards.size())];
-            if (card.maxLevel)
-                team.push_back(readied(card.id, toInt(dice.between(1, *card.maxLevel))));
+            if (!card.maxLevel)
+                continue;
+            const int id = player.newCardId();
+            player.addCard(world.makeCard(id, card.id, toInt(dice.between(1, *card.maxLevel))));
+            player.activeTeam().push_back(id);
         }
-        return team;
     }
 
+    /// As the server would, but without its locks and prices.
     proto::BattleTO deal(const proto::LocationTO& location)
     {
-        const auto& encounter = world.encounter(location.id);
-        std::vector<Cards> layers;
-        for (const auto& wave : encounter.waves) {
-            layers.emplace_back();
-            for (const auto& refId : wave.enemies)
-                layers.back().push_back(readied(refId, wave.level.value_or(1)));
-        }
-        while (layers.size() < location.layers.size())
-            layers.push_back(randomTeam());
+        auto account = game.server().account();
+        devserver::Player player(world, account, game.server().now());
+        pickRandomTeam(player);
 
-        auto battle = battleAt(location.id, randomTeam(), layers);
-        battle.npcTarotId = encounter.tarot;
-        return battle;
+        const proto::BaseReq request;
+        proto::BaseResp reply;
+        devserver::AccountStore store({});
+        devserver::ForcedOutcomes forced;
+        devserver::Call call{request, reply, player, world, store, dice, forced, {}};
+        return dealBattle(call, location, rollRewards(call, location).rewards);
     }
 
     /// Each battle has a range of frame times of its own, somewhere from 1 to 250 ms. False when it got stuck.
@@ -81,6 +69,14 @@ struct RandomBattles : BattleFixture {
             time += seconds;
         }
         return false;
+    }
+
+    std::map<std::string, int> objectsAfterLeaving()
+    {
+        abandonBattle(game);
+        AudioHelper::instance().deleteAllSounds();
+        game.runFor(5000);
+        return liveObjectsByClass();
     }
 
     std::string situation()
@@ -111,18 +107,17 @@ TEST_F(RandomBattles, AllEndAndLeaveNothingBehind)
 
     // Whatever is made once and kept exists after the first battle.
     play(0);
-    abandonBattle(game);
-    game.runFor(5000);
-    const auto objects = liveObjectsByClass();
+    const auto objects = objectsAfterLeaving();
+    for (const char* const name : {"Character", "CharacterGraphic", "ParticleSimulationObject", "SkillManager"})
+        EXPECT_FALSE(objects.contains(name)) << name;
 
     int victories = 0;
     for (int seed = first; seed < first + count; ++seed) {
         SCOPED_TRACE("battle " + std::to_string(seed));
         EXPECT_TRUE(play(seed)) << situation();
         victories += service().getState() == "victory";
-        abandonBattle(game);
-        game.runFor(5000);
-        ASSERT_EQ(liveObjectsByClass(), objects);
+        for (const auto& [name, alive] : objectsAfterLeaving())
+            ASSERT_LE(alive, objects.contains(name) ? objects.at(name) : 0) << name;
     }
     std::cout << victories << " of " << count << " battles won\n";
 }
@@ -131,6 +126,8 @@ TEST_F(RandomBattles, TheSameSeedGivesTheSameAudits)
 {
     std::size_t seen = audits(game).size();
     const auto auditsOf = [&](int seed) {
+        game.restart();
+        installContent();
         EXPECT_TRUE(play(seed));
         abandonBattle(game);
         auto made = audits(game);

@@ -84,6 +84,7 @@ void abandonBattle(Driver& game)
     BattleAssets::purge();
     RequestManager::instance().flushAudits();
     game.runFrames(1);
+    game.server().editAccount([](proto::StoredAccount& account) { account.progress->state->ongoingBattle.reset(); });
 }
 
 void waitForBattleState(Driver& game, std::string_view state, double timeout)

@@ -36,6 +36,7 @@ void ParticleSimulationObject::advanceTime(double seconds)
 {
     if (!isDisposed())
         _player.stepSimulation(seconds);
+    _hasEmitted = _hasEmitted || numberOfParticles() > 0;
 }
 
 void ParticleSimulationObject::setInitialPosition(double x, double y)

@@ -40,6 +40,8 @@ public:
 
     std::vector<std::shared_ptr<Emitter>> emittersArr() const;
     std::size_t numberOfParticles() const;
+    /// Whether any step has left it with a particle. It still tells once destroyed.
+    bool hasEmitted() const { return _hasEmitted; }
     std::size_t numberOfEmitters() const;
     /// The first emitter's time, by which effects are timed; 0 without one.
     double currentTime() const;
@@ -69,6 +71,7 @@ private:
     std::vector<Rate> _rates;
     std::vector<Movable> _movables;
     std::vector<Point*> _destinations;
+    bool _hasEmitted = false;
 };
 
 } // namespace tarrowind

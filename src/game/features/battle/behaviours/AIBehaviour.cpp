@@ -66,14 +66,14 @@ void AIBehaviour::performSkillAttackIfNeeded()
     _character.findEnemyIfNeeded();
     if (!_character.currentEnemy())
         return;
-    _character.setCurrentSkillTargets(chooseSkillTargets());
+    _character.setCurrentSkillTargets(chooseSkillTargets(_character));
     _character.setSkillAttackState(getSkillAttackStrength());
 }
 
-Characters AIBehaviour::chooseSkillTargets() const
+Characters AIBehaviour::chooseSkillTargets(const Character& caster)
 {
-    const Skill& skill = *_character.skill();
-    const Characters candidates = _character.skillCandidates();
+    const Skill& skill = *caster.skill();
+    const Characters candidates = caster.skillCandidates();
     if (skill.isAOE() || candidates.empty())
         return candidates;
     if (!skill.targetsEnemies() && skill.statAffected() == "targetCurrentHealth")

@@ -13,6 +13,9 @@ public:
     /// Draws the gesture score that a cast without a gesture counts as.
     static double getSkillAttackStrength();
 
+    /// Empty when nobody lives on the side that the skill aims at.
+    static Characters chooseSkillTargets(const Character& caster);
+
     explicit AIBehaviour(Character& character) : Behaviour(std::nullopt, character) {}
 
     void step(double seconds, const PassedLabels& labels) override;
@@ -24,7 +27,6 @@ private:
 
     void attack();
     void performSkillAttackIfNeeded();
-    Characters chooseSkillTargets() const;
 };
 
 } // namespace tarrowind

@@ -1,7 +1,7 @@
 #include "game/features/battle/behaviours/SkillBehaviours.h"
 
-#include "game/debug/Debug.h"
 #include "game/features/battle/ParticleSimulationObject.h"
+#include "game/features/battle/behaviours/AIBehaviour.h"
 #include "game/features/battle/models/RangedAttacks.h"
 #include "game/features/battle/skills/SkillManager.h"
 #include "game/model/cards/Skill.h"
@@ -68,11 +68,11 @@ void MeleeSingleSkillAttackBehaviour::onEnterState()
 
 void MeleeSingleSkillAttackBehaviour::step(double seconds, const PassedLabels& labels)
 {
-    if (_character.currentSkillTargets().empty()) {
+    const auto target = findTarget();
+    if (!target) {
         _character.returnToPreviousState();
         return;
     }
-    const auto target = _character.currentSkillTargets().front();
 
     if (labels.contains(Label::SKILL_START_PARTICLES)) {
         _effect = createSkillEffect();
@@ -97,17 +97,24 @@ void MeleeSingleSkillAttackBehaviour::step(double seconds, const PassedLabels& l
     }
 }
 
+std::shared_ptr<Character> MeleeSingleSkillAttackBehaviour::findTarget()
+{
+    // The target may have died in the frame in which it was chosen, or of a skill that went first.
+    const Characters& targets = _character.currentSkillTargets();
+    if (_currentHit < _totalHits && !targets.empty() && !targets.front()->hasHealth())
+        _character.redirectSkill(AIBehaviour::chooseSkillTargets(_character));
+    return targets.empty() ? nullptr : targets.front();
+}
+
 void MeleeSingleSkillAttackBehaviour::hit(Character& target)
 {
     ++_currentHit;
-    if (_currentHit < _totalHits && target.hasHealth() && &target != &_character)
+    if (_currentHit < _totalHits && &target != &_character)
         target.graphic()->gotoLabel(Label::DAMAGE, true);
     if (_currentHit != _totalHits)
         return;
 
     _character.applyRaceBonusTo(target);
-    if (!target.hasHealth())
-        Debug::logError("Used skill attack on dead enemy!");
     _character.skillManager().useSkill(target, _character.skillGestureBonusMultiplier());
 }
 

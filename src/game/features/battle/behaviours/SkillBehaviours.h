@@ -55,6 +55,8 @@ private:
     static constexpr double REACH = 100;
     static constexpr double BELOW_TARGET = 5;
 
+    /// Null when there is nobody left to aim at.
+    std::shared_ptr<Character> findTarget();
     void hit(Character& target);
     void prepareToJumpState(double seconds);
     void moveToEnemyState(double seconds, const Character& target);

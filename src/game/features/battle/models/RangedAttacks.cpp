@@ -88,7 +88,7 @@ void RangedAttackOnEnemy::advanceTime(double seconds)
         _timeElapsed = INFINITE;
         return;
     }
-    if (!_hasAttacked && _effect->numberOfParticles() > 0) {
+    if (!_hasAttacked && _effect->hasEmitted()) {
         AudioHelper::instance().playAudio(AudioHelper::SFX_SHOOT_HIT);
         dealDamage();
     }
@@ -132,7 +132,7 @@ void RangedAttackProjectile::advanceTime(double seconds)
         return;
 
     headToTarget();
-    const bool hasArrived = _firstParticle && _firstParticle->isDead();
+    const bool hasArrived = _firstParticle ? _firstParticle->isDead() : _effect->hasEmitted();
     if (!_hasAttacked && (hasArrived || _timeElapsed > MAX_TIME)) {
         AudioHelper::instance().playAudio(AudioHelper::SFX_SHOOT_HIT);
         dealDamage();

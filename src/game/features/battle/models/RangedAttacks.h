@@ -10,7 +10,8 @@ namespace tarrowind {
 class Character;
 
 /// Base of the two ways in which a particle effect carries a hit. The hit is dealt at most once, and never
-/// after either fighter has been destroyed.
+/// after either fighter has been destroyed. The attacker runs the effect, so it may play out unseen while a skill
+/// aimed at the attacker holds the hit still.
 class RangedAttack : public IProjectile {
 public:
     using Hit = std::function<void(Character& attacker, Character& enemy)>;

@@ -4,6 +4,12 @@
 #include "game/application/AppInitEvent.h"
 #include "game/controller/menu/GameMenuSceneTransitionController.h"
 #include "game/controller/startup/GameInitCommand.h"
+#include "game/features/battle/commands/PvPEndCommands.h"
+#include "game/features/battle/commands/RepeatBattleCommand.h"
+#include "game/features/battle/tasks/BattleDefeatCommand.h"
+#include "game/features/battle/tasks/BattleEnterCommand.h"
+#include "game/features/battle/tasks/BattleExitCommand.h"
+#include "game/features/battle/tasks/BattleVictoryCommand.h"
 
 namespace tarrowind {
 
@@ -22,6 +28,15 @@ void Controllers::configure(EventCommandMap& commandMap)
     // Battle scene.
 
     // Battle entry and exit.
+    commandMap.map<BattleEnterCommand>(MapLocationEvent::ENTER);
+    commandMap.map<BattleVictoryCommand>(BattleVictoryEvent::TYPE);
+    commandMap.map<BattleDefeatCommand>(BattleDefeatEvent::TYPE);
+    commandMap.map<BattleExitCommand>(ExitBattleEvent::TYPE);
+    commandMap.map<PVPWinCommand>(PVPWinEvent::TYPE);
+    commandMap.map<PVPEndSceneCommand>(PvPEvent::LAYER_PROTECTED);
+    commandMap.map<PVPEndSceneCommand>(PvPEvent::LAYER_CONFLICT);
+    commandMap.map<PVPTryAgainCommand>(BattlePvPEndSceneEvent::TRY_AGAIN);
+    commandMap.map<RepeatBattleCommand>(RepeatBattleEvent::TYPE);
 
     // Team and heroes.
 

@@ -4,12 +4,19 @@
 
 namespace tarrowind {
 
-/// Sends the usage event of a battle's end. It sends nothing yet.
+class BattleModel;
+
+/// Sends the usage event of a battle's end.
 class ExitBattleEventTrackTask final : public Task {
 public:
-    explicit ExitBattleEventTrackTask(bool /*isWin*/) {}
+    explicit ExitBattleEventTrackTask(bool isWin) : _isWin(isWin) {}
 
-    void execute() override {}
+    void execute() override;
+    std::string getLabel() const override;
+
+private:
+    Inject<BattleModel> _battleModel{*this};
+    bool _isWin;
 };
 
 } // namespace tarrowind

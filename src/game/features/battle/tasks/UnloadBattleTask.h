@@ -4,10 +4,17 @@
 
 namespace tarrowind {
 
-/// Frees all that a battle has loaded. Not built yet, and no battle can be entered.
+class BattleModel;
+class BattleService;
+
+/// Releases the battle with its sounds and assets. It does no harm when there is none.
 class UnloadBattleTask final : public Task {
 public:
-    void execute() override {}
+    void execute() override;
+
+private:
+    Inject<BattleModel> _battleModel{*this};
+    Inject<BattleService> _battleService{*this};
 };
 
 } // namespace tarrowind

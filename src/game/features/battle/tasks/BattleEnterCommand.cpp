@@ -1,0 +1,56 @@
+#include "game/features/battle/tasks/BattleEnterCommand.h"
+
+#include "game/debug/Debug.h"
+#include "game/events/SceneEvents.h"
+#include "game/features/battle/tasks/BattleLoadCommand.h"
+#include "game/features/battle/tasks/EnterMapLocationAsyncTask.h"
+#include "game/features/battle/tasks/LoadBattleAsyncTask.h"
+#include "game/features/battle/tasks/ShowFirstLocationIntro.h"
+#include "game/features/battle/tasks/StartFightCommand.h"
+#include "game/model/RuleErrors.h"
+#include "game/tasks/GenericTasks.h"
+#include "game/utils/audioHelper/AudioHelper.h"
+
+namespace tarrowind {
+
+void BattleEnterCommand::execute()
+{
+    // A new menu serves whichever scene asked, and whatever that had disabled in expectation of the battle.
+    if (mayEnter())
+        addEntry();
+    else
+        addTask(make<DispatchEventTask>(SceneTransferEvent(SceneTransferEvent::SCENE_GAME_MENU)));
+    BatchCommand::execute();
+}
+
+bool BattleEnterCommand::mayEnter() const
+{
+    try {
+        EnterMapLocationAsyncTask::checkRules(_event->locationId);
+        return true;
+    } catch (const UnexpectedStateException& error) {
+        const auto code = std::to_string(error.errorCode);
+        Debug::logError("Cannot enter " + _event->locationId + ": rule error " + code, Debug::CHANNEL_DEBUG, code);
+        return false;
+    }
+}
+
+void BattleEnterCommand::addEntry()
+{
+    constexpr double MUSIC_FADE_SECONDS = 1;
+
+    addTask(make<DispatchEventTask>(DisableCurrentSceneEvent()));
+    addTask(make<ExecuteFunctionTask>(
+        *this, [=] { AudioHelper::instance().stopSound(AudioHelper::MUSIC_GAME_BG, MUSIC_FADE_SECONDS); }));
+    addTask(make<ShowFirstLocationIntro>());
+
+    const auto departure = make<BatchCommand>(PARALLEL, "LoadBattleParallel");
+    departure->addTask(make<EnterMapLocationAsyncTask>(_event->locationId, _event->currency));
+    departure->addTask(make<BattleLoadCommand>());
+    addTask(departure);
+
+    addTask(make<LoadBattleAsyncTask>());
+    addTask(make<StartFightCommand>(StartFightCommand::Occasion::Entry));
+}
+
+} // namespace tarrowind

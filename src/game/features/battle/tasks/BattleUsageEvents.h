@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/utils/EventTracker.h"
+
+namespace tarrowind {
+
+/// The usage events of a battle's road, which share most of their parameters.
+struct BattleUsageEvents {
+    static void logEnter(const std::string& locationId);
+    static void logExit(const std::string& locationId, bool isWin);
+    static void logRestart(const std::string& locationId);
+};
+
+} // namespace tarrowind

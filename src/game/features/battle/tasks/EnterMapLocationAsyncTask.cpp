@@ -1,0 +1,84 @@
+#include "game/features/battle/tasks/EnterMapLocationAsyncTask.h"
+
+#include "engine/ui/PopUpManager.h"
+#include "game/application/Constants.h"
+#include "game/debug/Debug.h"
+#include "game/events/MenuEvents.h"
+#include "game/features/battle/models/BattleModel.h"
+#include "game/features/battle/tasks/BattleUsageEvents.h"
+#include "game/model/GameClock.h"
+#include "game/model/RuleErrors.h"
+#include "game/model/content/GameContent.h"
+#include "game/model/content/Localization.h"
+#include "game/model/player/AccountManager.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/model/timed/TimedLocationModel.h"
+#include "game/rpc/RequestManager.h"
+#include "game/rpc/commands/LocationCommands.h"
+#include "game/viewlayer/components/popup/ErrorPopup.h"
+#include "proto/Operations.h"
+
+namespace tarrowind {
+
+void EnterMapLocationAsyncTask::checkRules(const std::string& locationId)
+{
+    if (signedInProfile().isTeamEmpty())
+        throw PlayerHasNoTeamCard();
+    if (!GameContent::instance().getMapLocation(locationId) || signedInPlayer().isMapLocked(locationId))
+        throw MapIsLocked(locationId);
+}
+
+void EnterMapLocationAsyncTask::execute()
+{
+    Debug::log("Enter location " + _locationId);
+    checkRules(_locationId);
+    spendPrice(*GameContent::instance().getMapLocation(_locationId));
+
+    const auto request = make<EnterMapLocationCommand>(_locationId, _currency);
+    request->onSuccess = {*this, &EnterMapLocationAsyncTask::onReply};
+    RequestManager::instance().sendRequest(request);
+}
+
+void EnterMapLocationAsyncTask::spendPrice(const proto::LocationTO& location) const
+{
+    PlayerProfile& profile = signedInProfile();
+    if (_currency == proto::Currency::CurrencyGems)
+        profile.spendGems(location.gemsCost, Constants::SOURCE_BATTLE);
+    else if (_currency == proto::Currency::CurrencyCoins)
+        profile.spendCoins(location.coinsCost, Constants::SOURCE_BATTLE);
+    else if (_currency == proto::Currency::CurrencyStamina)
+        profile.spendEnergy(location.energyCost, GameClock::instance().serverTime());
+}
+
+void EnterMapLocationAsyncTask::onReply(const proto::BaseResp& reply)
+{
+    const proto::RespEnterLocation& entry = *reply.respEnterLocation;
+    if (entry.result != proto::EnterLocationResult::ENTER_SUCCESS || !entry.battleMap) {
+        Debug::logError("Failed to enter location, server returned EnterLocationResult  " +
+                        std::to_string(static_cast<int>(entry.result)) + ".");
+        offerReload();
+    } else if (!_battleModel->parseTO(*entry.battleMap)) {
+        offerReload();
+    } else {
+        recordEntry(entry.battleMap->locationId);
+        dispatchCompleteSignal();
+    }
+}
+
+void EnterMapLocationAsyncTask::recordEntry(const std::string& locationId)
+{
+    signedInPlayer().setCookie(locationId, Constants::TRUE);
+    signedInProfile().setLastLocationRefId(locationId);
+    dispatch(GameMenuEvent(GameMenuEvent::REFRESH));
+    BattleUsageEvents::logEnter(locationId);
+    _timedLocationModel->decreaseEntriesLeftIfNeeded(locationId);
+}
+
+void EnterMapLocationAsyncTask::offerReload()
+{
+    PopUpManager::instance().addPopUp(make<RpcErrorPopup>(Localization::getText("serverError"),
+                                                          Localization::getText("serverErrorMessage"), true,
+                                                          Localization::getText("retry")));
+}
+
+} // namespace tarrowind

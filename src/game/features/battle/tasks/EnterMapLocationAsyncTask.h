@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/tasks/AsyncTask.h"
+#include "proto/Forward.h"
+
+namespace tarrowind {
+
+class BattleModel;
+class TimedLocationModel;
+
+/// Spends a location's price, asks for its battle and fills the battle model. When no battle comes, it ends
+/// every chain with the error popup whose reload brings the price back.
+class EnterMapLocationAsyncTask final : public AsyncTask {
+public:
+    EnterMapLocationAsyncTask(std::string locationId, proto::Currency currency)
+        : _locationId(std::move(locationId)), _currency(currency)
+    {
+    }
+
+    /// Throws rule error 301 or 407 unless the player may enter.
+    static void checkRules(const std::string& locationId);
+
+    void execute() override;
+
+private:
+    void spendPrice(const proto::LocationTO& location) const;
+    void onReply(const proto::BaseResp& reply);
+    void recordEntry(const std::string& locationId);
+    static void offerReload();
+
+    Inject<BattleModel> _battleModel{*this};
+    Inject<TimedLocationModel> _timedLocationModel{*this};
+    std::string _locationId;
+    proto::Currency _currency;
+};
+
+} // namespace tarrowind

@@ -1,0 +1,34 @@
+#include "game/features/battle/tasks/ExitBattleAsyncTask.h"
+
+#include "game/features/battle/models/BattleModel.h"
+#include "game/model/player/AccountManager.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/rpc/RequestManager.h"
+#include "game/rpc/commands/LocationCommands.h"
+#include "proto/Operations.h"
+
+namespace tarrowind {
+
+void ExitBattleAsyncTask::execute()
+{
+    const auto request = make<ExitLocationCommand>(_battleWon);
+    request->onSuccess = {*this, &ExitBattleAsyncTask::onReply};
+    RequestManager::instance().sendRequest(request);
+}
+
+std::string ExitBattleAsyncTask::getLabel() const
+{
+    return std::string("ExitBattleAsyncTask - Battle was won? ") + (_battleWon ? "true" : "false");
+}
+
+void ExitBattleAsyncTask::onReply(const proto::BaseResp& reply)
+{
+    const proto::RespExitLocation& exit = *reply.respExitLocation;
+    if (_battleWon)
+        signedInPlayer().updateRewardGuaranteeChanceData(_battleModel->locationId(), exit.resetRewardId);
+    if (exit.tarotUsedTime)
+        signedInPlayer().updateTarotUsedTimes(*exit.tarotUsedTime);
+    dispatchCompleteSignal();
+}
+
+} // namespace tarrowind

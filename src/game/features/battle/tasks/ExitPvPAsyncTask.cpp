@@ -1,0 +1,50 @@
+#include "game/features/battle/tasks/ExitPvPAsyncTask.h"
+
+#include "game/debug/Debug.h"
+#include "game/events/PvPEvents.h"
+#include "game/features/battle/models/BattleModel.h"
+#include "game/model/player/AccountManager.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/rpc/RequestManager.h"
+#include "game/rpc/commands/LocationCommands.h"
+#include "proto/Operations.h"
+
+namespace tarrowind {
+
+void ExitPvPAsyncTask::execute()
+{
+    const int layer = _battleWon ? _battleModel->currentPhaseNum() : PvPExitLocationCommand::NO_LAYER;
+    const auto request = make<PvPExitLocationCommand>(_battleWon, layer);
+    request->onSuccess = {*this, &ExitPvPAsyncTask::onReply};
+    RequestManager::instance().sendRequest(request);
+}
+
+void ExitPvPAsyncTask::onReply(const proto::BaseResp& reply)
+{
+    const proto::RespPvPExitLocation& exit = *reply.respPvPExitLocation;
+    if (_battleWon)
+        applyWin(exit);
+    if (exit.tarotUsedTime)
+        signedInPlayer().updateTarotUsedTimes(*exit.tarotUsedTime);
+    dispatchCompleteSignal();
+}
+
+void ExitPvPAsyncTask::applyWin(const proto::RespPvPExitLocation& exit)
+{
+    GamePlayer& player = signedInPlayer();
+    player.pvpConflict = exit.conflict ? std::optional(*exit.conflict) : std::nullopt;
+    if (exit.previouslyOccupiedLayers)
+        player.updatePreviouslyOccupiedLocations(_battleModel->locationId(), *exit.previouslyOccupiedLayers);
+
+    _hasOutcome = exit.pvpOccupy || exit.conflict;
+    if (exit.pvpOccupy) {
+        player.profile().setOccupiedLocation(*exit.pvpOccupy);
+        dispatch(PvPEvent(PvPEvent::LAYER_PROTECTED));
+    } else if (exit.conflict) {
+        dispatch(PvPEvent(PvPEvent::LAYER_CONFLICT));
+    } else {
+        Debug::logError("The PvP win at " + _battleModel->locationId() + " brought neither occupation nor conflict");
+    }
+}
+
+} // namespace tarrowind

@@ -1,0 +1,50 @@
+#include "support/driver/BattleRoadSteps.h"
+
+#include "game/application/GameMonitor.h"
+#include "game/events/DialogueEvent.h"
+#include "game/events/MapLocationEvent.h"
+#include "game/features/battle/BattleService.h"
+
+namespace tarrowind {
+
+namespace {
+
+constexpr double LONGEST_BATTLE = 600'000;
+
+void skipDialoguesUntil(Driver& game, const std::string& what, const std::function<bool()>& condition, double timeout)
+{
+    constexpr double STEP = 100;
+    for (double waited = 0; !condition() && waited < timeout; waited += STEP) {
+        game.dispatch(DialogueEvent(DialogueEvent::SKIP_DIALOG));
+        game.runFor(STEP);
+    }
+    game.waitUntil(what, condition, STEP);
+}
+
+} // namespace
+
+void askToEnter(Driver& game, const std::string& locationId, proto::Currency currency)
+{
+    game.dispatch(MapLocationEvent(locationId, currency));
+}
+
+void waitForFight(Driver& game)
+{
+    const auto isRunning = [&] { return game.get<BattleService>().getState() == BattleService::BATTLE; };
+    skipDialoguesUntil(game, "a running fight", isRunning, Driver::PATIENCE);
+}
+
+void enterLocation(Driver& game, const std::string& locationId, proto::Currency currency)
+{
+    askToEnter(game, locationId, currency);
+    waitForFight(game);
+}
+
+void fightUntilScene(Driver& game, const std::string& sceneName)
+{
+    skipDialoguesUntil(
+        game, sceneName, [&] { return GameMonitor::currentSceneName == sceneName; }, LONGEST_BATTLE);
+    game.waitForScene(sceneName);
+}
+
+} // namespace tarrowind

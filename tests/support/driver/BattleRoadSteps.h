@@ -1,0 +1,22 @@
+#pragma once
+
+#include "proto/Operations.h"
+#include "support/driver/Driver.h"
+
+namespace tarrowind {
+
+/// Enters from the game menu as the attack button does, and waits for nothing.
+void askToEnter(Driver& game, const std::string& locationId,
+                proto::Currency currency = proto::Currency::CurrencyStamina);
+
+/// Skips any story dialogue on the way.
+void waitForFight(Driver& game);
+
+/// The two together.
+void enterLocation(Driver& game, const std::string& locationId,
+                   proto::Currency currency = proto::Currency::CurrencyStamina);
+
+/// Lets the heroes fight by themselves, skipping dialogues, until the scene is up.
+void fightUntilScene(Driver& game, const std::string& sceneName = "BATTLE_COMPLETE");
+
+} // namespace tarrowind

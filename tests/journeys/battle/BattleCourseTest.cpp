@@ -1,3 +1,4 @@
+#include "game/features/battle/battlestate/EnemyTarotAI.h"
 #include "game/features/battle/events/BattleEndEvents.h"
 #include "game/features/battle/models/BattleRewardData.h"
 #include "game/model/cards/CharacterCard.h"
@@ -13,7 +14,10 @@ namespace {
 using testing::ElementsAre;
 
 struct BattleCourse : BattleFixture {
-    static Cards weakling(const std::string& refId = "towerRat") { return {fighter(refId, {.health = 1, .speed = NEVER})}; }
+    static Cards weakling(const std::string& refId = "towerRat")
+    {
+        return {fighter(refId, {.health = 1, .speed = NEVER})};
+    }
 
     void clearLayer()
     {
@@ -157,6 +161,65 @@ TEST_F(BattleCourse, AListenerThatChangesTheStateHasItEnteredInPlaceOfTheAnnounc
     EXPECT_EQ(service().getState(), "tarot");
     EXPECT_TRUE(hero().isInState(State::IDLE));
     EXPECT_EQ(service().battleTime(), 0);
+}
+
+TEST_F(BattleCourse, TheEnemiesUseTheirTarotCardOnlyInItsSituation)
+{
+    const FighterValues low{.health = 20, .maxHealth = 100};
+    const auto fit = fighter("towerRat");
+    const auto hurt = fighter("towerRat", low);
+    const auto dead = fighter("towerRat", {.health = 0});
+    const struct {
+        const char* card;
+        Cards enemies;
+        double chance;
+    } cases[]{
+        {"death", {fit}, 0},
+        {"death", {fit, dead}, 0.15},
+        {"death", {fit, fit, dead}, 0},
+        {"death", {fit, fit, fighter("mireHag", {.health = 0})}, 1},
+        {"theFool", {hurt, dead}, 0.7},
+        {"theFool", {hurt, hurt}, 0},
+        {"theFool", {fit}, 0},
+        {"strength", {fit, fit, dead}, 0.1},
+        {"strength", {fit, fit, fit, fit}, 0},
+        {"theMoon", {fit, hurt, dead}, 0.75},
+        {"theMoon", {fit}, 0},
+        {"theHierophant", {fit}, 0.15},
+        // Six checks in vain, and two on average after them.
+        {"theHighPriestess", {fit}, 1.0 / 8},
+    };
+    constexpr int CHECKS = 2000;
+    for (const auto& [card, enemies, chance] : cases) {
+        fight({fit}, enemies);
+        EnemyTarotAI ai;
+        int uses = 0;
+        for (int check = 0; check < CHECKS; ++check)
+            uses += ai.wantsToUse(card, model().currentEnemies());
+
+        EXPECT_NEAR(uses, chance * CHECKS, chance == 0 ? 0 : 0.035 * CHECKS) << card;
+        abandonBattle(game);
+    }
+}
+
+TEST_F(BattleCourse, FightersStandMirroredAndTheLowerOnesInFront)
+{
+    const auto still = fighter("towerRat", {.speed = NEVER});
+    fight(Cards(2, still), Cards(5, still));
+    const auto field = make<Container>();
+    for (const auto& one : model().allFighters())
+        field->addChild(one->graphic());
+
+    game.runFrames(1);
+
+    std::vector<std::pair<double, double>> backToFront;
+    for (const auto& graphic : field->children())
+        backToFront.emplace_back(graphic->x(), graphic->y());
+    const decltype(backToFront) expected{{966, 375}, {766, 375}, {370, 375}, {781, 420},
+                                         {901, 505}, {711, 505}, {425, 505}};
+    EXPECT_EQ(backToFront, expected);
+    EXPECT_EQ(enemy(0).homePosition, (Point{966, 375}));
+    EXPECT_EQ(hero(0).homePosition, (Point{425, 505}));
 }
 
 TEST_F(BattleCourse, ClearedAndHeldLayersAreSkipped)

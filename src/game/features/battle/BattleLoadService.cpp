@@ -19,13 +19,13 @@ void appendAssetNames(std::vector<std::string>& names, const Characters& fighter
 
 void BattleLoadService::loadNextLayerEnemies(Callback<> onLoaded)
 {
-    BattleAssets::enqueueCharacters(cardsOf(_model->nextLayerEnemies()));
-    BattleAssets::manager().loadQueue(*this, [start = monotonicTime(), onLoaded](double ratio) {
-        if (ratio < 1)
-            return;
+    const auto report = [start = monotonicTime(), onLoaded] {
         Debug::log("Battle assets load time: " + std::to_string(toInt64(monotonicTime() - start)) + "ms");
         onLoaded();
-    });
+    };
+    // The last skill's celebration may still be loading.
+    BattleAssets::manager().loadWhenFree(BattleAssets::characterFiles(cardsOf(_model->nextLayerEnemies())),
+                                         {*this, report});
 }
 
 void BattleLoadService::unloadEnemies()

@@ -38,6 +38,8 @@ struct BattleAssets {
 
     /// Queues the animations and effects of the fighters with these cards.
     static void enqueueCharacters(const std::vector<const CharacterCard*>& cards);
+    /// The same files, for `loadWhenFree()`.
+    static std::vector<std::string> characterFiles(const std::vector<const CharacterCard*>& cards);
     /// The names of a fighter's assets, but for its skill's lasting mark, which stays until the purge.
     static std::vector<std::string> getCharacterAssets(const CharacterCard& card);
     static void removeAssetsIfUnused(const std::vector<std::string>& names,

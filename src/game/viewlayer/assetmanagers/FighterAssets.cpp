@@ -21,22 +21,30 @@ std::string weaponEffectOf(const CharacterCard& card)
 
 void BattleAssets::enqueueCharacters(const std::vector<const CharacterCard*>& cards)
 {
+    for (const auto& path : characterFiles(cards))
+        manager().enqueue(path);
+}
+
+std::vector<std::string> BattleAssets::characterFiles(const std::vector<const CharacterCard*>& cards)
+{
+    std::vector<std::string> paths;
     for (const auto* const card : cards)
-        manager().enqueue("characters/" + animationLibraryOf(*card) + ".zip");
+        paths.push_back("characters/" + animationLibraryOf(*card) + ".zip");
 
     for (const auto* const card : cards) {
         if (!card->weaponEffectId().empty())
-            manager().enqueue("battleattack/" + weaponEffectOf(*card) + ".psim");
+            paths.push_back("battleattack/" + weaponEffectOf(*card) + ".psim");
     }
 
     for (const auto* const card : cards) {
         const Skill* const skill = card->skill();
         if (!skill)
             continue;
-        manager().enqueue("battleskill/" + skill->effectId() + ".psim");
+        paths.push_back("battleskill/" + skill->effectId() + ".psim");
         if (!skill->specialEffectId().empty())
-            manager().enqueue("battleskill/" + skill->specialEffectId() + ".zip");
+            paths.push_back("battleskill/" + skill->specialEffectId() + ".zip");
     }
+    return paths;
 }
 
 std::vector<std::string> BattleAssets::getCharacterAssets(const CharacterCard& card)

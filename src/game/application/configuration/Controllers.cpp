@@ -2,6 +2,7 @@
 
 #include "engine/context/EventCommandMap.h"
 #include "game/application/AppInitEvent.h"
+#include "game/controller/cards/SellCharacterCommand.h"
 #include "game/controller/menu/GameMenuSceneTransitionController.h"
 #include "game/controller/startup/GameInitCommand.h"
 #include "game/features/battle/commands/PvPEndCommands.h"
@@ -39,6 +40,7 @@ void Controllers::configure(EventCommandMap& commandMap)
     commandMap.map<RepeatBattleCommand>(RepeatBattleEvent::TYPE);
 
     // Team and heroes.
+    commandMap.map<SellCharacterCommand>(SellCharacterEvent::TYPE);
 
     // World map.
 }

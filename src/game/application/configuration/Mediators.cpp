@@ -2,9 +2,12 @@
 
 #include "engine/context/MediatorMap.h"
 #include "game/features/battle/gestures/BattleSkillSelectLayerMediator.h"
+#include "game/viewlayer/components/menu/team/SwapTeamCharactersView.h"
+#include "game/viewlayer/components/menu/team/info/CharacterInfoWindow.h"
 #include "game/viewlayer/mediators/GameMenuSceneMediator.h"
 #include "game/viewlayer/mediators/PreloaderMediator.h"
 #include "game/viewlayer/mediators/RpcErrorPopupMediator.h"
+#include "game/viewlayer/mediators/TeamMediators.h"
 #include "game/viewlayer/mediators/ViewLayerMediator.h"
 
 namespace tarrowind {
@@ -29,6 +32,9 @@ void Mediators::configure(MediatorMap& mediatorMap)
     // Battle entry and exit.
 
     // Team and heroes.
+    mediatorMap.map<SellCharacterButton, SellCharacterButtonMediator>();
+    mediatorMap.map<SwapTeamCharactersView, TutorialEndMediator<SwapTeamCharactersView>>();
+    mediatorMap.map<CharacterInfoWindow, TutorialEndMediator<CharacterInfoWindow>>();
 
     // World map.
 }

@@ -2,6 +2,10 @@
 
 #include "game/application/Globals.h"
 #include "game/viewlayer/components/menu/MenuContent.h"
+#include "game/viewlayer/components/menu/team/AllHeroesView.h"
+#include "game/viewlayer/components/menu/team/EditTeamView.h"
+#include "game/viewlayer/components/menu/team/SwapTeamCharactersView.h"
+#include "game/viewlayer/components/menu/team/info/CharacterInfoView.h"
 
 namespace tarrowind {
 
@@ -9,8 +13,12 @@ namespace tarrowind {
 MenuScreens::MenuScreens()
 {
     // Teams.
+    rows[MenuId::TEAM_EDIT] = [](const MenuData&) { return make<EditTeamView>(); };
+    rows[MenuId::TEAM_SWAP_CARDS] = [](const MenuData&) { return make<SwapTeamCharactersView>(); };
 
     // Heroes.
+    rows[MenuId::ALL_HEROES] = [](const MenuData&) { return make<AllHeroesView>(); };
+    rows[MenuId::CHARACTER_INFO] = [](const MenuData& data) { return make<CharacterInfoView>(data.card); };
 
     // Battle entry.
 

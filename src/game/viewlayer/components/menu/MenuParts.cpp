@@ -5,6 +5,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Label.h"
+#include "engine/ui/controls/ToggleButton.h"
 #include "engine/ui/layout/LayoutData.h"
 #include "game/utils/DeviceHelper.h"
 #include "game/utils/FontHelper.h"
@@ -71,6 +72,17 @@ void MenuParts::makePanel(LayoutGroup& panel)
     const auto frame = make<LayoutGroup>();
     UITheme::customBorderInitializer(*frame, 0, 0, 0, 0);
     panel.addChildAt(frame, 0);
+}
+
+void MenuParts::skinTab(ToggleButton& tab)
+{
+    const auto skin = [](double alpha) {
+        auto image = LobbyAssets::manager().getScale3Image("tabs-allheroes", 20, 20);
+        image->setAlpha(alpha);
+        return image;
+    };
+    tab.setDefaultSelectedSkin(skin(1));
+    tab.setDefaultSkin(skin(0.3));
 }
 
 std::shared_ptr<Button> MenuParts::createCloseButton()

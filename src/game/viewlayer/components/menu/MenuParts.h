@@ -10,6 +10,7 @@ namespace tarrowind {
 class Button;
 class Label;
 class LayoutGroup;
+class ToggleButton;
 
 /// The pieces that give the menu's screens a common look. Those that are placed need an anchor layout.
 struct MenuParts {
@@ -25,6 +26,8 @@ struct MenuParts {
     static std::shared_ptr<Label> addCaption(LayoutGroup& box, std::string text);
     /// The menu's background, and a frame behind the children.
     static void makePanel(LayoutGroup& panel);
+    /// Faint until it is selected.
+    static void skinTab(ToggleButton& tab);
 
     /// Named "close" and "back", and placed at the top right of the screen that they are added to.
     static std::shared_ptr<Button> createCloseButton();

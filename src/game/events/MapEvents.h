@@ -12,8 +12,8 @@ struct ShowNextLocationEvent : Event {
     static constexpr Type SHOW_NEXT_LOCATION{"ShowNextLocationEvent.SHOW_NEXT_LOCATION"};
     static constexpr Type SHOW_NEXT_LOCATION_COMPLETE{"ShowNextLocationEvent.SHOW_NEXT_LOCATION_COMPLETE"};
 
-    explicit ShowNextLocationEvent(Type type, std::string locationID = {})
-        : Event(type), locationID(std::move(locationID))
+    explicit ShowNextLocationEvent(Type type, std::string locationID = {}, bool bubbles = false)
+        : Event(type, bubbles), locationID(std::move(locationID))
     {
     }
 
@@ -30,6 +30,13 @@ struct CenterWorldMapOnLocationEvent : Event {
     }
 
     std::string locationId;
+};
+
+/// Asks the map's button layer to put back the buttons that were taken off it.
+struct ButtonLocationMapEvent : Event {
+    static constexpr EventType<ButtonLocationMapEvent> REFRESH{"ButtonLocationMapEvent.REFRESH"};
+
+    explicit ButtonLocationMapEvent(EventType<ButtonLocationMapEvent> type) : Event(type) {}
 };
 
 } // namespace tarrowind

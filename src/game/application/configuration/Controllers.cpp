@@ -11,6 +11,7 @@
 #include "game/features/battle/tasks/BattleEnterCommand.h"
 #include "game/features/battle/tasks/BattleExitCommand.h"
 #include "game/features/battle/tasks/BattleVictoryCommand.h"
+#include "game/controller/pvp/PvPControllers.h"
 
 namespace tarrowind {
 
@@ -43,6 +44,9 @@ void Controllers::configure(EventCommandMap& commandMap)
     commandMap.map<SellCharacterCommand>(SellCharacterEvent::TYPE);
 
     // World map.
+    commandMap.map<PvPMatchController>(PvPMatchEvent::MATCH_MAKING);
+    commandMap.map<PvPMatchController>(PvPMatchEvent::REQUEST_MATCH_REFRESH);
+    commandMap.map<ClaimPvPHarvestController>(PvPEvent::CLAIM_HARVEST);
 }
 
 } // namespace tarrowind

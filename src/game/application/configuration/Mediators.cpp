@@ -9,6 +9,9 @@
 #include "game/viewlayer/mediators/RpcErrorPopupMediator.h"
 #include "game/viewlayer/mediators/TeamMediators.h"
 #include "game/viewlayer/mediators/ViewLayerMediator.h"
+#include "game/viewlayer/mediators/worldmap/ButtonLocationMapMediator.h"
+#include "game/viewlayer/mediators/worldmap/LocationButtonActionButtonsMediator.h"
+#include "game/viewlayer/mediators/popup/UnlockLocationPopupMediator.h"
 
 namespace tarrowind {
 
@@ -37,6 +40,9 @@ void Mediators::configure(MediatorMap& mediatorMap)
     mediatorMap.map<CharacterInfoWindow, TutorialEndMediator<CharacterInfoWindow>>();
 
     // World map.
+    mediatorMap.map<ButtonLocationMap, ButtonLocationMapMediator>();
+    mediatorMap.map<LocationButtonActionButtons, LocationButtonActionButtonsMediator>();
+    mediatorMap.map<UnlockLocationPopup, UnlockLocationPopupMediator>();
 }
 
 } // namespace tarrowind

@@ -7,6 +7,7 @@
 #include "game/services/DeltaDNAAnalyticsService.h"
 #include "game/services/FacebookService.h"
 #include "game/services/ReactivateMonitorService.h"
+#include "game/services/PvPServices.h"
 
 namespace tarrowind {
 
@@ -16,6 +17,9 @@ void Services::configure(Injector& injector)
     injector.mapSingleton<ReactivateMonitorService>();
     injector.mapSingleton<DeltaDNAAnalyticsService>(&DeltaDNAAnalyticsService::provide);
     injector.mapSingleton<NotificationManager>();
+    injector.mapSingleton<PvPMatchMakingService>();
+    injector.mapSingleton<PvPRefreshService>();
+    injector.mapSingleton<ClaimPvPHarvestService>();
     injector.mapSingleton<BattleLoadService>();
     injector.mapSingleton<BattleService>();
 

@@ -4,10 +4,11 @@
 
 namespace tarrowind {
 
-/// Has the map reveal the newly unlocked location. Not built yet: it completes at once.
+/// Has the map reveal the newly unlocked location, and waits until the player has seen it.
 class ShowNextLocationAsyncTask final : public AsyncTask {
 public:
-    void execute() override { dispatchCompleteSignal(); }
+    void execute() override;
+    std::string getLabel() const override { return "ShowNextLocationAsyncTask - EXECUTE!"; }
 };
 
 } // namespace tarrowind

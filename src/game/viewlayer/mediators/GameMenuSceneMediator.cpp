@@ -13,6 +13,7 @@ namespace tarrowind {
 void GameMenuSceneMediator::initialize()
 {
     relay(GameMenuSceneSwitchEvent::SHOW);
+    relay(ShowNextLocationEvent::SHOW_NEXT_LOCATION_COMPLETE);
     relay(PvPEvent::CLAIM_HARVEST);
     relay(PvPMatchEvent::MATCH_MAKING);
     addViewListener(MenuContentEvent::REMOVE,

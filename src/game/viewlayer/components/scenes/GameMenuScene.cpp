@@ -10,7 +10,7 @@
 #include "game/viewlayer/components/popup/CustomPopUpManager.h"
 #include "game/viewlayer/components/popup/PopupBase.h"
 #include "game/viewlayer/components/shop/ActiveTimedProductPackagesContainer.h"
-#include "game/viewlayer/components/worldmap/WorldMapLayer.h"
+#include "game/viewlayer/components/menu/WorldMapLayer.h"
 
 namespace tarrowind {
 

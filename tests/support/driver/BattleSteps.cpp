@@ -67,9 +67,6 @@ void startBattle(Driver& game, const proto::BattleTO& battle)
 
     game.dispatch(SceneTransferEvent(SceneTransferEvent::SCENE_BATTLE));
     service.startBattle();
-    // The scene places them too, once there is one.
-    for (const auto& placed : model.allFighters())
-        placed->placeAtHomePosition();
     game.waitForScene("BATTLE");
     service.initTarots();
     service.setState(BattleService::BATTLE);

@@ -4,6 +4,9 @@
 #include "game/features/battle/gestures/BattleSkillSelectLayerMediator.h"
 #include "game/viewlayer/components/menu/team/SwapTeamCharactersView.h"
 #include "game/viewlayer/components/menu/team/info/CharacterInfoWindow.h"
+#include "game/features/battle/hud/HudMediators.h"
+#include "game/features/battle/scene/BattleSceneMediator.h"
+#include "game/viewlayer/mediators/BattleLoaderSceneMediator.h"
 #include "game/viewlayer/mediators/GameMenuSceneMediator.h"
 #include "game/viewlayer/mediators/PreloaderMediator.h"
 #include "game/viewlayer/mediators/RpcErrorPopupMediator.h"
@@ -31,6 +34,13 @@ void Mediators::configure(MediatorMap& mediatorMap)
     mediatorMap.map<BattleSkillSelectLayer, BattleSkillSelectLayerMediator>();
 
     // Battle scene.
+    mediatorMap.map<BattleLoaderScene, BattleLoaderSceneMediator>();
+    mediatorMap.map<BattleScene, BattleSceneMediator>();
+    mediatorMap.map<BattlePauseBar, BattlePauseBarMediator>();
+    mediatorMap.map<BattleTargetDrawLayer, BattleTargetDrawLayerMediator>();
+    mediatorMap.map<SkillBar, SkillBarMediator>();
+    mediatorMap.map<BattleAttackTimerBar, BattleAttackTimerBarMediator>();
+    mediatorMap.map<DropsLayer, DropsLayerMediator>();
 
     // Battle entry and exit.
 

@@ -1,6 +1,8 @@
 #include "game/application/configuration/Scenes.h"
 
 #include "game/application/Globals.h"
+#include "game/features/battle/scene/BattleScene.h"
+#include "game/viewlayer/components/scenes/BattleLoaderScene.h"
 #include "game/viewlayer/components/scenes/GameMenuScene.h"
 #include "game/viewlayer/components/scenes/PreloaderScene.h"
 
@@ -12,8 +14,10 @@ Scenes::Scenes()
     rows[SceneBase::GAME_MENU] = [](auto&) { return make<GameMenuScene>(); };
 
     // The battle.
+    rows[SceneBase::BATTLE_LOADER] = [](auto&) { return make<BattleLoaderScene>(); };
+    rows[SceneBase::BATTLE] = [](auto&) { return make<BattleScene>(); };
 
-    // Its loading and its results.
+    // Its results.
 
     // The results of PvP.
 }

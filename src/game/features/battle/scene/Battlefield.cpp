@@ -1,0 +1,103 @@
+#include "game/features/battle/scene/Battlefield.h"
+
+#include "base/Numbers.h"
+#include "game/features/battle/Character.h"
+#include "game/features/battle/CharacterGraphic.h"
+#include "game/features/battle/events/BattleEvents.h"
+#include "game/features/battle/models/BattleModel.h"
+#include "game/utils/AnimationClockController.h"
+#include "game/utils/DeviceHelper.h"
+#include "game/utils/audioHelper/AudioHelper.h"
+#include "game/viewlayer/assetmanagers/AssetPacks.h"
+#include "game/viewlayer/assetmanagers/ExtendedAssetManager.h"
+#include "game/viewlayer/components/worldmap/TileMap.h"
+
+#include <cmath>
+
+namespace tarrowind {
+
+Battlefield::Battlefield() : background(make<TileMap>()), foreground(make<TileMap>())
+{
+    fighterLayer->addEventListener(CharacterGraphic::SHAKE_BEGIN, *this, [this] { beginShake(); });
+    fighterLayer->addEventListener(CharacterGraphic::SHAKE_END, *this, [this] { endShake(); });
+}
+
+void Battlefield::setup(const InitBattleEvent& event)
+{
+    layTiles(*background, event.backgroundId + "Back", event.backgroundBackWidth);
+    layTiles(*foreground, event.backgroundId + "Front", event.backgroundFrontWidth);
+
+    const double backTravel = event.backgroundBackWidth - DeviceHelper::gameWidth();
+    const double frontTravel = event.backgroundFrontWidth - DeviceHelper::gameWidth();
+    _parallaxMultiplier = backTravel == 0 ? 0 : frontTravel / backTravel;
+    scrollTo(event.backgroundX);
+
+    particleLayer->addChild(event.effectLayer);
+    placeFighters(event.players);
+}
+
+void Battlefield::layTiles(TileMap& map, const std::string& texturePrefix, double width)
+{
+    constexpr unsigned ROWS = BattleModel::BACKGROUND_NUMROWS;
+    constexpr unsigned TILE_SIZE = BattleModel::BACKGROUND_TILESIZE;
+    const auto wholeUpwards = [](double length) {
+        return static_cast<unsigned>(std::max(0, toInt(std::ceil(length))));
+    };
+
+    const unsigned columns = wholeUpwards(width / TILE_SIZE);
+    map.init(ROWS, columns, TILE_SIZE, wholeUpwards(DeviceHelper::gameWidth()),
+             wholeUpwards(DeviceHelper::gameHeight()));
+
+    const auto& assets = BattleAssets::manager();
+    for (unsigned column = 0; column < columns; ++column) {
+        for (unsigned row = 0; row < ROWS; ++row) {
+            const std::string name = texturePrefix + std::to_string(column + row * columns);
+            if (assets.textureExists(name))
+                map.setTile(column, row, assets.getTexture(name));
+        }
+    }
+}
+
+void Battlefield::placeFighters(const Characters& fighters)
+{
+    for (const auto& fighter : fighters) {
+        fighter->placeAtHomePosition();
+        fighterLayer->addChild(fighter->graphic());
+    }
+}
+
+void Battlefield::scrollTo(double x)
+{
+    // A shake that outlasted the fight would pull the layers back to where it began.
+    endShake();
+    _scrollX = x;
+    background->setViewport(x, 0);
+    foreground->setViewport(x * _parallaxMultiplier, 0);
+    fighterLayer->setX(-x);
+    particleLayer->setX(-x);
+}
+
+void Battlefield::beginShake()
+{
+    constexpr int JOLTS = 50;
+
+    AudioHelper::instance().playAudio(AudioHelper::SFX_SKILL_SHAKE);
+    // Two skills may land together, and the second must not start from a jolted position.
+    endShake();
+    AnimationClockController::shakeAnimation(*fighterLayer, JOLTS);
+    AnimationClockController::shakeAnimation(*background, JOLTS);
+    AnimationClockController::shakeAnimation(*particleLayer, JOLTS);
+}
+
+void Battlefield::endShake()
+{
+    const auto rest = [](DisplayObject& layer, double x) {
+        AnimationClockController::removeAnimations(layer);
+        layer.setPosition(x, 0);
+    };
+    rest(*fighterLayer, toInt(-_scrollX));
+    rest(*background, 0);
+    rest(*particleLayer, toInt(-_scrollX));
+}
+
+} // namespace tarrowind

@@ -44,6 +44,22 @@ TEST_F(Fighters, AMeleeFighterRunsUpStrikesOnTheHitLabelAndReturns)
     EXPECT_EQ(*hits[0].battleNormalAttackAuditChange, (proto::BattleNormalAttackAuditChange{1, 101}));
 }
 
+TEST_F(Fighters, TwoThatRunAtEachOtherMeetAtALowFrameRateToo)
+{
+    fight({fighter("rustyRain", {.speed = 1})}, {fighter("ghastling", {.speed = 1})});
+    game.waitUntil("both to run", [&] {
+        return hero().graphic()->currentLabel() == "run" && enemy().graphic()->currentLabel() == "run";
+    });
+    // From here a full stride would carry each past its place beside the other, frame after frame.
+    enemy().graphic()->setPosition(hero().currentPosition() + Point{135, 18});
+
+    frame(0.04);
+    frame(0.04);
+
+    EXPECT_TRUE(hero().isInState(State::MELEE_SLASH_BEGIN));
+    EXPECT_EQ(enemy().graphic()->currentLabel(), "defend");
+}
+
 TEST_F(Fighters, EveryHitOfABrawlHasTheFormulasDamageAndOneAudit)
 {
     // Humans are strong against lycanthropes, and not the other way round.

@@ -1,10 +1,10 @@
 #include "support/driver/BattleSteps.h"
 
-#include "engine/display/Container.h"
 #include "game/events/SceneEvents.h"
+#include "game/features/battle/tasks/LoadBattleAsyncTask.h"
+#include "game/features/battle/tasks/UnloadBattleTask.h"
 #include "game/model/content/GameContent.h"
 #include "game/rpc/RequestManager.h"
-#include "game/viewlayer/assetmanagers/AssetPacks.h"
 #include "platform/Loop.h"
 #include "proto/Cards.h"
 
@@ -18,17 +18,10 @@ Cards numberedFrom(int id, Cards cards)
     return cards;
 }
 
-void loadBattleAssets(Driver& game, BattleModel& model)
+void runTask(Driver& game, Task& task)
 {
-    Scope waiting;
-    bool isLoaded = false;
-    BattleAssets::manager().enqueue("backgrounds/" + model.backgroundId());
-    BattleAssets::manager().enqueue("battleui");
-    BattleAssets::enqueueCharacters(cardsOf(model.allFighters()));
-    BattleAssets::manager().loadQueue(waiting, [&](double ratio) { isLoaded = ratio == 1; });
-    game.waitUntil("the battle's assets", [&] { return isLoaded; });
-    model.effectLayer = make<Container>();
-    model.backgroundBackWidth = 2400;
+    game.injector().injectInto(task);
+    task.execute();
 }
 
 } // namespace
@@ -63,7 +56,9 @@ void startBattle(Driver& game, const proto::BattleTO& battle)
     auto& service = game.get<BattleService>();
     if (!model.parseTO(battle))
         throw std::runtime_error("The battle was refused");
-    loadBattleAssets(game, model);
+    const auto loading = make<LoadBattleAsyncTask>();
+    runTask(game, *loading);
+    game.waitUntil("the battle's assets", [&] { return loading->isComplete(); });
 
     game.dispatch(SceneTransferEvent(SceneTransferEvent::SCENE_BATTLE));
     service.startBattle();
@@ -74,11 +69,9 @@ void startBattle(Driver& game, const proto::BattleTO& battle)
 
 void abandonBattle(Driver& game)
 {
-    game.get<BattleService>().onUnload();
-    game.get<BattleModel>().onBattleUnload();
+    runTask(game, *make<UnloadBattleTask>());
     game.dispatch(SceneTransferEvent(SceneTransferEvent::SCENE_BATTLE_DEFEAT));
     game.waitForScene("BATTLE_DEFEAT");
-    BattleAssets::purge();
     RequestManager::instance().flushAudits();
     game.runFrames(1);
     game.server().editAccount([](proto::StoredAccount& account) { account.progress->state->ongoingBattle.reset(); });

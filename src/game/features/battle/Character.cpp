@@ -461,13 +461,13 @@ double Character::headTo(double seconds, Point destination, std::optional<double
     const Point way = destination - currentPosition();
     const double before = way.length();
     const double stride = seconds * pixelsPerSecond;
-    // It may pass the point, as long as that brings it nearer.
-    if (stride >= 2 * before) {
+    // Never past the point: two that run at each other could leapfrog off the screen for ever.
+    if (stride >= before) {
         _graphic->setPosition(destination);
         return 0;
     }
     _graphic->setPosition(currentPosition() + way * (stride / before));
-    return std::abs(before - stride);
+    return before - stride;
 }
 
 void Character::placeAtHomePosition()

@@ -2,19 +2,20 @@
 
 #include "engine/context/MediatorMap.h"
 #include "game/features/battle/gestures/BattleSkillSelectLayerMediator.h"
-#include "game/viewlayer/components/menu/team/SwapTeamCharactersView.h"
-#include "game/viewlayer/components/menu/team/info/CharacterInfoWindow.h"
 #include "game/features/battle/hud/HudMediators.h"
 #include "game/features/battle/scene/BattleSceneMediator.h"
+#include "game/features/battle/tarot/BattleTarotLayerMediator.h"
+#include "game/viewlayer/components/menu/team/SwapTeamCharactersView.h"
+#include "game/viewlayer/components/menu/team/info/CharacterInfoWindow.h"
 #include "game/viewlayer/mediators/BattleLoaderSceneMediator.h"
 #include "game/viewlayer/mediators/GameMenuSceneMediator.h"
 #include "game/viewlayer/mediators/PreloaderMediator.h"
 #include "game/viewlayer/mediators/RpcErrorPopupMediator.h"
 #include "game/viewlayer/mediators/TeamMediators.h"
 #include "game/viewlayer/mediators/ViewLayerMediator.h"
+#include "game/viewlayer/mediators/popup/UnlockLocationPopupMediator.h"
 #include "game/viewlayer/mediators/worldmap/ButtonLocationMapMediator.h"
 #include "game/viewlayer/mediators/worldmap/LocationButtonActionButtonsMediator.h"
-#include "game/viewlayer/mediators/popup/UnlockLocationPopupMediator.h"
 
 namespace tarrowind {
 
@@ -31,6 +32,7 @@ void Mediators::configure(MediatorMap& mediatorMap)
     // Battle.
 
     // Gestures and tarot.
+    mediatorMap.map<BattleTarotLayer, BattleTarotLayerMediator>();
     mediatorMap.map<BattleSkillSelectLayer, BattleSkillSelectLayerMediator>();
 
     // Battle scene.

@@ -15,40 +15,46 @@ std::string describeArtOf(const Character& fighter)
 
 } // namespace
 
-void ArtValidator::checkCharacterLabels(const Character& fighter)
+std::vector<ArtValidator::Labels> ArtValidator::neededClips(const Character& fighter)
 {
     using G = CharacterGraphic;
-    Labels required;
-    const auto requireInOrder = [&](const Labels& labels) {
-        checkIfLabelsInOrder(fighter, labels);
-        required.insert(required.end(), labels.begin(), labels.end());
+    std::vector<Labels> clips{
+        {G::IDLE, G::IDLE_END},       {G::IDLE_TO_READY, G::IDLE_TO_READY_END},
+        {G::VICTORY, G::VICTORY_END}, {G::DEFEND, G::DEFEND_END},
+        {G::DAMAGE, G::DAMAGE_END},   {G::DIE, G::DIE_END},
+        {G::DEAD, G::DEAD_END},       {G::READY_TO_RUN, G::READY_TO_RUN_END},
+        {G::RUN, G::RUN_END},         {G::RUN_TO_IDLE, G::RUN_TO_IDLE_END},
+        {G::ATTACK, G::ATTACK_END},
     };
-
-    requireInOrder({G::IDLE, G::IDLE_END});
-    requireInOrder({G::IDLE_TO_READY, G::IDLE_TO_READY_END});
-    requireInOrder({G::VICTORY, G::VICTORY_END});
-    requireInOrder({G::DEFEND, G::DEFEND_END});
-    requireInOrder({G::DAMAGE, G::DAMAGE_END});
-    requireInOrder({G::DIE, G::DIE_END});
-    requireInOrder({G::DEAD, G::DEAD_END});
-    requireInOrder({G::READY_TO_RUN, G::READY_TO_RUN_END});
-    requireInOrder({G::RUN, G::RUN_END});
-    requireInOrder({G::RUN_TO_IDLE, G::RUN_TO_IDLE_END});
-    requireInOrder({G::ATTACK, G::ATTACK_END});
 
     const bool isMelee = !fighter.card().isRanged();
     if (isMelee)
-        requireInOrder({G::COMEBACK_FROM_ATTACK, G::COMEBACK_FROM_ATTACK_END});
-    required.push_back(isMelee ? G::ATTACK_HIT : G::ATTACK_FIRE);
+        clips.push_back({G::COMEBACK_FROM_ATTACK, G::COMEBACK_FROM_ATTACK_END});
+    clips.push_back({isMelee ? G::ATTACK_HIT : G::ATTACK_FIRE});
 
     if (fighter.hasSkill())
-        requireInOrder({G::SKILL_ATTACK, G::SKILL_START_PARTICLES, G::SKILL_ATTACK_END});
-    if (fighter.hasSkill() && isMelee) {
-        checkIfLabelsInOrder(fighter, {G::SKILL_ATTACK, G::SKILL_MELEE_HIT, G::SKILL_ATTACK_END});
-        required.push_back(G::SKILL_MELEE_HIT);
-    }
+        clips.push_back({G::SKILL_ATTACK, G::SKILL_START_PARTICLES, G::SKILL_ATTACK_END});
+    if (fighter.hasSkill() && isMelee)
+        clips.push_back({G::SKILL_MELEE_HIT});
+    return clips;
+}
 
-    checkIfLabelsExist(fighter, required);
+bool ArtValidator::hasNeededLabels(const Character& fighter)
+{
+    const auto isThere = [&](std::string_view label) { return fighter.graphic()->hasLabel(label); };
+    return std::ranges::all_of(neededClips(fighter),
+                               [&](const Labels& clip) { return std::ranges::all_of(clip, isThere); });
+}
+
+void ArtValidator::checkCharacterLabels(const Character& fighter)
+{
+    using G = CharacterGraphic;
+    for (const auto& clip : neededClips(fighter)) {
+        checkIfLabelsInOrder(fighter, clip);
+        checkIfLabelsExist(fighter, clip);
+    }
+    if (fighter.hasSkill() && !fighter.card().isRanged())
+        checkIfLabelsInOrder(fighter, {G::SKILL_ATTACK, G::SKILL_MELEE_HIT, G::SKILL_ATTACK_END});
     checkIfLabelsInOrder(fighter, {G::SKILL_ATTACK, G::SHAKE_BEGIN.name, G::SHAKE_END.name, G::SKILL_ATTACK_END});
 }
 

@@ -25,4 +25,10 @@ CharacterStats::CharacterStats(const proto::CharacterCardTO& card, const LeaderS
     maxSpeed += leaderSkill->getBonusSpeed(maxSpeed);
 }
 
+void CharacterStats::multiplyAttackAndDefence(double factor)
+{
+    currentAttack = toInt(currentAttack * factor);
+    currentDefence = toInt(currentDefence * factor);
+}
+
 } // namespace tarrowind

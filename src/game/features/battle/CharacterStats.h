@@ -25,6 +25,8 @@ struct CharacterStats {
     int level = 0;
 
     double healthRatio() const { return static_cast<double>(currentHealth) / maxHealth; }
+    /// The current values, which lose their fractions.
+    void multiplyAttackAndDefence(double factor);
 };
 
 } // namespace tarrowind

@@ -69,9 +69,14 @@ void MenuParts::makePanel(LayoutGroup& panel)
     panel.setLayout(AnchorLayout{});
     panel.setBackgroundSkin(make<Scale9Image>(UITheme::menuBackgroundFadeUpTextures()));
 
-    const auto frame = make<LayoutGroup>();
-    UITheme::customBorderInitializer(*frame, 0, 0, 0, 0);
-    panel.addChildAt(frame, 0);
+    setLayoutData(*panel.addChildAt(make<Scale9Image>(UITheme::boxBorderTextures()), 0), fillParent());
+}
+
+void MenuParts::makeOrnatePanel(LayoutGroup& panel)
+{
+    panel.setLayout(AnchorLayout{});
+    panel.setBackgroundSkin(make<Scale9Image>(UITheme::menuBackgroundFadeUpTextures()));
+    UITheme::customBorderInitializer(*panel.addChildAt(make<LayoutGroup>(), 0), 0, 0, 0, 0);
 }
 
 void MenuParts::skinTab(ToggleButton& tab)

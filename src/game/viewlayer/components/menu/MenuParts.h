@@ -26,6 +26,8 @@ struct MenuParts {
     static std::shared_ptr<Label> addCaption(LayoutGroup& box, std::string text);
     /// The menu's background, and a frame behind the children.
     static void makePanel(LayoutGroup& panel);
+    /// The same with an ornament at the foot, for a panel without a caption.
+    static void makeOrnatePanel(LayoutGroup& panel);
     /// Faint until it is selected.
     static void skinTab(ToggleButton& tab);
 

@@ -42,7 +42,7 @@ void CardsContentBase::onInitialize()
     setLayoutData(*_characterList, AnchorLayoutData{.top = 2, .right = 0, .bottom = 2, .left = 0});
 
     _characterListContainer = make<LayoutGroup>();
-    MenuParts::makePanel(*_characterListContainer);
+    MenuParts::makeOrnatePanel(*_characterListContainer);
     _globalContainer = make<LayoutGroup>(AnchorLayout{});
     _titleContainer = make<LayoutGroup>();
 }

@@ -149,9 +149,12 @@ void EditTeamView::showTotals()
 {
     _totals->removeChildren(true);
     for (const Stat& stat : STATS) {
-        const auto cell =
-            _totals->addChild(make<TitleValueTextField>(TOTAL_TITLE_WIDTH, TOTAL_VALUE_WIDTH, TOTALS_HEIGHT,
-                                                        Localization::getText(stat.totalTitleId), 15, stat.color));
+        const auto title = Localization::getText(stat.totalTitleId);
+        const auto ruler = make<TextRenderer>(TextFormat{FontHelper::ROBOTO_DESC(), TOTAL_TITLE_SIZE});
+        ruler->setText(title);
+
+        const auto cell = _totals->addChild(make<TitleValueTextField>(
+            ruler->unwrappedSize().width + 6, TOTAL_VALUE_WIDTH, TOTALS_HEIGHT, title, TOTAL_TITLE_SIZE, stat.color));
         cell->setValue(stat.ofTeam(_profile), stat.isCooldown);
     }
 }

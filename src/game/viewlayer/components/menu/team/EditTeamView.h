@@ -22,8 +22,8 @@ private:
     static constexpr double GAP = 10;
     static constexpr double WIDTH = TAROT_BOX_WIDTH + TEAM_BOX_WIDTH + LEADER_BOX_WIDTH + 2 * GAP;
     static constexpr double TOTALS_HEIGHT = 72;
-    static constexpr double TOTAL_TITLE_WIDTH = 92;
-    static constexpr double TOTAL_VALUE_WIDTH = 84;
+    static constexpr double TOTAL_TITLE_SIZE = 15;
+    static constexpr double TOTAL_VALUE_WIDTH = 92;
 
     void setUpTarotBox();
     void setUpTeamBox();

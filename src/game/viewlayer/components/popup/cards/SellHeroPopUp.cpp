@@ -5,7 +5,9 @@
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/layout/LayoutData.h"
 #include "game/model/content/Localization.h"
+#include "game/utils/FontHelper.h"
 #include "game/utils/StringUtils.h"
+#include "game/utils/TextRenderUtils.h"
 #include "game/viewlayer/assetmanagers/AssetPacks.h"
 #include "game/viewlayer/assetmanagers/ExtendedAssetManager.h"
 #include "game/viewlayer/components/controls/ResourceItemView.h"
@@ -27,9 +29,10 @@ void SellHeroPopUp::onInitialize()
     const auto eye = addChild(LobbyAssets::manager().getImage("crying-eye"));
     setLayoutData(*eye, AnchorLayoutData{.bottom = 80, .horizontalCenter = 0, .bottomAnchorDisplayObject = box});
 
-    const auto message = createLabel(UITheme::lightDarkRobotoTextRenderer);
+    const auto message =
+        createLabel(TextRenderUtils::createHtmlRenderer(StringUtils::format(MESSAGE_CSS, FontHelper::ROBOTO_ITALIC())));
     message->setText(StringUtils::format(
-        "<p>{1}{2}{0}</p>",
+        "{1}{2}{0}",
         StringUtils::generateClassSpanStrings({"lightItalic"}, {Localization::getText("sellHeroPopUpMessage")})));
     message->setSize(BOX_SIZE.width, 100);
     message->setTouchable(false);

@@ -17,6 +17,8 @@ protected:
 
 private:
     static constexpr Size BOX_SIZE{500, 166};
+    static constexpr char MESSAGE_CSS[] =
+        ".lightItalic { font-family: {0}; color: #ffffff; font-size: 20; text-align: center }";
 
     std::shared_ptr<LayoutGroup> addResourceBox();
     void addButtons();

@@ -10,7 +10,7 @@ namespace tarrowind {
 
 CharacterStatsWindow::CharacterStatsWindow() : SpriteBase(true, 0, 0)
 {
-    MenuParts::makePanel(*this);
+    MenuParts::makeOrnatePanel(*this);
 
     _navigator = addChild(make<ScreenNavigator>());
     _navigator->addScreen(SINGLE_SCREEN, [this] { return createSingleScreen(); });

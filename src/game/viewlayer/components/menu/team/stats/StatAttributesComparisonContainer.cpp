@@ -22,7 +22,7 @@ StatAttributesComparisonContainer::StatAttributesComparisonContainer() : SpriteB
         const auto addValue = [&](AnchorLayoutData place) {
             auto label = band.addChild(make<Label>(StatLabels::valueStyle(VALUE_SIZE)));
             label->setWidth(SIDE_WIDTH);
-            place.top = StatAttributesGrid::BAR_HEIGHT + 1;
+            place.verticalCenter = StatAttributesGrid::BAR_HEIGHT / 2;
             setLayoutData(*label, place);
             return label;
         };

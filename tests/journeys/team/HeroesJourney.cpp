@@ -1,0 +1,191 @@
+#include "engine/display/Stage.h"
+#include "engine/ui/controls/TabBar.h"
+#include "game/events/TutorialEvents.h"
+#include "game/viewlayer/components/controls/ResourceItemView.h"
+#include "game/viewlayer/components/controls/cards/RaceSymbol.h"
+#include "game/viewlayer/components/controls/cards/SellCharacterButton.h"
+#include "game/viewlayer/components/menu/team/AllHeroesView.h"
+#include "game/viewlayer/components/menu/team/info/CharacterInfoView.h"
+#include "game/viewlayer/components/menu/team/info/CharacterInfoWindow.h"
+#include "game/viewlayer/components/menu/team/tiles/CharacterProfileItemRenderer.h"
+#include "game/viewlayer/components/popup/cards/CharacterDetailsInfoPopUp.h"
+#include "game/viewlayer/components/popup/cards/SellHeroPopUp.h"
+#include "journeys/team/TeamFixture.h"
+
+namespace tarrowind {
+
+namespace {
+
+template <class Base>
+struct HeroesFixture : TeamFixture<Base> {
+    using Base::game;
+
+    List<CardListItem>& list() { return dynamic_cast<List<CardListItem>&>(*game.waitFor("cardList")); }
+
+    std::vector<int> listedIds()
+    {
+        std::vector<int> ids;
+        for (const auto& item : list().items())
+            ids.push_back(item.card ? item.card->id() : 0);
+        return ids;
+    }
+
+    void openInfo(int cardId)
+    {
+        this->go("ALL");
+        this->tapCard(cardId);
+        game.runFor(800);
+    }
+};
+
+using HeroesJourney = HeroesFixture<Journey>;
+using HeroesOnEachScreen = HeroesFixture<JourneyOnEachScreen>;
+INSTANTIATE_TEST_SUITE_P(Screens, HeroesOnEachScreen, EACH_SCREEN);
+
+TEST_F(HeroesJourney, TabsFilterTheCardsAndTheCallToArmsEndsEach)
+{
+    constexpr int CALL_TO_ARMS = 0;
+    startWithTeams({{RUSTY_RAIN, LANTERN}, {LANTERN}, {}, {}, {GREY_HOWL}});
+    go("button_all-heroes");
+    EXPECT_EQ(listedIds(), (Ids{GREY_HOWL, LANTERN, RUSTY_RAIN, CALL_TO_ARMS}));
+
+    go("RACE:flumi");
+    EXPECT_EQ(listedIds(), (Ids{PEARL_DIVER, REED_WHISPER, CALL_TO_ARMS}));
+    go("RACE:strix");
+    EXPECT_EQ(listedIds(), Ids{CALL_TO_ARMS});
+
+    Scope listening;
+    std::vector<MenuId> requested;
+    game.find<AllHeroesView>()->addEventListener(
+        GameMenuSceneSwitchEvent::SHOW, listening,
+        [&](const GameMenuSceneSwitchEvent& event) { requested.push_back(event.menu); });
+    game.tap(*game.find<CharacterProfileItemRenderer>());
+    EXPECT_EQ(requested, std::vector{MenuId::CALL_TO_ARMS});
+}
+
+TEST_P(HeroesOnEachScreen, AThousandCardsScrollWithOnlyTheTilesInViewAndBackReturnsToThePlace)
+{
+    editProfile([](proto::PlayerProfileTO& profile) {
+        for (int id = 11; id <= 1000; ++id) {
+            profile.cards.push_back(profile.cards[static_cast<std::size_t>(id % 10)]);
+            profile.cards.back().id = id;
+        }
+    });
+    game.start();
+    go("button_all-heroes");
+    go("ALL");
+    ASSERT_EQ(list().itemCount(), 1001);
+
+    const Point centre = list().boundsIn(nullptr).center();
+    for (int swipe = 0; swipe < 5; ++swipe)
+        game.drag(centre + Point{0, 180}, centre - Point{0, 180}, 6);
+    game.waitUntil("the list to rest", [&] { return !list().isScrolling(); });
+    screenshot("heroes-thousand");
+    const double position = list().verticalScrollPosition();
+    EXPECT_GT(position, 2000);
+    EXPECT_LE(liveObjectsByClass().at("CharacterProfileItemRenderer"), 7 * 6);
+
+    game.tapAt(centre);
+    if (!game.find<CharacterInfoView>())
+        game.tapAt(centre + Point{0, 20}); // The first tap may have fallen between two rows.
+    game.waitFor<CharacterInfoView>();
+    go("back");
+    EXPECT_EQ(game.waitFor<TabBar>()->selectedItem()->id, "ALL");
+    EXPECT_EQ(list().verticalScrollPosition(), position);
+}
+
+TEST_P(HeroesOnEachScreen, TheInformationShowsTheCardItsSkillsAndItsRace)
+{
+    game.start();
+    go("button_all-heroes");
+    screenshot("heroes");
+    openInfo(RUSTY_RAIN);
+    screenshot("hero-info");
+    EXPECT_TRUE(game.shows("220% of this hero's attack. Ready every 3 turns."));
+    EXPECT_TRUE(game.shows("Knight"));
+
+    go("LEADER_SKILL_DETAILS");
+    EXPECT_TRUE(game.shows("Iron Wall"));
+    go("STORY_DETAILS");
+    screenshot("hero-story");
+    EXPECT_FALSE(dynamic_cast<Control&>(*game.waitFor("moreArrow")).isEnabled());
+
+    go("help");
+    screenshot("hero-details");
+    EXPECT_TRUE(game.shows("Lycanthrope", game.waitFor<CharacterDetailsInfoPopUp>().get()));
+    go("close");
+    go("back");
+
+    openInfo(MOSS_BACK);
+    EXPECT_FALSE(game.find("LEADER_SKILL_DETAILS"));
+}
+
+TEST_P(HeroesOnEachScreen, SellingRemovesTheCardAndPaysOnClientAndServer)
+{
+    game.start();
+    go("button_all-heroes");
+    openInfo(MOSS_BACK);
+    const auto price = card(MOSS_BACK).sellPrices().at(0);
+    const auto owned = [&] { return game.profile().getResource(price.resourceId)->amount; };
+    const int before = owned();
+
+    go("sellButton");
+    screenshot("hero-sell");
+    EXPECT_EQ(game.waitFor<ResourceItemView>()->resource().amount, price.amount);
+    go("close");
+    EXPECT_TRUE(game.profile().hasCharacter(MOSS_BACK));
+
+    go("sellButton");
+    const Point confirm = game.waitFor("confirmSale")->boundsIn(nullptr).center();
+    game.tapAt(confirm);
+    game.tapAt(confirm);
+    game.waitFor<AllHeroesView>();
+    game.runFor(800);
+
+    EXPECT_FALSE(game.profile().hasCharacter(MOSS_BACK));
+    EXPECT_EQ(owned(), before + price.amount);
+    EXPECT_EQ(list().itemCount(), 10);
+    EXPECT_FALSE(liveObjectsByClass().contains("SellCharacterCommand"));
+    game.expectInSyncWithServer();
+
+    go("close");
+    game.waitUntilGone<AllHeroesView>();
+}
+
+TEST_F(HeroesJourney, UniqueCardsAndMembersOfAnyTeamCannotBeSold)
+{
+    startWithTeams({{RUSTY_RAIN}, {}, {MOSS_BACK}});
+    go("button_all-heroes");
+
+    for (const auto& [id, reason] : {std::pair{RUSTY_RAIN, "Unique"}, {MOSS_BACK, "In a team"}}) {
+        openInfo(id);
+        const auto button = game.waitFor<SellCharacterButton>();
+        EXPECT_EQ(button->label(), reason);
+        EXPECT_FALSE(button->isEnabled());
+        go("back");
+    }
+}
+
+TEST_F(HeroesJourney, TheWindowRecoversWhenItsTutorialIsSkipped)
+{
+    game.start();
+    go("button_all-heroes");
+    openInfo(LANTERN);
+    const auto window = game.waitFor<CharacterInfoWindow>();
+    const auto symbol = game.find<RaceSymbol>(window.get());
+    const Rect place = symbol->boundsIn(nullptr);
+
+    window->showTutorial();
+    game.stage().addChild(symbol); // As the race step borrows it.
+    ASSERT_FALSE(window->touchable());
+
+    game.dispatch(TutorialEvent(TutorialEvent::COMPLETE, {"characterInfo"}));
+    game.runFrames(2);
+    EXPECT_TRUE(window->touchable());
+    EXPECT_TRUE(window->contains(*symbol));
+    EXPECT_EQ(symbol->boundsIn(nullptr), place);
+}
+
+} // namespace
+
+} // namespace tarrowind

@@ -21,11 +21,18 @@ namespace {
     throw std::system_error(code, std::generic_category(), std::string("Cannot ") + action + " " + path.string());
 }
 
+constexpr char DRAFT_PREFIX[] = ".draft-";
+
+std::string ownDraftPrefix()
+{
+    return DRAFT_PREFIX + std::to_string(getpid()) + "-";
+}
+
 /// Beside the file, because only a rename within one file system is atomic.
 std::filesystem::path draftPathFor(const std::filesystem::path& path)
 {
     static std::atomic<unsigned> count = 0;
-    return path.parent_path() / (".draft-" + std::to_string(getpid()) + "-" + std::to_string(count++));
+    return path.parent_path() / (ownDraftPrefix() + std::to_string(count++));
 }
 
 } // namespace
@@ -61,6 +68,16 @@ void replaceFile(const std::filesystem::path& path, ByteView bytes, FileAccess a
     FileReplacement file(path, access);
     file.write(bytes);
     file.commit();
+}
+
+void removeAbandonedDrafts(const std::filesystem::path& folder)
+{
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        const std::string name = entry.path().filename();
+        if (name.starts_with(DRAFT_PREFIX) && !name.starts_with(ownDraftPrefix()))
+            std::filesystem::remove(entry, ignored);
+    }
 }
 
 std::filesystem::path executableDirectory()

@@ -21,6 +21,9 @@ enum class FileAccess { Shared, OwnerOnly };
 /// file is afterwards the old one or the new one, whole. Throws `std::system_error`.
 void replaceFile(const std::filesystem::path& path, ByteView bytes, FileAccess access = FileAccess::Shared);
 
+/// Deletes the unfinished replacements that other runs of the program have left in the folder itself.
+void removeAbandonedDrafts(const std::filesystem::path& folder);
+
 /// The folder of the running program.
 std::filesystem::path executableDirectory();
 

@@ -17,6 +17,9 @@ std::string describeWriteError(const std::system_error& error)
 ExtendedURLLoader::ExtendedURLLoader(const std::string& url, std::filesystem::path localPath)
     : _localPath(std::move(localPath))
 {
+    // A game that was killed while downloading has left its draft behind.
+    removeAbandonedDrafts(_localPath.parent_path());
+
     HttpRequest request{
         .url = url,
         .progress = {*this, [this](std::uint64_t loaded, std::uint64_t total) { progress.dispatch(loaded, total); }},

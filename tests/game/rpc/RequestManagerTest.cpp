@@ -389,23 +389,24 @@ struct Refusal {
 std::vector<Refusal> refusals()
 {
     const proto::ProxyResp ok{ProxyStatus::PROXY_OK};
-    const std::string incomplete = "Incomplete server response for BareCommand / serverErrorMessage";
+    const std::string apology = "Something went wrong on our side. Please try again.";
+    const std::string incomplete = "Incomplete server response for BareCommand / " + apology;
     return {
-        {replyFrame({ProxyStatus::PROXY_ERROR, "why"}),
-         "proxy error for request BareCommand:\nwhy / serverErrorMessage"},
+        {replyFrame({ProxyStatus::PROXY_ERROR, "why"}), "proxy error for request BareCommand:\nwhy / " + apology},
         {replyFrame({ProxyStatus::PROXY_SERVER_UNDER_MAINTENANCE}),
-         "maintenance / We are currently under maintenance.\nThis should not take too long, thank you for your "
+         "Down for maintenance / We are currently under maintenance.\nThis should not take too long, thank you for "
+         "your "
          "patience!"},
         {replyFrame(ok, {{ServerStatus::SERVER_NEEDS_RESYNC}}), "contentUpdatePopupTitle / contentUpdatePopupMessage"},
         {replyFrame({ProxyStatus{7}}, {{ServerStatus::SERVER_PLAYER_PROFILE_TRANSFERRED}}),
          "profileTransferredTitle / profileTransferredMessageAndroid"},
         {replyFrame(ok, {{ServerStatus::SERVER_ERROR, "why"}}),
-         "server error for request BareCommand:\nwhy / serverErrorMessage"},
+         "server error for request BareCommand:\nwhy / " + apology},
         {replyFrame(ok, {{ServerStatus::SERVER_ERROR, "why", "Sorry"}}),
          "server error for request BareCommand:\nwhy / Sorry"},
         {replyFrame(ok, {{ServerStatus{7}}}),
-         "Cannot decode server response for BareCommand proxy:200 server:7 / serverErrorMessage"},
-        {replyFrame(ok), "Cannot decode server response for BareCommand proxy:200 server:null / serverErrorMessage"},
+         "Cannot decode server response for BareCommand proxy:200 server:7 / " + apology},
+        {replyFrame(ok), "Cannot decode server response for BareCommand proxy:200 server:null / " + apology},
         {replyFrame(ok, {{ServerStatus::SERVER_OK}}), incomplete},
         {replyFrame(ok, {{ServerStatus::SERVER_OK}}, {{.serverTime = REPLY_TIME}}), incomplete},
     };

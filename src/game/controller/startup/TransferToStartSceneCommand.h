@@ -4,6 +4,8 @@
 
 namespace tarrowind {
 
+class BattleModel;
+
 /// Opens the game menu, or takes the player back into a battle that was left unfinished.
 class TransferToStartSceneCommand final : public BatchCommand {
 public:
@@ -12,7 +14,12 @@ public:
     void execute() override;
 
 private:
+    static constexpr double MUSIC_FADE_SECONDS = 1;
+
     void addGameMenuTasks();
+    void addResumeTasks();
+
+    Inject<BattleModel> _battleModel{*this};
 };
 
 } // namespace tarrowind

@@ -32,6 +32,7 @@ constexpr BuiltInText BUILT_IN_TEXTS[] = {
      {"确认", "確認", "확인", "確認", "ยืนยัน"}},
     {"upgrade", "upgrade",
      {"升级", "升級", "업그레이드", "アップグレード", "อัปเกรด"}},
+    {"maintenance", "Down for maintenance", ALL_AS_ENGLISH},
     {"serverError", "Server error", ALL_AS_ENGLISH},
     {"serverErrorMessage", "Something went wrong on our side. Please try again.", ALL_AS_ENGLISH},
     {"preloaderConnecting", "CONNECTING...",

@@ -1,0 +1,131 @@
+#include "base/Files.h"
+#include "devserver/DevServer.h"
+#include "game/backgroundtransfer/BTProtocol.h"
+#include "game/backgroundtransfer/DefaultImplementation.h"
+#include "platform/Loop.h"
+#include "platform/Platform.h"
+#include "platform/Storage.h"
+#include "support/SampleAssets.h"
+
+#include <gmock/gmock.h>
+
+namespace tarrowind {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+namespace {
+
+struct PortableTransfer : testing::Test, Owner {
+    PortableTransfer()
+    {
+        service->status.add(*this, [this](const std::string& level, const std::string& code) {
+            if (level != "download task progress")
+                statuses.push_back(level + ": " + code);
+        });
+    }
+
+    /// The statuses that the call leads to.
+    std::vector<std::string> call(std::string_view function, const std::vector<TransferKit::Argument>& arguments)
+    {
+        service->call(function, arguments);
+        platform.loop().runFor(100);
+        return std::exchange(statuses, {});
+    }
+
+    std::vector<std::string> unzip(const std::string& archive)
+    {
+        const auto path = platform.storage().dataDirectory() / "pack.zip";
+        replaceFile(path, asBytes(archive));
+        auto answer = call(BTNativeMethods::unZipTask, {path.string(), folder.string()});
+        std::filesystem::remove(path);
+        return answer;
+    }
+
+    /// Also those beside the storage directory.
+    std::set<std::string> files()
+    {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(platform.storage().dataDirectory())) {
+            if (!entry.is_directory())
+                names.insert(entry.path().lexically_relative(folder));
+        }
+        return names;
+    }
+
+    Platform platform;
+    std::filesystem::path folder = platform.storage().storageDirectory();
+    std::shared_ptr<DefaultImplementation> service = make<DefaultImplementation>();
+    std::vector<std::string> statuses;
+};
+
+} // namespace
+
+TEST_F(PortableTransfer, ExtractsOverWhatIsThere)
+{
+    replaceFile(folder / "a/old", asBytes("a longer old text"));
+
+    EXPECT_THAT(unzip(sample::zip({{"empty/", ""}, {"a/old", "new"}, {"b/c/d", "deep"}})),
+                ElementsAre("unzip complete: "));
+
+    EXPECT_THAT(files(), ElementsAre("a/old", "b/c/d"));
+    EXPECT_EQ(readWholeFile(folder / "a/old"), toBytes("new"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "empty"));
+}
+
+TEST_F(PortableTransfer, ABadArchiveWritesNothingAnywhere)
+{
+    auto flipped = sample::zip({{"file", "sound content"}});
+    flipped[flipped.find("sound")] = 'S';
+    const std::string archives[] = {
+        "not an archive",
+        flipped,
+        sample::zip({{"../escaped", "x"}}),
+        sample::zip({{"a/../../escaped", "x"}}),
+        sample::zip({{platform.storage().dataDirectory() / "escaped", "x"}}),
+    };
+
+    for (const auto& archive : archives) {
+        EXPECT_THAT(unzip(archive), ElementsAre(StartsWith("unzip error: Error unzipping file ")));
+        EXPECT_THAT(files(), IsEmpty());
+    }
+}
+
+TEST_F(PortableTransfer, OnlyAWholeDownloadLeavesAFile)
+{
+    devserver::DevServer host;
+    const std::string url = host.httpUrl() + "/pack";
+    const std::string id = escapeTaskId("s:" + url);
+    const auto download = [&](int status, const std::string& name) {
+        host.overrideHttp("/pack", status, "content");
+        return call(BTNativeMethods::createDownloadTask, {"s", url, (folder / name).string()});
+    };
+    replaceFile(folder / ".draft-0-7", asBytes("what a killed game left"));
+
+    EXPECT_THAT(download(200, "whole"), ElementsAre("download task completed: " + id));
+    EXPECT_THAT(download(500, "refused"), ElementsAre(StartsWith("download task error: " + id + " ")));
+    EXPECT_THAT(download(200, "whole/unwritable"),
+                ElementsAre(StartsWith("download task error: " + id + " Unable to write the file to the disk ")));
+
+    host.overrideHttp("/pack", 200, "content");
+    service->call(BTNativeMethods::createDownloadTask, {"s", url, (folder / "cancelled").string()});
+    EXPECT_THAT(call(BTNativeMethods::cancelDownloadTask, {"s:" + url}),
+                ElementsAre("download task error: " + id + " Error 1008 Download cancelled"));
+
+    EXPECT_THAT(files(), ElementsAre("whole"));
+    EXPECT_EQ(readWholeFile(folder / "whole"), toBytes("content"));
+}
+
+TEST_F(PortableTransfer, RefusesWhatItCannotDo)
+{
+    EXPECT_THAT(call(BTNativeMethods::unZipTask, {"one"}), ElementsAre("bt error: Wrong number of parameters"));
+    EXPECT_THAT(call(BTNativeMethods::cancelDownloadTask, {"t"}),
+                ElementsAre("bt error: Cannot cancel task t, its not loading"));
+    EXPECT_THAT(call(BTNativeMethods::saveFileTask, {"file", asBytes("x")}), IsEmpty());
+    EXPECT_THAT(call(BTNativeMethods::saveFileTask, {"file/inside", asBytes("x")}),
+                ElementsAre(StartsWith("bt error: Error storing file file/inside ")));
+    EXPECT_THAT(files(), ElementsAre("file"));
+}
+
+} // namespace tarrowind

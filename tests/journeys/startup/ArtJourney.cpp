@@ -1,0 +1,239 @@
+#include "engine/context/EventBus.h"
+#include "game/events/LoadingEvents.h"
+#include "game/model/player/PlayerProfile.h"
+#include "game/utils/LocalStorage.h"
+#include "journeys/startup/StartUp.h"
+#include "support/SampleAssets.h"
+#include "support/ScriptedTransfer.h"
+
+namespace tarrowind {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr char DOWNLOAD_LINE[] = "downloading art assets from";
+
+struct ArtDelivery : StartUp {
+    static std::string storedVersion()
+    {
+        return LocalStorage::retrieveMessage(LocalStorage::PREF_ART_VERSION).value_or("");
+    }
+
+    std::string announcePatch()
+    {
+        const auto location = game.host().httpUrl() + "/art/autumn/patch/";
+        game.server().setArt("autumn", location);
+        return location;
+    }
+
+    void offerPatch(const std::string& archive)
+    {
+        announcePatch();
+        game.host().overrideHttp("/art/autumn/patch/PC_SD.zip", 200, archive);
+    }
+
+    bool wasTracked(const std::string& text)
+    {
+        game.runFor(100);
+        return std::ranges::any_of(game.host().posts(), [&](const auto& post) {
+            return post.body.find("downloading_assets_") != std::string::npos &&
+                   post.body.find(text) != std::string::npos;
+        });
+    }
+};
+
+/// On an iOS device whose own service was downloading when the game last ended.
+struct NativeArtDelivery : ArtDelivery {
+    void launchWhileLoading(const std::string& url)
+    {
+        install();
+        useAnIPhone();
+        game.preparePlatform = [this](Platform& platform) {
+            service = ScriptedTransfer::installOn(platform);
+            platform.kits().excludeFromBackups = [this](const fs::path& folder) { excluded.push_back(folder); };
+        };
+        game.launch();
+        game.waitUntil("the session", [&] { return !service->calls.empty(); });
+        service->calls.clear();
+        taskId = service->addRunningTask("session_ID", url);
+        service->status.dispatch("session initialized", "session_ID " + taskId);
+    }
+
+    std::shared_ptr<ScriptedTransfer> service;
+    std::string taskId;
+    std::vector<fs::path> excluded;
+};
+
+} // namespace
+
+TEST_F(ArtDelivery, OnlyTheFirstStartAsksForANameAndDownloads)
+{
+    game.startAsNewPlayer("Ada");
+    EXPECT_EQ(storedVersion(), game.host().artVersion());
+    EXPECT_FALSE(fs::exists(storage() / "assets.zip"));
+    EXPECT_TRUE(wasTracked("timeInMilliSecs"));
+
+    game.restart();
+
+    EXPECT_EQ(game.profile().name(), "Ada");
+    for (const char* line : {DOWNLOAD_LINE, "Found assets.zip", "updated game content"})
+        EXPECT_EQ(game.errors.linesWith(line), 1) << line;
+}
+
+TEST_F(ArtDelivery, ABrokenDownloadIsRetried)
+{
+    install();
+    game.host().overrideHttp("/art/", 503);
+    offerPatch(sample::zip({{"SD/added.txt", "new"}}));
+
+    game.launch();
+    std::vector<std::string> shown;
+    Scope listening;
+    game.waitFor<ErrorPopup>();
+    game.get<EventBus>().addEventListener(SetPreloaderTextEvent::TYPE, listening,
+                                          [&](const SetPreloaderTextEvent& event) { shown.push_back(event.mainText); });
+    answer("Error downloading assets :(");
+    game.waitForScene("GAME_MENU");
+
+    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+    EXPECT_THAT(shown,
+                ElementsAre("Downloading 0 of ?? MB", "Downloading 0.00 of 0.00 MB", "Unpacking... 0%", "Starting..."));
+    EXPECT_TRUE(wasTracked("download_native_error"));
+    EXPECT_TRUE(fs::exists(storage() / "SD/added.txt"));
+}
+
+TEST_F(ArtDelivery, APatchDeletesItsListedFilesButNothingOutside)
+{
+    install();
+    const auto outside = game.settings.dataDirectory / "outside.txt";
+    for (const auto& file : {storage() / "SD/old.txt", storage() / "common/old.txt", outside})
+        replaceFile(file, asBytes("old"));
+    offerPatch(
+        sample::zip({{"deletedFiles.txt", "SD/old.txt\nSD/missing.txt\n\n../outside.txt\nSD/../../outside.txt\n" +
+                                              outside.string() + "\ncommon/old.txt\n"}}));
+    game.errors.expect("non existent file! SD/missing.txt");
+
+    game.restart();
+
+    for (const char* name : {"SD/old.txt", "common/old.txt", "deletedFiles.txt"})
+        EXPECT_FALSE(fs::exists(storage() / name)) << name;
+    EXPECT_TRUE(fs::exists(outside));
+    EXPECT_EQ(storedVersion(), "autumn");
+}
+
+TEST_F(ArtDelivery, AGameKilledAtAnyStepStartsProperlyTheNextTime)
+{
+    install();
+    for (const char* step : {DOWNLOAD_LINE, "DownloadMainAssetsAsyncTask complete", "Found assets.zip"}) {
+        SCOPED_TRACE(step);
+        game.host().bumpArtVersion();
+        game.launch();
+        waitForLogLine(step);
+        EXPECT_NE(storedVersion(), game.host().artVersion());
+        game.quit();
+        // Extracting takes one turn, so this stands for its being cut short.
+        fs::remove_all(storage() / "SD/ui");
+
+        game.restart();
+        EXPECT_EQ(storedVersion(), game.host().artVersion());
+    }
+}
+
+TEST_F(ArtDelivery, AnArchiveThatWasNotDeletedIsExtractedAgain)
+{
+    install();
+    replaceFile(storage() / "assets.zip", asBytes(sample::zip({{"SD/added.txt", "new"}})));
+
+    game.restart();
+
+    EXPECT_TRUE(fs::exists(storage() / "SD/added.txt"));
+    EXPECT_EQ(storedVersion(), game.host().artVersion());
+}
+
+TEST_F(ArtDelivery, AFailedExtractionClearsTheArtForTheNextStart)
+{
+    install();
+    offerPatch(sample::zip({{"../outside.txt", "x"}}));
+    game.errors.expect("Failed to extract .zip file");
+    game.errors.expect("Asset does not exist");
+
+    game.launch();
+    game.waitFor("Failed to extract assets :(");
+
+    EXPECT_EQ(storedVersion(), "");
+    for (const char* name : {"SD", "common", "assets.zip", "../outside.txt"})
+        EXPECT_FALSE(fs::exists(storage() / name)) << name;
+}
+
+TEST_F(ArtDelivery, MissingArtIsFetchedAtTheNextStart)
+{
+    install();
+    fs::remove_all(storage() / "SD");
+    game.errors.expect("assets folder does not have enough files");
+
+    game.launch();
+    game.waitFor("Failed to initialize game art");
+    EXPECT_TRUE(wasTracked("art_folder_corrupt"));
+
+    game.restart();
+}
+
+TEST_F(NativeArtDelivery, ARunningDownloadIsResumedWithVisibleProgress)
+{
+    const auto url = announcePatch() + "iOS_SD.zip";
+    launchWhileLoading(url);
+    EXPECT_THAT(service->calls, ElementsAre("BGT_resumeDownloadTask session_ID:" + url));
+
+    service->status.dispatch("download task progress", taskId + " 524288 0");
+    game.waitFor("Downloading 0.50 of ?? MB");
+    service->status.dispatch("download task progress", taskId + " 524288 2097152");
+    game.waitFor("Downloading 0.50 of 2.00 MB");
+    replaceFile(storage() / "assets.zip", {});
+    service->status.dispatch("download task completed", taskId);
+    waitForLogLine("Found assets.zip");
+    service->status.dispatch("unzip progress", "37");
+    game.waitFor("Unpacking... 37%");
+    service->status.dispatch("unzip complete", "");
+    game.waitForScene("GAME_MENU");
+
+    EXPECT_EQ(storedVersion(), "autumn");
+    EXPECT_EQ(excluded.size(), 2);
+    EXPECT_FALSE(wasTracked("downloading_assets_start"));
+}
+
+TEST_F(NativeArtDelivery, AnOutdatedDownloadIsReplaced)
+{
+    const auto url = announcePatch() + "iOS_SD.zip";
+    launchWhileLoading("old");
+    service->status.dispatch("download task error", taskId + " cancelled");
+    game.runFor(1000);
+
+    EXPECT_THAT(service->calls,
+                ElementsAre("BGT_cancelDownloadTask session_ID:old", "BGT_createDownloadTask session_ID",
+                            "BGT_resumeDownloadTask session_ID:" + url));
+    EXPECT_FALSE(game.find<ErrorPopup>());
+}
+
+TEST_F(NativeArtDelivery, TheDownloadNeedsRoomForItselfAndItsExtraction)
+{
+    constexpr std::uint64_t NEEDED = 22 << 20;
+    const auto url = announcePatch() + "iOS_SD.zip";
+    launchWhileLoading(url);
+    const auto reportTenMegabytes = [&](std::uint64_t freeSpace) {
+        game.platform().storage().limitFreeSpace(freeSpace);
+        service->status.dispatch("download task progress", taskId + " 0 10485760");
+        game.runFor(500);
+    };
+
+    reportTenMegabytes(NEEDED + 1);
+    EXPECT_FALSE(game.find<ErrorPopup>());
+    reportTenMegabytes(NEEDED);
+
+    EXPECT_TRUE(game.shows("needs 22.00 MB"));
+    EXPECT_EQ(service->calls.back(), "BGT_cancelDownloadTask session_ID:" + url);
+    EXPECT_TRUE(wasTracked("no_disk_space"));
+}
+
+} // namespace tarrowind

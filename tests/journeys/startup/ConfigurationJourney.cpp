@@ -1,0 +1,97 @@
+#include "game/application/Constants.h"
+#include "game/model/content/Localization.h"
+#include "game/utils/LocalStorage.h"
+#include "game/viewlayer/components/popup/VersionUpgradePopup.h"
+#include "journeys/startup/StartUp.h"
+#include "platform/Lifecycle.h"
+
+namespace tarrowind {
+
+namespace {
+constexpr char CONFIG_PATH[] = "/clientconfig/clientConfig.json";
+}
+
+TEST_F(StartUp, AnUnknownVersionIsAskedToUpgradeAndSendsNoLogin)
+{
+    install();
+    game.settings.application.versionNumber = "0.9.0";
+
+    game.launch();
+    game.waitFor<VersionUpgradePopup>();
+    game.runFor(20'000);
+
+    EXPECT_EQ(Constants::environment(), "none");
+    EXPECT_THAT(game.server().requests(), testing::IsEmpty());
+}
+
+TEST_F(StartUp, TheFirstGatewayOfTheOverridingVersionWins)
+{
+    game.preparePlatform = [](Platform&) {
+        LocalStorage::storeMessage(LocalStorage::PREF_CLIENT_VERSION_DEBUG_OVERRIDE, "2.5");
+    };
+    game.host().overrideHttp(CONFIG_PATH, 200, R"({"ports": [], "iOS": {"gateways": [
+        {"version": "1.0.0", "environmentName": "old", "url": "127.0.0.2"},
+        {"version": 2.50, "environmentName": "first", "url": "127.0.0.3"},
+        {"version": "2.5", "environmentName": "second", "url": "127.0.0.4"}]}})");
+
+    game.launch();
+    game.waitForScene("PRELOADER");
+
+    EXPECT_EQ(Constants::environment(), "first");
+    EXPECT_EQ(Constants::host(), "127.0.0.3");
+    EXPECT_THAT(Constants::serverPorts(), testing::ElementsAre(8080, 80));
+}
+
+TEST_F(StartUp, AMalformedConfigurationIsShownAndAskedForAgain)
+{
+    const std::string gateways = R"("iOS": {"gateways": [{"version": "1.0.0", "environmentName": "e", "url": "h"}]})";
+    const std::string files[] = {
+        "<html>",
+        R"({"Android": {}})",
+        R"({"iOS": {"gateways": [{"environmentName": "e", "url": "h"}]}})",
+        R"({"ports": [80, 0], )" + gateways + "}",
+        R"({"ports": [65536], )" + gateways + "}",
+        R"({"ports": ["http"], )" + gateways + "}",
+    };
+    install();
+    for (const auto& file : files) {
+        game.host().overrideHttp(CONFIG_PATH, 200, file);
+        game.errors.expect("Cannot parse config JSON. " + file);
+    }
+
+    game.launch();
+    for (const auto& file : files) {
+        EXPECT_EQ(game.waitFor<ErrorPopup>()->message(), file);
+        answer("Server error");
+    }
+    game.waitForScene("GAME_MENU");
+}
+
+TEST_F(StartUp, AnUnreachableHostIsShownOnReturnAndRetried)
+{
+    install();
+    // A port that was free a moment ago.
+    devserver::DevServerOptions options;
+    {
+        const devserver::DevServer gone;
+        game.settings.fileHost = gone.httpUrl();
+        options.httpPort = std::stoi(gone.httpUrl().substr(gone.httpUrl().rfind(':') + 1));
+    }
+    game.errors.expect("Unable to load config file");
+    game.launch();
+    game.platform().lifecycle().setActive(false);
+    game.runFor(10'000);
+    EXPECT_FALSE(game.find<ErrorPopup>());
+    game.platform().lifecycle().setActive(true);
+
+    // The file host that comes up points to the game server that was there all along.
+    devserver::DevServer host(options);
+    host.overrideHttp(CONFIG_PATH, 200,
+                      R"({"iOS": {"gateways": [{"version": "1.0.0", "environmentName": "dev", "url": "127.0.0.1"}]},
+                          "ports": [)" +
+                          std::to_string(game.host().port()) + "]}");
+    answer(Localization::getText("noInternetPopupTitle"));
+    game.waitForScene("GAME_MENU");
+}
+
+} // namespace tarrowind

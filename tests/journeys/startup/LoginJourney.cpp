@@ -1,0 +1,175 @@
+#include "engine/display/DisplayEngine.h"
+#include "engine/ui/controls/Button.h"
+#include "game/application/Constants.h"
+#include "game/model/content/Localization.h"
+#include "game/model/player/PlayerProfile.h"
+#include "game/utils/LocalStorage.h"
+#include "game/viewlayer/components/popup/account/FirstStartEnterNamePopup.h"
+#include "journeys/startup/StartUp.h"
+#include "platform/Lifecycle.h"
+#include "platform/Loop.h"
+#include "platform/kits/PhoneKits.h"
+
+namespace tarrowind {
+
+using proto::ReqRepType;
+
+namespace {
+
+struct FakeGameServices : GameServicesKit {
+    bool isSupported() const override { return true; }
+    bool isSignedIn() const override { return signedIn; }
+    std::optional<Player> player() const override { return current; }
+
+    void succeed()
+    {
+        signedIn = true;
+        signInSucceeded.dispatch();
+    }
+
+    bool signedIn = false;
+    std::optional<Player> current = Player{.id = "G:secret", .displayName = "Grace H", .alias = "Grace"};
+};
+
+struct FirstStart : StartUp {
+    FirstStart()
+    {
+        game.installArt();
+        game.preparePlatform = [this](Platform& platform) { platform.kits().gameServices = services; };
+    }
+
+    bool isEnabled(const std::string& name) { return dynamic_cast<Button&>(*game.waitFor(name)).isEnabled(); }
+
+    void typeName(const std::string& name)
+    {
+        game.tap("nameInput");
+        game.type(name);
+    }
+
+    std::shared_ptr<FakeGameServices> services = std::make_shared<FakeGameServices>();
+};
+
+} // namespace
+
+TEST_F(FirstStart, TheNameIsTrimmedCutAndSentOnce)
+{
+    game.settings.device.language = "en-GB";
+    game.launch();
+    typeName("  ");
+    game.platform().input().sendKey(Key::Enter);
+    EXPECT_FALSE(isEnabled("localStart"));
+
+    game.type("Ada of the Old Tower");
+    game.platform().input().sendKey(Key::Enter);
+    game.waitForScene("GAME_MENU");
+    game.restart();
+
+    EXPECT_EQ(game.profile().name(), "Ada of the Ol");
+    const auto syncs = requests(ReqRepType::SyncPlayer);
+    EXPECT_EQ(syncs.at(0).reqSyncPlayer->langId, "en-gb");
+    EXPECT_EQ(syncs.at(1).reqSyncPlayer->username, std::nullopt);
+    EXPECT_EQ(game.errors.linesWith(LocalStorage::retrievePermanentMessage(Constants::KEY_CINTA).value()), 0);
+}
+
+TEST_F(FirstStart, GameServicesGiveTheNameAndTheirIdIsNeverLogged)
+{
+    useAnIPhone();
+    services->signedIn = true;
+
+    game.launch();
+    game.tap("gameServicesStart");
+    game.waitForScene("GAME_MENU");
+
+    EXPECT_EQ(game.profile().name(), "Grace");
+    EXPECT_EQ(*requests(ReqRepType::AllInOneLogin).at(0).reqAllInOneLogin,
+              proto::ReqAllInOneLogin{.gameCenterId = "G:secret"});
+    EXPECT_EQ(game.errors.linesWith("G:secret"), 0);
+    EXPECT_FALSE(game.find<FirstStartEnterNamePopup>());
+}
+
+TEST_F(FirstStart, ASignInWithoutAPlayerFailsAndALateOneIsIgnored)
+{
+    const auto player = std::exchange(services->current, std::nullopt);
+    game.launch();
+    typeName("Ada");
+    game.tap("gameServicesStart");
+    services->succeed();
+    game.runFor(1900);
+    EXPECT_FALSE(isEnabled("localStart") || isEnabled("gameServicesStart"));
+    EXPECT_EQ(loginCount(), 0);
+
+    services->signedIn = false;
+    services->current = player;
+    game.tap("gameServicesStart");
+    game.tap("localStart");
+    services->succeed();
+    game.waitForScene("GAME_MENU");
+
+    EXPECT_EQ(loginCount(), 1);
+    EXPECT_EQ(game.profile().name(), "Ada");
+}
+
+TEST_F(FirstStart, ATransferredKeyIsKeptUntilANewAccountReplacesIt)
+{
+    game.installAccount("mid");
+    game.server().retireKey();
+    game.launch();
+    const auto oldKey = LocalStorage::retrievePermanentMessage(Constants::KEY_CINTA);
+
+    game.waitFor("Account active in another device");
+    game.tap("CONFIRM");
+    typeName("Bea");
+    EXPECT_EQ(LocalStorage::retrievePermanentMessage(Constants::KEY_CINTA), oldKey);
+    game.tap("localStart");
+    game.waitForScene("GAME_MENU");
+    game.restart();
+
+    EXPECT_EQ(game.profile().name(), "Bea");
+}
+
+TEST_F(StartUp, MaintenanceShowsItsTextAndIsRetried)
+{
+    install();
+    game.addFault(
+        {.operation = ReqRepType::AllInOneLogin, .proxyStatus = proto::ProxyStatus::PROXY_SERVER_UNDER_MAINTENANCE});
+    game.host().overrideHttp("/clientconfig/maintenance.txt", 200, "Back at noon");
+
+    game.launch();
+    game.waitFor("Back at noon");
+    game.runFor(500);
+    game.tap("Retry");
+    game.waitForScene("GAME_MENU");
+}
+
+TEST_F(StartUp, AnHourInTheBackgroundOffersAReload)
+{
+    const auto stayAway = [&](double duration) {
+        game.platform().lifecycle().setActive(false);
+        EXPECT_FALSE(DisplayEngine::current().isStarted());
+        game.skipTime(duration);
+        game.platform().lifecycle().setActive(true);
+        game.runFor(1000);
+    };
+    install();
+    game.launch();
+    game.waitForScene("PRELOADER");
+    stayAway(2 * Constants::ONE_HOUR_IN_MILLISECONDS);
+    game.waitForScene("GAME_MENU");
+    stayAway(Constants::ONE_HOUR_IN_MILLISECONDS - 1000);
+    EXPECT_FALSE(game.find<ErrorPopup>());
+
+    const auto reload = [&] {
+        stayAway(Constants::ONE_HOUR_IN_MILLISECONDS + 1);
+        answer("Welcome back", "Reload");
+        game.waitForScene("PRELOADER");
+        game.waitForScene("GAME_MENU");
+        game.runFor(10'000);
+        return liveObjectsByClass();
+    };
+    const auto objects = reload();
+    EXPECT_EQ(reload(), objects);
+    EXPECT_EQ(loginCount(), 3);
+    game.expectInSyncWithServer();
+}
+
+} // namespace tarrowind

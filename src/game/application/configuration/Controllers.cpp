@@ -1,6 +1,7 @@
 #include "game/application/configuration/Configuration.h"
 
 #include "engine/context/EventCommandMap.h"
+#include "game/controller/dialogue/DialogueCommand.h"
 #include "game/application/AppInitEvent.h"
 #include "game/controller/cards/SellCharacterCommand.h"
 #include "game/controller/menu/GameMenuSceneTransitionController.h"
@@ -27,7 +28,9 @@ void Controllers::configure(EventCommandMap& commandMap)
 
     // Gestures and tarot.
 
-    // Battle scene.
+    // Story dialogues.
+    commandMap.map<DialogueCommand>(DialogueEvent::ACTIVATE_DIALOGUE);
+    commandMap.map<DialogueCommand>(DialogueEvent::FINISHED_DIALOGUE);
 
     // Battle entry and exit.
     commandMap.map<BattleEnterCommand>(MapLocationEvent::ENTER);

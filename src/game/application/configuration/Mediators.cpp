@@ -8,6 +8,7 @@
 #include "game/viewlayer/components/menu/team/SwapTeamCharactersView.h"
 #include "game/viewlayer/components/menu/team/info/CharacterInfoWindow.h"
 #include "game/viewlayer/mediators/BattleLoaderSceneMediator.h"
+#include "game/viewlayer/mediators/DialogueViewMediator.h"
 #include "game/viewlayer/mediators/GameMenuSceneMediator.h"
 #include "game/viewlayer/mediators/PreloaderMediator.h"
 #include "game/viewlayer/mediators/RpcErrorPopupMediator.h"
@@ -43,6 +44,9 @@ void Mediators::configure(MediatorMap& mediatorMap)
     mediatorMap.map<SkillBar, SkillBarMediator>();
     mediatorMap.map<BattleAttackTimerBar, BattleAttackTimerBarMediator>();
     mediatorMap.map<DropsLayer, DropsLayerMediator>();
+
+    // Story dialogues.
+    mediatorMap.map<DialogueView, DialogueViewMediator>();
 
     // Battle entry and exit.
 

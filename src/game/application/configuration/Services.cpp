@@ -1,6 +1,7 @@
 #include "game/application/configuration/Configuration.h"
 
 #include "engine/context/Injector.h"
+#include "game/controller/dialogue/DialogueService.h"
 #include "game/features/battle/BattleLoadService.h"
 #include "game/features/battle/BattleService.h"
 #include "game/model/notifications/NotificationManager.h"
@@ -22,6 +23,7 @@ void Services::configure(Injector& injector)
     injector.mapSingleton<ClaimPvPHarvestService>();
     injector.mapSingleton<BattleLoadService>();
     injector.mapSingleton<BattleService>();
+    injector.mapSingleton<DialogueService>();
 
     // Every reply reaches this one through its static instance, so it must exist before the first request.
     injector.getInstance<NotificationManager>();

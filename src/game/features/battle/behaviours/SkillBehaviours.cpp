@@ -109,7 +109,8 @@ std::shared_ptr<Character> MeleeSingleSkillAttackBehaviour::findTarget()
 void MeleeSingleSkillAttackBehaviour::hit(Character& target)
 {
     ++_currentHit;
-    if (_currentHit < _totalHits && &target != &_character)
+    // A flinch would cut off the clip of a target that is casting, and make it cast twice.
+    if (_currentHit < _totalHits && !target.isInState(State::SKILL_ATTACK))
         target.graphic()->gotoLabel(Label::DAMAGE, true);
     if (_currentHit != _totalHits)
         return;

@@ -25,9 +25,8 @@ std::string promptStyleSheet()
 {
     std::string css;
     for (const auto& [name, color] : {std::pair{"normal", "#ffffff"}, {"ally", "#72a9db"}, {"enemy", "#dd6868"}}) {
-        css +=
-            fmt::format(".{} {{ font-family: {}; font-size: 35; font-weight: bold; text-align: center; color: {}; }}",
-                        name, FontHelper::FRONTENAC_BOLD(), color);
+        css += fmt::format(".{} {{ font-family: {}; font-size: 35; text-align: center; color: {}; }}", name,
+                           FontHelper::FRONTENAC_BOLD(), color);
     }
     return css;
 }

@@ -20,8 +20,12 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Surface checkedSurface(SDL_Surface* surface)
 {
-    if (!surface)
-        throw std::runtime_error(SDL_GetError());
+    if (!surface) {
+        // SDL keeps a message for each thread, and frees it by itself only for threads that it started.
+        const std::string reason = SDL_GetError();
+        SDL_TLSCleanup();
+        throw std::runtime_error(reason);
+    }
     return {surface, SDL_FreeSurface};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
-#include "proto/Operations.h"
+#include "proto/Currency.h"
 #include <string>
 
 namespace tarrowind {

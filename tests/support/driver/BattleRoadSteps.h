@@ -1,6 +1,6 @@
 #pragma once
 
-#include "proto/Operations.h"
+#include "proto/Currency.h"
 #include "support/driver/Driver.h"
 
 namespace tarrowind {

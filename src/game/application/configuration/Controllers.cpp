@@ -5,14 +5,18 @@
 #include "game/application/AppInitEvent.h"
 #include "game/controller/cards/SellCharacterCommand.h"
 #include "game/controller/menu/GameMenuSceneTransitionController.h"
+#include "game/controller/pvp/PvPControllers.h"
+#include "game/controller/quickcombat/ShowQuickCombatCommand.h"
+#include "game/controller/shop/BuyEnergyController.h"
 #include "game/controller/startup/GameInitCommand.h"
+#include "game/events/ShowQuickCombatEvent.h"
+#include "game/features/battle/commands/BattleCheckCurrencyCommand.h"
 #include "game/features/battle/commands/PvPEndCommands.h"
 #include "game/features/battle/commands/RepeatBattleCommand.h"
 #include "game/features/battle/tasks/BattleDefeatCommand.h"
 #include "game/features/battle/tasks/BattleEnterCommand.h"
 #include "game/features/battle/tasks/BattleExitCommand.h"
 #include "game/features/battle/tasks/BattleVictoryCommand.h"
-#include "game/controller/pvp/PvPControllers.h"
 
 namespace tarrowind {
 
@@ -42,6 +46,9 @@ void Controllers::configure(EventCommandMap& commandMap)
     commandMap.map<PVPEndSceneCommand>(PvPEvent::LAYER_CONFLICT);
     commandMap.map<PVPTryAgainCommand>(BattlePvPEndSceneEvent::TRY_AGAIN);
     commandMap.map<RepeatBattleCommand>(RepeatBattleEvent::TYPE);
+    commandMap.map<BattleCheckCurrencyCommand>(BattleCheckCurrencyEvent::TYPE);
+    commandMap.map<BuyEnergyController>(BuyEnergyEvent::BUY);
+    commandMap.map<ShowQuickCombatCommand>(ShowQuickCombatEvent::SHOW_QUICK_COMBAT);
 
     // Team and heroes.
     commandMap.map<SellCharacterCommand>(SellCharacterEvent::TYPE);

@@ -9,7 +9,15 @@
 #include "game/viewlayer/components/menu/team/info/CharacterInfoWindow.h"
 #include "game/viewlayer/mediators/BattleLoaderSceneMediator.h"
 #include "game/viewlayer/mediators/DialogueViewMediator.h"
+#include "game/viewlayer/components/menu/team/SwapTeamCharactersView.h"
+#include "game/viewlayer/components/menu/team/info/CharacterInfoWindow.h"
+#include "game/viewlayer/components/scenes/UnbuiltPvPEndScene.h"
+#include "game/viewlayer/mediators/BattleCompleteSceneMediator.h"
+#include "game/viewlayer/mediators/BattleLoaderSceneMediator.h"
+#include "game/viewlayer/mediators/CurrencyPopupMediators.h"
 #include "game/viewlayer/mediators/GameMenuSceneMediator.h"
+#include "game/viewlayer/mediators/GoToBattleContentMediator.h"
+#include "game/viewlayer/mediators/LevelUpPopupMediator.h"
 #include "game/viewlayer/mediators/PreloaderMediator.h"
 #include "game/viewlayer/mediators/RpcErrorPopupMediator.h"
 #include "game/viewlayer/mediators/TeamMediators.h"
@@ -49,6 +57,12 @@ void Mediators::configure(MediatorMap& mediatorMap)
     mediatorMap.map<DialogueView, DialogueViewMediator>();
 
     // Battle entry and exit.
+    mediatorMap.map<GoToBattleContent, GoToBattleContentMediator>();
+    mediatorMap.map<BattleCompleteScene, BattleCompleteSceneMediator>();
+    mediatorMap.map<UnbuiltPvPEndScene, UnbuiltPvPEndSceneMediator>();
+    mediatorMap.map<NotEnoughCurrencyPopup, NotEnoughCurrencyPopupMediator>();
+    mediatorMap.map<RefillStaminaPopup, RefillStaminaPopupMediator>();
+    mediatorMap.map<LevelUpPopup, LevelUpPopupMediator>();
 
     // Team and heroes.
     mediatorMap.map<SellCharacterButton, SellCharacterButtonMediator>();

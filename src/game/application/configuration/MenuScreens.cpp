@@ -2,6 +2,7 @@
 
 #include "game/application/Globals.h"
 #include "game/viewlayer/components/menu/MenuContent.h"
+#include "game/viewlayer/components/menu/battle/GoToBattleContent.h"
 #include "game/viewlayer/components/menu/team/AllHeroesView.h"
 #include "game/viewlayer/components/menu/team/EditTeamView.h"
 #include "game/viewlayer/components/menu/team/SwapTeamCharactersView.h"
@@ -21,6 +22,7 @@ MenuScreens::MenuScreens()
     rows[MenuId::CHARACTER_INFO] = [](const MenuData& data) { return make<CharacterInfoView>(data.card); };
 
     // Battle entry.
+    rows[MenuId::GO_TO_BATTLE] = [](const MenuData& data) { return make<GoToBattleContent>(data.locationId); };
 
     // Timed locations and the event board.
 

@@ -6,6 +6,7 @@
 #include "game/model/AppRatingModel.h"
 #include "game/model/GameServicesModel.h"
 #include "game/model/PushNotificationModel.h"
+#include "game/model/QuickCombatModel.h"
 #include "game/model/timed/TimedLocationModel.h"
 
 namespace tarrowind {
@@ -18,6 +19,7 @@ void Models::configure(Injector& injector)
     injector.mapSingleton<TimedLocationModel>();
     injector.mapSingleton<BattleModel>();
     injector.mapSingleton<AppRatingModel>();
+    injector.mapSingleton<QuickCombatModel>();
 }
 
 } // namespace tarrowind

@@ -2,9 +2,12 @@
 
 #include "game/application/Globals.h"
 #include "game/features/battle/scene/BattleScene.h"
+#include "game/viewlayer/components/scenes/BattleCompleteScene.h"
+#include "game/viewlayer/components/scenes/BattleDefeatScene.h"
 #include "game/viewlayer/components/scenes/BattleLoaderScene.h"
 #include "game/viewlayer/components/scenes/GameMenuScene.h"
 #include "game/viewlayer/components/scenes/PreloaderScene.h"
+#include "game/viewlayer/components/scenes/UnbuiltPvPEndScene.h"
 
 namespace tarrowind {
 
@@ -18,8 +21,16 @@ Scenes::Scenes()
     rows[SceneBase::BATTLE] = [](auto&) { return make<BattleScene>(); };
 
     // Its results.
+    rows[SceneBase::BATTLE_COMPLETE] = [](auto&) { return make<BattleCompleteScene>(); };
+    rows[SceneBase::BATTLE_DEFEAT] = [](auto&) { return make<BattleDefeatScene>(); };
 
     // The results of PvP.
+    rows[SceneBase::BATTLE_PVP_COMPLETE] = [](auto&) {
+        return make<UnbuiltPvPEndScene>(SceneBase::BATTLE_PVP_COMPLETE, "pvpLayerHeld");
+    };
+    rows[SceneBase::BATTLE_PVP_CONFLICT] = [](auto&) {
+        return make<UnbuiltPvPEndScene>(SceneBase::BATTLE_PVP_CONFLICT, "pvpLayerLost");
+    };
 }
 
 std::shared_ptr<SceneBase> Scenes::create(const std::string& sceneName, const std::string& locationId)

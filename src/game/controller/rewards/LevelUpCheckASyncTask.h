@@ -4,10 +4,10 @@
 
 namespace tarrowind {
 
-/// Takes the levels that the player has earned, and celebrates them. Not built yet: it completes at once.
+/// Takes the levels that the player has earned, and celebrates the last of them.
 class LevelUpCheckASyncTask final : public AsyncTask {
 public:
-    void execute() override { dispatchCompleteSignal(); }
+    void execute() override;
 };
 
 } // namespace tarrowind

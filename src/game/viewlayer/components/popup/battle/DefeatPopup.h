@@ -1,27 +1,30 @@
 #pragma once
 
-#include "game/viewlayer/components/popup/ConfirmOrCancelPopup.h"
+#include "game/viewlayer/components/popup/PopupBase.h"
 
 namespace tarrowind {
 
-/// Offers a continue for gems. A plain question, until it gets its own look.
-class DefeatPopup final : public ConfirmOrCancelPopup {
+/// Over a lost battle, offers to revive the heroes for gems.
+class DefeatPopup final : public PopupBase {
 public:
-    DefeatPopup() : ConfirmOrCancelPopup({}, {}) {}
+    DefeatPopup();
 
     /// The popup stays open.
     Signal<> onContinueClicked;
     /// When it has closed.
     Signal<> onRetreatClicked;
 
-    void setValues(double price) { _text = "X" + numberText(price); }
+    void setValues(double price);
 
 private:
-    void onConfirmButtonClicked() override { onContinueClicked.dispatch(); }
-    void onCancelButtonClicked() override
-    {
-        close([this] { onRetreatClicked.dispatch(); });
-    }
+    static constexpr double BUTTON_WIDTH = 260;
+
+    void addHeading();
+    void addPrice();
+    std::shared_ptr<Button> addButton(const std::string& textId, std::uint32_t tint, double top);
+
+    std::shared_ptr<Label> _description;
+    std::shared_ptr<Label> _cost;
 };
 
 } // namespace tarrowind

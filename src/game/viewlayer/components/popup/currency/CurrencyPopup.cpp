@@ -1,0 +1,36 @@
+#include "game/viewlayer/components/popup/currency/CurrencyPopup.h"
+
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Label.h"
+#include "game/viewlayer/components/menu/MenuParts.h"
+#include "game/viewlayer/components/theme/UITheme.h"
+
+namespace tarrowind {
+
+CurrencyPopup::CurrencyPopup(std::string title, Callback<> onCancel)
+    : PopupBase(NEW_POP_UP_WIDTH, NEW_POP_UP_HEIGHT), _title(std::move(title)), _onCancel(std::move(onCancel))
+{
+    setBackground();
+}
+
+void CurrencyPopup::onInitialize()
+{
+    const auto title = addChild(make<LayoutGroup>());
+    MenuParts::fillTitle(*title, _title);
+    setLayoutData(*title, AnchorLayoutData{.top = 24});
+
+    const auto closeButton = addChild(createButtonWithStyle(UITheme::BUTTON_CLOSE_STYLE));
+    closeButton->setName("closeButton");
+    closeButton->onTriggered.add(*this, [this] { close(_onCancel); });
+    setLayoutData(*closeButton, AnchorLayoutData{.top = -15, .right = -15});
+}
+
+std::shared_ptr<Label> CurrencyPopup::addMessage(std::string text)
+{
+    auto message = createLabel(UITheme::bmFrontenacTwentyFourWhiteCenterTextRenderer);
+    message->setText(std::move(text));
+    setLayoutData(*message, AnchorLayoutData{.top = 118, .right = 70, .left = 70});
+    return message;
+}
+
+} // namespace tarrowind

@@ -85,9 +85,8 @@ TEST_P(HeroesOnEachScreen, AThousandCardsScrollWithOnlyTheTilesInViewAndBackRetu
     EXPECT_GT(position, 2000);
     EXPECT_LE(liveObjectsByClass().at("CharacterProfileItemRenderer"), 7 * 6);
 
-    game.tapAt(centre);
-    if (!game.find<CharacterInfoView>())
-        game.tapAt(centre + Point{0, 20}); // The first tap may have fallen between two rows.
+    const auto tiles = list().renderers();
+    game.tap(*tiles.at(tiles.size() / 2));
     game.waitFor<CharacterInfoView>();
     go("back");
     EXPECT_EQ(game.waitFor<TabBar>()->selectedItem()->id, "ALL");

@@ -1,4 +1,3 @@
-#include "game/events/TutorialEvents.h"
 #include "game/viewlayer/components/menu/team/CurrentTeamHorizontalBox.h"
 #include "game/viewlayer/components/menu/team/EditTeamView.h"
 #include "game/viewlayer/components/menu/team/SwapTeamCharactersView.h"
@@ -187,10 +186,9 @@ TEST_F(TeamJourney, BackRestoresTheSlotAndTheChosenCardAndNothingIsLeftBehind)
     auto before = liveObjectsByClass();
     visit();
     auto after = liveObjectsByClass();
-    for (const char* view : {"Label", "Button", "LayoutGroup", "CardFace", "CharacterCard"}) {
-        ASSERT_TRUE(before.contains("Label"));
+    ASSERT_TRUE(before.contains("Label"));
+    for (const char* view : {"Label", "Button", "LayoutGroup", "CharacterCard"})
         EXPECT_EQ(after[view], before[view]) << view;
-    }
     EXPECT_EQ(after["CardFace"], 0);
 }
 

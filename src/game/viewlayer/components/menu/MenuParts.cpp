@@ -39,7 +39,7 @@ std::shared_ptr<Button> createCornerButton(const char* name, const char* style, 
 
 std::shared_ptr<Label> MenuParts::fillTitle(LayoutGroup& container, std::string text)
 {
-    container.setLayout(VerticalLayout{.gap = -6, .paddingTop = 4, .horizontalAlign = HorizontalAlign::Center});
+    container.setLayout(VerticalLayout{.gap = -2, .paddingTop = 2, .horizontalAlign = HorizontalAlign::Center});
     auto label = container.addChild(make<Label>(UITheme::bmFrontenacBoldFortyWhiteCenterTextRenderer, std::move(text)));
     container.addChild(LobbyAssets::manager().getImage("title-divider"));
     setLayoutData(container, AnchorLayoutData{.top = 0, .horizontalCenter = 0});

@@ -1,6 +1,7 @@
 #include "game/viewlayer/components/menu/team/AllHeroesView.h"
 
 #include "engine/display/Image.h"
+#include "engine/display/SlicedImage.h"
 #include "engine/ui/controls/TabBar.h"
 #include "engine/ui/controls/ToggleButton.h"
 #include "engine/ui/layout/LayoutData.h"
@@ -16,6 +17,7 @@
 #include "game/viewlayer/assetmanagers/ExtendedAssetManager.h"
 #include "game/viewlayer/components/menu/MenuParts.h"
 #include "game/viewlayer/components/menu/MenuSwitch.h"
+#include "game/viewlayer/components/theme/UITheme.h"
 #include "game/viewlayer/components/tutorial/Tutorial.h"
 
 namespace tarrowind {
@@ -51,6 +53,8 @@ void AllHeroesView::createTabBar()
     _tabBar = _globalContainer->addChild(make<TabBar>());
     _tabBar->setDistributeTabSizes(false);
     _tabBar->setGap(4);
+    // The faint tabs would be lost against the map.
+    _tabBar->setBackgroundSkin(make<Scale9Image>(UITheme::menuBackgroundFadeUpTextures()));
     _tabBar->setTabInitializer(styleTab);
     _tabBar->setItems(std::move(tabs));
     _tabBar->changed.add(*this, &AllHeroesView::onTabClicked);

@@ -113,6 +113,10 @@ void SingleCharacterStatsScreen::addAction(const std::shared_ptr<Button>& button
 void SingleCharacterStatsScreen::setStats(const CharacterCard& card)
 {
     _nameLabel->setText(StringUtils::getMultilineString(card.name()));
+    _nameLabel->validate();
+    _nameLabel->setScale(std::min(1.0, MAX_NAME_HEIGHT / _nameLabel->actualHeight()));
+    notifyParentOf(*_nameLabel);
+
     _rarity->setFromCardTemplateTO(card.cardTemplate());
     _levelBox->setLevel(card.getLevel());
     _classLabel->setText(toUpperCase(Localization::getText(card.cardTemplate().job)));

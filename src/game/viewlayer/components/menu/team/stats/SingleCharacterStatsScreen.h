@@ -26,6 +26,8 @@ public:
 private:
     static constexpr double MARGIN = 16;
     static constexpr double BUTTON_SIZE = 66;
+    /// A name of many words is drawn smaller.
+    static constexpr double MAX_NAME_HEIGHT = 116;
 
     std::shared_ptr<LayoutGroup> createHeading();
     std::shared_ptr<LayoutGroup> createLevelStrip();

@@ -28,7 +28,7 @@ CardFace::CardFace() : LayoutGroup(AnchorLayout{})
     _rarity->setScale(0.85);
     setLayoutData(*_rarity, AnchorLayoutData{.right = 4, .bottom = 24});
     _nameLabel = _details->addChild(make<Label>(UITheme::bmFrontenacFifteenWhiteCenterTextRenderer));
-    setLayoutData(*_nameLabel, AnchorLayoutData{.right = 0, .bottom = 2, .left = 0});
+    setLayoutData(*_nameLabel, centerInParent(0, SIZE.height / 2 - 12));
     _levelLabel = _details->addChild(make<Label>(UITheme::levelMultiLineTextRenderer));
     _levelLabel->setWidth(32);
     setLayoutData(*_levelLabel, AnchorLayoutData{.bottom = 22, .left = 2});
@@ -44,10 +44,18 @@ void CardFace::showCard(const CharacterCard& card, bool isLeader)
     _details->setVisible(true);
     _leaderBanner->setVisible(isLeader);
     _rarity->setFromCardTemplateTO(card.cardTemplate());
-    _nameLabel->setText(card.name());
+    showName(card.name());
     _levelLabel->setText(StringUtils::format(
         "{1}LVL{0}\n{2}{3}{0}",
         StringUtils::generateClassSpanStrings({"titleSmallTwo", "levelSmallTwo"}, {card.getLevel()})));
+}
+
+void CardFace::showName(std::string name)
+{
+    _nameLabel->setText(std::move(name));
+    _nameLabel->validate();
+    _nameLabel->setScale(std::min(1.0, MAX_NAME_WIDTH / _nameLabel->actualWidth()));
+    _details->invalidate();
 }
 
 void CardFace::showBlank(std::string_view portrait)

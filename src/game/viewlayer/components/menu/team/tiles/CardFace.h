@@ -21,6 +21,11 @@ public:
     void showBlank(std::string_view portrait);
 
 private:
+    /// A longer name is drawn smaller.
+    static constexpr double MAX_NAME_WIDTH = SIZE.width - 8;
+
+    void showName(std::string name);
+
     std::shared_ptr<Image> _portrait;
     std::shared_ptr<LayoutGroup> _details;
     std::shared_ptr<Image> _leaderBanner;

@@ -39,6 +39,9 @@ public:
     /// Sends the batch now.
     void flushAudits();
 
+    /// No request is under way or queued.
+    bool isIdle() const { return !_currentWaitingCommandRequest; }
+
 private:
     /// Where the current command stands. The server has no way to tell a repeated request from a new
     /// one, so only a command whose last send is known to be over may go out again.

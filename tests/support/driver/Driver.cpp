@@ -76,7 +76,10 @@ void Driver::launch()
     _platform = std::make_unique<Platform>(settings);
     _platform->network().setPeerIdleCheck([this] { return _server->isIdle(); });
     shareTimeWithServer();
-    loop().frame.add(static_cast<Owner&>(*this), [this] { shareTimeWithServer(); });
+    loop().frame.add(static_cast<Owner&>(*this), [this] {
+        ++_frameCount;
+        shareTimeWithServer();
+    });
     if (preparePlatform)
         preparePlatform(*_platform);
     _game = std::make_unique<Game>(*_platform);
@@ -121,14 +124,25 @@ void Driver::shareTimeWithServer()
         _server->isIdle();
 }
 
+bool Driver::runUntil(const std::function<bool()>& condition, double timeout)
+{
+    const auto isDone = [&] {
+        if (betweenTurns)
+            betweenTurns();
+        return condition();
+    };
+    return loop().runUntil(isDone, timeout);
+}
+
 void Driver::runFor(double duration)
 {
-    loop().runFor(duration);
+    runUntil([] { return false; }, duration);
 }
 
 void Driver::runFrames(int count)
 {
-    loop().runFrames(count);
+    const long lastFrame = _frameCount + count;
+    runUntil([&] { return _frameCount >= lastFrame; }, INFINITE);
 }
 
 void Driver::skipTime(double duration)
@@ -139,7 +153,7 @@ void Driver::skipTime(double duration)
 
 void Driver::waitUntil(const std::string& what, const std::function<bool()>& condition, double timeout)
 {
-    if (!loop().runUntil(condition, timeout))
+    if (!runUntil(condition, timeout))
         fail("Waited in vain for " + what);
 }
 

@@ -37,6 +37,8 @@ public:
     Settings settings;
     /// Runs on each new platform before its game is made: the place for fake kits.
     std::function<void(Platform&)> preparePlatform;
+    /// Runs between the loop's turns whenever time passes. It may throw to break off what the test is doing.
+    std::function<void()> betweenTurns;
     ErrorWatch errors;
 
     // Starting and ending.
@@ -59,6 +61,8 @@ public:
     void runFrames(int count);
     /// Time passes with no frames, for the server too.
     void skipTime(double duration);
+    /// Over all starts of the game.
+    long frameCount() const { return _frameCount; }
     void waitUntil(const std::string& what, const std::function<bool()>& condition, double timeout = PATIENCE);
     /// Until the scene is current and the switch to it is over.
     void waitForScene(const std::string& name, double timeout = PATIENCE);
@@ -143,6 +147,7 @@ public:
 
 private:
     std::vector<DisplayObject*> search(const std::function<bool(DisplayObject&)>& matches, DisplayObject* within);
+    bool runUntil(const std::function<bool()>& condition, double timeout);
     void sendPointer(PointerInput::Phase phase, Point point);
     void shareTimeWithServer();
     [[noreturn]] void fail(const std::string& message);
@@ -151,6 +156,7 @@ private:
     std::unique_ptr<devserver::DevServer> _server;
     std::unique_ptr<Platform> _platform;
     std::unique_ptr<Game> _game;
+    long _frameCount = 0;
     bool _hasAccount = false;
     bool _hasDelayedReplies = false;
     bool _allowsServerProblems = false;

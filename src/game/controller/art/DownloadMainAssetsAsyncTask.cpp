@@ -5,13 +5,13 @@
 #include "game/backgroundtransfer/BTDownloadTask.h"
 #include "game/backgroundtransfer/BackgroundTransfer.h"
 #include "game/controller/art/ArtArchive.h"
+#include "game/controller/art/InstalledArt.h"
 #include "game/debug/Debug.h"
 #include "game/events/LoadingEvents.h"
 #include "game/model/ArtModel.h"
 #include "game/model/content/Localization.h"
 #include "game/utils/DeviceHelper.h"
 #include "game/utils/EventTracker.h"
-#include "game/utils/LocalStorage.h"
 #include "game/utils/StringUtils.h"
 #include "game/viewlayer/assetmanagers/ExtendedAssetManager.h"
 #include "game/viewlayer/components/popup/ErrorPopup.h"
@@ -66,8 +66,7 @@ void DownloadMainAssetsAsyncTask::downloadOrCheck()
 void DownloadMainAssetsAsyncTask::checkInstalledArt()
 {
     const auto folder = ExtendedAssetManager::assetsFolder();
-    std::error_code missing;
-    if (std::ranges::distance(std::filesystem::directory_iterator(folder, missing)) >= FEWEST_ART_ENTRIES) {
+    if (InstalledArt::isComplete()) {
         Debug::log(fmt::format("{}: Art assets are in {}, no need to download.", getLabel(), folder.string()));
         dispatchCompleteSignal();
         return;
@@ -75,10 +74,7 @@ void DownloadMainAssetsAsyncTask::checkInstalledArt()
 
     Debug::logError("No art update, but assets folder does not have enough files.");
     trackError("art_folder_corrupt");
-    // This makes the server offer the whole pack at the next start.
-    LocalStorage::storeMessage(LocalStorage::PREF_ART_VERSION, "");
-    PopUpManager::instance().addPopUp(
-        make<ErrorPopup>("Failed to initialize game art", "Sorry for the trouble :( Please restart the application"));
+    InstalledArt::reportDamage(InstalledArt::Popup::Final);
 }
 
 std::string DownloadMainAssetsAsyncTask::downloadURL() const

@@ -19,7 +19,6 @@ public:
 private:
     /// The room that extracting takes, as a multiple of the archive's size.
     static constexpr double EXTRACTION_SPACE = 1.2;
-    static constexpr int FEWEST_ART_ENTRIES = 5;
     static constexpr char UNKNOWN_SIZE[] = "??";
 
     void onSessionInitialized(const BTSessionInitializedEvent& event);

@@ -3,6 +3,7 @@
 #include "engine/ui/PopUpManager.h"
 #include "game/backgroundtransfer/BackgroundTransfer.h"
 #include "game/controller/art/ArtArchive.h"
+#include "game/controller/art/InstalledArt.h"
 #include "game/debug/Debug.h"
 #include "game/events/LoadingEvents.h"
 #include "game/model/ArtModel.h"
@@ -73,6 +74,7 @@ void ExtractMainAssetsAsyncTask::onExtracted()
     if (DeviceHelper::isIOS() && std::ranges::all_of(folders, exists))
         std::ranges::for_each(folders, Platform::current().kits().excludeFromBackups);
 
+    InstalledArt::forgetSize();
     LocalStorage::storeMessage(LocalStorage::PREF_ART_VERSION, ArtModel::artVersion());
     finish();
 }

@@ -1,6 +1,8 @@
 #include "game/controller/art/LoadAssetsAsyncTask.h"
 
+#include "game/controller/art/InstalledArt.h"
 #include "game/events/LoadingEvents.h"
+#include "game/model/ArtModel.h"
 #include "game/model/content/Localization.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
@@ -12,6 +14,7 @@ namespace tarrowind {
 void LoadAssetsAsyncTask::execute()
 {
     dispatch(SetPreloaderTextEvent(Localization::getText("preloaderStartingText")));
+    watchForDamage();
 
     // A missing folder throws, so all are queued before any load starts.
     const bool needsWorldMap = !signedInPlayer().ongoingBattle;
@@ -25,6 +28,14 @@ void LoadAssetsAsyncTask::execute()
     load(lobby, _lobbyProgress);
     if (needsWorldMap)
         load(WorldMapAssets::manager(), _worldMapProgress);
+}
+
+void LoadAssetsAsyncTask::watchForDamage()
+{
+    InstalledArt::rememberSize();
+    // Closable, because if the fault is in the pack itself, no download will mend it.
+    ExtendedAssetManager::damagedFileFound.addOnce(*_artModel,
+                                                   [] { InstalledArt::reportDamage(InstalledArt::Popup::Closable); });
 }
 
 void LoadAssetsAsyncTask::load(ExtendedAssetManager& pack, double& progress)

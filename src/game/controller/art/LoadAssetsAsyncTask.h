@@ -4,6 +4,7 @@
 
 namespace tarrowind {
 
+class ArtModel;
 class ExtendedAssetManager;
 
 /// Loads the lobby pack and, unless a battle is to be resumed, the world map's; then builds the theme.
@@ -12,9 +13,11 @@ public:
     void execute() override;
 
 private:
+    void watchForDamage();
     void load(ExtendedAssetManager& pack, double& progress);
     void onProgress();
 
+    Inject<ArtModel> _artModel{*this};
     double _lobbyProgress = 0;
     double _worldMapProgress = 0;
     int _packCount = 0;

@@ -14,6 +14,7 @@
 #include "game/utils/DeviceHelper.h"
 #include "game/utils/LocalStorage.h"
 #include "game/viewlayer/components/popup/ConfirmWithCloseButton.h"
+#include "game/viewlayer/components/popup/RetryPopup.h"
 #include "game/viewlayer/components/popup/account/FirstStartEnterNamePopup.h"
 #include "proto/Operations.h"
 
@@ -94,9 +95,22 @@ void GameLoginAsyncTask::onReply(const proto::BaseResp& reply)
     // A reply without a key must not cost the device the one that it has.
     if (!login.cinta.value_or("").empty() && login.cinta != account.cinta) {
         account.cinta = login.cinta;
-        LocalStorage::storePermanentMessage(Constants::KEY_CINTA, login.cinta);
+        storeKey();
+    } else {
+        dispatchCompleteSignal();
     }
-    dispatchCompleteSignal();
+}
+
+/// All that is played on a key that the device has not kept would be lost at the next start.
+void GameLoginAsyncTask::storeKey()
+{
+    const auto& key = AccountManager::instance().cinta;
+    LocalStorage::storePermanentMessage(Constants::KEY_CINTA, key);
+    if (LocalStorage::retrievePermanentMessage(Constants::KEY_CINTA) == key)
+        dispatchCompleteSignal();
+    else
+        showRetryPopup("Failed to save your account :(", "Please free some space on this device and try again",
+                       {*this, &GameLoginAsyncTask::storeKey});
 }
 
 void GameLoginAsyncTask::onKeyTransferred()

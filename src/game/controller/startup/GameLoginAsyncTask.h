@@ -22,6 +22,7 @@ private:
     void onGameServicesAnswer(bool loggedIn);
     void logIn(const std::optional<std::string>& gameServiceId);
     void onReply(const proto::BaseResp& reply);
+    void storeKey();
     void onKeyTransferred();
 
     Inject<GameServicesModel> _gameServicesModel{*this};

@@ -41,6 +41,18 @@ std::string cacheFileName()
     return fmt::format("{}-{}", Constants::GAME_CONTENT, Constants::CLIENT_APP_VERSION());
 }
 
+/// The preference that holds the cache's checksum. Most damage leaves a message that still decodes, and its version
+/// would then keep the server from ever sending a sound one.
+std::string checksumKey()
+{
+    return "checksum_" + cacheFileName();
+}
+
+std::string checksumOf(std::string_view bytes)
+{
+    return std::to_string(std::hash<std::string_view>{}(bytes));
+}
+
 template <class Map, class Key>
 typename Map::mapped_type entryOrNull(const Map& map, const Key& key)
 {
@@ -121,7 +133,9 @@ void GameContent::updateContent(proto::GameContentTO content)
 
 void GameContent::cacheContent() const
 {
-    LocalStorage::storeFile(cacheFileName(), asBytes(proto::encode(edition().message)));
+    const auto bytes = proto::encode(edition().message);
+    LocalStorage::storeFile(cacheFileName(), asBytes(bytes));
+    LocalStorage::storeMessage(checksumKey(), checksumOf(bytes));
 }
 
 void GameContent::readCache()
@@ -130,6 +144,9 @@ void GameContent::readCache()
     if (!bytes)
         return;
     try {
+        if (const auto stored = LocalStorage::retrieveMessage(checksumKey());
+            stored && *stored != checksumOf(asText(*bytes)))
+            throw std::runtime_error("wrong checksum");
         updateContent(proto::decode<proto::GameContentTO>(asText(*bytes)));
         Debug::log(fmt::format("Local content version: {}", edition().message.version));
     } catch (const std::runtime_error& error) {

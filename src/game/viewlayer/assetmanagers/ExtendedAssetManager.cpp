@@ -242,6 +242,7 @@ void ExtendedAssetManager::callbackIfReady()
 void ExtendedAssetManager::onLoadFailure(const std::string& name, const std::string& reason)
 {
     Debug::logError("Unable to load " + name + ": " + reason);
+    damagedFileFound.dispatch();
 }
 
 void ExtendedAssetManager::purge()

@@ -24,6 +24,9 @@ public:
     static constexpr std::string_view SD_FOLDER = "SD/";
     static constexpr std::string_view HD_FOLDER = "HD/";
 
+    /// A file that is there could not be read or decoded, by any manager or image loader.
+    static inline Signal<> damagedFileFound;
+
     /// The main pack's art for this device, and its sounds. Neither need exist.
     static std::filesystem::path assetsFolder();
     static std::filesystem::path commonFolder();

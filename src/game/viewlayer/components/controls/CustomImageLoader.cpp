@@ -2,6 +2,7 @@
 
 #include "game/debug/Debug.h"
 #include "game/utils/DeviceHelper.h"
+#include "game/viewlayer/assetmanagers/ExtendedAssetManager.h"
 #include "platform/Timers.h"
 
 namespace tarrowind {
@@ -11,6 +12,8 @@ CustomImageLoader::CustomImageLoader(std::string path, Callback<> onLoaded, Blen
 {
     error.add(*this, [this](const std::string& reason) {
         Debug::logError("Unable to load image " + sourcePath() + " " + reason);
+        if (std::error_code ignored; std::filesystem::exists(sourcePath(), ignored))
+            ExtendedAssetManager::damagedFileFound.dispatch();
         _onLoaded();
     });
     complete.add(*this, &CustomImageLoader::onComplete);

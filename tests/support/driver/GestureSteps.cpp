@@ -13,11 +13,13 @@ std::vector<Point> gestureToDraw(Driver& game)
 {
     game.waitUntil("a drawing", [&] { return game.find<SkillDrawLayer>() && game.find("cancelSkill"); });
 
-    // The figures are laid out for the default screen; a finger reports a point every so often.
-    constexpr Point FIGURE_CENTRE{568, 320};
+    // The guide is centred on the stage, and a finger reports a point every so often.
     constexpr double STEP = 25;
-    const Point offset = Point{game.stage().stageWidth() / 2, game.stage().stageHeight() / 2} - FIGURE_CENTRE;
     const auto& corners = SkillPatternVO::getGestureData(game.find<SkillDrawLayer>()->patternId())->originalPoints;
+    const auto [left, right] = std::ranges::minmax(corners, {}, &Point::x);
+    const auto [top, bottom] = std::ranges::minmax(corners, {}, &Point::y);
+    const Point offset =
+        Point{game.stage().stageWidth() - left.x - right.x, game.stage().stageHeight() - top.y - bottom.y} * 0.5;
 
     std::vector<Point> path{corners.front() + offset};
     for (std::size_t i = 1; i < corners.size(); ++i) {

@@ -5,6 +5,7 @@
 #include "game/model/cards/Skill.h"
 #include "journeys/tarot/TarotFixture.h"
 #include "platform/Platform.h"
+#include "support/driver/GestureSteps.h"
 
 namespace tarrowind {
 namespace {
@@ -40,7 +41,7 @@ struct TarotCardOfEitherSide : TarotFixture, testing::WithParamInterface<std::st
         game.waitFor<BattleSkillSelectLayer>();
         game.runFor(300);
         screenshot("picking");
-        game.tapAt(ally.graphic()->localToGlobal({0, -60}));
+        tapFighter(game, ally);
     }
 
     /// Waits for the end of the activation, and on until the card's particles show.
@@ -128,8 +129,8 @@ TEST_P(TarotCardOfEitherSide, DeathRevivesAtTheCostOfTheFirstOfTheWeakest)
 
 TEST_P(TarotCardOfEitherSide, StrengthSacrificesTheLivingToOneWhoMayHaveFallen)
 {
-    hold("strength", {standing("pikeWarden", 700), standing("hollowWarden", 0), standing("dustPaw", 300),
-                      standing("mossBack", 0)});
+    hold("strength",
+         {standing("pikeWarden", 700), standing("hollowWarden", 0), standing("dustPaw", 300), standing("mossBack", 0)});
     play();
     pick(own(1));
     watchTheDeed();

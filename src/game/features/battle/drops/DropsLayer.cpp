@@ -6,6 +6,7 @@
 #include "game/features/battle/Character.h"
 #include "game/features/battle/CharacterGraphic.h"
 #include "game/features/battle/drops/DropAnimator.h"
+#include "game/features/battle/tarot/cards/EmpressTarotService.h"
 #include "game/model/cards/TarotCard.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/AccountManager.h"
@@ -49,14 +50,13 @@ void DropsLayer::onInitialize()
 void DropsLayer::addDoubleRewardBadge()
 {
     constexpr Point OFFSET{20, 44};
-    constexpr double EMPRESS_ANIMATION_TIME = 4;
 
     const auto badge = addChild(BattleAssets::manager().getImage("doubleReward"));
     badge->setName("doubleReward");
     badge->alignPivot();
     badge->setPosition(_bag->position() + OFFSET);
     badge->setAlpha(0);
-    AnimationClockController::animate(*badge, 0.5, {.alpha = 1, .delay = EMPRESS_ANIMATION_TIME});
+    AnimationClockController::animate(*badge, 0.5, {.alpha = 1, .delay = EmpressTarotService::ANIM_DURATION});
 }
 
 void DropsLayer::setNumRewards(int count)

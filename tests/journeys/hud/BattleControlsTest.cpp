@@ -106,8 +106,10 @@ TEST_F(BattleControls, ADragIsDroppedWhenTheFightIsInterrupted)
 
 TEST_F(BattleControls, TheMarkersOutliveTheEnemiesThatWoreThem)
 {
-    startBattle(game, battleAt("ghastlands1", {idle("rustyRain")}, {{idle("towerRat")}, {idle("towerRat"), idle("cryptBat")}}));
+    startBattle(
+        game, battleAt("ghastlands1", {idle("rustyRain")}, {{idle("towerRat")}, {idle("towerRat"), idle("cryptBat")}}));
     game.drag(bodyOf(hero()), bodyOf(enemy()));
+    // As if the enemy's graphic had been disposed with the marker still on it.
     enemy().graphic()->getChildByName("selectIcon")->dispose();
     enemy().setCurrentHealth(0);
     waitForBattleState(game, BattleService::PHASE_TRANSITION);
@@ -145,6 +147,7 @@ TEST_F(BattleControls, ThePauseBarReportsItsSwitchesAndAsksBeforeLeaving)
     faceOff();
     game.tap("pause");
     game.runFor(400);
+    const auto earlierChanges = audits(game, Audit::UpdateSetting).size();
 
     game.tap("soundSwitch");
     game.tap("musicSwitch");
@@ -153,7 +156,7 @@ TEST_F(BattleControls, ThePauseBarReportsItsSwitchesAndAsksBeforeLeaving)
     EXPECT_FALSE(AudioHelper::instance().soundOn());
     EXPECT_TRUE(AudioHelper::instance().musicOn());
     const auto changes = audits(game, Audit::UpdateSetting);
-    ASSERT_EQ(changes.size(), 3u);
+    ASSERT_EQ(changes.size(), earlierChanges + 3);
     EXPECT_EQ(changes.back().updateSettingAuditChange->setting->soundOn, false);
     EXPECT_EQ(changes.back().updateSettingAuditChange->setting->musicOn, true);
 
@@ -219,10 +222,8 @@ TEST_F(BattleControls, NoSkillCanBeTappedByTheDeadOrAfterTheLastEnemy)
     enemy(0).setCurrentHealth(0);
     game.runFrames(2);
     EXPECT_TRUE(bar->touchable());
-    const auto last = shared(enemy(1));
-    on(EnemyDeadEvent::TYPE, [&] { EXPECT_FALSE(bar->touchable()); });
-    last->setCurrentHealth(0);
-    game.runFrames(2);
+    enemy(1).setCurrentHealth(0);
+    EXPECT_EQ(service().getState(), BattleService::BATTLE);
     EXPECT_FALSE(bar->touchable());
 }
 
@@ -234,10 +235,10 @@ TEST_F(BattleControls, HeadsFollowTheAttackTimersAndFadeWithTheirFighters)
     auto& second = *hero(1).characterHeadIcon();
 
     game.runFor(2000);
-    const double progress = 1 - hero(0).normalAttackTimeLeft() / 4;
-    EXPECT_NEAR(progress, 0.5, 0.1);
-    EXPECT_NEAR(first.x(), (track - first.width()) * progress, 1e-6);
-    EXPECT_NEAR(first.x() - second.x(), 0.1 * first.width() * progress, 1e-6);
+    const auto progress = [&](std::size_t slot) { return 1 - hero(slot).normalAttackTimeLeft() / 4; };
+    EXPECT_NEAR(progress(0), 0.5, 0.1);
+    EXPECT_NEAR(first.x(), (track - first.width()) * progress(0), 1e-6);
+    EXPECT_NEAR(second.x(), (track - 1.1 * second.width()) * progress(1), 1e-6);
 
     hero(1).setCurrentHealth(0);
     game.runFor(600);

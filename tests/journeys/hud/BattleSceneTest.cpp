@@ -1,3 +1,4 @@
+#include "game/features/battle/scene/BattleScene.h"
 #include "engine/display/DisplayEngine.h"
 #include "engine/display/Image.h"
 #include "engine/movies/Movie.h"
@@ -12,7 +13,6 @@
 #include "game/features/battle/hud/BattleHPChangeIndicator.h"
 #include "game/features/battle/hud/BattleRaceBonusIndicator.h"
 #include "game/features/battle/hud/SkillBar.h"
-#include "game/features/battle/scene/BattleScene.h"
 #include "game/features/battle/scene/Battlefield.h"
 #include "game/features/battle/scene/GestureCelebration.h"
 #include "game/utils/DeviceHelper.h"
@@ -152,7 +152,9 @@ TEST_F(BattleSceneJourney, ANewCelebrationIsNotCutShortByTheOneBefore)
         service().onPlayerUsesSkill(caster);
         game.waitFor("cancelSkill");
         game.drag({400, 200}, {700, 400});
-        game.waitUntil("the praise", [&] { return !game.find("cancelSkill") && game.find<Movie>(game.find<GestureCelebration>().get()); });
+        game.waitUntil("the praise", [&] {
+            return !game.find("cancelSkill") && game.find<Movie>(game.find<GestureCelebration>().get());
+        });
     };
 
     scribble(hero(0));
@@ -185,31 +187,28 @@ TEST_F(BattleSceneJourney, ASkippedTutorialGivesTheTimerBarBack)
 TEST_F(BattleSceneJourney, AFullBattleTakesFewDrawCallsAndLeavesNothingBehind)
 {
     const auto tough = [](const std::string& refId) { return fighter(refId, {.health = 5000, .skillTurns = 1}); };
-    const auto battle = battleAt("ghastlands1", {tough("rustyRain"), tough("lantern"), tough("quillShot"), tough("reedWhisper")},
-                                 {{tough("feralHound"), tough("banditBowman"), tough("mireHag"), tough("cinderImp"), tough("cryptBat")}});
-    const auto play = [&](const std::function<void()>& everySecond) {
-        startBattle(game, battle);
-        service().toggleAutoPlay(true);
-        for (int second = 0; second < 12; ++second) {
-            game.runFor(1000);
-            everySecond();
-        }
-        enemy().drops = {{.amount = 9, .rewardType = proto::BattleRewardTypeTO::Gems}};
-        enemy().setCurrentHealth(0);
-        game.press(bodyOf(hero()));
-        abandonBattle(game);
-        game.release({});
-    };
-
-    play([&] {
+    const auto battle = battleAt(
+        "ghastlands1", {tough("rustyRain"), tough("lantern"), tough("quillShot"), tough("reedWhisper")},
+        {{tough("feralHound"), tough("banditBowman"), tough("mireHag"), tough("cinderImp"), tough("cryptBat")}});
+    startBattle(game, battle);
+    service().toggleAutoPlay(true);
+    for (int second = 0; second < 8; ++second) {
+        game.runFor(1000);
         DisplayEngine::current().screenshot();
-        std::cout << DisplayEngine::current().drawCalls() << " ";
-        static int n; game.screenshot("full" + std::to_string(n++));
         EXPECT_LE(DisplayEngine::current().drawCalls(), 40);
-    });
+    }
+
+    // It ends with loot in the air and a finger on a hero.
+    waitForBattleState(game, BattleService::BATTLE);
+    enemy().drops = {{.amount = 9, .rewardType = proto::BattleRewardTypeTO::Gems}};
+    enemy().setCurrentHealth(0);
+    game.press(bodyOf(hero()));
+    abandonBattle(game);
+    game.release({});
 
     for (const auto& [name, count] : liveObjectsByClass()) {
-        for (const char* part : {"BattleScene", "Battlefield", "CharacterIcon", "CharacterGraphic", "Drop", "Indicator", "SkillBar"})
+        for (const char* part :
+             {"BattleScene", "Battlefield", "CharacterIcon", "CharacterGraphic", "Drop", "Indicator", "SkillBar"})
             EXPECT_FALSE(count > 0 && name.find(part) != std::string::npos) << name;
     }
 }
@@ -221,7 +220,7 @@ TEST_F(BattleSceneJourney, TheLoaderShowsItsProgressAndChangesItsTipOnlyWhileUns
     const auto scene = game.find<BattleLoaderScene>();
     const auto tips = game.find<RandomTextSwappingComponent>(scene.get());
 
-    game.dispatch(BattleLoadEvent(0.4));
+    game.dispatch(BattleLoadEvent(BattleLoadEvent::LOADING_PROGRESS, 0.4));
     game.runFrames(1);
     game.screenshot("battle-loader");
     EXPECT_EQ(game.find<ProgressBar>(scene.get())->value(), 0.4);

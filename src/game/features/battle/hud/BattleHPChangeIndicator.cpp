@@ -27,6 +27,8 @@ void BattleHPChangeIndicator::showHPChange(double amount, bool isBonusDamage, do
     }
     _total = toInt(_total + amount);
     write(textOf(amount), colourOf(amount, isBonusDamage));
+    // A bonus hit's number stands clear of the race marker.
+    _number->setY(isBonusDamage ? -64 : -22);
 
     const double emphasis = 1 + ratio;
     AnimationClockController::animate(
@@ -56,10 +58,9 @@ std::string BattleHPChangeIndicator::textOf(double amount) const
 
 void BattleHPChangeIndicator::write(const std::string& text, std::uint32_t colour)
 {
-    constexpr double TEXT_SIZE = 28;
-    constexpr double RISE = 22;
+    constexpr double TEXT_SIZE = 30;
     constexpr std::uint32_t SHADOW_COLOUR = 0x140A0A;
-    constexpr Point SHADOW_OFFSET{1.2, 1.6};
+    constexpr Point SHADOW_OFFSET{1.5, 2};
 
     const auto addText = [&](std::uint32_t textColour, Point position) {
         const auto block =
@@ -68,7 +69,6 @@ void BattleHPChangeIndicator::write(const std::string& text, std::uint32_t colou
         block->setPosition(position);
     };
     _number->removeChildren(true);
-    _number->setY(-RISE);
     // A second text makes the shadow, because a filter would be drawn anew on every frame of the growth.
     addText(SHADOW_COLOUR, SHADOW_OFFSET);
     addText(colour, {});

@@ -31,6 +31,9 @@ void CharacterIcon::addGlow()
     _glow->setDefaultSkin(LobbyAssets::manager().getImage("squareglow"));
     _glow->setSize(GLOW_SIZE, GLOW_SIZE);
     _glow->setPosition(-GLOW_SIZE / 2, -GLOW_SIZE / 2);
+    const auto halo = _glow->addChild(BattleAssets::manager().getImage("skillReadyHalo"));
+    halo->alignPivot();
+    halo->setPosition(GLOW_SIZE / 2, GLOW_SIZE / 2);
     _glow->setVisible(false);
     _glow->onTriggered.add(*this, [this] { onTriggered.dispatch(*this); });
 }

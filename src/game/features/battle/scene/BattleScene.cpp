@@ -55,7 +55,7 @@ void BattleScene::addSkillBar()
 
     _skillBar = addChild(make<SkillBar>());
     _skillBar->setScale(DeviceHelper::isTablet() ? TABLET_SCALE : 1);
-    setLayoutData(*_skillBar, AnchorLayoutData{.bottom = BOTTOM, .horizontalCenter = 0});
+    setLayoutData(*_skillBar, AnchorLayoutData{.bottom = BOTTOM * _skillBar->scaleY(), .horizontalCenter = 0});
 }
 
 void BattleScene::addPauseControls()

@@ -8,9 +8,9 @@ namespace tarrowind {
 
 void ShowNextLocationAsyncTask::execute()
 {
-    AsyncTask::execute();
     waitForEvent(ShowNextLocationEvent::SHOW_NEXT_LOCATION_COMPLETE);
-    dispatch(ShowNextLocationEvent(ShowNextLocationEvent::SHOW_NEXT_LOCATION, signedInPlayer().nextLocationId.value_or("")));
+    dispatch(
+        ShowNextLocationEvent(ShowNextLocationEvent::SHOW_NEXT_LOCATION, signedInPlayer().nextLocationId.value_or("")));
 }
 
 } // namespace tarrowind

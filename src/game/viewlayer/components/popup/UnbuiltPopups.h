@@ -11,6 +11,7 @@ public:
 
 protected:
     void onInitialize() override;
+    void onConfirmButtonClicked() override { close(); }
 
 private:
     std::string _titleId;

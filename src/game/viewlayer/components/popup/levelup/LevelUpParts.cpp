@@ -13,7 +13,7 @@ LevelBadge::LevelBadge(int level)
       label(addChild(make<Label>(UITheme::levelMultiLineTextRenderer)))
 {
     background->alignPivot();
-    label->setText(StringUtils::format("{1}LVL<br/>{0}{2}{3}{0}",
+    label->setText(StringUtils::format("{1}LVL\n{0}{2}{3}{0}",
                                        StringUtils::generateClassSpanStrings({"darkTitle", "darkLevel"}, {level})));
     label->setSize(2 * RADIUS, 2 * RADIUS);
     label->setVerticalAlign(VerticalAlign::Middle);

@@ -25,6 +25,9 @@
 #include "game/viewlayer/mediators/popup/UnlockLocationPopupMediator.h"
 #include "game/viewlayer/mediators/worldmap/ButtonLocationMapMediator.h"
 #include "game/viewlayer/mediators/worldmap/LocationButtonActionButtonsMediator.h"
+#include "game/viewlayer/mediators/popup/UnlockLocationPopupMediator.h"
+#include "game/viewlayer/mediators/worldmap/TimeLocationMenuScreenMediator.h"
+#include "game/viewlayer/mediators/worldmap/EventBoardMenuScreenMediator.h"
 
 namespace tarrowind {
 
@@ -73,6 +76,8 @@ void Mediators::configure(MediatorMap& mediatorMap)
     mediatorMap.map<ButtonLocationMap, ButtonLocationMapMediator>();
     mediatorMap.map<LocationButtonActionButtons, LocationButtonActionButtonsMediator>();
     mediatorMap.map<UnlockLocationPopup, UnlockLocationPopupMediator>();
+    mediatorMap.map<TimedLocationMenuScreen, TimeLocationMenuScreenMediator>();
+    mediatorMap.map<EventBoardMenuScreen, EventBoardMenuScreenMediator>();
 }
 
 } // namespace tarrowind

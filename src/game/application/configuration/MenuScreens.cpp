@@ -7,6 +7,8 @@
 #include "game/viewlayer/components/menu/team/EditTeamView.h"
 #include "game/viewlayer/components/menu/team/SwapTeamCharactersView.h"
 #include "game/viewlayer/components/menu/team/info/CharacterInfoView.h"
+#include "game/viewlayer/components/menu/timedlocation/TimedLocationMenuScreen.h"
+#include "game/viewlayer/components/menu/eventboard/EventBoardMenuScreen.h"
 
 namespace tarrowind {
 
@@ -25,6 +27,8 @@ MenuScreens::MenuScreens()
     rows[MenuId::GO_TO_BATTLE] = [](const MenuData& data) { return make<GoToBattleContent>(data.locationId); };
 
     // Timed locations and the event board.
+    rows[MenuId::BATTLE_TIMED_LOCATION] = [](const MenuData& data) { return make<TimedLocationMenuScreen>(data.locationId); };
+    rows[MenuId::EVENT_BOARD] = [](const MenuData&) { return make<EventBoardMenuScreen>(); };
 
     // Enchanting, evolving and the inventory.
 

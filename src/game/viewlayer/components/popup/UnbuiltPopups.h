@@ -30,4 +30,8 @@ struct DailyRewardCalendarPopUp : UnbuiltPopup {
     DailyRewardCalendarPopUp() : UnbuiltPopup("unbuiltDailyReward") {}
 };
 
+struct NewsPopUp : UnbuiltPopup {
+    NewsPopUp() : UnbuiltPopup("unbuiltNews") {}
+};
+
 } // namespace tarrowind

@@ -19,7 +19,8 @@ TEST(DragHelper, BrakesOnlyStepsIntoABorder)
         double position;
         double step;
         double expected;
-    } cases[] = {{500, -40, -40}, {29, -28, -28.0 / 900}, {10, -11, 0}, {5, 3, 3}, {975, 10, 2.5}, {995, 6, 0}, {995, -6, -6}};
+    } cases[] = {{500, -40, -40}, {29, -28, -28.0 / 900}, {10, -11, 0}, {5, 3, 3}, {975, 10, 2.5},
+                 {995, 6, 0},     {995, -6, -6}};
     for (const auto& [position, step, expected] : cases)
         EXPECT_DOUBLE_EQ(DRAG_HELPER.addBorderDrag({step, 0}, {position, 250}).x, expected) << position << " " << step;
 }
@@ -46,7 +47,9 @@ TEST(TileMap, ShowsTheCellsInViewThroughAFixedWindowOfImages)
     map->init(1, 10, 100, 150, 100);
     std::vector<std::shared_ptr<Texture>> tiles;
     for (unsigned col = 0; col < 10; ++col) {
-        tiles.push_back(Texture::fromBitmap(Bitmap(col == 9 ? 40 : 100, 100)));
+        Bitmap bitmap(col == 9 ? 40 : 100, 100);
+        bitmap.pixels.resize(bitmap.width * bitmap.height * 4);
+        tiles.push_back(Texture::fromBitmap(bitmap));
         if (col != 4)
             map->setTile(col, 0, tiles.back());
     }

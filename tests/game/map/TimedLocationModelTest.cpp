@@ -1,8 +1,8 @@
+#include "game/model/timed/TimedLocationModel.h"
 #include "engine/animation/Scheduler.h"
-#include "engine/context/EventBus.h"
+#include "engine/context/Injector.h"
 #include "game/clocks/ClockManager.h"
 #include "game/model/SmallWorld.h"
-#include "game/model/timed/TimedLocationModel.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -24,11 +24,13 @@ struct TimedSchedule : testing::Test, GameFixture {
                 .locationIds = {std::move(location)},
                 .startDateTime = std::move(start),
                 .endDateTime = std::move(end),
-                .repeatType = isDated ? proto::LocationRepeatType::RepeatTypeOneTime : proto::LocationRepeatType::RepeatTypeDaily,
+                .repeatType =
+                    isDated ? proto::LocationRepeatType::RepeatTypeOneTime : proto::LocationRepeatType::RepeatTypeDaily,
                 .entryLimit = 3};
     }
 
-    void populate(std::vector<proto::TimedLocationTO> events, const std::vector<proto::LocationEntriesLeft>& entries = {})
+    void populate(std::vector<proto::TimedLocationTO> events,
+                  const std::vector<proto::LocationEntriesLeft>& entries = {})
     {
         auto content = smallworld::content();
         content.langTexts = {{"en", {{"locationOneTime", "Once"}, {"locationDaily", "Daily"}}}};

@@ -23,7 +23,10 @@ namespace {
 struct MapJourney : Journey {
     Rect camera() { return game.find<WorldMap>()->cameraBounds(); }
     Point placeOf(const std::string& name) { return game.waitFor(name)->boundsIn(nullptr).center(); }
-    bool hasButton(const std::string& id) { return game.find<WorldMap>()->buttonMap().findLocationButton(id) != nullptr; }
+    bool hasButton(const std::string& id)
+    {
+        return game.find<WorldMap>()->buttonMap().findLocationButton(id) != nullptr;
+    }
     int entryScreensOpened() { return game.errors.linesWith("Switching to menu scene GO_TO_BATTLE"); }
 };
 
@@ -133,15 +136,13 @@ TEST_F(MapJourney, AFirstWinRevealsTheNextLocationWithItsRace)
     game.start("mid");
     enterLocation(game, "howlingWood");
     fightUntilScene(game);
-    game.waitUntil(
-        "the reveal",
-        [&] {
-            for (const char* name : {"NEXT", "CLOSE", "SKIP_DIALOG"}) {
-                if (const auto button = game.find(name); button && touchablePoint(*button))
-                    game.tapAt(*touchablePoint(*button));
-            }
-            return game.find<UnlockLocationPopup>() != nullptr;
-        });
+    game.waitUntil("the reveal", [&] {
+        for (const char* name : {"confirm", "NEXT", "CLOSE"}) {
+            if (const auto button = game.find(name); button && touchablePoint(*button))
+                game.tapAt(*touchablePoint(*button));
+        }
+        return game.find<UnlockLocationPopup>() != nullptr;
+    });
     EXPECT_FALSE(game.player().nextLocationId);
     EXPECT_FALSE(game.find("button_team"));
     game.runFor(2000);

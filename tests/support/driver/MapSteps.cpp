@@ -15,7 +15,10 @@ void tapMapLocation(Driver& game, const std::string& id)
 {
     showOnMap(game, id);
     const auto button = game.waitFor(id);
-    const auto* location = dynamic_cast<LocationButtonContainer*>(button->parent());
+    const LocationButtonContainer* location = nullptr;
+    for (auto* above = button->parent(); above && !location; above = above->parent())
+        location = dynamic_cast<LocationButtonContainer*>(above);
+
     if (!location || !location->actionButtonsActive())
         game.tap(*button);
     if (location && location->actionButtonsActive())

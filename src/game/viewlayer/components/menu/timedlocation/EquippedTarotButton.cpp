@@ -7,6 +7,7 @@
 #include "engine/ui/layout/LayoutData.h"
 #include "game/events/MenuEvents.h"
 #include "game/model/cards/TarotCard.h"
+#include "game/model/content/Localization.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/PlayerProfile.h"
 #include "game/utils/AnimationClockController.h"
@@ -15,6 +16,7 @@
 #include "game/viewlayer/assetmanagers/AssetPacks.h"
 #include "game/viewlayer/assetmanagers/DynamicAssets.h"
 #include "game/viewlayer/components/controls/CustomImageLoader.h"
+#include "game/viewlayer/components/theme/UITheme.h"
 
 namespace tarrowind {
 
@@ -40,6 +42,13 @@ EquippedTarotButton::EquippedTarotButton(Size pictureSize) : LayoutGroup(AnchorL
     _tarotUsesLeftTxt->setVisible(card != nullptr);
     setLayoutData(*_tarotUsesLeftTxt, AnchorLayoutData{.top = 8, .horizontalCenter = 0});
 
+    if (!card) {
+        const auto hint = addChild(
+            make<Label>(UITheme::bmFrontenacFifteenWhiteCenterTextRenderer, Localization::getText("noTarotCard")));
+        hint->setWordWrap(true);
+        hint->setTouchable(false);
+        setLayoutData(*hint, AnchorLayoutData{.right = 10, .left = 10, .verticalCenter = 0});
+    }
     refreshUses();
 }
 

@@ -10,6 +10,7 @@
 #include "game/model/content/Localization.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
+#include "game/model/player/Stamina.h"
 #include "game/model/shop/TimeProductPackage.h"
 #include "game/model/timed/TimedLocationVO.h"
 #include "game/utils/audioHelper/AudioHelper.h"
@@ -47,11 +48,10 @@ void TimedLocationDetails::onInitialize()
 
 std::shared_ptr<LayoutGroup> TimedLocationDetails::addColumn(std::string_view titleId, double x, double width)
 {
-    const auto title = addChild(make<LayoutGroup>());
+    const auto title = addChild(make<LayoutGroup>(AnchorLayout{}));
     title->setPosition(x, -10);
     title->setSize(width, MenuParts::CAPTION_HEIGHT);
     MenuParts::addCaption(*title, Localization::getText(titleId));
-    title->setLayout(AnchorLayout{});
 
     auto content = addChild(make<LayoutGroup>(AnchorLayout{}));
     content->setWidth(width);
@@ -73,7 +73,8 @@ void TimedLocationDetails::addStatus(LayoutGroup& column) const
 
 bool TimedLocationDetails::isLocked() const
 {
-    return _location.unlockByLevel.value_or(0) > signedInProfile().level() || signedInPlayer().isMapLocked(_location.id);
+    return _location.unlockByLevel.value_or(0) > signedInProfile().level() ||
+           signedInPlayer().isMapLocked(_location.id);
 }
 
 // All of them, beaten or not. A token that is no location's shows as it is.
@@ -131,7 +132,8 @@ void TimedLocationDetails::addEnterButtons()
     setLayoutData(*row, AnchorLayoutData{.bottom = 0, .horizontalCenter = 0});
 
     const auto addButton = [&](const char* name, proto::Currency currency, int amount) {
-        auto button = row->addChild(make<SpendCurrencyButton>(currency, amount, Localization::getText("goToBattleFight")));
+        auto button =
+            row->addChild(make<SpendCurrencyButton>(currency, amount, Localization::getText("goToBattleFight")));
         button->setName(name);
         button->onTriggered.add(*this, &TimedLocationDetails::enter);
         _enterButtons.push_back(button);
@@ -167,9 +169,7 @@ void TimedLocationDetails::enter(const SpendCurrencyButton& button, proto::Curre
 
     const char* shower = currency == proto::Currency::CurrencyGems ? "crystalShower" : "coinShower";
     if (currency == proto::Currency::CurrencyStamina) {
-        const GamePlayer& player = signedInPlayer();
-        const bool isUnlimited = player.hasTimeProduct(proto::ProductType::ProductType_Stamina);
-        if (!isUnlimited && player.getCurrentEnergyAmount() < _location.energyCost) {
+        if (!canPayStamina(signedInPlayer(), _location.energyCost)) {
             offerStaminaRefill();
             return;
         }

@@ -65,7 +65,10 @@ struct Dialogues : HudFixture {
     void play(std::vector<proto::DialogTO> lines)
     {
         const std::string id = "talk" + std::to_string(++played);
-        give({{.dialogId = id, .dialogTrigger = Trigger::LocationUnlock, .locationId = "here", .dialogs = std::move(lines)}});
+        give({{.dialogId = id,
+               .dialogTrigger = Trigger::LocationUnlock,
+               .locationId = "here",
+               .dialogs = std::move(lines)}});
         ASSERT_TRUE(dialogues().checkForDialogue({Trigger::LocationUnlock, "here"}));
     }
 
@@ -87,8 +90,12 @@ TEST_F(Dialogues, AreChosenByTriggerLocationAndLayer)
     };
     const auto check = [&](const std::vector<Case>& cases) {
         for (const auto& c : cases) {
-            give({{.dialogId = "talk", .dialogTrigger = c.trigger, .locationId = c.itsLocation, .dialogTriggerLayer = c.itsLayer}});
-            EXPECT_EQ(dialogues().checkForDialogue({c.trigger, c.askedLocation, c.askedLayer}), c.plays) << &c - cases.data();
+            give({{.dialogId = "talk",
+                   .dialogTrigger = c.trigger,
+                   .locationId = c.itsLocation,
+                   .dialogTriggerLayer = c.itsLayer}});
+            EXPECT_EQ(dialogues().checkForDialogue({c.trigger, c.askedLocation, c.askedLayer}), c.plays)
+                << &c - cases.data();
         }
     };
 
@@ -120,13 +127,41 @@ TEST_F(Dialogues, ASeenFirstMatchEndsTheSearch)
     EXPECT_FALSE(dialogues().checkForDialogue({Trigger::LocationUnlock, "here"}));
 }
 
+TEST_F(Dialogues, HoldUpTheChangeOfLayersAndThenLetTheFightGoOn)
+{
+    const auto onLayer = [](const std::string& id, Trigger trigger, int layer) {
+        return proto::DialogsTO{id, trigger, "ghastlands1", layer, true, {{.textId = "towerTop1"}}};
+    };
+    give({onLayer("cleared", Trigger::EndLayer, 0), onLayer("arrived", Trigger::EnterLayer, 1)});
+    startBattle(game, battleAt("ghastlands1", {idle("rustyRain")}, {{idle("towerRat")}, {idle("cryptBat")}}));
+    enemy().setCurrentHealth(0);
+
+    for (const int layer : {0, 1}) {
+        waitForBattleState(game, BattleService::DIALOGUE);
+        game.runFor(20'000);
+        EXPECT_EQ(service().getState(), BattleService::DIALOGUE);
+        EXPECT_EQ(model().currentPhaseNum(), layer);
+        game.tap(*game.find<DialoguePanel>());
+        game.waitUntilGone<DialoguePanel>();
+    }
+
+    waitForBattleState(game, BattleService::BATTLE, 1000);
+    EXPECT_TRUE(isSeen("cleared") && isSeen("arrived"));
+    EXPECT_EQ(enemy().graphic()->alpha(), 1);
+}
+
 TEST_F(Dialogues, ShowOneSpeakerAtATimeInTheOrderOfTheirLines)
 {
     using Side = proto::ActorDialogPositionTO;
-    play({{.sequenceIndex = 10, .actorName = "rustyRain", .position = Side::Left, .textId = "towerTop2", .showName = true},
-          {.sequenceIndex = 1, .actorName = "lantern", .position = Side::Right, .textId = "towerTop1"},
-          {.sequenceIndex = 2, .actorName = "lantern", .position = Side::Right, .textId = "towerTop3", .showName = true},
-          {.sequenceIndex = 11, .textId = "towerArrival1"}});
+    play(
+        {{.sequenceIndex = 10,
+          .actorName = "rustyRain",
+          .position = Side::Left,
+          .textId = "towerTop2",
+          .showName = true},
+         {.sequenceIndex = 1, .actorName = "lantern", .position = Side::Right, .textId = "towerTop1"},
+         {.sequenceIndex = 2, .actorName = "lantern", .position = Side::Right, .textId = "towerTop3", .showName = true},
+         {.sequenceIndex = 11, .textId = "towerArrival1"}});
     const auto panel = game.waitFor<DialoguePanel>();
     const auto portraits = [&] { return game.findAll<CustomImageLoader>(panel->parent()); };
     const auto next = [&] {

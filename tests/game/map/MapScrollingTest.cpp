@@ -47,9 +47,7 @@ TEST(TileMap, ShowsTheCellsInViewThroughAFixedWindowOfImages)
     map->init(1, 10, 100, 150, 100);
     std::vector<std::shared_ptr<Texture>> tiles;
     for (unsigned col = 0; col < 10; ++col) {
-        Bitmap bitmap(col == 9 ? 40 : 100, 100);
-        bitmap.pixels.resize(bitmap.width * bitmap.height * 4);
-        tiles.push_back(Texture::fromBitmap(bitmap));
+        tiles.push_back(Texture::fromBitmap(Bitmap::filled(col == 9 ? 40 : 100, 100, 0xFFFFFF)));
         if (col != 4)
             map->setTile(col, 0, tiles.back());
     }

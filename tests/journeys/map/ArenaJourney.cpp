@@ -35,15 +35,18 @@ TEST_F(ArenaJourney, AnOccupiedCityFillsItsBarAndPaysOnce)
     EXPECT_FALSE(game.find("harvestReady"));
     game.screenshot("arena-open");
 
+    const int gems = game.profile().gems();
     const Point harvest = game.find("harvest")->boundsIn(nullptr).center();
     game.tapAt(harvest);
     game.tapAt(harvest);
-    game.runFor(2000);
+    game.runFor(5000);
 
     EXPECT_NEAR(harvestBar->value(), 0, 0.001);
     EXPECT_EQ(std::ranges::count_if(game.server().requests(),
                                     [](const auto& request) { return request.reqClaimPvPHarvest.has_value(); }),
               1);
+    EXPECT_EQ(game.profile().gems(), gems + 12);
+    EXPECT_TRUE(game.shows(std::to_string(gems + 12)));
     game.expectInSyncWithServer();
 }
 

@@ -150,6 +150,8 @@ using TimedEventScreens = JourneyOnEachScreen;
 TEST_P(TimedEventScreens, AreComplete)
 {
     game.start("mid");
+    game.profile().unlockTarotCard("theEmpress");
+    game.profile().setTarotCard("theEmpress");
     tapMapLocation(game, "foundersFair");
     for (const std::string tab : {"fairMedium", "fairHard"}) {
         game.tap(tab);

@@ -84,8 +84,9 @@ TEST_F(MapJourney, ADragThatStartsOnAButtonIsNoTapAndADoubleTapOpensOneScreen)
     game.runFor(2000);
     EXPECT_EQ(entryScreensOpened(), 0);
 
-    game.tapAt(placeOf("ghastlands3"));
-    game.tapAt(icon);
+    const Point movedIcon = placeOf("ghastlands3");
+    game.tapAt(movedIcon);
+    game.tapAt(movedIcon);
     game.waitFor<GoToBattleContent>();
     game.runFor(1000);
     EXPECT_EQ(entryScreensOpened(), 1);

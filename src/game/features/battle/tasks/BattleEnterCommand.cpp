@@ -26,7 +26,7 @@ void BattleEnterCommand::execute()
 bool BattleEnterCommand::mayEnter() const
 {
     try {
-        EnterMapLocationAsyncTask::checkRules(_event->locationId);
+        EnterMapLocationAsyncTask::checkRules(_event->locationId, _event->currency);
         return true;
     } catch (const UnexpectedStateException& error) {
         const auto code = std::to_string(error.errorCode);

@@ -20,18 +20,24 @@
 
 namespace tarrowind {
 
-void EnterMapLocationAsyncTask::checkRules(const std::string& locationId)
+void EnterMapLocationAsyncTask::checkRules(const std::string& locationId, proto::Currency currency)
 {
-    if (signedInProfile().isTeamEmpty())
+    const PlayerProfile& profile = signedInProfile();
+    if (profile.isTeamEmpty())
         throw PlayerHasNoTeamCard();
-    if (!GameContent::instance().getMapLocation(locationId) || signedInPlayer().isMapLocked(locationId))
+    const auto* const location = GameContent::instance().getMapLocation(locationId);
+    if (!location || signedInPlayer().isMapLocked(locationId))
         throw MapIsLocked(locationId);
+    if (currency == proto::Currency::CurrencyGems && profile.gems() < location->gemsCost)
+        throw InvalidResourceSpendingException(profile.gems(), location->gemsCost, "gems");
+    if (currency == proto::Currency::CurrencyCoins && profile.coins() < location->coinsCost)
+        throw InvalidResourceSpendingException(profile.coins(), location->coinsCost, "coins");
 }
 
 void EnterMapLocationAsyncTask::execute()
 {
     Debug::log("Enter location " + _locationId);
-    checkRules(_locationId);
+    checkRules(_locationId, _currency);
     spendPrice(*GameContent::instance().getMapLocation(_locationId));
 
     const auto request = make<EnterMapLocationCommand>(_locationId, _currency);

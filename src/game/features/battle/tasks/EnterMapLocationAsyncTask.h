@@ -17,8 +17,8 @@ public:
     {
     }
 
-    /// Throws rule error 301 or 407 unless the player may enter.
-    static void checkRules(const std::string& locationId);
+    /// Throws rule error 301, 303 or 407 unless the player may enter.
+    static void checkRules(const std::string& locationId, proto::Currency currency);
 
     void execute() override;
 

@@ -50,6 +50,8 @@ BattleSpoilsPage::BattleSpoilsPage(const IRewardData& rewards, int honourPoints)
         return;
     const auto resources = make<List<proto::BattleRewardTO>>();
     resources->setItemRendererType<BattleCompleteResourceRewardRenderer>();
+    resources->setLayout(
+        VerticalLayout{.horizontalAlign = HorizontalAlign::Justify, .verticalAlign = VerticalAlign::Middle});
     resources->setItems(rewards.resourceRewards());
     setLayoutData(*addColumn(boxDelay + 2 * ROW_SECONDS)->addChild(resources), fillParent());
 }

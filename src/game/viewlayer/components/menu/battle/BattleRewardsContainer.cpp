@@ -2,6 +2,7 @@
 
 #include "game/model/player/AccountManager.h"
 #include "game/viewlayer/components/menu/battle/BattleRewardListItemRenderer.h"
+#include "platform/Timers.h"
 
 namespace tarrowind {
 
@@ -12,7 +13,11 @@ BattleRewardsContainer::BattleRewardsContainer(Descriptions descriptions)
     setLayoutData(*_list, fillParent());
     _list->setSelectable(false);
     _list->setHorizontalScrollPolicy(ScrollPolicy::Off);
-    _list->scrolled.add(*this, &BattleRewardsContainer::startAutoScroll);
+    _list->scrolled.add(*this, [this] {
+        // The list may be given several sizes within one layout pass; only the last one counts.
+        if (!_hasAutoScrolled)
+            callLater(*this, &BattleRewardsContainer::startAutoScroll);
+    });
     setLocationId({});
     setRewards(descriptions);
 }

@@ -85,6 +85,10 @@ void applyPreset(Player& player, const proto::PlayerPreset& preset)
         markBeaten(player, world.location(id));
     for (const auto& id : preset.tarots)
         player.unlockTarot(id);
+    if (preset.equippedTarot) {
+        player.unlockTarot(*preset.equippedTarot);
+        player.profile().equippedTarotId = preset.equippedTarot;
+    }
     if (preset.everything)
         grantEverything(player);
     if (preset.tutorialsDone)

@@ -288,6 +288,8 @@ private:
             _user = preset.id;
             needAll("location", preset.beaten);
             needAll("tarot", preset.tarots);
+            if (preset.equippedTarot)
+                need("tarot", *preset.equippedTarot);
             for (const auto& card : preset.cards)
                 need("card", card.id);
         }

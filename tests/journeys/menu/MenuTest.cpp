@@ -140,7 +140,11 @@ TEST_F(MenuJourney, AScreenOpenedWhileTheDimFadesKeepsTheDim)
 TEST_F(MenuJourney, AScreenThatDoesNotExistLeavesTheMenuUsable)
 {
     game.tap("button_inventory");
+    game.waitFor("This part of the game is not built yet.");
     game.runFor(500);
+    game.screenshot("unbuilt-screen");
+    game.tap("ok");
+    game.runFor(1000);
     EXPECT_TRUE(showsBars());
 
     game.tap("button_all-heroes");
@@ -193,7 +197,8 @@ TEST_F(MenuJourney, OverlappingSceneSwitchesEachCompleteAndLeaveNothingBehind)
         EXPECT_EQ(game.errors.linesWith("Switch to the same scene"), 2);
     }
     auto after = liveObjectsByClass();
-    for (const char* name : {"GameMenuScene", "MenuContainer", "ShopScreen", "GameMenuSceneTransitionController", "Button"})
+    for (const char* name :
+         {"GameMenuScene", "MenuContainer", "ShopScreen", "GameMenuSceneTransitionController", "Button"})
         EXPECT_EQ(after[name], before.contains(name) ? before.at(name) : 0) << name;
 }
 

@@ -1,9 +1,12 @@
+#include "engine/ui/controls/TextInput.h"
 #include "game/application/Constants.h"
 #include "game/model/content/Localization.h"
 #include "game/utils/LocalStorage.h"
 #include "game/viewlayer/components/popup/VersionUpgradePopup.h"
 #include "journeys/startup/StartUp.h"
 #include "platform/Lifecycle.h"
+#include "platform/net/Network.h"
+#include "proto/PlayerState.h"
 
 namespace tarrowind {
 
@@ -67,6 +70,12 @@ TEST_F(StartUp, AMalformedConfigurationIsShownAndAskedForAgain)
     game.waitForScene("GAME_MENU");
 }
 
+static std::string configurationFor(int port)
+{
+    return R"({"iOS": {"gateways": [{"version": "1.0.0", "environmentName": "dev", "url": "127.0.0.1"}]}, "ports": [)" +
+           std::to_string(port) + "]}";
+}
+
 TEST_F(StartUp, AnUnreachableHostIsShownOnReturnAndRetried)
 {
     install();
@@ -86,12 +95,30 @@ TEST_F(StartUp, AnUnreachableHostIsShownOnReturnAndRetried)
 
     // The file host that comes up points to the game server that was there all along.
     devserver::DevServer host(options);
-    host.overrideHttp(CONFIG_PATH, 200,
-                      R"({"iOS": {"gateways": [{"version": "1.0.0", "environmentName": "dev", "url": "127.0.0.1"}]},
-                          "ports": [)" +
-                          std::to_string(game.host().port()) + "]}");
+    host.overrideHttp(CONFIG_PATH, 200, configurationFor(game.host().port()));
     answer(Localization::getText("noInternetPopupTitle"));
     game.waitForScene("GAME_MENU");
+}
+
+TEST_F(StartUp, AGameServerThatIsDownIsRetriedOnceItIsUp)
+{
+    game.installArt();
+    const int port = devserver::DevServer().port();
+    game.host().overrideHttp(CONFIG_PATH, 200, configurationFor(port));
+    game.errors.expect("Socket IO Error: Connection refused");
+    game.launch();
+    game.tap(*game.waitFor<TextInput>());
+    game.type("Ada");
+    game.tap("START");
+    game.waitFor<ErrorPopup>();
+
+    devserver::DevServer server({.port = port});
+    game.platform().network().setPeerIdleCheck([&] { return server.isIdle(); });
+    answer(Localization::getText("noInternetPopupTitle"));
+    game.waitForScene("GAME_MENU");
+
+    EXPECT_EQ(server.game().playerState().profile->name, "Ada");
+    game.quit();
 }
 
 } // namespace tarrowind

@@ -1,16 +1,18 @@
 #include "game/viewlayer/components/scenes/GameMenuScene.h"
 
+#include "engine/ui/PopUpManager.h"
 #include "game/application/GameMonitor.h"
 #include "game/application/configuration/MenuScreens.h"
 #include "game/debug/Debug.h"
 #include "game/viewlayer/components/menu/MenuContainer.h"
+#include "game/viewlayer/components/menu/WorldMapLayer.h"
 #include "game/viewlayer/components/navbar/BottomNavBar.h"
 #include "game/viewlayer/components/navbar/InfoBanner.h"
 #include "game/viewlayer/components/navbar/RightNavBar.h"
 #include "game/viewlayer/components/popup/CustomPopUpManager.h"
 #include "game/viewlayer/components/popup/PopupBase.h"
+#include "game/viewlayer/components/popup/UnbuiltPopups.h"
 #include "game/viewlayer/components/shop/ActiveTimedProductPackagesContainer.h"
-#include "game/viewlayer/components/menu/WorldMapLayer.h"
 
 namespace tarrowind {
 
@@ -54,6 +56,7 @@ void GameMenuScene::switchMenu(MenuId menu, MenuData data, bool loadSavedPropert
     if (destination != MAP && !MenuScreens::instance().rows.contains(destination)) {
         Debug::logWarning("Tried to switch to unknown scene " + menuName(destination));
         GameMonitor::isSwitchingGameMenuScene = false;
+        PopUpManager::instance().addPopUp(make<UnbuiltPopup>("unbuiltScreen"));
         return;
     }
 

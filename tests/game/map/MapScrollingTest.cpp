@@ -40,6 +40,11 @@ TEST(DragHelper, AFlingSpringsOutOfTheBordersAndComesToRest)
     EXPECT_NEAR(position.y, 500 - 29.07, 0.01);
 }
 
+TEST(DragHelper, AFastFlingAtAnEdgeStopsInsteadOfBouncing)
+{
+    EXPECT_EQ(DRAG_HELPER.adjustFlingVector({-900, 400}, {800, 150}), (Point{1, -1}));
+}
+
 TEST(TileMap, ShowsTheCellsInViewThroughAFixedWindowOfImages)
 {
     const GameFixture game;

@@ -24,7 +24,8 @@ double DragHelper::brake(double step, double position, double range) const
 
 double DragHelper::fling(double step, double position, double range) const
 {
-    const auto push = [](double depth) { return depth * depth * SPRING + SLOWEST_STEP; };
+    // A fast fling aims past the edge from far outside the border. Squared, that distance would hurl it off the map.
+    const auto push = [](double depth) { return (depth > 0 ? depth * depth * SPRING : 0) + SLOWEST_STEP; };
     const double target = position + step;
     const double braked = brake(step, position, range);
 

@@ -1,9 +1,11 @@
 #include "game/viewlayer/components/popup/UnbuiltPopups.h"
 
+#include "engine/display/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/layout/LayoutData.h"
 #include "game/model/content/Localization.h"
+#include "game/viewlayer/assetmanagers/AssetPacks.h"
 #include "game/viewlayer/components/theme/UITheme.h"
 
 namespace tarrowind {
@@ -13,13 +15,14 @@ void UnbuiltPopup::onInitialize()
     ConfirmPopup::onInitialize();
     _confirmButton->setLabel(Localization::getText(Localization::OK));
 
+    setLayoutData(*addChild(LobbyAssets::manager().getImage("unbuilt-emblem")), centerInParent(0, -130));
     const auto title =
         addChild(make<Label>(UITheme::bmFrontenacBoldFortyWhiteCenterTextRenderer, Localization::getText(_titleId)));
-    setLayoutData(*title, centerInParent(0, -90));
-    setLayoutData(*addDivider(), centerInParent(0, -45));
+    setLayoutData(*title, centerInParent(0, -25));
+    setLayoutData(*addDivider(), centerInParent(0, 20));
     const auto message = addChild(
         make<Label>(UITheme::bmRobotoTwentyFourWhiteCenterTextRenderer, Localization::getText("unbuiltMessage")));
-    setLayoutData(*message, centerInParent());
+    setLayoutData(*message, centerInParent(0, 65));
 }
 
 } // namespace tarrowind

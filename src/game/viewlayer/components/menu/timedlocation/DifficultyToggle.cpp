@@ -1,6 +1,7 @@
 #include "game/viewlayer/components/menu/timedlocation/DifficultyToggle.h"
 
 #include "base/Unicode.h"
+#include "engine/display/Image.h"
 #include "engine/display/SlicedImage.h"
 #include "engine/ui/controls/Label.h"
 #include "game/utils/ColorUtil.h"
@@ -11,10 +12,13 @@
 
 namespace tarrowind {
 
-DifficultyToggle::DifficultyToggle() : _subLabel(addChild(make<Label>()))
+DifficultyToggle::DifficultyToggle()
+    : _subLabelPlate(addChild(LobbyAssets::manager().getImage("tab_difficulty-plate"))),
+      _subLabel(addChild(make<Label>()))
 {
     setSize(SIZE.width, SIZE.height);
     setLabelOffset(0, -7);
+    _subLabelPlate->setPosition((SIZE.width - _subLabelPlate->width()) / 2, 32);
     _subLabel->setWidth(SIZE.width);
     _subLabel->setY(30);
     setSubLabelColour(UITheme::GREY);
@@ -41,6 +45,7 @@ void DifficultyToggle::setup(std::string subLabelText, std::uint32_t colour)
     };
 
     _subLabel->setText(std::move(subLabelText));
+    updatePlate(isSelected());
     setDefaultSkin(skin("tab_difficulty-inactive"));
     setDefaultSelectedSkin(skin("tab_difficulty-selected"));
     setLabelFactory(font(ColorUtil::darkenColor(colour, DARKER_BY_PERCENT)));
@@ -51,7 +56,13 @@ void DifficultyToggle::setSelected(bool selected)
 {
     if (selected != isSelected())
         setSubLabelColour(selected ? TextRenderUtils::WHITE : DESELECTED_SUB_LABEL_COLOUR);
+    updatePlate(selected);
     ToggleButton::setSelected(selected);
+}
+
+void DifficultyToggle::updatePlate(bool selected)
+{
+    _subLabelPlate->setVisible(!selected && !_subLabel->text().empty());
 }
 
 void DifficultyToggle::setSubLabelColour(std::uint32_t colour)

@@ -23,7 +23,10 @@ private:
     static constexpr std::uint32_t DESELECTED_SUB_LABEL_COLOUR = 0x343434;
 
     void setSubLabelColour(std::uint32_t colour);
+    void updatePlate(bool selected);
 
+    /// Both colours of an unselected sub-label are too dark for the tab itself.
+    std::shared_ptr<DisplayObject> _subLabelPlate;
     std::shared_ptr<Label> _subLabel;
 };
 

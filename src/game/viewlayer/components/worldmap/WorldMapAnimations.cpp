@@ -12,7 +12,7 @@ WorldMapAnimations::WorldMapAnimations() : SpriteBase(false, WorldMap::MAP_SIZE,
 {
     const auto library = WorldMapAssets::manager().getAnimationLibrary(WORLD_MAP_ANIMS);
     if (!library) {
-        Debug::logError(std::string("Missing animation library ") + WORLD_MAP_ANIMS);
+        Debug::logError("Missing animation library " + std::string(WORLD_MAP_ANIMS));
         return;
     }
 

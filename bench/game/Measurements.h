@@ -1,0 +1,18 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+/// Measurements of the real game, played through the driver. Each plays once and reports through its counters;
+/// docs/performance.md gives the method.
+namespace tarrowind {
+
+/// Needs a process in which nothing else has run.
+void peakMemory(benchmark::State& state);
+
+void framesOfAFullBattle(benchmark::State& state);
+void framesOfTheDraggedMap(benchmark::State& state);
+void idleMenuScreens(benchmark::State& state);
+void loadingPacks(benchmark::State& state);
+void undrawnBattle(benchmark::State& state);
+
+} // namespace tarrowind

@@ -34,7 +34,8 @@ sound common/beep.mp3 seconds=.2
     Builder()
     {
         write("icons.json", R"({"icons": {}})");
-        write("art/templates/all.xml", R"(<all><t template="square" color="#f00"><rect width="{w}" height="{h}" fill="{color}"/></t></all>)");
+        write("art/templates/all.xml",
+              R"(<all><t template="square" color="#f00"><rect width="{w}" height="{h}" fill="{color}"/></t></all>)");
         write("art/sheet.art", SHEET);
         write("content.txt", card("ada", "#0f0"));
     }
@@ -48,7 +49,12 @@ sound common/beep.mp3 seconds=.2
 
     BuildReport build(const std::string& cache = "cache", const std::string& output = "out") const
     {
-        return buildAssets({{folder / "art"}, folder / "builder", folder / "content.txt", folder / "icons.json", folder / cache, folder / output});
+        return buildAssets({{folder / "art"},
+                            folder / "builder",
+                            folder / "content.txt",
+                            folder / "icons.json",
+                            folder / cache,
+                            folder / output});
     }
 
     Platform platform;
@@ -125,7 +131,9 @@ TEST(Expressions, FollowTheUsualRules)
 
 TEST(Timelines, CarryChildrenRoundWithTheirParents)
 {
-    auto movie = parseSheet("test", "movie m\n  layer arm x=5 @20 rotation=90 @30 rotation=90\n  layer hand parent=arm x=100").front();
+    auto movie =
+        parseSheet("test", "movie m\n  layer arm x=5 @20 rotation=90 @30 rotation=90\n  layer hand parent=arm x=100")
+            .front();
     movie.scope = std::make_shared<Variables>();
     for (auto& line : movie.children)
         line.scope = movie.scope;
@@ -141,7 +149,8 @@ TEST(Timelines, CarryChildrenRoundWithTheirParents)
 
 TEST(Synthesizer, ALoopStartsWithWhatRingsPastItsEnd)
 {
-    const auto samples = synthesize({.seconds = 1, .loops = true, .notes = {{.start = 0.9, .length = 0.3, .frequency = 440}}});
+    const auto samples =
+        synthesize({.seconds = 1, .loops = true, .notes = {{.start = 0.9, .length = 0.3, .frequency = 440}}});
 
     ASSERT_EQ(samples.size(), size_t{SAMPLE_RATE});
     EXPECT_GT(*std::max_element(samples.begin(), samples.begin() + 100), 0.9);

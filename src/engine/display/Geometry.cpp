@@ -49,7 +49,11 @@ Rect Matrix::apply(const Rect& rect) const
 Matrix Matrix::inverted() const
 {
     const double determinant = a * d - b * c;
-    return {d / determinant, -b / determinant, -c / determinant, a / determinant, (c * ty - d * tx) / determinant,
+    return {d / determinant,
+            -b / determinant,
+            -c / determinant,
+            a / determinant,
+            (c * ty - d * tx) / determinant,
             (b * tx - a * ty) / determinant};
 }
 

@@ -58,8 +58,12 @@ struct Matrix {
     Matrix then(const Matrix& outer) const
     {
         const Point origin = outer.apply(Point{tx, ty});
-        return {outer.a * a + outer.c * b, outer.b * a + outer.d * b, outer.a * c + outer.c * d,
-                outer.b * c + outer.d * d, origin.x, origin.y};
+        return {outer.a * a + outer.c * b,
+                outer.b * a + outer.d * b,
+                outer.a * c + outer.c * d,
+                outer.b * c + outer.d * d,
+                origin.x,
+                origin.y};
     }
     /// A transform that flattens has no inverse: the result then gives points that lie in no rectangle.
     Matrix inverted() const;

@@ -72,8 +72,9 @@ void Polyline::drawSoftEdge(Painter& painter, Point from, Point fromOutward, Poi
     const double outer = inner + 1 / painter.pixelScale();
     const Tint solid{_color};
     const Tint clear{_color, 0};
-    painter.fillQuad({from + fromOutward * inner, to + toOutward * inner, from + fromOutward * outer, to + toOutward * outer},
-                     {solid, solid, clear, clear});
+    painter.fillQuad(
+        {from + fromOutward * inner, to + toOutward * inner, from + fromOutward * outer, to + toOutward * outer},
+        {solid, solid, clear, clear});
 }
 
 double Polyline::solidRadius(const Painter& painter) const

@@ -98,7 +98,7 @@ double Scale3Image::endScale() const
 {
     const Rect own = localBounds();
     return _direction == Scale3Textures::Direction::Horizontal ? own.height / texture()->height()
-                                                                : own.width / texture()->width();
+                                                               : own.width / texture()->width();
 }
 
 } // namespace tarrowind

@@ -36,7 +36,10 @@ struct Touch {
 struct TouchEvent : Event {
     static constexpr EventType<TouchEvent> TOUCH{"touch"};
 
-    explicit TouchEvent(std::vector<Touch> touches, bool bubbles = BUBBLES) : Event(TOUCH, bubbles), touches(std::move(touches)) {}
+    explicit TouchEvent(std::vector<Touch> touches, bool bubbles = BUBBLES)
+        : Event(TOUCH, bubbles), touches(std::move(touches))
+    {
+    }
 
     /// The first touch on or below the object with that phase and id, or null.
     const Touch* getTouch(const DisplayObject& object, std::optional<TouchPhase> phase = {},

@@ -32,12 +32,14 @@ struct PixelBox {
 
     PixelBox intersection(const PixelBox& box) const
     {
-        return {std::max(left, box.left), std::max(top, box.top), std::min(right, box.right), std::min(bottom, box.bottom)};
+        return {std::max(left, box.left), std::max(top, box.top), std::min(right, box.right),
+                std::min(bottom, box.bottom)};
     }
 
     PixelBox united(const PixelBox& box) const
     {
-        return {std::min(left, box.left), std::min(top, box.top), std::max(right, box.right), std::max(bottom, box.bottom)};
+        return {std::min(left, box.left), std::min(top, box.top), std::max(right, box.right),
+                std::max(bottom, box.bottom)};
     }
 
     friend bool operator==(const PixelBox&, const PixelBox&) = default;

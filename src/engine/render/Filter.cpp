@@ -24,8 +24,8 @@ void ColorMatrixFilter::adjustSaturation(double amount)
 
 std::shared_ptr<BlurFilter> BlurFilter::createGlow(std::uint32_t color, double alpha, double blur, double resolution)
 {
-    return make<BlurFilter>(
-        Blur{.blurX = blur, .blurY = blur, .isBackdrop = true, .color = color, .alpha = alpha, .resolution = resolution});
+    return make<BlurFilter>(Blur{
+        .blurX = blur, .blurY = blur, .isBackdrop = true, .color = color, .alpha = alpha, .resolution = resolution});
 }
 
 std::shared_ptr<BlurFilter> BlurFilter::createDropShadow(double distance, double angle, std::uint32_t color,

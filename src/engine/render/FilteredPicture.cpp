@@ -24,7 +24,9 @@ double resolutionOf(const Filter::Blur& blur)
 Point reachOf(const Filter::Blur& blur)
 {
     constexpr double TEXELS_PER_UNIT = 3.5;
-    const auto reach = [&](double amount) { return std::sqrt(std::max(0.0, amount)) * TEXELS_PER_UNIT / resolutionOf(blur); };
+    const auto reach = [&](double amount) {
+        return std::sqrt(std::max(0.0, amount)) * TEXELS_PER_UNIT / resolutionOf(blur);
+    };
     return {reach(blur.blurX), reach(blur.blurY)};
 }
 
@@ -73,7 +75,8 @@ DrawList& FilteredPicture::beginRecording()
     return _recording;
 }
 
-const GpuTexture* FilteredPicture::resolve(Gpu& gpu, const Filter::Effect& effect, double pixelScale, const Rect& visible)
+const GpuTexture* FilteredPicture::resolve(Gpu& gpu, const Filter::Effect& effect, double pixelScale,
+                                           const Rect& visible)
 {
     Rect area = filteredArea(_recording.bounds(), effect, pixelScale);
     if (_recording.quads().empty() || !area.intersects(visible))

@@ -188,7 +188,8 @@ const ShaderProgram& Gpu::programFor(const DrawList::Batch& batch)
     const bool isPlain = batch.numTextures == 1 && batch.textures[0].name == 0;
     const std::pair key{isPlain ? 0 : batch.numTextures, batch.masks.size};
     if (!_batchPrograms.contains(key))
-        _batchPrograms.try_emplace(key, shaders::batchVertex(key.second), shaders::batchFragment(key.first, key.second));
+        _batchPrograms.try_emplace(key, shaders::batchVertex(key.second),
+                                   shaders::batchFragment(key.first, key.second));
     return _batchPrograms.at(key);
 }
 
@@ -201,7 +202,8 @@ void Gpu::bind(int unit, const TextureBinding& texture)
 
 const ShaderProgram& Gpu::beginPass(const char* fragmentSource)
 {
-    const ShaderProgram& program = _passPrograms.try_emplace(fragmentSource, shaders::PASS_VERTEX, fragmentSource).first->second;
+    const ShaderProgram& program =
+        _passPrograms.try_emplace(fragmentSource, shaders::PASS_VERTEX, fragmentSource).first->second;
     program.use();
     return program;
 }

@@ -122,11 +122,13 @@ bool Painter::pushMask(const Mask& mask)
     const bool isPlain = mask.radius() == 0 && isUpright(_state.toPixels);
     const PixelBox box = PixelBox::of(_state.toPixels.apply(mask.area));
     if (isPlain || masks.size == MaskStack::CAPACITY) {
-        _clip = _clip.intersection({std::round(box.left), std::round(box.top), std::round(box.right), std::round(box.bottom)});
+        _clip = _clip.intersection(
+            {std::round(box.left), std::round(box.top), std::round(box.right), std::round(box.bottom)});
         return false;
     }
 
-    _clip = _clip.intersection({std::floor(box.left), std::floor(box.top), std::ceil(box.right), std::ceil(box.bottom)});
+    _clip =
+        _clip.intersection({std::floor(box.left), std::floor(box.top), std::ceil(box.right), std::ceil(box.bottom)});
     masks.entries[masks.size++] = {mask, _state.toPixels};
     _list.setMasks(masks);
     return true;
@@ -146,7 +148,8 @@ void Painter::drawSprite(const Texture& texture, const Matrix& placement, Tint t
                 blendMode == BlendMode::Auto ? _state.blendMode : blendMode, texture, TextureSmoothing::Bilinear);
 }
 
-void Painter::drawTexture(const Texture& texture, const Rect& area, const CornerTints& tints, TextureSmoothing smoothing)
+void Painter::drawTexture(const Texture& texture, const Rect& area, const CornerTints& tints,
+                          TextureSmoothing smoothing)
 {
     addTextured(cornersOf(_state.toPixels, area, texture._coordinates), tints, _state.blendMode, texture, smoothing);
 }
@@ -192,7 +195,8 @@ void Painter::addTextured(DrawList::Corners corners, const CornerTints& tints, B
         add(corners, tints, blendMode, uploaded->binding(smoothing));
 }
 
-void Painter::add(DrawList::Corners& corners, const CornerTints& tints, BlendMode blendMode, const TextureBinding& texture)
+void Painter::add(DrawList::Corners& corners, const CornerTints& tints, BlendMode blendMode,
+                  const TextureBinding& texture)
 {
     const PixelBox box = boxAround(corners);
     const PixelBox shown = box.intersection(_clip);

@@ -7,7 +7,8 @@ namespace tarrowind {
 namespace {
 
 struct FontSettings {
-    std::map<std::string, FontFace> faces{{"_sans", {"Roboto, Noto Sans, sans-serif"}}, {"_serif", {"Noto Serif, serif"}}};
+    std::map<std::string, FontFace> faces{{"_sans", {"Roboto, Noto Sans, sans-serif"}},
+                                          {"_serif", {"Noto Serif, serif"}}};
     std::string language = "en";
 };
 

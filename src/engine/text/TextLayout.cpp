@@ -129,7 +129,8 @@ struct TextLayout::Shaped {
     std::vector<Line> lines;
 };
 
-TextLayout::TextLayout(const std::vector<TextRun>& runs, const ParagraphStyle& style) : _shaped(std::make_unique<Shaped>())
+TextLayout::TextLayout(const std::vector<TextRun>& runs, const ParagraphStyle& style)
+    : _shaped(std::make_unique<Shaped>())
 {
     std::string& text = _shaped->text;
     PangoAttrList* attributes = pango_attr_list_new();
@@ -243,8 +244,8 @@ TextLayout::Picture TextLayout::rasterize(double scale) const
     const int stride = bitmap.width * Bitmap::BYTES_PER_PIXEL;
     bitmap.pixels.resize(std::size_t(stride) * bitmap.height);
 
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(bitmap.pixels.data(), CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, stride);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(bitmap.pixels.data(), CAIRO_FORMAT_ARGB32,
+                                                                   bitmap.width, bitmap.height, stride);
     cairo_t* cairo = cairo_create(surface);
     cairo_translate(cairo, -corner.x, -corner.y);
     cairo_scale(cairo, scale, scale);

@@ -56,7 +56,8 @@ void LayoutGroup::onChildRemoved(DisplayObject& child)
 
 void LayoutGroup::onChildrenReordered()
 {
-    const bool orderMatters = !std::holds_alternative<NoLayout>(_layout) && !std::holds_alternative<AnchorLayout>(_layout);
+    const bool orderMatters =
+        !std::holds_alternative<NoLayout>(_layout) && !std::holds_alternative<AnchorLayout>(_layout);
     if (orderMatters)
         invalidate();
 }

@@ -24,8 +24,9 @@ void Theme::applyTo(Control& control)
 
 void Theme::setRow(Row row)
 {
-    std::erase_if(_rows,
-                  [&](const Row& each) { return each.controlClass == row.controlClass && each.styleName == row.styleName; });
+    std::erase_if(_rows, [&](const Row& each) {
+        return each.controlClass == row.controlClass && each.styleName == row.styleName;
+    });
     _rows.push_back(std::move(row));
 }
 

@@ -9,7 +9,8 @@ namespace tarrowind {
 /// How far the main pack's download or loading has come, and that the main assets are ready.
 struct ResourcesEvent : Event {
     static constexpr EventType<ResourcesEvent> RESOURCE_LOADING_PROGRESS{"ResourcesEvent.RESOURCE_LOADING_PROGRESS"};
-    static constexpr EventType<ResourcesEvent> MAIN_ASSETS_LOADING_COMPLETE{"ResourcesEvent.MAIN_ASSETS_LOADING_COMPLETE"};
+    static constexpr EventType<ResourcesEvent> MAIN_ASSETS_LOADING_COMPLETE{
+        "ResourcesEvent.MAIN_ASSETS_LOADING_COMPLETE"};
 
     explicit ResourcesEvent(EventType<ResourcesEvent> type, double loadingProgress = NaN)
         : Event(type), loadingProgress(loadingProgress)

@@ -1,9 +1,9 @@
 #include "game/utils/FontHelper.h"
 
+#include "engine/text/Fonts.h"
 #include "game/application/Globals.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/PlayerProfile.h"
-#include "engine/text/Fonts.h"
 #include "game/viewlayer/components/theme/EmbeddedAssetsLib.h"
 
 namespace tarrowind {

@@ -110,16 +110,16 @@ TEST_F(Fighters, AProjectileFollowsItsTargetAndSparesOneThatIsGone)
     shoot();
     enemy().destroy();
     game.waitUntil("the end of both", [&] { return model().projectiles.empty(); });
-    EXPECT_THAT(audits(game, Audit::BattleNormalAttack),
-                testing::Contains(testing::Truly([](const auto& hit) {
-                    return hit.battleNormalAttackAuditChange->attackerId == 1;
-                })).Times(1));
+    EXPECT_THAT(audits(game, Audit::BattleNormalAttack), testing::Contains(testing::Truly([](const auto& hit) {
+                                                             return hit.battleNormalAttackAuditChange->attackerId == 1;
+                                                         })).Times(1));
 }
 
 TEST_F(Fighters, HealthIsBoundedAndDeathComesOnce)
 {
-    fight({fighter("rustyRain", {.speed = NEVER})},
-          {fighter("towerRat", {.health = 10, .maxHealth = 100, .speed = NEVER}), fighter("cryptBat", {.speed = NEVER})});
+    fight(
+        {fighter("rustyRain", {.speed = NEVER})},
+        {fighter("towerRat", {.health = 10, .maxHealth = 100, .speed = NEVER}), fighter("cryptBat", {.speed = NEVER})});
     std::vector<int> changes;
     int deaths = 0;
     enemy().currentHealthChangedSignal.add(listening, [&](Character&, int change) { changes.push_back(change); });

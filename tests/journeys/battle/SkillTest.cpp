@@ -32,7 +32,8 @@ struct Skills : BattleFixture {
 TEST_F(Skills, ACastByHandFreezesTheOthersAndIsReportedWithItsScore)
 {
     fight({fighter("rustyRain", {.attack = 100, .speed = NEVER, .skillTurns = 0})},
-          {fighter("ghastling", {.health = 1000, .speed = NEVER}), fighter("towerRat"), fighter("cryptBat", {.health = 0})});
+          {fighter("ghastling", {.health = 1000, .speed = NEVER}), fighter("towerRat"),
+           fighter("cryptBat", {.health = 0})});
     Characters offered;
     on(SelectSkillTargetEvent::TYPE, [&](const SelectSkillTargetEvent& event) { offered = event.targets; });
 

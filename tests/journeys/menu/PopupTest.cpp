@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, PopupsOnEachScreen, EACH_SCREEN);
 TEST_P(PopupsOnEachScreen, StackedPopupsEachDimAndTheBarsReturnAfterTheLast)
 {
     game.start();
-    const auto lower = openPopup<ConfirmOrCancelPopup>("Sell Rusty Rain?", Callback<>{}, Callback<>{}, "For 120 coins.");
+    const auto lower =
+        openPopup<ConfirmOrCancelPopup>("Sell Rusty Rain?", Callback<>{}, Callback<>{}, "For 120 coins.");
     game.runFor(500);
     screenshot("popup-question");
     const auto upper = openPopup<DarkPopup>();

@@ -28,10 +28,10 @@ TEST_F(Journey, EveryStyleOfTheMenusHasItsArt)
 
     const auto buttons = sheet->addChild(make<LayoutGroup>(TiledRowsLayout{.requestedColumnCount = 5}));
     for (const char* style :
-         {UITheme::BUTTON_RED_STYLE, UITheme::BUTTON_BLUE_STYLE, UITheme::BUTTON_GRAY_STYLE, UITheme::BUTTON_CLOSE_STYLE,
-          UITheme::BUTTON_BACK_STYLE, UITheme::BUTTON_ENCHANT_STYLE, UITheme::BUTTON_EVOLVE_STYLE,
-          UITheme::BUTTON_REPEAT_BATTLE_STYLE, UITheme::BUTTON_HELP_STYLE, UITheme::BUTTON_GAME_SERVICES_STYLE,
-          UITheme::BUTTON_LOCAL_ACCOUNT_STYLE, UITheme::BUTTON_QUICK_COMBAT_STYLE})
+         {UITheme::BUTTON_RED_STYLE, UITheme::BUTTON_BLUE_STYLE, UITheme::BUTTON_GRAY_STYLE,
+          UITheme::BUTTON_CLOSE_STYLE, UITheme::BUTTON_BACK_STYLE, UITheme::BUTTON_ENCHANT_STYLE,
+          UITheme::BUTTON_EVOLVE_STYLE, UITheme::BUTTON_REPEAT_BATTLE_STYLE, UITheme::BUTTON_HELP_STYLE,
+          UITheme::BUTTON_GAME_SERVICES_STYLE, UITheme::BUTTON_LOCAL_ACCOUNT_STYLE, UITheme::BUTTON_QUICK_COMBAT_STYLE})
         EXPECT_TRUE(addStyled<Button>(*buttons, style)->defaultSkin()) << style;
     EXPECT_TRUE(addStyled<ToggleButton>(*buttons, UITheme::BUTTON_MULTI_TEAM_STYLE)->defaultSelectedSkin());
     EXPECT_TRUE(addStyled<AnchorButton>(*buttons, UITheme::BUTTON_BLUE_STYLE)->defaultSkin());

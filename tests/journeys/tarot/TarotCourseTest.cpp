@@ -1,7 +1,7 @@
 #include "engine/ui/PopUpManager.h"
 #include "game/features/battle/ArtValidator.h"
-#include "game/viewlayer/components/popup/ErrorPopup.h"
 #include "game/model/player/GamePlayer.h"
+#include "game/viewlayer/components/popup/ErrorPopup.h"
 #include "journeys/tarot/TarotFixture.h"
 #include "support/driver/BattleRoadSteps.h"
 
@@ -159,7 +159,8 @@ struct InterruptedTarot : TarotFixture, testing::WithParamInterface<std::string>
     void playFor(double duration)
     {
         game.player().resetTarotUsedTimes(GetParam());
-        game.server().editAccount([](proto::StoredAccount& account) { account.progress->state->tarotUsedTimes.clear(); });
+        game.server().editAccount(
+            [](proto::StoredAccount& account) { account.progress->state->tarotUsedTimes.clear(); });
         fightWith(GetParam(), {standing("pikeWarden"), standing("dustPaw", 0)}, "", {standing("towerRat")});
         if (game.profile().equippedTarotCard()->isActivated())
             game.tap("tarotButton");
@@ -181,7 +182,8 @@ TEST_P(InterruptedTarot, NothingOfItOutlivesTheBattle)
 
         EXPECT_THAT(states, testing::IsEmpty()) << duration;
         for (const auto& [name, count] : liveObjectsByClass()) {
-            const bool isOfTheBattle = name == "Character" || name.ends_with("TarotService") || name.ends_with("Effect");
+            const bool isOfTheBattle =
+                name == "Character" || name.ends_with("TarotService") || name.ends_with("Effect");
             EXPECT_FALSE(isOfTheBattle && count > 0) << name << " after " << duration;
         }
     }

@@ -171,7 +171,8 @@ void Button::placeContent(Size icon, Size label)
     if (_labelRenderer)
         _labelRenderer->setPosition(cornerOf(label, !isIconFirst) + _labelOffset);
     if (_shownIcon)
-        moveBox(*_shownIcon, (_iconPosition == IconPosition::Manual ? Point{} : cornerOf(icon, isIconFirst)) + _iconOffset);
+        moveBox(*_shownIcon,
+                (_iconPosition == IconPosition::Manual ? Point{} : cornerOf(icon, isIconFirst)) + _iconOffset);
 }
 
 void Button::onDispose()

@@ -94,7 +94,8 @@ void TextInput::setFocus()
     input.setTextWanted(true);
     input.text.add(_whileFocused, [this](const std::string& typed) { type(typed); });
     input.key.add(_whileFocused, [this](Key key) { onKey(key); });
-    stage()->addEventListener(TouchEvent::TOUCH, _whileFocused, [this](const TouchEvent& event) { onStageTouch(event); });
+    stage()->addEventListener(TouchEvent::TOUCH, _whileFocused,
+                              [this](const TouchEvent& event) { onStageTouch(event); });
     enterFrame().add(_whileFocused, [this](double seconds) {
         _blinkTime = std::fmod(_blinkTime + seconds, CARET_BLINK_SECONDS);
         _caret->setVisible(_blinkTime < CARET_BLINK_SECONDS / 2);

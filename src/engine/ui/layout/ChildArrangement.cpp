@@ -63,7 +63,8 @@ void boundStretchedNewcomers(const Container::Children& children, const LayoutBo
         if (!control || !control->isInvalid())
             continue;
         for (const Direction direction : BOTH_DIRECTIONS) {
-            if (std::isnan(along(direction, control->assignedSize())) && asksToStretch(LayoutData::of(*child), direction))
+            if (std::isnan(along(direction, control->assignedSize())) &&
+                asksToStretch(LayoutData::of(*child), direction))
                 control->assignLength(direction, along(direction, bounds.fixed));
         }
     }

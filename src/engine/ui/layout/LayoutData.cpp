@@ -9,12 +9,16 @@ namespace tarrowind {
 
 namespace {
 
-constexpr double AnchorLayoutData::* NUMBER_FIELDS[] = {
-    &AnchorLayoutData::percentWidth,     &AnchorLayoutData::percentHeight, &AnchorLayoutData::top,
-    &AnchorLayoutData::right,            &AnchorLayoutData::bottom,        &AnchorLayoutData::left,
-    &AnchorLayoutData::horizontalCenter, &AnchorLayoutData::verticalCenter};
+constexpr double AnchorLayoutData::*NUMBER_FIELDS[] = {&AnchorLayoutData::percentWidth,
+                                                       &AnchorLayoutData::percentHeight,
+                                                       &AnchorLayoutData::top,
+                                                       &AnchorLayoutData::right,
+                                                       &AnchorLayoutData::bottom,
+                                                       &AnchorLayoutData::left,
+                                                       &AnchorLayoutData::horizontalCenter,
+                                                       &AnchorLayoutData::verticalCenter};
 
-constexpr std::weak_ptr<DisplayObject> AnchorLayoutData::* ANCHOR_FIELDS[] = {
+constexpr std::weak_ptr<DisplayObject> AnchorLayoutData::*ANCHOR_FIELDS[] = {
     &AnchorLayoutData::topAnchorDisplayObject,
     &AnchorLayoutData::rightAnchorDisplayObject,
     &AnchorLayoutData::bottomAnchorDisplayObject,

@@ -17,7 +17,10 @@ struct TileTrack {
     int count = 1;
 
     /// With the padding.
-    double lengthOf(int tiles) const { return paddingBefore + std::max(0.0, tiles * (tile + gap) - gap) + paddingAfter; }
+    double lengthOf(int tiles) const
+    {
+        return paddingBefore + std::max(0.0, tiles * (tile + gap) - gap) + paddingAfter;
+    }
 
     /// At least one, and at most `limit`.
     int fitting(double length, int limit) const

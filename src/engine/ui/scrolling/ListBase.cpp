@@ -258,7 +258,8 @@ std::shared_ptr<ItemRendererBase> ListBase::takeSpareOrCreate(int kind)
         return slot.renderer->parent() != &viewPort();
     });
 
-    const auto spare = std::find_if(_spare.rbegin(), _spare.rend(), [&](const Slot& slot) { return slot.kind == kind; });
+    const auto spare =
+        std::find_if(_spare.rbegin(), _spare.rend(), [&](const Slot& slot) { return slot.kind == kind; });
     if (spare != _spare.rend()) {
         auto renderer = spare->renderer;
         _spare.erase(std::next(spare).base());

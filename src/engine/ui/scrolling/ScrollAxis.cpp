@@ -116,7 +116,8 @@ void ScrollAxis::drag(double finger, double time)
 void ScrollAxis::release(double time)
 {
     const auto drag = std::exchange(_drag, std::nullopt);
-    const bool isThrown = drag && time - drag->time <= THROW_MEMORY_SECONDS && std::abs(drag->velocity) >= SLOWEST_THROW;
+    const bool isThrown =
+        drag && time - drag->time <= THROW_MEMORY_SECONDS && std::abs(drag->velocity) >= SLOWEST_THROW;
     if (!isThrown || _position != clamped(_position)) {
         settle();
     } else if (snapsToPages) {

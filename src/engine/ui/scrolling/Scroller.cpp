@@ -82,7 +82,8 @@ void Scroller::scrollToPosition(double horizontal, double vertical, double secon
         const bool isThere = position == moved.position() && !moved.isGliding() && !request(direction);
         if (std::isnan(position) || isThere)
             continue;
-        requestScroll(direction, [position] { return position; }, seconds);
+        requestScroll(
+            direction, [position] { return position; }, seconds);
         if (!isRangeKnown && seconds <= 0 && request(direction))
             request(direction)->shownAs = position;
     }
@@ -93,7 +94,8 @@ void Scroller::scrollToPageIndex(int horizontal, int vertical, double seconds)
     for (const Direction direction : BOTH_DIRECTIONS) {
         const int page = direction == Direction::Horizontal ? horizontal : vertical;
         if (page >= 0)
-            requestScroll(direction, [this, direction, page] { return axis(direction).positionOfPage(page); }, seconds);
+            requestScroll(
+                direction, [this, direction, page] { return axis(direction).positionOfPage(page); }, seconds);
     }
 }
 
@@ -260,7 +262,8 @@ void Scroller::putFingerDown(const Touch& touch)
             each.stop();
     }
     // A reused renderer may throw away the very object that was touched; only the stage hears the rest then.
-    stage()->addEventListener(TouchEvent::TOUCH, _whileTouched, [this](const TouchEvent& event) { onFingerReport(event); });
+    stage()->addEventListener(TouchEvent::TOUCH, _whileTouched,
+                              [this](const TouchEvent& event) { onFingerReport(event); });
 }
 
 void Scroller::forgetFinger()

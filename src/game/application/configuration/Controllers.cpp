@@ -1,9 +1,9 @@
 #include "game/application/configuration/Configuration.h"
 
 #include "engine/context/EventCommandMap.h"
-#include "game/controller/dialogue/DialogueCommand.h"
 #include "game/application/AppInitEvent.h"
 #include "game/controller/cards/SellCharacterCommand.h"
+#include "game/controller/dialogue/DialogueCommand.h"
 #include "game/controller/menu/GameMenuSceneTransitionController.h"
 #include "game/controller/pvp/PvPControllers.h"
 #include "game/controller/quickcombat/ShowQuickCombatCommand.h"

@@ -7,14 +7,11 @@
 #include "game/features/battle/tarot/BattleTarotLayerMediator.h"
 #include "game/viewlayer/components/menu/team/SwapTeamCharactersView.h"
 #include "game/viewlayer/components/menu/team/info/CharacterInfoWindow.h"
-#include "game/viewlayer/mediators/BattleLoaderSceneMediator.h"
-#include "game/viewlayer/mediators/DialogueViewMediator.h"
-#include "game/viewlayer/components/menu/team/SwapTeamCharactersView.h"
-#include "game/viewlayer/components/menu/team/info/CharacterInfoWindow.h"
 #include "game/viewlayer/components/scenes/UnbuiltPvPEndScene.h"
 #include "game/viewlayer/mediators/BattleCompleteSceneMediator.h"
 #include "game/viewlayer/mediators/BattleLoaderSceneMediator.h"
 #include "game/viewlayer/mediators/CurrencyPopupMediators.h"
+#include "game/viewlayer/mediators/DialogueViewMediator.h"
 #include "game/viewlayer/mediators/GameMenuSceneMediator.h"
 #include "game/viewlayer/mediators/GoToBattleContentMediator.h"
 #include "game/viewlayer/mediators/LevelUpPopupMediator.h"
@@ -24,10 +21,9 @@
 #include "game/viewlayer/mediators/ViewLayerMediator.h"
 #include "game/viewlayer/mediators/popup/UnlockLocationPopupMediator.h"
 #include "game/viewlayer/mediators/worldmap/ButtonLocationMapMediator.h"
-#include "game/viewlayer/mediators/worldmap/LocationButtonActionButtonsMediator.h"
-#include "game/viewlayer/mediators/popup/UnlockLocationPopupMediator.h"
-#include "game/viewlayer/mediators/worldmap/TimeLocationMenuScreenMediator.h"
 #include "game/viewlayer/mediators/worldmap/EventBoardMenuScreenMediator.h"
+#include "game/viewlayer/mediators/worldmap/LocationButtonActionButtonsMediator.h"
+#include "game/viewlayer/mediators/worldmap/TimeLocationMenuScreenMediator.h"
 
 namespace tarrowind {
 

@@ -3,12 +3,12 @@
 #include "game/application/Globals.h"
 #include "game/viewlayer/components/menu/MenuContent.h"
 #include "game/viewlayer/components/menu/battle/GoToBattleContent.h"
+#include "game/viewlayer/components/menu/eventboard/EventBoardMenuScreen.h"
 #include "game/viewlayer/components/menu/team/AllHeroesView.h"
 #include "game/viewlayer/components/menu/team/EditTeamView.h"
 #include "game/viewlayer/components/menu/team/SwapTeamCharactersView.h"
 #include "game/viewlayer/components/menu/team/info/CharacterInfoView.h"
 #include "game/viewlayer/components/menu/timedlocation/TimedLocationMenuScreen.h"
-#include "game/viewlayer/components/menu/eventboard/EventBoardMenuScreen.h"
 
 namespace tarrowind {
 
@@ -27,7 +27,9 @@ MenuScreens::MenuScreens()
     rows[MenuId::GO_TO_BATTLE] = [](const MenuData& data) { return make<GoToBattleContent>(data.locationId); };
 
     // Timed locations and the event board.
-    rows[MenuId::BATTLE_TIMED_LOCATION] = [](const MenuData& data) { return make<TimedLocationMenuScreen>(data.locationId); };
+    rows[MenuId::BATTLE_TIMED_LOCATION] = [](const MenuData& data) {
+        return make<TimedLocationMenuScreen>(data.locationId);
+    };
     rows[MenuId::EVENT_BOARD] = [](const MenuData&) { return make<EventBoardMenuScreen>(); };
 
     // Enchanting, evolving and the inventory.

@@ -7,8 +7,8 @@
 #include "game/model/notifications/NotificationManager.h"
 #include "game/services/DeltaDNAAnalyticsService.h"
 #include "game/services/FacebookService.h"
-#include "game/services/ReactivateMonitorService.h"
 #include "game/services/PvPServices.h"
+#include "game/services/ReactivateMonitorService.h"
 
 namespace tarrowind {
 

@@ -36,9 +36,10 @@ const proto::DialogsTO* DialogueService::select(const DialogueCheckData& check) 
     if (candidates.empty())
         return nullptr;
     if (candidates.size() > 1) {
-        Debug::logWarning("There was more than one dialog for this combination, there should only be one dialog for any "
-                          "given combination at the moment",
-                          Debug::CHANNEL_DIALOGUE);
+        Debug::logWarning(
+            "There was more than one dialog for this combination, there should only be one dialog for any "
+            "given combination at the moment",
+            Debug::CHANNEL_DIALOGUE);
     }
     const bool isSeen = signedInPlayer().playerTokens().getCookie(seenMarkOf(*candidates.front())).has_value();
     return isSeen ? nullptr : candidates.front();
@@ -53,13 +54,11 @@ bool DialogueService::matches(const proto::DialogsTO& dialog, const DialogueChec
     };
 
     switch (check.triggerType) {
-    case Trigger::EnterLayer:
-        return isHere && isOnItsLayer(check.layerNumber == 0 || check.layerNumber == -1);
+    case Trigger::EnterLayer: return isHere && isOnItsLayer(check.layerNumber == 0 || check.layerNumber == -1);
     case Trigger::EndLayer:
     case Trigger::Defeated:
         return isHere && isOnItsLayer(_battleModel->currentPhaseNum() == _battleModel->numLayers() - 1);
-    case Trigger::LocationUnlock:
-        return isHere;
+    case Trigger::LocationUnlock: return isHere;
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "game/features/battle/Character.h"
 
+#include "base/Random.h"
 #include "game/application/Globals.h"
 #include "game/debug/Debug.h"
 #include "game/features/battle/CharacterEffects.h"
@@ -20,7 +21,6 @@
 #include "game/rpc/commands/audits/BattleAudits.h"
 #include "game/utils/DeviceHelper.h"
 #include "platform/Platform.h"
-#include "base/Random.h"
 #include "proto/GameContent.h"
 
 #include <cmath>

@@ -10,10 +10,12 @@ namespace tarrowind {
 class DialogueViewMediator final : public Mediator<DialogueView> {
     void initialize() override
     {
-        addContextListener(DialogueEvent::ACTIVATE_DIALOGUE, [this](const DialogueEvent& event) { view().showDialogue(event.dialogue); });
+        addContextListener(DialogueEvent::ACTIVATE_DIALOGUE,
+                           [this](const DialogueEvent& event) { view().showDialogue(event.dialogue); });
         addContextListener(DialogueEvent::SKIP_DIALOG, [this] { view().dialogueSkip(); });
         addContextListener(DialogueEvent::REMOVE_DIALOGUE, [this] { view().removeDialog(); });
-        addViewListener(DialogueView::DIALOGUE_FINISHED, [this] { dispatch(DialogueEvent(DialogueEvent::FINISHED_DIALOGUE)); });
+        addViewListener(DialogueView::DIALOGUE_FINISHED,
+                        [this] { dispatch(DialogueEvent(DialogueEvent::FINISHED_DIALOGUE)); });
     }
 };
 

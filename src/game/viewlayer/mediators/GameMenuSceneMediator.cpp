@@ -31,8 +31,9 @@ void GameMenuSceneMediator::initialize()
     });
     addContextListener(ShowNextLocationEvent::SHOW_NEXT_LOCATION_COMPLETE,
                        [this] { view().showMainGUI(GameMenuScene::IMMEDIATELY); });
-    addContextListener(CenterWorldMapOnLocationEvent::TYPE,
-                       [this](const CenterWorldMapOnLocationEvent& event) { view().centerOnLocation(event.locationId); });
+    addContextListener(CenterWorldMapOnLocationEvent::TYPE, [this](const CenterWorldMapOnLocationEvent& event) {
+        view().centerOnLocation(event.locationId);
+    });
 
     addContextListener(TutorialStepEvent::STEP_COMPLETE, [this] { view().tutorialStepComplete(); });
     addContextListener(DialogueEvent::ACTIVATE_DIALOGUE, [this] { view().dialogueActivated(); });

@@ -18,10 +18,12 @@ void ViewLayerMediator::initialize()
     addContextListener(SceneTransferEvent::SCENE_BATTLE_LOADER, [this] { view().transToBattleLoaderScene(); });
     addContextListener(SceneTransferEvent::SCENE_BATTLE, [this] { view().transToBattleScene(); });
     addContextListener(SceneTransferEvent::SCENE_BATTLE_COMPLETE, [this] { view().transToBattleCompleteScene(); });
-    addContextListener(SceneTransferEvent::SCENE_BATTLE_PVP_COMPLETE, [this] { view().onTransferToBattlePvPComplete(); });
+    addContextListener(SceneTransferEvent::SCENE_BATTLE_PVP_COMPLETE,
+                       [this] { view().onTransferToBattlePvPComplete(); });
     addContextListener(SceneTransferEvent::SCENE_BATTLE_DEFEAT, [this] { view().transToBattleDefeatScene(); });
-    addContextListener(SceneTransferEvent::SCENE_BATTLE_PVP_CONFLICT,
-                       [this](const SceneTransferEvent& event) { view().transToPVPBattleConflictScene(event.locationId); });
+    addContextListener(SceneTransferEvent::SCENE_BATTLE_PVP_CONFLICT, [this](const SceneTransferEvent& event) {
+        view().transToPVPBattleConflictScene(event.locationId);
+    });
     addContextListener(DisableCurrentSceneEvent::TYPE, [this] { view().disableCurrentScene(); });
     addContextListener(ResourcesEvent::MAIN_ASSETS_LOADING_COMPLETE, [this] { view().onSceneInit(); });
 

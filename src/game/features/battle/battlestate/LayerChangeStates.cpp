@@ -52,7 +52,8 @@ void BattleStatePhaseLoading::refillHealth(Character& fighter)
     const double rate = GameContent::instance().globalSettings().pvpHpRefillRate;
     fighter.setCurrentHealth(fighter.currentHealth() + std::ceil(rate * maxHealth));
 
-    if (const auto movie = BattleAssets::manager().createAnimationMovieInstance("battleAnimationAssets", "pvpHPRefill")) {
+    if (const auto movie =
+            BattleAssets::manager().createAnimationMovieInstance("battleAnimationAssets", "pvpHPRefill")) {
         movie->setPosition(fighter.healthBarPos() + FROM_HEALTH_BAR);
         fighter.addMovieEffect(movie, MOVIE_TIME);
     }
@@ -66,7 +67,8 @@ void BattleStatePhaseLoading::reviveIfFallen(Character& fighter)
         return;
     fighter.setCurrentHealth(1);
     const Point place = fighter.currentPosition() + FROM_FEET;
-    fighter.addParticleEffect(BattleAssets::manager().createParticleSimInstance("battleReviveEffect"), place.x, place.y);
+    fighter.addParticleEffect(BattleAssets::manager().createParticleSimInstance("battleReviveEffect"), place.x,
+                              place.y);
 }
 
 void BattleStatePhaseLoading::loadEnemies()

@@ -65,12 +65,9 @@ void DeadBehaviour::onEnterState()
 void DeadBehaviour::step(double seconds, const PassedLabels& labels)
 {
     switch (_step) {
-    case Step::FreshlyDead:
-        return freshlyDeadState(labels);
-    case Step::DeadEnd:
-        return deadEndState(seconds);
-    case Step::FadeOut:
-        return fadeOutDeadState(seconds);
+    case Step::FreshlyDead: return freshlyDeadState(labels);
+    case Step::DeadEnd: return deadEndState(seconds);
+    case Step::FadeOut: return fadeOutDeadState(seconds);
     }
 }
 

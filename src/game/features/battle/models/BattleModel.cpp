@@ -31,8 +31,8 @@ struct BattlePlace {
 };
 
 constexpr BattlePlace BATTLE_PLACES[]{
-    {100, 170, 265, false}, {295, 370, 265, true}, {285, 355, 220, false}, {160, 235, 135, false},
-    {350, 425, 135, true},
+    {100, 170, 265, false}, {295, 370, 265, true}, {285, 355, 220, false},
+    {160, 235, 135, false}, {350, 425, 135, true},
 };
 
 /// By the size of the side, then by slot.

@@ -63,14 +63,10 @@ double SkillStat::read(bool max) const
 {
     const auto& stats = _fighter->stats();
     switch (_kind) {
-    case Kind::Health:
-        return max ? stats.maxHealth : stats.currentHealth;
-    case Kind::Attack:
-        return max ? stats.maxAttack : stats.currentAttack;
-    case Kind::Defence:
-        return max ? stats.maxDefence : stats.currentDefence;
-    case Kind::Speed:
-        return max ? stats.maxSpeed : stats.currentSpeed;
+    case Kind::Health: return max ? stats.maxHealth : stats.currentHealth;
+    case Kind::Attack: return max ? stats.maxAttack : stats.currentAttack;
+    case Kind::Defence: return max ? stats.maxDefence : stats.currentDefence;
+    case Kind::Speed: return max ? stats.maxSpeed : stats.currentSpeed;
     }
     return NaN;
 }
@@ -79,18 +75,10 @@ void SkillStat::writeCurrent(double value) const
 {
     auto& stats = _fighter->stats();
     switch (_kind) {
-    case Kind::Health:
-        _fighter->setCurrentHealth(value);
-        break;
-    case Kind::Attack:
-        stats.currentAttack = toInt(value);
-        break;
-    case Kind::Defence:
-        stats.currentDefence = toInt(value);
-        break;
-    case Kind::Speed:
-        stats.currentSpeed = value;
-        break;
+    case Kind::Health: _fighter->setCurrentHealth(value); break;
+    case Kind::Attack: stats.currentAttack = toInt(value); break;
+    case Kind::Defence: stats.currentDefence = toInt(value); break;
+    case Kind::Speed: stats.currentSpeed = value; break;
     }
 }
 
@@ -98,18 +86,10 @@ void SkillStat::writeMax(double value) const
 {
     auto& stats = _fighter->stats();
     switch (_kind) {
-    case Kind::Health:
-        stats.maxHealth = toInt(value);
-        break;
-    case Kind::Attack:
-        stats.maxAttack = toInt(value);
-        break;
-    case Kind::Defence:
-        stats.maxDefence = toInt(value);
-        break;
-    case Kind::Speed:
-        stats.maxSpeed = value;
-        break;
+    case Kind::Health: stats.maxHealth = toInt(value); break;
+    case Kind::Attack: stats.maxAttack = toInt(value); break;
+    case Kind::Defence: stats.maxDefence = toInt(value); break;
+    case Kind::Speed: stats.maxSpeed = value; break;
     }
 }
 

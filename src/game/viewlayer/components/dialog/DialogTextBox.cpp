@@ -13,8 +13,8 @@ DialogTextBox::DialogTextBox()
     constexpr double LEADING = 7;
     const double size = DeviceHelper::isTablet() ? 20 : 24;
 
-    setTextRendererFactory(
-        TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), size, TextRenderUtils::WHITE, TextAlign::Left, LEADING));
+    setTextRendererFactory(TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), size,
+                                                           TextRenderUtils::WHITE, TextAlign::Left, LEADING));
     setWordWrap(true);
     // Room for the last line's descenders.
     setPadding(Insets{.bottom = 2});
@@ -39,7 +39,8 @@ void DialogTextBox::typeCharacter(std::size_t index)
     setText(fromCodePoints(_line.substr(0, index + 1)));
     _isTyping = index < _line.size();
     if (_isTyping)
-        mainScheduler().delayCall(_typing, getTextFillInDelay(_line[index]), [this, index] { typeCharacter(index + 1); });
+        mainScheduler().delayCall(_typing, getTextFillInDelay(_line[index]),
+                                  [this, index] { typeCharacter(index + 1); });
 }
 
 void DialogTextBox::showWholeLine()

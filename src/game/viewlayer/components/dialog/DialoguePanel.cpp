@@ -29,7 +29,8 @@ void DialoguePanel::addBackground()
     const auto background = make<Quad>(1, 1, 0x000000);
     background->setAlpha(0.8);
     setBackgroundSkin(background);
-    addChild(LobbyAssets::manager().getScale3Image("speechContainerBorder", 10, 63))->setSize(DeviceHelper::gameWidth(), BORDER_HEIGHT);
+    addChild(LobbyAssets::manager().getScale3Image("speechContainerBorder", 10, 63))
+        ->setSize(DeviceHelper::gameWidth(), BORDER_HEIGHT);
 }
 
 void DialoguePanel::addName()
@@ -39,7 +40,8 @@ void DialoguePanel::addName()
 
     _nameRow = addChild(make<LayoutGroup>(HorizontalLayout{.gap = 5, .verticalAlign = VerticalAlign::Middle}));
     _nameRow->addChild(LobbyAssets::manager().getImage("side-divider"));
-    _nameLabel = _nameRow->addChild(make<Label>(TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), TEXT_SIZE, GOLD)));
+    _nameLabel = _nameRow->addChild(
+        make<Label>(TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), TEXT_SIZE, GOLD)));
     _nameRow->addChild(LobbyAssets::manager().getImage("side-divider"))->setScaleX(-1);
     _nameRow->setVisible(false);
     setLayoutData(*_nameRow, AnchorLayoutData{.top = 10, .horizontalCenter = 0});

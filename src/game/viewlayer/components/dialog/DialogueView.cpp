@@ -5,12 +5,12 @@
 #include "game/model/Dialogue.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/content/Localization.h"
-#include "proto/Cards.h"
 #include "game/utils/DeviceHelper.h"
 #include "game/utils/audioHelper/AudioHelper.h"
 #include "game/viewlayer/components/dialog/DialogTextBox.h"
 #include "game/viewlayer/components/dialog/DialoguePanel.h"
 #include "game/viewlayer/components/dialog/DialogueSpeaker.h"
+#include "proto/Cards.h"
 
 namespace tarrowind {
 

@@ -96,7 +96,8 @@ void WorldMapLayer::moveMapToNewLocation(const std::string& locationId)
     } else {
         Debug::logWarning("No new location to show for \"" + locationId + "\"");
         enterFrame().addOnce(*this, [this] {
-            dispatchEvent(ShowNextLocationEvent(ShowNextLocationEvent::SHOW_NEXT_LOCATION_COMPLETE, {}, Event::BUBBLES));
+            dispatchEvent(
+                ShowNextLocationEvent(ShowNextLocationEvent::SHOW_NEXT_LOCATION_COMPLETE, {}, Event::BUBBLES));
         });
     }
     player.nextLocationId.reset();

@@ -20,7 +20,8 @@ StyleSheet::Rule parseDeclarations(std::string_view text)
     StyleSheet::Rule rule;
     for (const auto& declaration : StringUtils::split(text, ";")) {
         if (const auto colon = declaration.find(':'); colon != std::string::npos)
-            rule.push_back({inCamelCase(trimmed(declaration.substr(0, colon))), trimmed(declaration.substr(colon + 1))});
+            rule.push_back(
+                {inCamelCase(trimmed(declaration.substr(0, colon))), trimmed(declaration.substr(colon + 1))});
     }
     return rule;
 }

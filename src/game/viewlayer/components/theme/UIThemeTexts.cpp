@@ -57,8 +57,9 @@ constexpr char LIGHT_DARK_FRONTENAC_REGULAR_TEXT_CSS[] = R"(
 
 std::shared_ptr<const StyleSheet> sheetInPresentFonts(std::string_view css)
 {
-    return std::make_shared<StyleSheet>(StringUtils::format(css, FontHelper::ROBOTO(), FontHelper::ROBOTO_BOLD(),
-        FontHelper::ROBOTO_ITALIC(), FontHelper::FRONTENAC(), FontHelper::FRONTENAC_BOLD(), FontHelper::FRONTENAC_ITALIC()));
+    return std::make_shared<StyleSheet>(
+        StringUtils::format(css, FontHelper::ROBOTO(), FontHelper::ROBOTO_BOLD(), FontHelper::ROBOTO_ITALIC(),
+                            FontHelper::FRONTENAC(), FontHelper::FRONTENAC_BOLD(), FontHelper::FRONTENAC_ITALIC()));
 }
 
 UITheme::Renderer plainRenderer(FontDescription font, double size, std::uint32_t color, TextAlign align)

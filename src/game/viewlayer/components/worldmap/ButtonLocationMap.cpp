@@ -12,7 +12,8 @@
 
 namespace tarrowind {
 
-std::shared_ptr<LocationButtonContainer> ButtonLocationMap::createBattleLocationButton(const proto::LocationTO& location)
+std::shared_ptr<LocationButtonContainer>
+ButtonLocationMap::createBattleLocationButton(const proto::LocationTO& location)
 {
     auto button = addChild(make<LocationButtonContainer>(location));
     button->onTriggered.add(*this, [this, &location] { openEntryScreen(location); });
@@ -28,8 +29,8 @@ void ButtonLocationMap::createTimedBattleLocationButton(const std::shared_ptr<Ti
     // The camera needs its size before the next layout pass.
     button->validate();
     button->onTriggered.add(*this, [this, id = timedLocation->id()] {
-        dispatchEvent(
-            GameMenuSceneSwitchEvent(GameMenuSceneSwitchEvent::SHOW, MenuId::BATTLE_TIMED_LOCATION, {.locationId = id}));
+        dispatchEvent(GameMenuSceneSwitchEvent(GameMenuSceneSwitchEvent::SHOW, MenuId::BATTLE_TIMED_LOCATION,
+                                               {.locationId = id}));
     });
     _battleLocationButtons.push_back(button);
 }

@@ -118,7 +118,8 @@ void LocationButtonActionButtons::show()
 
     for (const auto& [button, restingY] : _slides) {
         mainScheduler().removeTweens(*button);
-        TweenOptions slide{.y = restingY + SLIDE_DISTANCE, .alpha = 0, .delay = button == _fightButton ? 0 : FOLLOWER_DELAY};
+        TweenOptions slide{
+            .y = restingY + SLIDE_DISTANCE, .alpha = 0, .delay = button == _fightButton ? 0 : FOLLOWER_DELAY};
         if (_isActive) {
             button->setY(button->y() + SLIDE_DISTANCE);
             slide.y = restingY;
@@ -156,7 +157,8 @@ void LocationButtonActionButtons::updateHarvestBarProgress()
 {
     constexpr double HOURS_PER_DAY = 24;
     const auto* occupation = signedInProfile().getOccupiedLocation(_locationID);
-    const auto* layer = occupation ? GameContent::instance().getMapLayer(_locationID, occupation->layerNumber) : nullptr;
+    const auto* layer =
+        occupation ? GameContent::instance().getMapLayer(_locationID, occupation->layerNumber) : nullptr;
 
     double progress = 0;
     double dailyGems = 0;

@@ -239,8 +239,9 @@ void LocationButtonContainer::showPvPLabel(bool show)
 {
     mainScheduler().removeTweens(*_pvpLabel);
     _pvpLabel->setVisible(true);
-    mainScheduler().tween(*_pvpLabel, PVP_LABEL_FADE_TIME,
-                          {.alpha = show ? 1 : 0, .onComplete = {*this, [this, show] { _pvpLabel->setVisible(show); }}});
+    mainScheduler().tween(
+        *_pvpLabel, PVP_LABEL_FADE_TIME,
+        {.alpha = show ? 1 : 0, .onComplete = {*this, [this, show] { _pvpLabel->setVisible(show); }}});
 }
 
 void LocationButtonContainer::updateHarvestReadyAnimation()

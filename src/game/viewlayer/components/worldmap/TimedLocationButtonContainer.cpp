@@ -79,8 +79,8 @@ void TimedLocationButtonContainer::addControls()
     _controls->setX(CONTROLS_X);
 
     // The shade keeps white letters readable on any land.
-    const auto texts = _controls->addChild(make<LayoutGroup>(
-        VerticalLayout{.gap = -2, .padding = 2, .horizontalAlign = HorizontalAlign::Center}));
+    const auto texts = _controls->addChild(
+        make<LayoutGroup>(VerticalLayout{.gap = -2, .padding = 2, .horizontalAlign = HorizontalAlign::Center}));
     texts->setBackgroundSkin(LobbyAssets::manager().getImage("eventCountdown-shade"));
     texts->setTouchable(false);
     texts->addChild(make<Label>(font(FontHelper::ROBOTO_ITALIC_DESC(), 16),

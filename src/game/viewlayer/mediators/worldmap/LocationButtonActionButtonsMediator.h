@@ -11,7 +11,8 @@ class LocationButtonActionButtonsMediator : public Mediator<LocationButtonAction
 protected:
     void initialize() override
     {
-        view().refreshMapSignal.add(*this, [this] { dispatch(ButtonLocationMapEvent(ButtonLocationMapEvent::REFRESH)); });
+        view().refreshMapSignal.add(*this,
+                                    [this] { dispatch(ButtonLocationMapEvent(ButtonLocationMapEvent::REFRESH)); });
     }
 };
 

@@ -51,7 +51,8 @@ std::shared_ptr<EventBoardMenuScreen::EventList> EventBoardMenuScreen::addList(s
 {
     constexpr double MARGIN = 18;
     const auto place = [&](DisplayObject& object, double top) {
-        setLayoutData(object, AnchorLayoutData{.top = top, .right = SIZE.width - right + MARGIN, .left = left + MARGIN});
+        setLayoutData(object,
+                      AnchorLayoutData{.top = top, .right = SIZE.width - right + MARGIN, .left = left + MARGIN});
     };
 
     const auto heading = addChild(make<LayoutGroup>(AnchorLayout{}));

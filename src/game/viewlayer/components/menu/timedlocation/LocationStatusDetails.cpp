@@ -25,8 +25,8 @@ std::shared_ptr<Label> LocationStatusDetails::addFact(std::string_view captionId
 {
     const auto fact = addChild(make<LayoutGroup>(VerticalLayout{.gap = 4, .paddingBottom = 10}));
     const auto addLine = [&](FontDescription font, std::uint32_t colour, std::string text) {
-        auto label = fact->addChild(
-            make<Label>(TextRenderUtils::createRenderer(std::move(font), 20, colour, TextAlign::Center), std::move(text)));
+        auto label = fact->addChild(make<Label>(
+            TextRenderUtils::createRenderer(std::move(font), 20, colour, TextAlign::Center), std::move(text)));
         label->setWidth(WIDTH);
         label->setWordWrap(true);
         return label;
@@ -47,7 +47,8 @@ LocationLockedDetails::LocationLockedDetails(int level, const std::string& names
 LocationUnlockedDetails::LocationUnlockedDetails(TimedLocationVO& event, int entriesLeft, int layerCount)
     : LocationStatusDetails(15)
 {
-    _locationExpiryCountdown = addFact(event.isDailyLocation() ? "locationPopupResetsIn" : "locationPopupExpiresIn", {});
+    _locationExpiryCountdown =
+        addFact(event.isDailyLocation() ? "locationPopupResetsIn" : "locationPopupExpiresIn", {});
     addFact("locationPopupEntriesLeft", std::to_string(entriesLeft))->setName("numChancesLeft");
     addFact("locationPopupLayers", std::to_string(layerCount))->setName("numLayers");
 

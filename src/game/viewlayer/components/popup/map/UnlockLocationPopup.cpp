@@ -36,7 +36,8 @@ void UnlockLocationPopup::onInitialize()
 
     _nextLocationUnlockedTextContainer =
         addLines({{"unlockLocationPopUpNewLocationText", 32, 0}, {"unlockLocationPopUpLocationUnlockedText", 44, 30}});
-    _locationNameLabel = addChild(createText(toUpperCase(Localization::getText(_location.name)), 34, LOCATION_NAME_COLOUR));
+    _locationNameLabel =
+        addChild(createText(toUpperCase(Localization::getText(_location.name)), 34, LOCATION_NAME_COLOUR));
     _locationNameLabel->setHeight(35);
     _locationNameLabel->alignPivot();
     _horizontalDivider = addChild(LobbyAssets::manager().getImage("horizontal-divider"));
@@ -51,9 +52,9 @@ void UnlockLocationPopup::onInitialize()
 
 std::shared_ptr<Label> UnlockLocationPopup::createText(std::string text, double size, std::uint32_t colour)
 {
-    auto label = make<Label>(
-        TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), size, colour, TextAlign::Center),
-        std::move(text));
+    auto label =
+        make<Label>(TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), size, colour, TextAlign::Center),
+                    std::move(text));
     label->setWidth(TEXT_WIDTH);
     return label;
 }
@@ -62,7 +63,8 @@ std::shared_ptr<LayoutGroup> UnlockLocationPopup::addLines(std::initializer_list
 {
     auto group = addChild(make<LayoutGroup>());
     for (const Line& line : lines)
-        group->addChild(createText(Localization::getText(line.textId), line.size, TextRenderUtils::WHITE))->setY(line.y);
+        group->addChild(createText(Localization::getText(line.textId), line.size, TextRenderUtils::WHITE))
+            ->setY(line.y);
     group->setTouchable(false);
     group->validate();
     group->alignPivot();
@@ -128,7 +130,8 @@ void UnlockLocationPopup::animateLocationText()
             animateSequenceFinish();
     };
     mainScheduler().tween(*_nextLocationUnlockedTextContainer, STEP_TIME, {.y = _place.y - 92});
-    mainScheduler().tween(*_locationNameLabel, STEP_TIME, {.y = _place.y - 32, .alpha = 1, .onComplete = {*this, goOn}});
+    mainScheduler().tween(*_locationNameLabel, STEP_TIME,
+                          {.y = _place.y - 32, .alpha = 1, .onComplete = {*this, goOn}});
 }
 
 void UnlockLocationPopup::removeLocationUnlockedText()

@@ -17,8 +17,8 @@ std::string describePlayer(GamePlayer& player)
 {
     auto& profile = player.profile();
     auto text =
-        fmt::format("name {}\nlevel {}\nxp {}\ncoins {}\ngems {}\nenergy {}\nteam {}: {}\n", profile.name(),
-                    profile.level(), profile.xp(), profile.coins(), profile.gems(), player.getCurrentEnergyAmount(),
+        fmt::format("name {}\nlevel {}\nxp {}\ncoins {}\ngems {}\nteam {}: {}\n", profile.name(),
+                    profile.level(), profile.xp(), profile.coins(), profile.gems(),
                     profile.activeTeamIndex(), fmt::join(profile.currentTeamCharacterIds(), " "));
     for (const auto& resource : profile.resources())
         text += fmt::format("{} {}\n", resource.resourceId, resource.amount);
@@ -36,9 +36,11 @@ std::string describePlayer(GamePlayer& player)
 
 } // namespace
 
-void expectSamePlayer(GamePlayer& client, const proto::PlayerStateTO& server)
+void expectSamePlayer(GamePlayer& client, const proto::PlayerStateTO& server, int energyTolerance)
 {
-    EXPECT_EQ(describePlayer(client), describePlayer(*make<GamePlayer>(server, GamePlayer::Role::Display)));
+    const auto synced = make<GamePlayer>(server, GamePlayer::Role::Display);
+    EXPECT_EQ(describePlayer(client), describePlayer(*synced));
+    EXPECT_NEAR(client.getCurrentEnergyAmount(), synced->getCurrentEnergyAmount(), energyTolerance);
 }
 
 } // namespace tarrowind

@@ -1,0 +1,59 @@
+#include "game/model/player/GamePlayer.h"
+#include "journeys/soak/SoakSettings.h"
+#include "journeys/soak/WayToTheMap.h"
+#include "support/driver/BattleRoadSteps.h"
+#include "support/driver/Journey.h"
+
+#include <fmt/format.h>
+
+#include <malloc.h>
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace tarrowind {
+
+namespace {
+
+double heapBytesInUse()
+{
+#ifdef __SANITIZE_ADDRESS__
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+#endif
+}
+
+} // namespace
+
+using Soak = Journey;
+
+TEST_F(Soak, BattlesInARowLeaveNothingBehind)
+{
+    constexpr double ALLOWED_GROWTH = 0.02;
+    const int battles = soakSetting("SOAK_BATTLES", 4);
+    game.start("all");
+    findTheMap(game);
+    const auto fight = [&] {
+        enterLocation(game, "theOldTower");
+        findTheMap(game);
+        game.expectInSyncWithServer();
+        game.errors.clearLog();
+    };
+
+    fight();
+    const auto objects = liveObjectsByClass();
+    const double bytes = heapBytesInUse();
+    for (int battle = 1; battle < battles; ++battle)
+        fight();
+
+    const double growth = heapBytesInUse() / bytes - 1;
+    EXPECT_EQ(liveObjectsByClass(), objects);
+    EXPECT_LT(growth, ALLOWED_GROWTH);
+    fmt::print("tally: {} battles, after which {} objects lived and the heap of {:.1f} MB had grown by {:.2f}%\n",
+               battles, liveObjectCount(), bytes / 1e6, 100 * growth);
+}
+
+} // namespace tarrowind

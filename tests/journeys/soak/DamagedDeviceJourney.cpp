@@ -1,0 +1,194 @@
+#include "base/Files.h"
+#include "base/Random.h"
+#include "game/model/content/GameContent.h"
+#include "game/model/player/AccountManager.h"
+#include "game/viewlayer/components/popup/ErrorPopup.h"
+#include "journeys/soak/SoakSettings.h"
+#include "journeys/soak/WayToTheMap.h"
+#include "platform/Platform.h"
+#include "platform/Storage.h"
+#include "support/driver/BattleRoadSteps.h"
+#include "support/driver/Journey.h"
+
+#include <fmt/format.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace tarrowind {
+
+namespace {
+
+enum class Damage { Removed, Emptied, CutShort, Noise, OneBit };
+
+constexpr Damage ALL_DAMAGE[] = {Damage::Removed, Damage::Emptied, Damage::CutShort, Damage::Noise, Damage::OneBit};
+
+/// While it lives, no file of this process can grow past the size.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t largestFile = 0) : _formerHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &_formerLimit);
+        const rlimit limit{largestFile, _formerLimit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &_formerLimit);
+        std::signal(SIGXFSZ, _formerHandler);
+    }
+
+private:
+    rlimit _formerLimit{};
+    void (*_formerHandler)(int);
+};
+
+struct DamagedDevice : Journey {
+    void play()
+    {
+        game.start("mid");
+        findTheMap(game);
+        playerId = AccountManager::instance().clide();
+    }
+
+    std::filesystem::path stored(const std::string& name) { return game.settings.dataDirectory / "storage" / name; }
+
+    /// The file is replaced, not written to: the art is linked to the build's own.
+    void damage(const std::filesystem::path& file, Damage kind)
+    {
+        Bytes bytes = readWholeFile(file);
+        switch (kind) {
+        case Damage::Removed: std::filesystem::remove(file); return;
+        case Damage::Emptied: bytes.clear(); break;
+        case Damage::CutShort: bytes.resize(random.index(bytes.size())); break;
+        case Damage::Noise: std::ranges::generate(bytes, [this] { return random.nextBits(); }); break;
+        case Damage::OneBit: bytes[random.index(bytes.size())] ^= 1; break;
+        }
+        replaceFile(file, bytes);
+    }
+
+    std::vector<std::filesystem::path> filesLoadedAtTheStart()
+    {
+        std::vector<std::filesystem::path> files;
+        for (const char* folder : {"SD/ui", "SD/heroProfileImages", "SD/worldmap", "common/sounds"}) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(stored(folder))) {
+                if (entry.is_regular_file())
+                    files.push_back(entry.path());
+            }
+        }
+        std::ranges::sort(files);
+        return files;
+    }
+
+    void expectTheSameAccount()
+    {
+        findTheMap(game);
+        EXPECT_EQ(AccountManager::instance().clide(), playerId);
+        game.expectInSyncWithServer();
+    }
+
+    Random random{static_cast<std::uint64_t>(soakSeed())};
+    std::optional<std::string> playerId;
+};
+
+} // namespace
+
+TEST_F(DamagedDevice, DamagedPreferencesCostAtMostADownload)
+{
+    game.errors.allow("Unable to decode preferences file");
+    play();
+    for (const auto kind : {Damage::CutShort, Damage::Noise}) {
+        game.quit();
+        damage(stored("preferences.byteArray"), kind);
+        game.launch();
+        expectTheSameAccount();
+    }
+}
+
+TEST_F(DamagedDevice, ADamagedContentCacheIsFetchedAnew)
+{
+    play();
+    const auto cache = stored("1818-1.0.0");
+    const Bytes intact = readWholeFile(cache);
+    for (const auto kind : ALL_DAMAGE) {
+        game.quit();
+        damage(cache, kind);
+        game.restart();
+        EXPECT_TRUE(readWholeFile(cache) == intact) << "damage " << static_cast<int>(kind);
+    }
+    expectTheSameAccount();
+}
+
+TEST_F(DamagedDevice, DamagedArtIsAnnouncedAndFetchedAtTheNextStart)
+{
+    // What the game reports meanwhile depends on the file.
+    game.errors.allow("");
+    game.settings.decodeImagesWhenDrawn = false;
+    play();
+    const auto files = filesLoadedAtTheStart();
+    for (int round = 0; round < soakSetting("SOAK_FILES", 2); ++round) {
+        const auto& file = files[random.index(files.size())];
+        // A flipped bit in a sound or a description is not noticed; all other damage is.
+        const bool hasChecksum = file.extension() == ".png";
+        const auto kind = ALL_DAMAGE[(soakSeed() + 3 * round + 2) % (std::size(ALL_DAMAGE) - (hasChecksum ? 0 : 1))];
+        SCOPED_TRACE(fmt::format("{}, damage {}", file.string(), static_cast<int>(kind)));
+        const Bytes intact = readWholeFile(file);
+        game.quit();
+        damage(file, kind);
+
+        game.launch();
+        game.waitFor("Failed to initialize game art");
+        game.runFor(3000);
+        game.restart();
+
+        EXPECT_TRUE(readWholeFile(file) == intact);
+        fmt::print("tally: 1 damaged {} files\n", file.extension().string());
+    }
+    expectTheSameAccount();
+}
+
+TEST_F(DamagedDevice, AFullDiskDoesNotStopAnInstalledGame)
+{
+    game.errors.allow("Error storing file");
+    game.errors.allow("BTRANSFER");
+    play();
+    game.server().bumpContentVersion();
+    {
+        const FullDisk full;
+        game.restart();
+        findTheMap(game);
+        enterLocation(game, "theOldTower");
+        expectTheSameAccount();
+    }
+    game.restart();
+    expectTheSameAccount();
+}
+
+TEST_F(DamagedDevice, AFirstStartOnAFullDiskWaitsForRoomAndKeepsItsAccount)
+{
+    for (const char* report : {"Error storing file", "BTRANSFER", "Cannot store permanent message"})
+        game.errors.allow(report);
+    {
+        const FullDisk full;
+        game.launch();
+        game.tap("nameInput");
+        game.type("Ada");
+        game.tap("localStart");
+        game.waitFor("Failed to save your account :(");
+        playerId = AccountManager::instance().clide();
+    }
+    {
+        const FullDisk roomForSmallFiles(1000);
+        game.tap("confirmButton");
+        game.waitFor("Error downloading assets :(");
+    }
+    game.tap("confirmButton");
+    game.waitForScene("GAME_MENU");
+
+    game.launch();
+    expectTheSameAccount();
+}
+
+} // namespace tarrowind

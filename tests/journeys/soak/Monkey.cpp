@@ -1,0 +1,227 @@
+#include "journeys/soak/Monkey.h"
+
+#include "engine/display/Stage.h"
+#include "engine/display/Touch.h"
+#include "engine/ui/PopUpManager.h"
+#include "game/application/GameMonitor.h"
+#include "game/viewlayer/components/menu/MenuContent.h"
+#include "game/viewlayer/components/worldmap/ButtonLocationMap.h"
+#include "game/viewlayer/components/worldmap/LocationButtonContainer.h"
+#include "journeys/soak/WayToTheMap.h"
+#include "support/driver/MapSteps.h"
+#include "platform/Lifecycle.h"
+#include "platform/Loop.h"
+#include "platform/Platform.h"
+
+
+namespace tarrowind {
+
+namespace {
+
+void collectTouchListeners(DisplayObject& object, std::vector<DisplayObject*>& found)
+{
+    if (!object.visible() || !object.touchable())
+        return;
+    if (object.hasEventListener(TouchEvent::TOUCH))
+        found.push_back(&object);
+    if (const auto* container = dynamic_cast<Container*>(&object)) {
+        for (const auto& child : container->children())
+            collectTouchListeners(*child, found);
+    }
+}
+
+bool isPartOf(const DisplayObject* part, const DisplayObject& whole)
+{
+    while (part && part != &whole)
+        part = part->parent();
+    return part != nullptr;
+}
+
+} // namespace
+
+void Monkey::act()
+{
+    struct Habit {
+        int weight;
+        void (Monkey::*action)();
+    };
+    static constexpr Habit HABITS[] = {
+        {450, &Monkey::tapSomething}, {50, &Monkey::headForABattle},     {130, &Monkey::tapAnywhere}, {60, &Monkey::tapTwice},
+        {40, &Monkey::tapWithTwoFingers}, {90, &Monkey::drag},         {25, &Monkey::scribble},
+        {30, &Monkey::typeOrScroll},      {118, &Monkey::wait}, {5, &Monkey::slowTheServer},        {2, &Monkey::leaveAndReturn},
+    };
+    constexpr int TOTAL_WEIGHT = 1000;
+
+    ++_actionsByPlace[place()];
+    int roll = between(0, TOTAL_WEIGHT - 1);
+    const auto* habit = HABITS;
+    while ((roll -= habit->weight) >= 0)
+        ++habit;
+    (this->*habit->action)();
+}
+
+void Monkey::tapSomething()
+{
+    _game.tapAt(target());
+}
+
+void Monkey::tapAnywhere()
+{
+    _game.tapAt(anyPoint());
+}
+
+void Monkey::tapTwice()
+{
+    const Point point = target();
+    _game.tapAt(point);
+    _game.tapAt(point);
+}
+
+/// Both fingers lift in one frame, so two buttons can fire before either has locked the other.
+void Monkey::tapWithTwoFingers()
+{
+    const Point first = target();
+    const Point second = target();
+    const Point pixel = second * (_game.settings.device.screenHeight / _game.stage().stageHeight());
+    auto& input = _game.platform().input();
+    input.sendPointer({.id = 1, .phase = PointerInput::Phase::Began, .x = pixel.x, .y = pixel.y});
+    _game.press(first);
+    input.sendPointer({.id = 1, .phase = PointerInput::Phase::Ended, .x = pixel.x, .y = pixel.y});
+    _game.release(first);
+}
+
+/// Left to chance, it would hardly ever get out of the team screens, or see a battle to its end.
+void Monkey::headForABattle()
+{
+    constexpr double LONGEST_WATCH = 6000;
+    static constexpr std::string_view NAMES[] = {"attack", "enterWithStamina", "fight", "resume", "close"};
+    if (tapFirstOf(_game, NAMES))
+        return;
+    if (GameMonitor::currentSceneName == "BATTLE")
+        return _game.runFor(_random.between(0, LONGEST_WATCH));
+    if (const auto map = _game.find<ButtonLocationMap>(); map && !map->battleLocationButtons().empty()) {
+        const auto& buttons = map->battleLocationButtons();
+        const std::string id = buttons[_random.index(buttons.size())]->getLocationId();
+        showOnMap(_game, id);
+        const std::string_view name[] = {id};
+        tapFirstOf(_game, name);
+    }
+}
+
+void Monkey::drag()
+{
+    const Point from = target();
+    const Point to = anyPoint();
+    _game.drag(from, to, between(1, 5));
+}
+
+void Monkey::scribble()
+{
+    std::vector<Point> path(between(3, 12));
+    std::ranges::generate(path, [this] { return anyPoint(); });
+    _game.trace(path);
+}
+
+void Monkey::typeOrScroll()
+{
+    static const std::vector<std::string> TEXTS = {"Bo", " ", "<b>&{0}", "勇者🙂", std::string(40, 'W')};
+    auto& input = _game.platform().input();
+    if (!input.isTextWanted()) {
+        const Point point = anyPoint();
+        input.sendWheel({.x = point.x, .y = point.y, .notches = _random.between(-5, 5)});
+    } else if (between(0, 1) == 0) {
+        input.sendKey(static_cast<Key>(between(0, static_cast<int>(Key::Tab))));
+    } else {
+        input.sendText(TEXTS[_random.index(TEXTS.size())]);
+    }
+    _game.runFrames(1);
+}
+
+void Monkey::wait()
+{
+    _game.runFrames(between(1, 30));
+}
+
+/// Long enough for energy to return, an event to end or the day to change, and often for the reload prompt.
+void Monkey::leaveAndReturn()
+{
+    constexpr double MINUTE = 60'000;
+    constexpr double ABSENCES[] = {MINUTE / 60, 5 * MINUTE, 50 * MINUTE, 55 * MINUTE, 7 * 60 * MINUTE};
+    auto& lifecycle = _game.platform().lifecycle();
+    lifecycle.setActive(false);
+    _game.runFrames(between(0, 10));
+    _game.loop().settle();
+    _game.skipTime(ABSENCES[_random.index(std::size(ABSENCES))]);
+    _game.runFrames(1);
+    lifecycle.setActive(true);
+    _game.runFrames(1);
+}
+
+/// A reply otherwise takes no time, and nothing could be tapped while it is awaited.
+void Monkey::slowTheServer()
+{
+    _game.addFault({.times = 2, .delay = between(100, 4000)});
+}
+
+Point Monkey::anyPoint()
+{
+    return pointIn({0, 0, _game.stage().stageWidth(), _game.stage().stageHeight()});
+}
+
+Point Monkey::pointIn(const Rect& box)
+{
+    return {box.x + box.width * _random.next(), box.y + box.height * _random.next()};
+}
+
+Point Monkey::target()
+{
+    constexpr int CANDIDATES = 2;
+    // The pause bar soon leads out of the battle.
+    constexpr int PAUSE_RELUCTANCE = 25;
+    auto& stage = _game.stage();
+    const auto popUps = PopUpManager::instance().popUps();
+    std::vector<DisplayObject*> listeners;
+    collectTouchListeners(popUps.empty() ? static_cast<DisplayObject&>(stage) : *popUps.back(), listeners);
+
+    Point best = anyPoint();
+    int* fewestTouches = nullptr;
+    for (int found = 0; found < CANDIDATES && !listeners.empty();) {
+        std::swap(listeners[_random.index(listeners.size())], listeners.back());
+        auto& object = *listeners.back();
+        listeners.pop_back();
+
+        if (object.name() == "pause" && between(1, PAUSE_RELUCTANCE) > 1)
+            continue;
+        const Rect box = object.boundsIn(&stage).intersection({0, 0, stage.stageWidth(), stage.stageHeight()});
+        const Point point = pointIn(box);
+        if (box.isEmpty() || !isPartOf(stage.hitTest(point), object))
+            continue;
+        ++found;
+        int& touches = _touchesByTarget[typeid(object).name() + object.name()];
+        if (!fewestTouches || touches < *fewestTouches) {
+            fewestTouches = &touches;
+            best = point;
+        }
+    }
+    if (fewestTouches)
+        ++*fewestTouches;
+    return best;
+}
+
+int Monkey::between(int low, int high)
+{
+    return low + static_cast<int>(_random.index(high - low + 1));
+}
+
+std::string Monkey::place()
+{
+    if (const auto popUps = PopUpManager::instance().popUps(); !popUps.empty())
+        return typeName(typeid(*popUps.back().get()));
+    if (GameMonitor::currentSceneName == "GAME_MENU") {
+        if (const auto screen = _game.find<MenuContent>())
+            return typeName(typeid(*screen.get()));
+    }
+    return GameMonitor::currentSceneName.value_or("START");
+}
+
+} // namespace tarrowind

@@ -1,0 +1,44 @@
+#include "journeys/soak/Monkey.h"
+#include "journeys/soak/SoakSettings.h"
+#include "journeys/soak/Walk.h"
+#include "support/driver/Journey.h"
+
+#include <fmt/format.h>
+
+namespace tarrowind {
+
+using Soak = Journey;
+
+TEST_F(Soak, AMonkeyMeetsNoErrorAndNoDeadEnd)
+{
+    constexpr int ACTIONS_BETWEEN_CHECKS = 1000;
+    const int actions = soakSetting("SOAK_ACTIONS", 600);
+    const int seed = soakSeed();
+    const DeviceFacts screens[] = {Driver::PHONE, Driver::TABLET, Driver::WIDE_PHONE};
+    const char* const presets[] = {"new", "mid", "all", "mid"};
+    game.settings.seed = seed;
+    game.settings.device = screens[seed % std::size(screens)];
+    game.installAccount(presets[seed % std::size(presets)]);
+    game.server().editAccount([&](proto::StoredAccount& account) {
+        auto& profile = *account.progress->state->profile;
+        if (!profile.tarotIds.empty())
+            profile.equippedTarotId = profile.tarotIds[Random(seed).index(profile.tarotIds.size())];
+    });
+    game.start();
+    // Of a slow reply, when the monkey leaves meanwhile.
+    game.errors.allow("request timeout for");
+    game.errors.allow("Tried AllInOneLoginCommand in all ports");
+
+    Monkey monkey(game, seed);
+    for (int action = 1; action <= actions && !HasFailure(); ++action) {
+        SCOPED_TRACE(fmt::format("action {}", action));
+        monkey.act();
+        if (action % ACTIONS_BETWEEN_CHECKS == 0 || action == actions)
+ settleOnTheMap(game);
+    }
+
+    for (const auto& [place, count] : monkey.actionsByPlace())
+        fmt::print("tally: {} actions in {}\n", count, place);
+}
+
+} // namespace tarrowind

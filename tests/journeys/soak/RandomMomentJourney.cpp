@@ -1,0 +1,95 @@
+#include "base/Random.h"
+#include "engine/animation/Scheduler.h"
+#include "engine/ui/PopUpManager.h"
+#include "game/application/GameMonitor.h"
+#include "game/viewlayer/components/popup/ErrorPopup.h"
+#include "journeys/soak/Walk.h"
+#include "journeys/soak/SoakSettings.h"
+#include "platform/Loop.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace tarrowind {
+
+namespace {
+
+/// Walks the main road again and again, and breaks in at random moments.
+class RandomMoments : public testing::Test {
+protected:
+    void breakIn(const std::string& what, const std::function<void(Driver&)>& blow)
+    {
+        const auto steps = stepsToSoak();
+        const auto expectedLedger = ledgerAfter(steps);
+        for (int momentsLeft = soakSetting("SOAK_MOMENTS", 6); momentsLeft > 0 && !HasFailure();) {
+            Driver game;
+            game.settings.seed = soakSeed();
+            // Half of the walks begin with the download.
+            if (_random.index(2) == 0)
+                game.installArt();
+            chooseMoment(game);
+            game.betweenTurns = [&] {
+                if (momentsLeft == 0 || !isMomentDue(game))
+                    return;
+                --momentsLeft;
+                const bool hasPopup = PopUpManager::instance().popUpCount() > 0;
+                fmt::print("tally: 1 {} in {}{}\n", what, *GameMonitor::currentSceneName, hasPopup ? ", popup" : "");
+                throw Interruption{[&] {
+                    blow(game);
+                    chooseMoment(game);
+                }};
+            };
+
+            walk(game, steps);
+
+            EXPECT_EQ(ledger(game), expectedLedger);
+        }
+    }
+
+private:
+    /// A load or a reply takes no frames, but writes to the log. So a moment is a frame or a line, whichever is first.
+    void chooseMoment(Driver& game)
+    {
+        constexpr std::size_t MOST_FRAMES = 3000;
+        constexpr std::size_t MOST_LINES = 400;
+        _dueFrame = game.frameCount() + static_cast<long>(_random.index(MOST_FRAMES));
+        _dueLine = game.errors.log().size() + _random.index(MOST_LINES);
+    }
+
+    bool isMomentDue(Driver& game) const
+    {
+        return GameMonitor::currentSceneName && (game.frameCount() >= _dueFrame || game.errors.log().size() >= _dueLine);
+    }
+
+    Random _random{static_cast<std::uint64_t>(soakSeed())};
+    long _dueFrame = 0;
+    std::size_t _dueLine = 0;
+};
+
+} // namespace
+
+TEST_F(RandomMoments, ClosingTheWindowLeavesNothingBehind)
+{
+    // The one object that lives as long as the process.
+    mainScheduler();
+    freeReleased();
+    const auto objects = liveObjectsByClass();
+    breakIn("closings", [&](Driver& game) {
+        game.quit();
+        freeReleased();
+        EXPECT_EQ(liveObjectsByClass(), objects);
+        game.launch();
+    });
+}
+
+TEST_F(RandomMoments, AForcedReloadLeadsBackIntoTheGame)
+{
+    breakIn("reloads", [](Driver& game) {
+        const auto popUp = make<RpcErrorPopup>("Reload", "The game must be reloaded.", true, "Reload");
+        game.loop().turn([&] { PopUpManager::instance().addPopUp(popUp); });
+        game.tap(*game.waitFor<RpcErrorPopup>()->getChildByName("confirmButton"));
+        game.waitUntil("the reload", [&] { return popUp->isDisposed() && GameMonitor::currentSceneName == "PRELOADER"; });
+    });
+}
+
+} // namespace tarrowind

@@ -1,0 +1,130 @@
+#include "engine/ui/PopUpManager.h"
+#include "game/debug/Debug.h"
+#include "game/model/content/Localization.h"
+#include "game/viewlayer/components/popup/ErrorPopup.h"
+#include "game/viewlayer/components/popup/VersionUpgradePopup.h"
+#include "journeys/soak/Walk.h"
+#include "support/driver/Journey.h"
+
+#include <fmt/format.h>
+
+namespace tarrowind {
+
+namespace {
+
+using proto::ProxyStatus;
+using proto::ServerStatus;
+
+struct FaultCase {
+    std::string name;
+    devserver::Fault fault;
+    /// The id of a text on the popup that it brings. Empty for a fault that the player must not notice.
+    std::string popupText;
+    /// The error report that it causes, if any.
+    std::string report;
+    bool losesTheReply = false;
+};
+
+const FaultCase FAULT_CASES[] = {
+    {"Dropped", {.drop = true}, "", "request timeout for", true},
+    {"CutOff", {.close = true}, "", "Server closed connection for", true},
+    {"Delayed", {.delay = 8000}},
+    {"DelayedPastTheTimeout", {.delay = 12'000}, "", "request timeout for", true},
+    {"Split", {.split = 8000}},
+    {"SplitPastTheTimeout", {.split = 12'000}, "", "request timeout for", true},
+    {"ProxyError", {.proxyStatus = ProxyStatus::PROXY_ERROR}, "serverErrorMessage", "proxy error for request"},
+    {"Maintenance", {.proxyStatus = ProxyStatus::PROXY_SERVER_UNDER_MAINTENANCE}, "maintenance"},
+    {"VersionTooLow", {.proxyStatus = ProxyStatus::PROXY_CLIENT_VERSION_TOO_LOW}, "versionUpgradeNewClientVersion"},
+    {"ServerError", {.serverStatus = ServerStatus::SERVER_ERROR}, "serverErrorMessage", "server error for request"},
+    {"NeedsResync", {.serverStatus = ServerStatus::SERVER_NEEDS_RESYNC}, "contentUpdatePopupTitle"},
+    {"Transferred", {.serverStatus = ServerStatus::SERVER_PLAYER_PROFILE_TRANSFERRED}, "profileTransferredTitle"},
+};
+
+void PrintTo(const FaultCase& faultCase, std::ostream* out)
+{
+    *out << faultCase.name;
+}
+
+/// Makes each request of the road meet the fault once, and answers the popups as a player would.
+struct RequestFaults : testing::TestWithParam<FaultCase> {
+    void onAttempt(const std::string& stepName)
+    {
+        step = stepName;
+        sentInAttempt.clear();
+    }
+
+    /// A request is known by its step, its command, and how many of those the attempt has sent before.
+    void onLogLine(const std::string& line)
+    {
+        if (!line.starts_with("sending request ") || std::exchange(isResendDue, false))
+            return;
+        if (!struck.insert(fmt::format("{} {} {}", step, line, ++sentInAttempt[line])).second)
+            return;
+        game.addFault(GetParam().fault);
+        isResendDue = GetParam().losesTheReply;
+        isLogin = line.find("Login") != line.npos;
+        isStartUp = isLogin || line.find("Sync") != line.npos;
+    }
+
+    void watchForPopups()
+    {
+        for (const auto& popUp : PopUpManager::instance().popUps()) {
+            if (dynamic_cast<ErrorPopup*>(popUp.get()) || dynamic_cast<VersionUpgradePopup*>(popUp.get()))
+                throw Interruption{[this, popUp] { answer(*popUp); }};
+        }
+    }
+
+    void answer(Control& popUp)
+    {
+        // The server has one port, so a lost login has no other to try.
+        const bool isLostLogin = isLogin && GetParam().losesTheReply;
+        const auto expectedText = isLostLogin ? "noInternetPopupTitle" : GetParam().popupText;
+        if (expectedText.empty())
+ throw std::runtime_error("A popup in place of a silent retry:\n" + game.tree());
+        popupCount += isLostLogin ? 0 : 1;
+        const auto text = Localization::getText(expectedText);
+        game.waitUntil("the text " + text, [&] { return game.shows(text, &popUp); });
+
+        if (dynamic_cast<VersionUpgradePopup*>(&popUp))
+            return game.launch();
+        const bool reloads = dynamic_cast<RpcErrorPopup*>(&popUp) != nullptr;
+        EXPECT_EQ(reloads, !isStartUp);
+        game.tap(*game.find("confirmButton", &popUp));
+        game.waitUntil("the popup's end", [&] { return popUp.isDisposed(); });
+    }
+
+    const std::span<const RoadStep> steps = stepsToSoak();
+    const std::string ledgerOfAnUndisturbedWalk = ledgerAfter(steps);
+    Driver game;
+    std::string step;
+    std::map<std::string, int> sentInAttempt;
+    std::set<std::string> struck;
+    bool isResendDue = false;
+    bool isLogin = false;
+    bool isStartUp = false;
+    std::size_t popupCount = 0;
+};
+
+} // namespace
+
+TEST_P(RequestFaults, PlayGoesOnAndNothingCountsTwice)
+{
+    if (!GetParam().report.empty())
+        game.errors.allow(GetParam().report);
+    if (GetParam().losesTheReply)
+        game.errors.allow("Tried AllInOneLoginCommand in all ports");
+    game.installArt();
+    Scope listening;
+    Debug::lineLogged.add(listening, [this](const std::string& line) { onLogLine(line); });
+    game.betweenTurns = [this] { watchForPopups(); };
+
+    walk(game, steps, [this](const std::string& stepName) { onAttempt(stepName); });
+
+    EXPECT_EQ(ledger(game), ledgerOfAnUndisturbedWalk);
+    EXPECT_EQ(popupCount, GetParam().popupText.empty() ? 0 : struck.size());
+    fmt::print("tally: {} requests {}\n", struck.size(), GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Soak, RequestFaults, testing::ValuesIn(FAULT_CASES), testing::PrintToStringParamName());
+
+} // namespace tarrowind

@@ -1,0 +1,104 @@
+#include "journeys/soak/Walk.h"
+
+#include "game/model/content/GameContent.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/rpc/RequestManager.h"
+#include "journeys/soak/SoakSettings.h"
+#include "journeys/soak/WayToTheMap.h"
+#include "platform/Loop.h"
+#include "platform/Platform.h"
+#include "proto/PlayerState.h"
+
+#include "rules/Progression.h"
+#include "support/driver/SyncCheck.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace tarrowind {
+
+namespace {
+
+void respondTo(const Interruption& interruption, Driver& game)
+{
+    const auto watcher = std::exchange(game.betweenTurns, nullptr);
+    // A finger may still be down.
+    game.platform().input().sendPointer({.phase = PointerInput::Phase::Ended, .x = -1, .y = -1});
+    interruption.response();
+    game.betweenTurns = watcher;
+}
+
+void walkStep(Driver& game, const RoadStep& step, const std::function<void(const std::string&)>& onAttempt)
+{
+    SCOPED_TRACE(step.name);
+    for (bool isFirstAttempt = true;; isFirstAttempt = false) {
+        try {
+            if (onAttempt)
+                onAttempt(step.name);
+            if (!isFirstAttempt)
+                settleOnTheMap(game);
+            if (isFirstAttempt || !step.isDone(game)) {
+                step.play(game);
+                settleOnTheMap(game);
+            }
+            if (!step.isDone(game))
+                throw std::runtime_error("The step had no effect: " + step.name);
+            return;
+        } catch (const Interruption& interruption) {
+            respondTo(interruption, game);
+        }
+    }
+}
+
+} // namespace
+
+void settleOnTheMap(Driver& game)
+{
+    findTheMap(game);
+    // The last changes may meet a fault too.
+    game.loop().turn([] { RequestManager::instance().flushAudits(); });
+    game.waitUntil("the last reply", [] { return RequestManager::instance().isIdle(); }, LONGEST_WAIT);
+    // Each side times the return of energy from when it spent it, so a slow request sets the two a little apart.
+    // No entry costs so little that a second charge would pass.
+    expectSamePlayer(game.player(), game.server().playerState(), /*energyTolerance=*/1);
+}
+
+std::span<const RoadStep> stepsToSoak()
+{
+    const std::span road(mainRoad());
+    return road.first(std::min<std::size_t>(soakSetting("SOAK_STEPS", 1), road.size()));
+}
+
+void walk(Driver& game, std::span<const RoadStep> steps, const std::function<void(const std::string&)>& onAttempt)
+{
+    walkStep(game, {"first start", [](Driver& game) { game.launch(); }, [](Driver&) { return true; }}, onAttempt);
+    for (const auto& step : steps)
+        walkStep(game, step, onAttempt);
+}
+
+std::string ledger(Driver& game)
+{
+    const auto state = game.server().playerState();
+    const auto player = make<GamePlayer>(state, GamePlayer::Role::Display);
+    auto& profile = player->profile();
+    // A level-up whose report was lost is made up for after the next win.
+    while (rules::reachesLevel(profile.xp(), GameContent::instance().getPlayerNextLevelTemplate(profile.level())))
+        profile.levelUp();
+    auto text = fmt::format("level {}\nxp {}\ncoins {}\ngems {}\n", profile.level(), profile.xp(), profile.coins(),
+                            profile.gems());
+    for (const auto& resource : profile.resources())
+        text += fmt::format("{} {}\n", resource.resourceId, resource.amount);
+    for (const auto& [id, card] : profile.getCharacters())
+        text += fmt::format("card {} {}\n", id, card->getRefId());
+    return text;
+}
+
+std::string ledgerAfter(std::span<const RoadStep> steps)
+{
+    Driver game;
+    game.installArt();
+    walk(game, steps);
+    return ledger(game);
+}
+
+} // namespace tarrowind

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "journeys/soak/MainRoad.h"
+
+namespace tarrowind {
+
+/// As much of the main road as the tests that disturb it should walk.
+std::span<const RoadStep> stepsToSoak();
+
+/// Finds the map, waits for the last reply, and fails the test unless client and server agree.
+void settleOnTheMap(Driver& game);
+
+/// Thrown from `Driver::betweenTurns` to break off a step.
+struct Interruption {
+    /// What the player does about it. Nothing interrupts this.
+    std::function<void()> response;
+};
+
+/// Plays these steps on a device without an account. After each step, and each interruption, it finds the map and
+/// checks that client and server agree. `onAttempt` is told whenever a step begins or is taken up again.
+void walk(Driver& game, std::span<const RoadStep> steps,
+          const std::function<void(const std::string& step)>& onAttempt = {});
+
+/// All that the server has granted or charged, except for energy, which depends on the time taken.
+std::string ledger(Driver& game);
+/// The ledger after an undisturbed walk, which needs a driver of its own: no other may exist.
+std::string ledgerAfter(std::span<const RoadStep> steps);
+
+} // namespace tarrowind

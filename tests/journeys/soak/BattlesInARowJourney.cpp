@@ -33,12 +33,14 @@ using Soak = Journey;
 TEST_F(Soak, BattlesInARowLeaveNothingBehind)
 {
     constexpr double ALLOWED_GROWTH = 0.02;
+    constexpr double UNTIL_THE_SOUNDS_END = 10'000;
     const int battles = soakSetting("SOAK_BATTLES", 4);
     game.start("all");
     findTheMap(game);
     const auto fight = [&] {
         enterLocation(game, "theOldTower");
         findTheMap(game);
+        game.runFor(UNTIL_THE_SOUNDS_END);
         game.expectInSyncWithServer();
         game.errors.clearLog();
     };

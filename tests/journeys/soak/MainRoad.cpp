@@ -69,10 +69,6 @@ void playTheTarotCardAtTheFair(Driver& game)
     tapMapLocation(game, "foundersFair");
     enterWith(game, "enterWithStamina");
     game.tap("tarotButton");
-    // A new player holds Strength, which asks for the hero to make strong.
-    game.waitFor<BattleSkillSelectLayer>();
-    game.runFor(SCREEN_FADE);
-    tapFighter(game, *game.get<BattleModel>().playerCharacters().at(0));
 }
 
 } // namespace

@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr std::size_t WORKER_COUNT = 3;
+constexpr std::size_t FILE_PIECE_SIZE = 256 * 1024;
 constexpr std::size_t POST_SIZE_LIMIT = 1 << 20;
 constexpr std::size_t POSTS_KEPT = 5000;
 
@@ -165,7 +166,16 @@ void HttpHost::sendFile(const std::string& name, Response& response) const
         response.status = 404;
         return;
     }
-    response.set_content(std::string(asText(readWholeFile(*path))), "application/octet-stream");
+
+    // In pieces, so that the game hears of an art pack's size and shows progress from the start.
+    const auto file = std::make_shared<std::ifstream>(*path, std::ios::binary);
+    const auto sendPiece = [file](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        std::string piece(std::min(length, FILE_PIECE_SIZE), '\0');
+        file->seekg(static_cast<std::streamoff>(offset));
+        return file->read(piece.data(), std::ssize(piece)) && sink.write(piece.data(), piece.size());
+    };
+    if (const auto size = std::filesystem::file_size(*path); size > 0)
+        response.set_content_provider(size, "application/octet-stream", sendPiece);
 }
 
 void HttpHost::collect(const Request& request)

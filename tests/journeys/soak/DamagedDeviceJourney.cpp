@@ -149,6 +149,20 @@ TEST_F(DamagedDevice, DamagedArtIsAnnouncedAndFetchedAtTheNextStart)
     expectTheSameAccount();
 }
 
+TEST_F(DamagedDevice, ABattleWithADamagedFighterIsResumedAfterTheDownload)
+{
+    game.errors.allow("towerRatAnimations");
+    play();
+    damage(stored("SD/characters/towerRatAnimations.zip"), Damage::Noise);
+
+    askToEnter(game, "theOldTower");
+    game.waitFor("Failed to initialize game art");
+    game.runFor(3000);
+    game.restart("BATTLE");
+
+    expectTheSameAccount();
+}
+
 TEST_F(DamagedDevice, AFullDiskDoesNotStopAnInstalledGame)
 {
     game.errors.allow("Error storing file");

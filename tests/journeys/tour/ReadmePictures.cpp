@@ -1,4 +1,7 @@
+#include "base/Random.h"
+#include "game/viewlayer/components/worldmap/WorldMap.h"
 #include "journeys/road/RoadFixture.h"
+#include "platform/Platform.h"
 
 namespace tarrowind {
 namespace {
@@ -8,6 +11,9 @@ TEST_F(Journey, PosesForTheReadme)
 {
     startEdited(game, "mid", [](auto& state) { state.profile->equippedTarotId = "theFool"; });
     game.tap("reedhaven");
+    // Brings the boss's button out from behind the knight on his cliff.
+    const auto map = game.find<WorldMap>();
+    map->setMapPosition({map->cameraBounds().x - 110, map->cameraBounds().y + 75});
     game.runFor(3000);
     game.screenshot("readme-map");
 
@@ -17,10 +23,11 @@ TEST_F(Journey, PosesForTheReadme)
     game.tap("close");
 
     tapMapLocation(game, "howlingWood");
+    game.platform().random().setSeed(1);
     game.tap("attack");
     waitForFight(game);
-    // The second wave, in full swing and with every skill ready.
-    game.runFor(19'800);
+    // The second wave, in full swing and with skills ready.
+    game.runFor(20'400);
     game.screenshot("readme-battle");
 }
 

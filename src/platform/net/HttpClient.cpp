@@ -69,7 +69,8 @@ public:
 
 private:
     static constexpr long MAX_REDIRECTS = 5;
-    static constexpr long BUFFER_SIZE = 256 << 10;
+    /// One poll reads up to a hundred of these. With larger ones, a fast download holds up frames and its progress.
+    static constexpr long BUFFER_SIZE = 32 << 10;
 
     static std::size_t onBody(char* bytes, std::size_t, std::size_t count, void* transfer)
     {

@@ -382,7 +382,7 @@ TEST_F(Requests, NothingLeavesAClientThatIsTooOld)
 
 struct Refusal {
     std::string frame;
-    /// Without content, a text shows as its id.
+    /// The title and the message, which are built in: no content has come yet.
     std::string popup;
 };
 
@@ -395,11 +395,12 @@ std::vector<Refusal> refusals()
         {replyFrame({ProxyStatus::PROXY_ERROR, "why"}), "proxy error for request BareCommand:\nwhy / " + apology},
         {replyFrame({ProxyStatus::PROXY_SERVER_UNDER_MAINTENANCE}),
          "Down for maintenance / We are currently under maintenance.\nThis should not take too long, thank you for "
-         "your "
-         "patience!"},
-        {replyFrame(ok, {{ServerStatus::SERVER_NEEDS_RESYNC}}), "contentUpdatePopupTitle / contentUpdatePopupMessage"},
+         "your patience!"},
+        {replyFrame(ok, {{ServerStatus::SERVER_NEEDS_RESYNC}}),
+         "Something new has arrived / Tarrowind has been updated. The game needs to reload."},
         {replyFrame({ProxyStatus{7}}, {{ServerStatus::SERVER_PLAYER_PROFILE_TRANSFERRED}}),
-         "profileTransferredTitle / profileTransferredMessageAndroid"},
+         "Account moved / Your account is now played on another device. "
+         "Sign in with Google Play Games to bring it back."},
         {replyFrame(ok, {{ServerStatus::SERVER_ERROR, "why"}}),
          "server error for request BareCommand:\nwhy / " + apology},
         {replyFrame(ok, {{ServerStatus::SERVER_ERROR, "why", "Sorry"}}),
@@ -414,7 +415,7 @@ std::vector<Refusal> refusals()
 
 void allowRefusalReports(ErrorWatch& errors)
 {
-    for (const char* text : {"Missing text", "BareCommand", "Failed to load maintenance message "})
+    for (const char* text : {"BareCommand", "Failed to load maintenance message "})
         errors.allow(text);
 }
 

@@ -76,7 +76,7 @@ TEST_F(Journey, EachShortfallPopupShowsAndCloses)
         game.runFor(1200);
         game.screenshot(name);
         game.tap(button);
-        game.waitUntilGone<PopupBase>();
+        game.waitUntil("the end of " + name, [&] { return !popup->stage(); });
     };
     show(make<RefillStaminaPopup>(), "refill", "closeButton");
     show(make<NotEnoughCurrencyPopup>(proto::Currency::CurrencyCoins), "shortOfCoins", "closeButton");

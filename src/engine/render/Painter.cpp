@@ -38,6 +38,7 @@ PixelBox boxAround(const DrawList::Corners& corners)
 std::array<std::uint8_t, 4> vertexColor(const Tint& tint, double alpha, bool adds)
 {
     const double opacity = tint.alpha * alpha;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround would be a call for every vertex.
     const unsigned weight = opacity > 0 ? static_cast<unsigned>(std::min(opacity, 1.0) * 255 + 0.5) : 0;
     const auto channel = [&](int shift) {
         return static_cast<std::uint8_t>(((tint.color >> shift & 0xFF) * weight + 127) / 255);

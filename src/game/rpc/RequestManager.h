@@ -25,7 +25,7 @@ struct SocketResponse;
 class RequestManager : public SingletonBase<RequestManager> {
 public:
     RequestManager();
-    ~RequestManager();
+    ~RequestManager() override;
 
     /// Must be called before the first request.
     void setPopups(std::unique_ptr<RpcPopups> popups);

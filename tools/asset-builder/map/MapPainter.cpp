@@ -4,6 +4,7 @@
 #include "asset-builder/map/Terrain.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <utility>
 
@@ -26,7 +27,7 @@ double ramp(double value, double from, double to)
 
 uint32_t pixelOf(const Color& color)
 {
-    const auto byte = [&](double channel) { return static_cast<uint32_t>(channel * color.alpha * 255 + 0.5); };
+    const auto byte = [&](double channel) { return static_cast<uint32_t>(std::lround(channel * color.alpha * 255)); };
     return byte(1) << 24 | byte(color.red) << 16 | byte(color.green) << 8 | byte(color.blue);
 }
 

@@ -90,7 +90,7 @@ GameContent::Edition::Edition(proto::GameContentTO content) : message(std::move(
     std::ranges::stable_sort(message.resources, {}, foldedId);
     std::ranges::stable_sort(message.tarots, {}, foldedId);
     std::ranges::stable_sort(message.skillDamageBonus, [](const auto& a, const auto& b) {
-        return std::weak_order(a.minMatchRate, b.minMatchRate) < 0;
+        return std::is_lt(std::weak_order(a.minMatchRate, b.minMatchRate));
     });
 
     for (const auto& formula : message.formula)

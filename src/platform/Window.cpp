@@ -66,7 +66,8 @@ void Window::open(const Settings& settings)
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, _loop.isVirtual() ? "1" : "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // A battle on auto-play runs for minutes without a touch.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throwWindowError("Cannot use the display");
     if (isUnaskedOffscreen())
@@ -117,14 +118,6 @@ Window::Area Window::viewport() const
 void Window::present()
 {
     SDL_GL_SwapWindow(_window);
-}
-
-void Window::setKeepsScreenAwake(bool awake)
-{
-    if (awake)
-        SDL_DisableScreenSaver();
-    else
-        SDL_EnableScreenSaver();
 }
 
 bool Window::poll()

@@ -33,7 +33,6 @@ public:
     Area viewport() const;
     /// Shows what was drawn.
     void present();
-    void setKeepsScreenAwake(bool awake);
 
 private:
     bool poll() override;

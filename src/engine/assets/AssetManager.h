@@ -28,7 +28,6 @@ public:
 
     /// A file, or every file below a folder.
     void enqueueFiles(const std::filesystem::path& path);
-    std::size_t numQueuedAssets() const { return _queue.size(); }
 
     /// Loads what is queued now. The callback gets a rising ratio, never inside this call, and 1 exactly
     /// once, also when files fail. Throws during another load.

@@ -99,23 +99,6 @@ void Container::setChildIndex(DisplayObject& child, int index)
     onChildrenReordered();
 }
 
-void Container::swapChildren(DisplayObject& first, DisplayObject& second)
-{
-    if (first._parent != this || second._parent != this)
-        throw std::invalid_argument("Not a child of this container");
-    std::swap(_children[getChildIndex(first)], _children[getChildIndex(second)]);
-    onChildrenReordered();
-}
-
-void Container::sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& isBehind)
-{
-    const auto compare = [&](const auto& a, const auto& b) { return isBehind(*a, *b); };
-    if (std::ranges::is_sorted(_children, compare))
-        return;
-    std::ranges::stable_sort(_children, compare);
-    onChildrenReordered();
-}
-
 bool Container::contains(const DisplayObject& object) const
 {
     for (const DisplayObject* each = &object; each; each = each->_parent) {

@@ -45,9 +45,6 @@ public:
     /// -1 for an object that is not a child.
     int getChildIndex(const DisplayObject& child) const;
     void setChildIndex(DisplayObject& child, int index);
-    void swapChildren(DisplayObject& first, DisplayObject& second);
-    /// A stable sort.
-    void sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& isBehind);
     /// Whether the object is this container or lies anywhere below it.
     bool contains(const DisplayObject& object) const;
 

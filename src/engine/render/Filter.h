@@ -47,9 +47,6 @@ public:
     void adjustSaturation(double amount);
     void reset() { _matrix = IDENTITY; }
 
-    /// What is added to each colour, as a fraction of full intensity.
-    double brightnessOffset() const { return _matrix[OFFSET_COLUMN]; }
-
     Effect effect() const override { return _matrix; }
 
 private:

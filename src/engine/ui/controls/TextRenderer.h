@@ -12,8 +12,6 @@ class TextRenderer : public TextBlock {
 public:
     explicit TextRenderer(TextFormat format = {}, TextAlign align = TextAlign::Left, double leading = 0);
 
-    /// The text as it was given.
-    const std::string& sourceText() const { return _sourceText; }
     /// An unchanged text rebuilds nothing.
     void setText(std::string text);
 

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 
+#include "base/Days.h"
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -11,7 +12,6 @@ namespace tarrowind::rules {
 namespace {
 
 constexpr double MS_PER_SECOND = 1000;
-constexpr double MS_PER_DAY = 86'400'000;
 constexpr int LAST_YEAR = 9999;
 
 /// The first `count` fields of the text as whole numbers; NaN for one that is missing or no number.
@@ -27,16 +27,6 @@ std::vector<double> numberFields(std::string_view text, char separator, std::siz
         text.remove_prefix(end + 1);
     }
     return numbers;
-}
-
-std::chrono::sys_days dayOf(double date)
-{
-    return std::chrono::sys_days(std::chrono::days(toInt(std::floor(date / MS_PER_DAY))));
-}
-
-double midnightOf(std::chrono::sys_days day)
-{
-    return static_cast<double>(day.time_since_epoch().count()) * MS_PER_DAY;
 }
 
 /// Applies the time after the first blank, and returns the number before it.

@@ -1,5 +1,6 @@
 #include "rules/TimedSchedule.h"
 
+#include "base/Days.h"
 #include "proto/TimedLocations.h"
 #include "rules/TextTimes.h"
 
@@ -8,8 +9,6 @@ namespace tarrowind::rules {
 namespace {
 
 using proto::LocationRepeatType;
-
-constexpr double SCHEDULE_DAY = 86'400'000;
 
 double readScheduleTime(const std::string& text, LocationRepeatType repeatType, double now)
 {
@@ -26,8 +25,8 @@ double readScheduleTime(const std::string& text, LocationRepeatType repeatType, 
 double onePeriodLater(double time, LocationRepeatType repeatType)
 {
     switch (repeatType) {
-    case LocationRepeatType::RepeatTypeDaily: return time + SCHEDULE_DAY;
-    case LocationRepeatType::RepeatTypeWeekly: return time + 7 * SCHEDULE_DAY;
+    case LocationRepeatType::RepeatTypeDaily: return time + MS_PER_DAY;
+    case LocationRepeatType::RepeatTypeWeekly: return time + 7 * MS_PER_DAY;
     case LocationRepeatType::RepeatTypeMonthly: return oneMonthLater(time);
     default: return time;
     }

@@ -10,6 +10,11 @@ TextRendererFactory TextRenderUtils::createRenderer(FontDescription font, double
     return createTextBlockRenderer({std::move(font), size, color}, leading, align);
 }
 
+TextRendererFactory TextRenderUtils::createCenteredRenderer(FontDescription font, double size, std::uint32_t color)
+{
+    return createRenderer(std::move(font), size, color, TextAlign::Center);
+}
+
 TextRendererFactory TextRenderUtils::createTextBlockRenderer(TextFormat format, double leading, TextAlign align)
 {
     return textRendererFactory(std::move(format), align, leading);

@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Days.h"
 #include <chrono>
 #include <cmath>
 
@@ -25,11 +26,6 @@ namespace chrono = std::chrono;
 struct CalendarLanguage {
     std::string code = "en";
 };
-
-chrono::sys_days dayOf(double time)
-{
-    return chrono::sys_days(chrono::days(toInt(std::floor(time / TimeUtil::ONE_DAY))));
-}
 
 chrono::sys_days serverDay()
 {

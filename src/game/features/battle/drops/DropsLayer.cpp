@@ -31,8 +31,8 @@ void DropsLayer::onInitialize()
     const auto circle = addChild(BattleAssets::manager().getImage("dropCounter"));
     circle->setPosition(bagCenter + COUNTER_OFFSET - circle->bounds().center());
 
-    _counter = addChild(make<Label>(TextRenderUtils::createRenderer(FontHelper::ROBOTO_BOLD_DESC(), COUNTER_TEXT_SIZE,
-                                                                    TextRenderUtils::WHITE, TextAlign::Center)));
+    _counter = addChild(
+        make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_BOLD_DESC(), COUNTER_TEXT_SIZE)));
     _counter->setVerticalAlign(VerticalAlign::Middle);
     _counter->setSize(circle->width(), circle->height());
     _counter->setPosition(circle->position());

@@ -51,8 +51,8 @@ SkillDrawLayer::SkillDrawLayer(std::shared_ptr<Character> character, Callback<do
     _skillDrawLayer = addChild(make<Container>());
     _skillDrawLayer->addChild(make<Quad>(width(), height(), 0x000000))->setAlpha(0.5);
     _effectLayer = addChild(make<Container>());
-    _countdownLabel = addChild(make<Label>(
-        TextRenderUtils::createRenderer(FontHelper::FRONTENAC_ITALIC_DESC(), 50, 0xF3F3F3, TextAlign::Center)));
+    _countdownLabel = addChild(
+        make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_ITALIC_DESC(), 50, 0xF3F3F3)));
     _countdownLabel->setName("countdown");
     _countdownLabel->setSize(150, 60);
     _countdownLabel->setTouchable(false);

@@ -65,8 +65,7 @@ void BattleCardRewardRenderer::addPicture(std::string path)
 void BattleCardRewardRenderer::addCaption(const std::string& nameId, const std::string& kindId)
 {
     const auto name =
-        _face->addChild(make<Label>(TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 22,
-                                                                    TextRenderUtils::WHITE, TextAlign::Center),
+        _face->addChild(make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 22),
                                     toUpperCase(Localization::getText(nameId))));
     name->setWordWrap(true);
     setLayoutData(*name, AnchorLayoutData{.top = PICTURE_HEIGHT + 10, .right = 0, .left = 0});

@@ -23,8 +23,7 @@ void BattleCompleteResourceRewardRenderer::initialize()
     _icon->setSize(72, 72);
     _icon->setPosition(24, 8);
 
-    _amount = addChild(make<AmountBadge>(TextRenderUtils::createRenderer(FontHelper::ROBOTO_BOLD_DESC(), 17,
-                                                                         TextRenderUtils::WHITE, TextAlign::Center)));
+    _amount = addChild(make<AmountBadge>(TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_BOLD_DESC(), 17)));
     _amount->setPosition(70, 54);
 
     _name = addChild(make<Label>(UITheme::bmFrontenacTwentyFiveWhiteBoldLeftTextRenderer));

@@ -26,9 +26,8 @@ IncreaseDecreaseButton::IncreaseDecreaseButton(bool isIncrease)
 AmountSelector::AmountSelector(double width, int step) : LayoutGroup(AnchorLayout{})
 {
     setWidth(std::max(width, MIN_WIDTH));
-    _amountLabel = addChild(make<Label>(TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 28,
-                                                                        TextRenderUtils::WHITE, TextAlign::Center),
-                                        "0"));
+    _amountLabel =
+        addChild(make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 28), "0"));
     setLayoutData(*_amountLabel, centerInParent());
 
     const auto minus = addChild(make<IncreaseDecreaseButton>(false));

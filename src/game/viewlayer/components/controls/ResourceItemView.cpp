@@ -22,8 +22,7 @@ ResourceItemView::ResourceItemView(Resource resource, double scale) : _resource(
     const auto badge = lobby.getScale3Image("amount-bg", 18, 4);
     badge->setColor(BADGE_COLOR);
     const auto amount = addChild(make<Label>(
-        TextRenderUtils::createRenderer(FontHelper::ROBOTO_BOLD_DESC(), 24, TextRenderUtils::WHITE, TextAlign::Center),
-        std::to_string(_resource.amount)));
+        TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_BOLD_DESC(), 24), std::to_string(_resource.amount)));
     amount->setBackgroundSkin(badge);
     amount->setVerticalAlign(VerticalAlign::Middle);
     amount->setPadding({.right = 8, .left = 8});

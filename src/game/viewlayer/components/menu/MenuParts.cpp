@@ -107,7 +107,7 @@ double MenuParts::scaleToFit(double width)
 
 TextRendererFactory MenuParts::captionStyle()
 {
-    return TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 20, 0xF0D78E, TextAlign::Center);
+    return TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 20, 0xF0D78E);
 }
 
 } // namespace tarrowind

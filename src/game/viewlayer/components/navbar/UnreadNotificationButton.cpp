@@ -27,7 +27,7 @@ UnreadNotificationButton::UnreadNotificationButton(const std::string& image, con
     _unreadContainer->setBackgroundSkin(background);
 
     _notificationCountLabel = _unreadContainer->addChild(
-        make<Label>(TextRenderUtils::createRenderer(FontHelper::FRONTENAC_DESC(), 18, 0xFEF9E8, TextAlign::Center)));
+        make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_DESC(), 18, 0xFEF9E8)));
     setLayoutData(*_notificationCountLabel, centerInParent());
     setUnreadCount(0);
 }

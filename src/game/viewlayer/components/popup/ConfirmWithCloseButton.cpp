@@ -21,7 +21,7 @@ void ConfirmWithCloseButton::onInitialize()
     ConfirmPopup::onInitialize();
     _confirmButton->setLabel(toUpperCase(Localization::getText(Localization::CONFIRM)));
     if (_showCloseButton)
-        addCloseButton();
+        addUnthemedCloseButton();
 
     const auto divider = addDivider();
     setLayoutData(*divider, centerInParent());
@@ -30,7 +30,7 @@ void ConfirmWithCloseButton::onInitialize()
         setLayoutData(*addText(_textTwo), AnchorLayoutData{.top = 10, .topAnchorDisplayObject = divider});
 }
 
-void ConfirmWithCloseButton::addCloseButton()
+void ConfirmWithCloseButton::addUnthemedCloseButton()
 {
     const auto button = addChild(make<Button>());
     button->setName("closeButton");
@@ -41,8 +41,7 @@ void ConfirmWithCloseButton::addCloseButton()
 
 std::shared_ptr<Label> ConfirmWithCloseButton::addText(const std::string& text)
 {
-    auto label = createLabel(
-        TextRenderUtils::createRenderer(FontHelper::FRONTENAC_DESC(), 24, TextRenderUtils::WHITE, TextAlign::Center));
+    auto label = createLabel(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_DESC(), 24));
     label->setText(text);
     setLayoutData(*label, AnchorLayoutData{.right = 20, .left = 20});
     return label;

@@ -15,7 +15,7 @@ protected:
     void onConfirmButtonClicked() override { close(_confirmCallback); }
 
 private:
-    void addCloseButton();
+    void addUnthemedCloseButton();
     std::shared_ptr<Label> addText(const std::string& text);
 
     Callback<> _confirmCallback;

@@ -38,8 +38,7 @@ void ErrorPopup::onInitialize()
 
 std::shared_ptr<Label> ErrorPopup::addText(const std::string& text, double size)
 {
-    auto label = createLabel(
-        TextRenderUtils::createRenderer(FontHelper::FRONTENAC_DESC(), size, TextRenderUtils::WHITE, TextAlign::Center));
+    auto label = createLabel(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_DESC(), size));
     label->setText(text);
     label->setWidth(NEW_POP_UP_WIDTH - 50);
     label->setTouchable(false);

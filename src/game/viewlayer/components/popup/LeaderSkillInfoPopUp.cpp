@@ -48,16 +48,13 @@ void LeaderSkillInfoPopUp::onInitialize()
     setLayoutData(*heading,
                   AnchorLayoutData{.bottom = 10, .horizontalCenter = 0, .bottomAnchorDisplayObject = explanation});
 
-    const auto closeButton = addChild(createButtonWithStyle(UITheme::BUTTON_CLOSE_STYLE));
-    closeButton->setName("close");
-    closeButton->onTriggered.add(*this, [this] { close(); });
-    setLayoutData(*closeButton, AnchorLayoutData{.top = -25, .right = -25});
+    addCloseButton(25);
 }
 
 std::shared_ptr<Label> LeaderSkillInfoPopUp::addText(std::string text, FontDescription font, double size,
                                                      std::uint32_t color)
 {
-    auto label = createLabel(TextRenderUtils::createRenderer(std::move(font), size, color, TextAlign::Center));
+    auto label = createLabel(TextRenderUtils::createCenteredRenderer(std::move(font), size, color));
     label->setText(std::move(text));
     return label;
 }

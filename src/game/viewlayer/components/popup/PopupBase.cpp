@@ -3,6 +3,8 @@
 #include "engine/animation/Scheduler.h"
 #include "game/viewlayer/assetmanagers/AssetPacks.h"
 
+#include "engine/ui/controls/Button.h"
+#include "game/viewlayer/components/theme/UITheme.h"
 #include <cmath>
 
 namespace tarrowind {
@@ -26,6 +28,14 @@ PopupBase::PopupBase(double width, double height) : SpriteBase(false, width, hei
 void PopupBase::setBackground()
 {
     setBackgroundSkin(EmbeddedAssets::manager().getScale9Image("popup", 30, 30, 10, 10));
+}
+
+void PopupBase::addCloseButton(double overhang, Callback<> onClosed)
+{
+    const auto button = addChild(createButtonWithStyle(UITheme::BUTTON_CLOSE_STYLE));
+    button->setName("closeButton");
+    button->onTriggered.add(*this, [this, onClosed = std::move(onClosed)] { close(onClosed); });
+    setLayoutData(*button, AnchorLayoutData{.top = -overhang, .right = -overhang});
 }
 
 void PopupBase::onAddedToStage()

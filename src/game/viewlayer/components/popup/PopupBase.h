@@ -33,6 +33,8 @@ protected:
 
     /// Gives the popup the standard frame.
     void setBackground();
+    /// Adds "closeButton", standing out of the top right corner by `overhang`. `onClosed` follows a closing by it.
+    void addCloseButton(double overhang, Callback<> onClosed = {});
 
     virtual void animateIn();
     virtual void onAnimateInComplete() {}

@@ -20,13 +20,12 @@ void VersionUpgradePopup::onInitialize()
     const auto divider = addDivider();
     setLayoutData(*divider, centerInParent());
 
-    const auto title = createLabel(TextRenderUtils::createRenderer(FontHelper::FRONTENAC_ITALIC_DESC(), 26,
-                                                                   TextRenderUtils::WHITE, TextAlign::Center));
+    const auto title = createLabel(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_ITALIC_DESC(), 26));
     title->setText(Localization::getText("versionUpgradeNewClientVersion"));
     setLayoutData(*title, AnchorLayoutData{.right = 0, .bottom = 10, .left = 0, .bottomAnchorDisplayObject = divider});
 
-    const auto message = createLabel(
-        TextRenderUtils::createRenderer(FontHelper::ROBOTO_ITALIC_DESC(), 23, UITheme::MID_GREY, TextAlign::Center));
+    const auto message =
+        createLabel(TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_ITALIC_DESC(), 23, UITheme::MID_GREY));
     message->setText(Localization::getText("versionUpgradeNewClientMessage"));
     message->setHeight(148);
     setLayoutData(*message, AnchorLayoutData{.top = 10, .right = 0, .left = 0, .topAnchorDisplayObject = divider});

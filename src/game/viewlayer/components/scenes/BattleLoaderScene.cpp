@@ -54,7 +54,7 @@ void BattleLoaderScene::addTips()
 
     _tips = addChild(make<RandomTextSwappingComponent>());
     _tips->setTextRendererFactory(
-        TextRenderUtils::createRenderer(FontHelper::FRONTENAC_DESC(), TEXT_SIZE, TEXT_COLOUR, TextAlign::Center));
+        TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_DESC(), TEXT_SIZE, TEXT_COLOUR));
     _tips->setWordWrap(true);
     _tips->setLastShownHistoryCount(3);
     _tips->setText(Localization::getText("battleLoadingScreenTips"), "|");

@@ -15,11 +15,6 @@ namespace tarrowind {
 
 namespace {
 
-TextRendererFactory centeredPreloaderText(FontDescription font, double size)
-{
-    return TextRenderUtils::createRenderer(std::move(font), size, TextRenderUtils::WHITE, TextAlign::Center);
-}
-
 } // namespace
 
 PreloaderScene::PreloaderScene() : SceneBase(PRELOADER)
@@ -44,8 +39,9 @@ void PreloaderScene::onInitialize()
 
 void PreloaderScene::addStatusLine()
 {
-    _status = addChild(make<Label>(centeredPreloaderText(FontHelper::uprightWorldFont(), STATUS_TEXT_SIZE),
-                                   Localization::getText("initGameMessage")));
+    _status =
+        addChild(make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::uprightWorldFont(), STATUS_TEXT_SIZE),
+                             Localization::getText("initGameMessage")));
     _status->setName("status");
     setLayoutData(*_status, AnchorLayoutData{.bottom = 36, .horizontalCenter = 0});
 
@@ -87,8 +83,10 @@ void PreloaderScene::setText(std::string text)
 
 void PreloaderScene::onGameDataSync()
 {
-    _status->setTextRendererFactory(centeredPreloaderText(FontHelper::ROBOTO_ITALIC_DESC(), STATUS_TEXT_SIZE));
-    _tips->setTextRendererFactory(centeredPreloaderText(FontHelper::ROBOTO_BOLD_DESC(), TIP_TEXT_SIZE));
+    _status->setTextRendererFactory(
+        TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_ITALIC_DESC(), STATUS_TEXT_SIZE));
+    _tips->setTextRendererFactory(
+        TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_BOLD_DESC(), TIP_TEXT_SIZE));
     _tips->setText(Localization::getText("gameLoadingScreenTips"), "|");
 
     if (!_soundToggle) {

@@ -78,8 +78,7 @@ void backButtonInitializer(Button& button)
 void repeatBattleButtonInitializer(Button& button)
 {
     setPlainSkins(button, "button_fightAgain", LobbyAssets::manager());
-    button.setLabelFactory(
-        TextRenderUtils::createRenderer(FontHelper::ROBOTO_BOLD_DESC(), 20, TextRenderUtils::WHITE, TextAlign::Center));
+    button.setLabelFactory(TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_BOLD_DESC(), 20));
     button.setLabelOffset(0, 43);
     playOnTap(button, AudioHelper::SELECT);
 }

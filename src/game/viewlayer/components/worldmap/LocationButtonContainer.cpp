@@ -39,7 +39,7 @@ void playSelectSound()
 
 TextRendererFactory cityNameFont(double size, std::uint32_t colour)
 {
-    return TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), size, colour, TextAlign::Center);
+    return TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), size, colour);
 }
 
 } // namespace

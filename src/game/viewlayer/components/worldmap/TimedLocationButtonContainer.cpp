@@ -73,7 +73,7 @@ void TimedLocationButtonContainer::addMovie()
 void TimedLocationButtonContainer::addControls()
 {
     const auto font = [](FontDescription description, double size) {
-        return TextRenderUtils::createRenderer(std::move(description), size, TextRenderUtils::WHITE, TextAlign::Center);
+        return TextRenderUtils::createCenteredRenderer(std::move(description), size);
     };
     _controls = addChild(make<LayoutGroup>(VerticalLayout{.horizontalAlign = HorizontalAlign::Center}));
     _controls->setX(CONTROLS_X);

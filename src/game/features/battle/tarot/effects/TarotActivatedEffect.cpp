@@ -23,7 +23,7 @@ std::shared_ptr<Label> createNameLabel(const std::string& tarotId)
 
     auto label = make<Label>();
     label->setTextRendererFactory(
-        TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), FONT_SIZE, INK, TextAlign::Center));
+        TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), FONT_SIZE, INK));
     label->setWordWrap(true);
     label->setText(toUpperCase(Localization::getText(tarotId)));
     label->setWidth(WIDTH);

@@ -33,9 +33,9 @@ NoTarotEquippedSprite::NoTarotEquippedSprite() : LayoutGroup(AnchorLayout{})
     lower->setScaleY(-1);
     setLayoutData(*lower, AnchorLayoutData{.bottom = -12, .horizontalCenter = 0});
 
-    const auto text = addChild(make<Label>(TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 20,
-                                                                           TextRenderUtils::WHITE, TextAlign::Center),
-                                           Localization::getText("noTarotEquippedText")));
+    const auto text =
+        addChild(make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 20),
+                             Localization::getText("noTarotEquippedText")));
     text->setWordWrap(true);
     setLayoutData(*text, AnchorLayoutData{.right = 0, .left = 0, .verticalCenter = 0});
 }

@@ -18,8 +18,7 @@ StaminaValueLabel::StaminaValueLabel() : SpriteBase(false, 0, 0)
     strip->setVertexAlpha(Quad::TopRight, 0);
     strip->setVertexAlpha(Quad::BottomRight, 0);
     const auto icon = addChild(LobbyAssets::manager().getImage("stamina-icon"));
-    _amountLabel = addChild(make<Label>(TextRenderUtils::createRenderer(FontHelper::ROBOTO_BOLD_DESC(), 26,
-                                                                        TextRenderUtils::WHITE, TextAlign::Center)));
+    _amountLabel = addChild(make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_BOLD_DESC(), 26)));
 
     setLayoutData(*icon, AnchorLayoutData{.left = 0, .verticalCenter = 0});
     setLayoutData(*strip, AnchorLayoutData{.left = -10, .verticalCenter = 0, .leftAnchorDisplayObject = icon});

@@ -71,9 +71,8 @@ void EditTeamView::setUpLeaderSkillBox()
     };
     _leaderSkillLabel = addText(UITheme::bmFrontenacTwentyFourWhiteCenterTextRenderer,
                                 {.top = 16, .topAnchorDisplayObject = _leaderSkillImage});
-    _leaderSkillDescription =
-        addText(TextRenderUtils::createRenderer(FontHelper::ROBOTO_DESC(), 18, 0xC9CEDC, TextAlign::Center),
-                {.top = 10, .topAnchorDisplayObject = _leaderSkillLabel});
+    _leaderSkillDescription = addText(TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_DESC(), 18, 0xC9CEDC),
+                                      {.top = 10, .topAnchorDisplayObject = _leaderSkillLabel});
     _noLeaderSkillLabel = addText(_leaderskilltextrenderercentered, {.verticalCenter = -MenuParts::CAPTION_HEIGHT / 2});
 }
 

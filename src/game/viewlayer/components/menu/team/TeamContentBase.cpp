@@ -20,7 +20,7 @@ namespace tarrowind {
 
 TeamContentBase::TeamContentBase()
     : MenuContent(true),
-      _sectionsmalltitle(TextRenderUtils::createRenderer(FontHelper::ROBOTO_DESC(), 15, 0xF0D78E, TextAlign::Center)),
+      _sectionsmalltitle(TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_DESC(), 15, 0xF0D78E)),
       _leaderskilltextrenderer(TextRenderUtils::createRenderer(FontHelper::FRONTENAC_DESC(), 20)),
       _leaderskilltextrenderercentered(UITheme::bmFrontenacTwentyWhiteCenterTextRenderer),
       _sectiontitle(MenuParts::captionStyle()), _player(shared(signedInPlayer())), _profile(_player->profile())

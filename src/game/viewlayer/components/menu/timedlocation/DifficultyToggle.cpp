@@ -41,7 +41,7 @@ void DifficultyToggle::setup(std::string subLabelText, std::uint32_t colour)
         return image;
     };
     const auto font = [](std::uint32_t textColour) {
-        return TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 21, textColour, TextAlign::Center);
+        return TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 21, textColour);
     };
 
     _subLabel->setText(std::move(subLabelText));
@@ -68,7 +68,7 @@ void DifficultyToggle::updatePlate(bool selected)
 void DifficultyToggle::setSubLabelColour(std::uint32_t colour)
 {
     _subLabel->setTextRendererFactory(
-        TextRenderUtils::createRenderer(FontHelper::ROBOTO_BOLD_DESC(), 15, colour, TextAlign::Center));
+        TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_BOLD_DESC(), 15, colour));
 }
 
 } // namespace tarrowind

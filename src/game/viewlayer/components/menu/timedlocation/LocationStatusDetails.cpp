@@ -25,8 +25,8 @@ std::shared_ptr<Label> LocationStatusDetails::addFact(std::string_view captionId
 {
     const auto fact = addChild(make<LayoutGroup>(VerticalLayout{.gap = 4, .paddingBottom = 10}));
     const auto addLine = [&](FontDescription font, std::uint32_t colour, std::string text) {
-        auto label = fact->addChild(make<Label>(
-            TextRenderUtils::createRenderer(std::move(font), 20, colour, TextAlign::Center), std::move(text)));
+        auto label = fact->addChild(
+            make<Label>(TextRenderUtils::createCenteredRenderer(std::move(font), 20, colour), std::move(text)));
         label->setWidth(WIDTH);
         label->setWordWrap(true);
         return label;

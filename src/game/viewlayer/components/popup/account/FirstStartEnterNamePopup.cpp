@@ -25,11 +25,6 @@ namespace {
 constexpr std::uint32_t FIRST_START_GOLD = 0xF0D78E;
 constexpr std::uint32_t FIRST_START_PALE = 0xD5D8E0;
 
-TextRendererFactory centredText(FontDescription font, double size, std::uint32_t color)
-{
-    return TextRenderUtils::createRenderer(std::move(font), size, color, TextAlign::Center);
-}
-
 } // namespace
 
 FirstStartEnterNamePopup::FirstStartEnterNamePopup() : PopupBase(NEW_POP_UP_WIDTH, NEW_POP_UP_HEIGHT)
@@ -44,8 +39,9 @@ void FirstStartEnterNamePopup::onInitialize()
 
     addTitle();
     addGameServicesColumn();
-    const auto divider = addChild(make<Label>(centredText(FontHelper::FRONTENAC_DESC(), 24, FIRST_START_PALE),
-                                              Localization::getText("loginPopupOrDivider")));
+    const auto divider = addChild(
+        make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_DESC(), 24, FIRST_START_PALE),
+                    Localization::getText("loginPopupOrDivider")));
     setLayoutData(*divider, centerInParent(0, CHOICE_CENTER));
     addLocalColumn();
 }
@@ -97,8 +93,10 @@ void FirstStartEnterNamePopup::addColumnTexts(double offset, std::string_view he
         label->setWidth(COLUMN_WIDTH);
         setLayoutData(*label, AnchorLayoutData{.top = top, .horizontalCenter = offset});
     };
-    addText(headingId, centredText(FontHelper::FRONTENAC_BOLD_DESC(), 19, FIRST_START_GOLD), HEADING_TOP);
-    addText(explanationId, centredText(FontHelper::ROBOTO_DESC(), 17, FIRST_START_PALE), EXPLANATION_TOP);
+    addText(headingId, TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 19, FIRST_START_GOLD),
+            HEADING_TOP);
+    addText(explanationId, TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_DESC(), 17, FIRST_START_PALE),
+            EXPLANATION_TOP);
 }
 
 std::shared_ptr<Button> FirstStartEnterNamePopup::addStartButton(double offset, std::string name)
@@ -120,8 +118,8 @@ std::shared_ptr<TextInput> FirstStartEnterNamePopup::addNameInput()
     input->setPadding(12);
     input->setBackgroundSkin(EmbeddedAssets::manager().getScale9Image("nameField", 12, 12, 6, 6));
     input->setMaxChars(MAX_NAME_LENGTH);
-    input->setTextEditorFactory(centredText(FontHelper::uprightWorldFont(), 22, TextRenderUtils::WHITE));
-    input->setPromptFactory(centredText(FontHelper::uprightWorldFont(), 22, UITheme::GREY));
+    input->setTextEditorFactory(TextRenderUtils::createCenteredRenderer(FontHelper::uprightWorldFont(), 22));
+    input->setPromptFactory(TextRenderUtils::createCenteredRenderer(FontHelper::uprightWorldFont(), 22, UITheme::GREY));
     input->setPrompt(Localization::getText("loginPopupNamePrompt"));
     setLayoutData(*input, centerInParent(COLUMN_OFFSET, CHOICE_CENTER));
     return addChild(input);

@@ -2,7 +2,6 @@
 
 #include "base/Unicode.h"
 #include "engine/display/Image.h"
-#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/layout/LayoutData.h"
 #include "game/model/cards/CharacterCard.h"
@@ -33,10 +32,7 @@ void CharacterDetailsInfoPopUp::onInitialize()
     setClassLayout();
     setRaceLayout();
 
-    const auto closeButton = addChild(createButtonWithStyle(UITheme::BUTTON_CLOSE_STYLE));
-    closeButton->setName("close");
-    closeButton->onTriggered.add(*this, [this] { close(); });
-    setLayoutData(*closeButton, AnchorLayoutData{.top = -20, .right = -20});
+    addCloseButton(20);
 }
 
 void CharacterDetailsInfoPopUp::addDividers()
@@ -66,8 +62,8 @@ std::shared_ptr<LayoutGroup> CharacterDetailsInfoPopUp::addSection(const std::st
     holder->setHeight(SUBJECT_HEIGHT);
     holder->addChild(subject);
 
-    const auto description = createLabel(
-        TextRenderUtils::createRenderer(FontHelper::ROBOTO_DESC(), 19, 0xC9CEDC, TextAlign::Center), section.get());
+    const auto description =
+        createLabel(TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_DESC(), 19, 0xC9CEDC), section.get());
     description->setText(Localization::getText(topic + "Description"));
     setLayoutData(*description, VerticalLayoutData{.percentWidth = 100});
     return section;

@@ -62,10 +62,7 @@ void SellHeroPopUp::addButtons()
     confirm->onTriggered.add(*this, [this] { close(_onConfirm); });
     setLayoutData(*confirm, AnchorLayoutData{.bottom = 20, .horizontalCenter = 0});
 
-    const auto cancel = addChild(createButtonWithStyle(UITheme::BUTTON_CLOSE_STYLE));
-    cancel->setName("close");
-    cancel->onTriggered.add(*this, [this] { close(_onCancel); });
-    setLayoutData(*cancel, AnchorLayoutData{.top = -20, .right = -20});
+    addCloseButton(20, _onCancel);
 }
 
 } // namespace tarrowind

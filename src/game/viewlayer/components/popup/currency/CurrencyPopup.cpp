@@ -1,6 +1,5 @@
 #include "game/viewlayer/components/popup/currency/CurrencyPopup.h"
 
-#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Label.h"
 #include "game/viewlayer/components/menu/MenuParts.h"
 #include "game/viewlayer/components/theme/UITheme.h"
@@ -19,10 +18,7 @@ void CurrencyPopup::onInitialize()
     MenuParts::fillTitle(*title, _title);
     setLayoutData(*title, AnchorLayoutData{.top = 24});
 
-    const auto closeButton = addChild(createButtonWithStyle(UITheme::BUTTON_CLOSE_STYLE));
-    closeButton->setName("closeButton");
-    closeButton->onTriggered.add(*this, [this] { close(_onCancel); });
-    setLayoutData(*closeButton, AnchorLayoutData{.top = -15, .right = -15});
+    addCloseButton(15, _onCancel);
 }
 
 std::shared_ptr<Label> CurrencyPopup::addMessage(std::string text)

@@ -1,6 +1,5 @@
 #include "game/viewlayer/components/popup/map/HistoryPopUp.h"
 
-#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/layout/LayoutData.h"
 #include "engine/ui/scrolling/ScrollContainer.h"
@@ -40,10 +39,7 @@ void HistoryPopUp::onInitialize()
     if (_locationInfo.description)
         description->setText(Localization::getText(*_locationInfo.description));
 
-    const auto closeButton = addChild(createButtonWithStyle(UITheme::BUTTON_CLOSE_STYLE));
-    closeButton->setName("close");
-    closeButton->onTriggered.add(*this, [this] { close(); });
-    setLayoutData(*closeButton, AnchorLayoutData{.top = -25, .right = -25});
+    addCloseButton(25);
 }
 
 } // namespace tarrowind

@@ -1,7 +1,6 @@
 #include "game/viewlayer/components/popup/map/RaceInfoPopUp.h"
 
 #include "base/Unicode.h"
-#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/layout/LayoutData.h"
 #include "engine/ui/scrolling/ScrollContainer.h"
@@ -60,10 +59,7 @@ void RaceInfoPopUp::onInitialize()
     description->setPadding({.bottom = 10});
     setLayoutData(*description, AnchorLayoutData{.right = 45, .left = 45});
 
-    const auto closeButton = addChild(createButtonWithStyle(UITheme::BUTTON_CLOSE_STYLE));
-    closeButton->setName("close");
-    closeButton->onTriggered.add(*this, [this] { close(); });
-    setLayoutData(*closeButton, AnchorLayoutData{.top = -25, .right = -25});
+    addCloseButton(25);
 }
 
 } // namespace tarrowind

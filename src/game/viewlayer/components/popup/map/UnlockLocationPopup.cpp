@@ -52,9 +52,8 @@ void UnlockLocationPopup::onInitialize()
 
 std::shared_ptr<Label> UnlockLocationPopup::createText(std::string text, double size, std::uint32_t colour)
 {
-    auto label =
-        make<Label>(TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), size, colour, TextAlign::Center),
-                    std::move(text));
+    auto label = make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), size, colour),
+                             std::move(text));
     label->setWidth(TEXT_WIDTH);
     return label;
 }

@@ -114,8 +114,7 @@ void CharacterInfoDetails::addSkillImage(const std::shared_ptr<Button>& image)
 
 std::shared_ptr<Label> CharacterInfoDetails::addHeader(std::string text, double top)
 {
-    auto header = createLabel(TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 27,
-                                                              TextRenderUtils::WHITE, TextAlign::Center));
+    auto header = createLabel(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 27));
     header->setText(std::move(text));
     setLayoutData(*header, AnchorLayoutData{.top = top, .right = MARGIN, .left = MARGIN});
     return header;

@@ -10,12 +10,12 @@ namespace tarrowind {
 struct StatLabels {
     static TextRendererFactory titleStyle(std::uint32_t color = TextRenderUtils::WHITE)
     {
-        return TextRenderUtils::createRenderer(FontHelper::ROBOTO_DESC(), 16, color, TextAlign::Center);
+        return TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_DESC(), 16, color);
     }
 
     static TextRendererFactory valueStyle(double size, std::uint32_t color = TextRenderUtils::WHITE)
     {
-        return TextRenderUtils::createRenderer(FontHelper::ROBOTO_BOLD_DESC(), size, color, TextAlign::Center);
+        return TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_BOLD_DESC(), size, color);
     }
 };
 

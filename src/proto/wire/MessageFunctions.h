@@ -4,7 +4,7 @@
 #include "proto/wire/Reader.h"
 #include "proto/wire/Writer.h"
 
-// For the generated sources alone: each instantiates these for its messages.
+/// For the generated sources alone: each instantiates these for its messages.
 namespace tarrowind::proto {
 
 template <class Message>

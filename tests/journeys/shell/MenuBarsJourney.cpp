@@ -18,7 +18,7 @@
 #include "game/viewlayer/components/controls/currency/StaminaValueLabel.h"
 #include "game/viewlayer/components/controls/locations/LocationList.h"
 #include "game/viewlayer/components/navbar/UnreadNotificationButton.h"
-#include "game/viewlayer/components/popup/LeaderSkillInfoPopUp.h"
+#include "game/viewlayer/components/popup/cards/LeaderSkillInfoPopUp.h"
 #include "game/viewlayer/components/popup/currency/NotEnoughCurrencyPopup.h"
 #include "support/driver/Journey.h"
 

@@ -7,7 +7,7 @@
 #include "game/viewlayer/components/menu/team/stats/Stat.h"
 #include "game/viewlayer/components/menu/team/tiles/CharacterProfileItemRenderer.h"
 #include "game/viewlayer/components/menu/team/tiles/SelectionBorder.h"
-#include "game/viewlayer/components/popup/LeaderSkillInfoPopUp.h"
+#include "game/viewlayer/components/popup/cards/LeaderSkillInfoPopUp.h"
 #include "journeys/team/TeamFixture.h"
 #include "support/driver/BattleSteps.h"
 

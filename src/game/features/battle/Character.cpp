@@ -23,6 +23,7 @@
 #include "platform/Platform.h"
 #include "proto/GameContent.h"
 
+#include "game/features/battle/behaviours/GuardBehaviours.h"
 #include <cmath>
 
 namespace tarrowind {

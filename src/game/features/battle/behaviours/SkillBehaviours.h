@@ -2,7 +2,7 @@
 
 #include "game/features/battle/behaviours/Behaviour.h"
 
-/// Casting a skill, and standing in the way of a skill or a tarot card.
+/// Casting a skill.
 namespace tarrowind {
 
 /// Stands ready while the player picks the target and draws the gesture.
@@ -68,30 +68,6 @@ private:
     std::shared_ptr<ParticleSimulationObject> _effect;
     int _totalHits = 0;
     int _currentHit = 0;
-};
-
-/// Base of the states in which a fighter keeps its guard up.
-class GuardBehaviour : public Behaviour {
-public:
-    void onEnterState() override;
-    void step(double seconds, const PassedLabels& labels) override;
-
-protected:
-    using Behaviour::Behaviour;
-};
-
-/// Guards until nobody performs a skill.
-class UnderSkillAttackBehaviour final : public GuardBehaviour {
-public:
-    explicit UnderSkillAttackBehaviour(Character& character) : GuardBehaviour(State::UNDER_SKILL_ATTACK, character) {}
-
-    void step(double seconds, const PassedLabels& labels) override;
-};
-
-/// Guards until the battle's tarot state lets the fighter go.
-class UnderTarotAttackBehaviour final : public GuardBehaviour {
-public:
-    explicit UnderTarotAttackBehaviour(Character& character) : GuardBehaviour(State::UNDER_TAROT_ATTACK, character) {}
 };
 
 } // namespace tarrowind

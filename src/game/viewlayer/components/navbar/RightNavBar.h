@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/context/Mediator.h"
 #include "game/viewlayer/components/navbar/NavigationBar.h"
 
 namespace tarrowind {
@@ -18,8 +17,5 @@ private:
 
     std::shared_ptr<Button> _dailyRewardButton;
 };
-
-/// The bar needs nothing of the context: its requests bubble to the menu scene.
-class RightNavBarMediator : public Mediator<RightNavBar> {};
 
 } // namespace tarrowind

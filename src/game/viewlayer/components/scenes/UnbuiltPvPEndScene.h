@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/context/Mediator.h"
 #include "game/viewlayer/components/SceneBase.h"
 
 namespace tarrowind {
@@ -9,12 +8,6 @@ namespace tarrowind {
 class UnbuiltPvPEndScene final : public SceneBase {
 public:
     UnbuiltPvPEndScene(std::string sceneName, const std::string& textId);
-};
-
-/// Returns the player to the map when the line has been read.
-class UnbuiltPvPEndSceneMediator final : public Mediator<UnbuiltPvPEndScene> {
-protected:
-    void initialize() override;
 };
 
 } // namespace tarrowind

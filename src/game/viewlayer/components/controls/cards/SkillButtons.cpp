@@ -10,7 +10,7 @@
 #include "game/viewlayer/assetmanagers/DynamicAssets.h"
 #include "game/viewlayer/assetmanagers/ExtendedAssetManager.h"
 #include "game/viewlayer/components/controls/CustomImageLoader.h"
-#include "game/viewlayer/components/popup/LeaderSkillInfoPopUp.h"
+#include "game/viewlayer/components/popup/cards/LeaderSkillInfoPopUp.h"
 
 namespace tarrowind {
 

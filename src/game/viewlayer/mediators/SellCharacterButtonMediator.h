@@ -2,7 +2,6 @@
 
 #include "engine/context/Mediator.h"
 #include "game/events/SellCharacterEvent.h"
-#include "game/events/TutorialEvents.h"
 #include "game/viewlayer/components/controls/cards/SellCharacterButton.h"
 
 namespace tarrowind {
@@ -14,16 +13,6 @@ protected:
     {
         view().triggered.add(
             *this, [this](const std::shared_ptr<CharacterCard>& card) { dispatch(SellCharacterEvent(card)); });
-    }
-};
-
-/// Tells a view that locks itself for a tutorial's step when the tutorial has been completed or skipped.
-template <class V>
-class TutorialEndMediator final : public Mediator<V> {
-protected:
-    void initialize() override
-    {
-        this->addContextListener(TutorialEvent::COMPLETE, [this] { this->view().onTutorialEnded(); });
     }
 };
 

@@ -1,4 +1,4 @@
-#include "game/viewlayer/components/popup/LeaderSkillInfoPopUp.h"
+#include "game/viewlayer/components/popup/cards/LeaderSkillInfoPopUp.h"
 
 #include "base/Unicode.h"
 #include "engine/ui/controls/Label.h"

@@ -1,4 +1,4 @@
-#include "game/viewlayer/mediators/RpcErrorPopupMediator.h"
+#include "game/viewlayer/mediators/popup/RpcErrorPopupMediator.h"
 
 #include "engine/context/Injector.h"
 #include "game/controller/startup/GameLoginAndLoadCommand.h"

@@ -2,7 +2,6 @@
 
 #include "game/features/battle/battlestate/BattleStateBase.h"
 
-/// The two states between one layer and the next.
 namespace tarrowind {
 
 /// The team recovers while the next enemies load.
@@ -23,20 +22,6 @@ private:
 
     double _timeSpentInState = 0;
     bool _loadingDone = false;
-};
-
-/// The background scrolls on while the team walks to its new places.
-class BattleTransitionState final : public BattleStateBase {
-public:
-    void advanceTime(double seconds) override;
-
-private:
-    static double scrollSpeed(double x, double start, double target);
-    void scrollTo(double x);
-    bool isEveryoneHome() const;
-    void arrive();
-    void startLayer();
-    void resume();
 };
 
 } // namespace tarrowind

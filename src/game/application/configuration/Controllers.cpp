@@ -6,7 +6,7 @@
 #include "game/controller/dialogue/DialogueCommand.h"
 #include "game/controller/menu/GameMenuSceneTransitionController.h"
 #include "game/controller/pvp/PvPControllers.h"
-#include "game/controller/quickcombat/ShowQuickCombatCommand.h"
+#include "game/controller/quickcombat/QuickCommandBatchCommand.h"
 #include "game/controller/shop/BuyEnergyController.h"
 #include "game/controller/startup/GameInitCommand.h"
 #include "game/events/ShowQuickCombatEvent.h"
@@ -22,41 +22,35 @@ namespace tarrowind {
 
 void Controllers::configure(EventCommandMap& commandMap)
 {
-    // Start-up.
+    // Start-up and the menu.
     commandMap.map<GameInitCommand>(AppInitEvent::INIT_COMPLETE);
-
-    // Scenes and menu.
     commandMap.map<GameMenuSceneTransitionController>(SceneTransferEvent::SCENE_GAME_MENU);
 
-    // Battle.
-
-    // Gestures and tarot.
-
-    // Story dialogues.
-    commandMap.map<DialogueCommand>(DialogueEvent::ACTIVATE_DIALOGUE);
-    commandMap.map<DialogueCommand>(DialogueEvent::FINISHED_DIALOGUE);
-
-    // Battle entry and exit.
+    // Into a battle and out of it.
     commandMap.map<BattleEnterCommand>(MapLocationEvent::ENTER);
-    commandMap.map<BattleVictoryCommand>(BattleVictoryEvent::TYPE);
     commandMap.map<BattleDefeatCommand>(BattleDefeatEvent::TYPE);
-    commandMap.map<BattleExitCommand>(ExitBattleEvent::TYPE);
-    commandMap.map<PVPWinCommand>(PVPWinEvent::TYPE);
-    commandMap.map<PVPEndSceneCommand>(PvPEvent::LAYER_PROTECTED);
-    commandMap.map<PVPEndSceneCommand>(PvPEvent::LAYER_CONFLICT);
-    commandMap.map<PVPTryAgainCommand>(BattlePvPEndSceneEvent::TRY_AGAIN);
+    commandMap.map<BattleVictoryCommand>(BattleVictoryEvent::TYPE);
     commandMap.map<RepeatBattleCommand>(RepeatBattleEvent::TYPE);
+    commandMap.map<BattleExitCommand>(ExitBattleEvent::TYPE);
     commandMap.map<BattleCheckCurrencyCommand>(BattleCheckCurrencyEvent::TYPE);
-    commandMap.map<BuyEnergyController>(BuyEnergyEvent::BUY);
-    commandMap.map<ShowQuickCombatCommand>(ShowQuickCombatEvent::SHOW_QUICK_COMBAT);
 
-    // Team and heroes.
-    commandMap.map<SellCharacterCommand>(SellCharacterEvent::TYPE);
-
-    // World map.
+    // PvP and quick combat.
     commandMap.map<PvPMatchController>(PvPMatchEvent::MATCH_MAKING);
     commandMap.map<PvPMatchController>(PvPMatchEvent::REQUEST_MATCH_REFRESH);
     commandMap.map<ClaimPvPHarvestController>(PvPEvent::CLAIM_HARVEST);
+    commandMap.map<PVPTryAgainCommand>(BattlePvPEndSceneEvent::TRY_AGAIN);
+    commandMap.map<PVPEndSceneCommand>(PvPEvent::LAYER_CONFLICT);
+    commandMap.map<PVPEndSceneCommand>(PvPEvent::LAYER_PROTECTED);
+    commandMap.map<PVPWinCommand>(PVPWinEvent::TYPE);
+    commandMap.map<QuickCommandBatchCommand>(ShowQuickCombatEvent::SHOW_QUICK_COMBAT);
+
+    // Buying and selling.
+    commandMap.map<BuyEnergyController>(BuyEnergyEvent::BUY);
+    commandMap.map<SellCharacterCommand>(SellCharacterEvent::TYPE);
+
+    // Story dialogues.
+    commandMap.map<DialogueCommand>(DialogueEvent::FINISHED_DIALOGUE);
+    commandMap.map<DialogueCommand>(DialogueEvent::ACTIVATE_DIALOGUE);
 }
 
 } // namespace tarrowind

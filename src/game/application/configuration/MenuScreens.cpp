@@ -12,7 +12,6 @@
 
 namespace tarrowind {
 
-// A row reads: rows[MenuId::CHARACTER_INFO] = [](const MenuData& data) { return make<CharacterInfoView>(data.card); };
 MenuScreens::MenuScreens()
 {
     // Teams.
@@ -31,16 +30,6 @@ MenuScreens::MenuScreens()
         return make<TimedLocationMenuScreen>(data.locationId);
     };
     rows[MenuId::EVENT_BOARD] = [](const MenuData&) { return make<EventBoardMenuScreen>(); };
-
-    // Enchanting, evolving and the inventory.
-
-    // Tarot cards and the collection book.
-
-    // The shop and the call to arms.
-
-    // PvP.
-
-    // Leaderboards.
 }
 
 MenuScreens& MenuScreens::instance()

@@ -2,6 +2,8 @@
 
 #include "engine/context/Injector.h"
 #include "game/clocks/ClockManager.h"
+#include "game/controller/dialogue/DialogueService.h"
+#include "game/features/battle/BattleLoadService.h"
 #include "game/features/battle/models/BattleModel.h"
 #include "game/model/AppRatingModel.h"
 #include "game/model/GameServicesModel.h"
@@ -13,11 +15,13 @@ namespace tarrowind {
 
 void Models::configure(Injector& injector)
 {
+    injector.mapSingleton<BattleLoadService>();
+    injector.mapSingleton<BattleModel>();
     injector.mapSingleton<PushNotificationModel>();
     injector.mapSingleton<GameServicesModel>();
-    injector.mapSingleton<ClockManager>();
+    injector.mapSingleton<DialogueService>();
     injector.mapSingleton<TimedLocationModel>();
-    injector.mapSingleton<BattleModel>();
+    injector.mapSingleton<ClockManager>();
     injector.mapSingleton<AppRatingModel>();
     injector.mapSingleton<QuickCombatModel>();
 }

@@ -1,8 +1,6 @@
 #include "game/application/configuration/Configuration.h"
 
 #include "engine/context/Injector.h"
-#include "game/controller/dialogue/DialogueService.h"
-#include "game/features/battle/BattleLoadService.h"
 #include "game/features/battle/BattleService.h"
 #include "game/model/notifications/NotificationManager.h"
 #include "game/services/DeltaDNAAnalyticsService.h"
@@ -15,15 +13,13 @@ namespace tarrowind {
 void Services::configure(Injector& injector)
 {
     injector.mapSingleton<FacebookService>(&FacebookService::provide);
-    injector.mapSingleton<ReactivateMonitorService>();
-    injector.mapSingleton<DeltaDNAAnalyticsService>(&DeltaDNAAnalyticsService::provide);
-    injector.mapSingleton<NotificationManager>();
     injector.mapSingleton<PvPMatchMakingService>();
     injector.mapSingleton<PvPRefreshService>();
     injector.mapSingleton<ClaimPvPHarvestService>();
-    injector.mapSingleton<BattleLoadService>();
     injector.mapSingleton<BattleService>();
-    injector.mapSingleton<DialogueService>();
+    injector.mapSingleton<ReactivateMonitorService>();
+    injector.mapSingleton<DeltaDNAAnalyticsService>(&DeltaDNAAnalyticsService::provide);
+    injector.mapSingleton<NotificationManager>();
 
     // Every reply reaches this one through its static instance, so it must exist before the first request.
     injector.getInstance<NotificationManager>();

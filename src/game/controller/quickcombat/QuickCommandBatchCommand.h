@@ -7,7 +7,7 @@
 namespace tarrowind {
 
 /// Runs a quick combat. That is not built yet, and it says so.
-class ShowQuickCombatCommand final : public Command {
+class QuickCommandBatchCommand final : public Command {
 public:
     void execute() override { PopUpManager::instance().addPopUp(make<UnbuiltPopup>("quickCombatButtonText")); }
 };

@@ -109,6 +109,7 @@ TEST(Window, EachPlatformInTurnGetsAWorkingContext)
     for (const int width : {320, 480}) {
         Platform platform(Settings{.device = {.screenWidth = width, .screenHeight = 240}});
         EXPECT_THAT(platform.window().viewport(), testing::FieldsAre(0, 0, width, 240));
+        EXPECT_FALSE(SDL_IsScreenSaverEnabled());
 
         std::array<std::uint8_t, 4> pixel{};
         glClearColor(1, 0, 1, 1);

@@ -2,22 +2,16 @@
 #include "platform/sound/Mixer.h"
 #include "platform/sound/SoundOutput.h"
 
+#include "support/SampleAssets.h"
 #include <cmath>
 
 namespace tarrowind {
 
 namespace {
 
-/// A square wave in a mono 8-bit WAV file at 8 kHz.
 std::shared_ptr<Sound> beep(unsigned milliseconds)
 {
-    const auto word = [](unsigned value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
-    const unsigned size = 8 * milliseconds;
-    std::string file = "RIFF" + word(36 + size) + "WAVEfmt " + word(16) + word(0x10001) + word(8000) + word(8000) +
-                       word(0x80001) + "data" + word(size);
-    for (unsigned sample = 0; sample < size; ++sample)
-        file += sample % 16 < 8 ? '\x60' : '\xA0';
-    return std::make_shared<Sound>(toBytes(file));
+    return std::make_shared<Sound>(toBytes(sample::wav(milliseconds)));
 }
 
 /// The mean level of the left and the right side, once the last change has faded in.

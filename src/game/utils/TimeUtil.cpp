@@ -34,7 +34,7 @@ chrono::sys_days serverDay()
 
 double timeUntil(chrono::sys_days day)
 {
-    return static_cast<double>(day.time_since_epoch().count()) * TimeUtil::ONE_DAY - GameClock::instance().serverTime();
+    return midnightOf(day) - GameClock::instance().serverTime();
 }
 
 std::int64_t wholeSecondsOf(double duration)

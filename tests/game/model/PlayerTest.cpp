@@ -49,9 +49,7 @@ struct Player : testing::Test, GameFixture, Owner {
         for (loop().settle(); !server.requests.empty(); loop().settle()) {
             const auto batch = std::exchange(server.requests, {}).front().body.reqAuditChange->auditChanges;
             audits.insert(audits.end(), batch.begin(), batch.end());
-            server.write(proto::encodeFrame({proto::encode(proto::ProxyResp{proto::ProxyStatus::PROXY_OK}),
-                                             proto::encode(proto::ServerHeaderResp{proto::ServerStatus::SERVER_OK}),
-                                             proto::encode(proto::BaseResp{.serverTime = toInt64(now())})}));
+            server.reply({.serverTime = toInt64(now())});
         }
         return audits;
     }

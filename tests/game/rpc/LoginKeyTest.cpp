@@ -35,9 +35,7 @@ TEST(Login, OnlyAKeyReplacesTheHeldKey)
 
         proto::BaseResp reply{.serverTime = 1};
         reply.respAllInOneLogin = proto::RespAllInOneLogin{.authenticationTicket = "t", .clide = "id", .cinta = given};
-        server.write(proto::encodeFrame({proto::encode(proto::ProxyResp{proto::ProxyStatus::PROXY_OK}),
-                                         proto::encode(proto::ServerHeaderResp{proto::ServerStatus::SERVER_OK}),
-                                         proto::encode(reply)}));
+        server.reply(reply);
 
         ASSERT_TRUE(game.loop().runUntil([&] { return login->isComplete(); }, 5000));
         EXPECT_EQ(AccountManager::instance().cinta, kept);

@@ -59,6 +59,13 @@ void ScriptedServer::write(std::string_view bytes)
     ASSERT_EQ(send(_peer, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
 }
 
+void ScriptedServer::reply(const proto::BaseResp& body)
+{
+    write(proto::encodeFrame({proto::encode(proto::ProxyResp{proto::ProxyStatus::PROXY_OK}),
+                              proto::encode(proto::ServerHeaderResp{proto::ServerStatus::SERVER_OK}),
+                              proto::encode(body)}));
+}
+
 void ScriptedServer::hangUp()
 {
     close(std::exchange(_peer, -1));

@@ -25,6 +25,8 @@ public:
     int port() const { return _port; }
     void pump();
     void write(std::string_view bytes);
+    /// Writes a whole reply that says all went well.
+    void reply(const proto::BaseResp& body);
     void hangUp();
     /// While it refuses, the port is kept but nothing listens on it.
     void setRefusing(bool refusing);

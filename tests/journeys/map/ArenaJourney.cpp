@@ -5,6 +5,7 @@
 #include "support/driver/Journey.h"
 #include "support/driver/MapSteps.h"
 
+#include "support/driver/SessionSteps.h"
 #include <algorithm>
 
 namespace tarrowind {
@@ -42,9 +43,7 @@ TEST_F(ArenaJourney, AnOccupiedCityFillsItsBarAndPaysOnce)
     game.runFor(5000);
 
     EXPECT_NEAR(harvestBar->value(), 0, 0.001);
-    EXPECT_EQ(std::ranges::count_if(game.server().requests(),
-                                    [](const auto& request) { return request.reqClaimPvPHarvest.has_value(); }),
-              1);
+    EXPECT_EQ(requestsOf(game, proto::ReqRepType::ClaimPvPHarvest).size(), 1);
     EXPECT_EQ(game.profile().gems(), gems + 12);
     EXPECT_TRUE(game.shows(std::to_string(gems + 12)));
     game.expectInSyncWithServer();

@@ -28,12 +28,9 @@ struct TimedEvents : Journey {
         game.runFor(500);
     }
 
-    bool canEnter(const std::string& button = "enterWithStamina")
-    {
-        return dynamic_cast<Control&>(*game.waitFor(button)).isEnabled();
-    }
+    bool canEnter(const std::string& button = "enterWithStamina") { return game.named<Control>(button).isEnabled(); }
 
-    std::string entriesShown() { return dynamic_cast<Label&>(*game.waitFor("numChancesLeft")).text(); }
+    std::string entriesShown() { return game.named<Label>("numChancesLeft").text(); }
 
     template <class Row>
     std::vector<std::string> rows()

@@ -123,7 +123,7 @@ TEST_F(MapJourney, OneCityAtATimeOpensItsFightAndHistoryButtons)
     game.tap("history");
     EXPECT_TRUE(game.shows("stilts and barges", game.waitFor<HistoryPopUp>().get()));
     EXPECT_FALSE(game.find<ButtonLocationMap>());
-    game.tap("close");
+    game.tap("closeButton");
 
     const auto reedhaven = game.waitFor<ButtonLocationMap>()->findLocationButton("reedhaven");
     EXPECT_TRUE(reedhaven->actionButtonsActive());
@@ -152,7 +152,7 @@ TEST_F(MapJourney, AFirstWinRevealsTheNextLocationWithItsRace)
 
     game.tap("raceInfo");
     EXPECT_TRUE(game.shows("great cats", game.waitFor<RaceInfoPopUp>().get()));
-    game.tap("close");
+    game.tap("closeButton");
     game.waitUntilGone<RaceInfoPopUp>();
     EXPECT_TRUE(game.shows("LIGARI"));
     game.screenshot("reveal-race");

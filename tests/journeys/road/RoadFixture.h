@@ -11,18 +11,11 @@
 #include "support/driver/BattleSteps.h"
 #include "support/driver/Journey.h"
 #include "support/driver/MapSteps.h"
+#include "support/driver/SessionSteps.h"
 #include <algorithm>
 #include <gmock/gmock.h>
 
 namespace tarrowind {
-
-/// Installs a preset's account, changes it, and starts the game on it.
-inline void startEdited(Driver& game, const std::string& preset, const std::function<void(proto::PlayerStateTO&)>& edit)
-{
-    game.installAccount(preset);
-    game.server().editAccount([&](proto::StoredAccount& account) { edit(*account.progress->state); });
-    game.start();
-}
 
 /// The "mid" player with so much stamina and so many gems.
 inline void startWith(Driver& game, int stamina, int gems)
@@ -33,13 +26,6 @@ inline void startWith(Driver& game, int stamina, int gems)
         state.profile->energy->lastHarvestTime = now - stamina * MILLISECONDS_PER_POINT;
         state.profile->gems = gems;
     });
-}
-
-inline std::vector<proto::BaseReq> requestsOf(Driver& game, proto::ReqRepType type)
-{
-    auto requests = game.server().requests();
-    std::erase_if(requests, [type](const proto::BaseReq& request) { return request.type != type; });
-    return requests;
 }
 
 /// The bodies of the usage events of that name.

@@ -2,7 +2,7 @@
 #include "game/events/LoadingEvents.h"
 #include "game/model/player/PlayerProfile.h"
 #include "game/utils/LocalStorage.h"
-#include "journeys/startup/StartUp.h"
+#include "journeys/startup/StartUpFixture.h"
 #include "support/SampleAssets.h"
 #include "support/ScriptedTransfer.h"
 

@@ -3,7 +3,7 @@
 #include "game/model/content/Localization.h"
 #include "game/utils/LocalStorage.h"
 #include "game/viewlayer/components/popup/VersionUpgradePopup.h"
-#include "journeys/startup/StartUp.h"
+#include "journeys/startup/StartUpFixture.h"
 #include "platform/Lifecycle.h"
 #include "platform/net/Network.h"
 #include "proto/PlayerState.h"

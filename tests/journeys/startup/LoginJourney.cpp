@@ -5,7 +5,7 @@
 #include "game/model/player/PlayerProfile.h"
 #include "game/utils/LocalStorage.h"
 #include "game/viewlayer/components/popup/account/FirstStartEnterNamePopup.h"
-#include "journeys/startup/StartUp.h"
+#include "journeys/startup/StartUpFixture.h"
 #include "platform/Lifecycle.h"
 #include "platform/Loop.h"
 #include "platform/kits/PhoneKits.h"
@@ -38,7 +38,7 @@ struct FirstStart : StartUp {
         game.preparePlatform = [this](Platform& platform) { platform.kits().gameServices = services; };
     }
 
-    bool isEnabled(const std::string& name) { return dynamic_cast<Button&>(*game.waitFor(name)).isEnabled(); }
+    bool isEnabled(const std::string& name) { return game.named<Button>(name).isEnabled(); }
 
     void typeName(const std::string& name)
     {
@@ -65,7 +65,7 @@ TEST_F(FirstStart, TheNameIsTrimmedCutAndSentOnce)
     game.restart();
 
     EXPECT_EQ(game.profile().name(), "Ada of the Ol");
-    const auto syncs = requests(ReqRepType::SyncPlayer);
+    const auto syncs = requestsOf(game, ReqRepType::SyncPlayer);
     EXPECT_EQ(syncs.at(0).reqSyncPlayer->langId, "en-gb");
     EXPECT_EQ(syncs.at(1).reqSyncPlayer->username, std::nullopt);
     EXPECT_EQ(game.errors.linesWith(LocalStorage::retrievePermanentMessage(Constants::KEY_CINTA).value()), 0);
@@ -81,7 +81,7 @@ TEST_F(FirstStart, GameServicesGiveTheNameAndTheirIdIsNeverLogged)
     game.waitForScene("GAME_MENU");
 
     EXPECT_EQ(game.profile().name(), "Grace");
-    EXPECT_EQ(*requests(ReqRepType::AllInOneLogin).at(0).reqAllInOneLogin,
+    EXPECT_EQ(*requestsOf(game, ReqRepType::AllInOneLogin).at(0).reqAllInOneLogin,
               proto::ReqAllInOneLogin{.gameCenterId = "G:secret"});
     EXPECT_EQ(game.errors.linesWith("G:secret"), 0);
     EXPECT_FALSE(game.find<FirstStartEnterNamePopup>());

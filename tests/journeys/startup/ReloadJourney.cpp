@@ -1,5 +1,5 @@
 #include "game/features/battle/models/BattleModel.h"
-#include "journeys/startup/StartUp.h"
+#include "journeys/startup/StartUpFixture.h"
 #include "proto/Account.h"
 #include "support/driver/BattleRoadSteps.h"
 #include "support/driver/BattleSteps.h"
@@ -19,7 +19,7 @@ TEST_F(StartUp, AnUnfinishedBattleGoesOnAtItsLayer)
     waitForFight(game);
 
     EXPECT_EQ(layer(), 1);
-    EXPECT_EQ(requests(proto::ReqRepType::EnterLocation).size(), 1);
+    EXPECT_EQ(requestsOf(game, proto::ReqRepType::EnterLocation).size(), 1);
     EXPECT_TRUE(std::ranges::any_of(game.host().posts(), [](const auto& post) {
         return post.body.find(R"("layerNumber":1)") != std::string::npos;
     }));

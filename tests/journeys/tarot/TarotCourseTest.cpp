@@ -1,9 +1,9 @@
 #include "engine/ui/PopUpManager.h"
 #include "game/features/battle/ArtValidator.h"
 #include "game/model/player/GamePlayer.h"
-#include "game/viewlayer/components/popup/ErrorPopup.h"
 #include "journeys/tarot/TarotFixture.h"
 #include "support/driver/BattleRoadSteps.h"
+#include "support/driver/SessionSteps.h"
 
 namespace tarrowind {
 namespace {
@@ -194,10 +194,7 @@ TEST_P(InterruptedTarot, AReloadResumesTheBattle)
     playFor(0);
     for (const double duration : {0, 4200}) {
         game.runFor(duration);
-        game.loop().turn([] { PopUpManager::instance().addPopUp(make<RpcErrorPopup>("Error", "Failure")); });
-        game.runFor(4000);
-        game.tap("confirmButton");
-        game.waitForScene("PRELOADER");
+        forceReload(game, 4000);
         waitForFight(game);
         if (duration == 0 && game.profile().equippedTarotCard()->isActivated())
             game.tap("tarotButton");

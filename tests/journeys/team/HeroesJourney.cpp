@@ -20,7 +20,7 @@ template <class Base>
 struct HeroesFixture : TeamFixture<Base> {
     using Base::game;
 
-    List<CardListItem>& list() { return dynamic_cast<List<CardListItem>&>(*game.waitFor("cardList")); }
+    List<CardListItem>& list() { return game.named<List<CardListItem>>("cardList"); }
 
     std::vector<int> listedIds()
     {
@@ -107,12 +107,12 @@ TEST_P(HeroesOnEachScreen, TheInformationShowsTheCardItsSkillsAndItsRace)
     EXPECT_TRUE(game.shows("Iron Wall"));
     go("STORY_DETAILS");
     screenshot("hero-story");
-    EXPECT_FALSE(dynamic_cast<Control&>(*game.waitFor("moreArrow")).isEnabled());
+    EXPECT_FALSE(game.named<Control>("moreArrow").isEnabled());
 
     go("help");
     screenshot("hero-details");
     EXPECT_TRUE(game.shows("Lycanthrope", game.waitFor<CharacterDetailsInfoPopUp>().get()));
-    go("close");
+    go("closeButton");
     go("back");
 
     openInfo(MOSS_BACK);
@@ -131,7 +131,7 @@ TEST_P(HeroesOnEachScreen, SellingRemovesTheCardAndPaysOnClientAndServer)
     go("sellButton");
     screenshot("hero-sell");
     EXPECT_EQ(game.waitFor<ResourceItemView>()->resource().amount, price.amount);
-    go("close");
+    go("closeButton");
     EXPECT_TRUE(game.profile().hasCharacter(MOSS_BACK));
 
     go("sellButton");

@@ -6,6 +6,7 @@
 #include "support/driver/Journey.h"
 #include "support/driver/TeamSteps.h"
 
+#include "support/driver/SessionSteps.h"
 #include <vector>
 
 namespace tarrowind {
@@ -30,8 +31,7 @@ struct TeamFixture : Base {
 
     void editProfile(const std::function<void(proto::PlayerProfileTO&)>& edit)
     {
-        game.installAccount("mid");
-        game.server().editAccount([&](proto::StoredAccount& account) { edit(*account.progress->state->profile); });
+        installEdited(game, "mid", [&](proto::PlayerStateTO& state) { edit(*state.profile); });
     }
 
     void startWithTeams(const std::vector<Ids>& teams)
@@ -66,7 +66,7 @@ struct TeamFixture : Base {
         }
     }
 
-    Label& label(const std::string& name) { return dynamic_cast<Label&>(*game.waitFor(name)); }
+    Label& label(const std::string& name) { return game.template named<Label>(name); }
     Ids team() { return game.profile().currentTeamCharacterIds(); }
     const CharacterCard& card(int id) { return *game.profile().getCharacterById(id); }
 };

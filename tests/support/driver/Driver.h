@@ -101,6 +101,13 @@ public:
 
     std::shared_ptr<DisplayObject> find(const std::string& nameOrText, DisplayObject* within = nullptr);
     std::shared_ptr<DisplayObject> waitFor(const std::string& nameOrText, double timeout = PATIENCE);
+    /// The same for an object of a known class; one of another class throws.
+    template <class T>
+    T& named(const std::string& nameOrText)
+    {
+        return dynamic_cast<T&>(*waitFor(nameOrText));
+    }
+
     std::vector<std::string> texts(DisplayObject* within = nullptr);
     /// Whether some visible text contains this one, in any case.
     bool shows(const std::string& text, DisplayObject* within = nullptr);

@@ -3,8 +3,8 @@
 #include "game/viewlayer/components/popup/ErrorPopup.h"
 #include "platform/Platform.h"
 #include "platform/Storage.h"
-#include "proto/Operations.h"
 #include "support/driver/Journey.h"
+#include "support/driver/SessionSteps.h"
 
 namespace tarrowind {
 
@@ -24,14 +24,7 @@ struct StartUp : Journey {
         game.errors.expect("Attribution is not supported");
     }
 
-    std::vector<proto::BaseReq> requests(proto::ReqRepType operation)
-    {
-        auto all = game.server().requests();
-        std::erase_if(all, [&](const auto& request) { return request.type != operation; });
-        return all;
-    }
-
-    std::size_t loginCount() { return requests(proto::ReqRepType::AllInOneLogin).size(); }
+    std::size_t loginCount() { return requestsOf(game, proto::ReqRepType::AllInOneLogin).size(); }
 
     /// Presses the button of the error popup with this title.
     void answer(const std::string& title, const std::string& button = "Retry")

@@ -1,0 +1,39 @@
+#include "support/driver/SessionSteps.h"
+#include "game/application/GameMonitor.h"
+#include "game/viewlayer/components/popup/ErrorPopup.h"
+#include "platform/Loop.h"
+#include "proto/Account.h"
+#include "support/driver/Driver.h"
+
+namespace tarrowind {
+
+void installEdited(Driver& game, const std::string& preset, const PlayerEdit& edit)
+{
+    game.installAccount(preset);
+    game.server().editAccount([&](proto::StoredAccount& account) { edit(*account.progress->state); });
+}
+
+void startEdited(Driver& game, const std::string& preset, const PlayerEdit& edit)
+{
+    installEdited(game, preset, edit);
+    game.start();
+}
+
+void forceReload(Driver& game, double delay)
+{
+    const auto popup = make<RpcErrorPopup>("Reload", "The game must be reloaded.");
+    game.loop().turn([&] { PopUpManager::instance().addPopUp(popup); });
+    if (delay > 0)
+        game.runFor(delay);
+    game.tap(*game.waitFor<RpcErrorPopup>()->getChildByName("confirmButton"));
+    game.waitUntil("the reload", [&] { return popup->isDisposed() && GameMonitor::currentSceneName == "PRELOADER"; });
+}
+
+std::vector<proto::BaseReq> requestsOf(Driver& game, proto::ReqRepType operation)
+{
+    auto requests = game.server().requests();
+    std::erase_if(requests, [operation](const proto::BaseReq& request) { return request.type != operation; });
+    return requests;
+}
+
+} // namespace tarrowind

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "proto/Operations.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+/// Preparing an account, reloading the game, and seeing what it has asked of the server.
+namespace tarrowind {
+
+class Driver;
+
+using PlayerEdit = std::function<void(proto::PlayerStateTO&)>;
+
+/// Installs a preset's account and changes it, for the next start.
+void installEdited(Driver& game, const std::string& preset, const PlayerEdit& edit);
+/// The same, and starts the game on it.
+void startEdited(Driver& game, const std::string& preset, const PlayerEdit& edit);
+
+/// Raises the error popup that reloads the game, whatever is going on, and answers it after `delay`. Returns
+/// when the preloader is up.
+void forceReload(Driver& game, double delay = 0);
+
+/// The requests of one operation that have reached the server.
+std::vector<proto::BaseReq> requestsOf(Driver& game, proto::ReqRepType operation);
+
+} // namespace tarrowind

@@ -1,6 +1,6 @@
-#include "PlatformFixture.h"
 #include "base/Object.h"
 #include "platform/Lifecycle.h"
+#include "platform/PlatformFixture.h"
 #include "platform/Timers.h"
 #include "platform/Workers.h"
 

@@ -1,5 +1,5 @@
 #include "platform/net/Network.h"
-#include "PlatformFixture.h"
+#include "platform/PlatformFixture.h"
 #include "platform/Timers.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/TcpSocket.h"

@@ -1,4 +1,4 @@
-#include "PlatformFixture.h"
+#include "platform/PlatformFixture.h"
 #include "platform/sound/Mixer.h"
 #include "platform/sound/SoundOutput.h"
 

@@ -1,5 +1,5 @@
-#include "AssetsFixture.h"
 #include "engine/movies/Movie.h"
+#include "game/assets/AssetsFixture.h"
 #include "game/viewlayer/assetmanagers/DynamicAssets.h"
 #include "game/viewlayer/components/MenuAssetsLoadingScreen.h"
 #include "game/viewlayer/components/controls/AnimationMovieLoader.h"

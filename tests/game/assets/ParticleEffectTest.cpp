@@ -1,5 +1,5 @@
-#include "AssetsFixture.h"
 #include "base/Amf3.h"
+#include "game/assets/AssetsFixture.h"
 #include "game/features/battle/ParticleSimulationObject.h"
 #include "game/particleplayer/emitter/Particle2DSnapshot.h"
 #include "game/viewlayer/components/controls/ParticleAnimation.h"

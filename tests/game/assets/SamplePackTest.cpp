@@ -1,7 +1,7 @@
-#include "AssetsFixture.h"
 #include "engine/movies/Movie.h"
 #include "engine/movies/MovieLibrary.h"
 #include "engine/particles/ParticleRenderer.h"
+#include "game/assets/AssetsFixture.h"
 #include "game/features/battle/ParticleSimulationObject.h"
 #include "game/model/cards/CharacterCard.h"
 #include "game/model/content/GameContent.h"

@@ -1,11 +1,11 @@
 #include "game/rpc/RequestManager.h"
 
-#include "ScriptedServer.h"
 #include "game/application/Constants.h"
 #include "game/model/ArtModel.h"
 #include "game/model/GameClock.h"
 #include "game/model/player/AccountManager.h"
 #include "game/rpc/RpcPopups.h"
+#include "game/rpc/ScriptedServer.h"
 #include "game/rpc/commands/AbstractRpcCommand.h"
 #include "game/rpc/commands/audits/CookieAudits.h"
 #include "game/rpc/commands/audits/PlayerAudits.h"

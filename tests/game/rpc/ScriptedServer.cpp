@@ -1,4 +1,4 @@
-#include "ScriptedServer.h"
+#include "game/rpc/ScriptedServer.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>

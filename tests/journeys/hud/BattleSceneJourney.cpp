@@ -1,4 +1,3 @@
-#include "game/features/battle/scene/BattleScene.h"
 #include "engine/display/DisplayEngine.h"
 #include "engine/display/Image.h"
 #include "engine/movies/Movie.h"
@@ -13,6 +12,7 @@
 #include "game/features/battle/hud/BattleHPChangeIndicator.h"
 #include "game/features/battle/hud/BattleRaceBonusIndicator.h"
 #include "game/features/battle/hud/SkillBar.h"
+#include "game/features/battle/scene/BattleScene.h"
 #include "game/features/battle/scene/Battlefield.h"
 #include "game/features/battle/scene/GestureCelebration.h"
 #include "game/utils/DeviceHelper.h"

@@ -8,7 +8,7 @@
 #include "game/viewlayer/components/popup/currency/RefillStaminaPopup.h"
 #include "game/viewlayer/components/popup/levelup/LevelUpPopup.h"
 
-#include "RoadFixture.h"
+#include "journeys/road/RoadFixture.h"
 
 namespace tarrowind {
 

@@ -13,7 +13,7 @@
 #include "game/viewlayer/components/popup/currency/RefillButton.h"
 #include "game/viewlayer/components/popup/currency/RefillStaminaPopup.h"
 
-#include "RoadFixture.h"
+#include "journeys/road/RoadFixture.h"
 
 namespace tarrowind {
 

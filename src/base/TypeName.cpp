@@ -1,7 +1,8 @@
 #include "base/TypeName.h"
 
-#include <cstdlib>
 #include <cxxabi.h>
+
+#include <cstdlib>
 #include <memory>
 
 namespace tarrowind {

@@ -1,8 +1,7 @@
 // The development server as a program. See docs/devserver.md.
 
-#include "devserver/DevServer.h"
-
 #include "base/Random.h"
+#include "devserver/DevServer.h"
 
 #include <CLI/CLI.hpp>
 

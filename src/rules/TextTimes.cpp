@@ -1,8 +1,8 @@
 #include "rules/TextTimes.h"
 
+#include "base/Days.h"
 #include "base/Numbers.h"
 
-#include "base/Days.h"
 #include <chrono>
 #include <cmath>
 #include <vector>

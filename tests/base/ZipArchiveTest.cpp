@@ -1,6 +1,5 @@
-#include "base/ZipArchive.h"
-
 #include "base/Files.h"
+#include "base/ZipArchive.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -2,11 +2,11 @@
 #include "devserver/DevServer.h"
 #include "devserver/ServerFixture.h"
 
-#include <httplib.h>
-
 #include <arpa/inet.h>
-#include <csignal>
+#include <httplib.h>
 #include <sys/wait.h>
+
+#include <csignal>
 
 namespace tarrowind::devserver {
 namespace {

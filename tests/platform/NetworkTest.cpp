@@ -1,7 +1,7 @@
-#include "platform/net/Network.h"
 #include "platform/PlatformFixture.h"
 #include "platform/Timers.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/Network.h"
 #include "platform/net/TcpSocket.h"
 
 #include <arpa/inet.h>

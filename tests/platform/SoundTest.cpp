@@ -1,8 +1,8 @@
 #include "platform/PlatformFixture.h"
 #include "platform/sound/Mixer.h"
 #include "platform/sound/SoundOutput.h"
-
 #include "support/SampleAssets.h"
+
 #include <cmath>
 
 namespace tarrowind {

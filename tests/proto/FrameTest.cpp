@@ -1,5 +1,4 @@
 #include "proto/Frame.h"
-
 #include "support/Hex.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
-#include "rules/TextTimes.h"
-
 #include "base/Numbers.h"
+#include "rules/TextTimes.h"
 
 #include <gtest/gtest.h>
 

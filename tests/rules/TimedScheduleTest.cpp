@@ -1,6 +1,5 @@
-#include "rules/TimedSchedule.h"
-
 #include "proto/TimedLocations.h"
+#include "rules/TimedSchedule.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "base/Object.h"
 #include "base/Signal.h"
+
 #include <string>
 
 namespace tarrowind {

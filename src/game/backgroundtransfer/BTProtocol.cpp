@@ -1,8 +1,10 @@
 #include "game/backgroundtransfer/BTProtocol.h"
 
 #include "base/Unicode.h"
-#include <charconv>
+
 #include <fmt/format.h>
+
+#include <charconv>
 
 namespace tarrowind {
 

@@ -9,8 +9,10 @@
 #include "game/utils/StringUtils.h"
 #include "platform/Platform.h"
 #include "platform/kits/PhoneKits.h"
-#include <charconv>
+
 #include <fmt/format.h>
+
+#include <charconv>
 
 namespace tarrowind {
 

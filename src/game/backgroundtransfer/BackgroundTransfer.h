@@ -3,6 +3,7 @@
 #include "base/Bytes.h"
 #include "base/EventDispatcher.h"
 #include "game/backgroundtransfer/events/BTEvents.h"
+
 #include <map>
 #include <set>
 

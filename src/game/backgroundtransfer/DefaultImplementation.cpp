@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/Storage.h"
 #include "platform/Timers.h"
+
 #include <fmt/format.h>
 
 namespace tarrowind {

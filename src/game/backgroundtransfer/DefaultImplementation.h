@@ -2,6 +2,7 @@
 
 #include "base/Object.h"
 #include "platform/kits/TransferKit.h"
+
 #include <map>
 
 namespace tarrowind {

@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 #include "base/Numbers.h"
+
 #include <string>
 
 namespace tarrowind {

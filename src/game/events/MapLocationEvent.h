@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 #include "proto/Currency.h"
+
 #include <string>
 
 namespace tarrowind {

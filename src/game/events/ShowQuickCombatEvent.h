@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+
 #include <string>
 
 namespace tarrowind {

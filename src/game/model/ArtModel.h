@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Object.h"
+
 #include <optional>
 #include <string>
 

@@ -5,6 +5,7 @@
 #include "game/utils/DeviceHelper.h"
 #include "platform/Platform.h"
 #include "platform/kits/PhoneKits.h"
+
 #include <fmt/format.h>
 
 namespace tarrowind {

@@ -1,5 +1,6 @@
 #include "game/utils/TimeUtil.h"
 
+#include "base/Days.h"
 #include "base/Numbers.h"
 #include "base/Unicode.h"
 #include "engine/ui/controls/Label.h"
@@ -13,7 +14,6 @@
 
 #include <fmt/format.h>
 
-#include "base/Days.h"
 #include <chrono>
 #include <cmath>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Signal.h"
+
 #include <optional>
 #include <string>
 

@@ -4,9 +4,9 @@
 #include "platform/kits/GameServicesKit.h"
 #include "platform/kits/ImmersiveKit.h"
 #include "platform/kits/TransferKit.h"
+
 #include <filesystem>
 #include <functional>
-
 #include <memory>
 
 namespace tarrowind {

@@ -2,6 +2,7 @@
 
 #include "base/Bytes.h"
 #include "base/Signal.h"
+
 #include <string>
 #include <string_view>
 #include <variant>

@@ -1,5 +1,4 @@
 #include "engine/animation/Scheduler.h"
-
 #include "engine/display/Quad.h"
 
 #include <gmock/gmock.h>

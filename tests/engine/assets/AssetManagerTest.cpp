@@ -1,7 +1,6 @@
-#include "engine/assets/AssetManager.h"
-
 #include "../render/RenderFixture.h"
 #include "base/Files.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/assets/TextureAtlas.h"
 #include "engine/display/Image.h"
 #include "platform/Loop.h"

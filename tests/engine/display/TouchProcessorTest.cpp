@@ -1,6 +1,6 @@
-#include "engine/display/TouchProcessor.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
+#include "engine/display/TouchProcessor.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,6 @@
-#include "engine/movies/Movie.h"
-
 #include "../render/RenderFixture.h"
 #include "engine/movies/LibraryArchive.h"
+#include "engine/movies/Movie.h"
 #include "engine/movies/MovieLibrary.h"
 #include "support/SampleAssets.h"
 

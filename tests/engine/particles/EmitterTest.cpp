@@ -1,6 +1,5 @@
-#include "engine/particles/Emitter.h"
-
 #include "../render/RenderFixture.h"
+#include "engine/particles/Emitter.h"
 #include "engine/particles/ParticleRenderer.h"
 
 namespace tarrowind {

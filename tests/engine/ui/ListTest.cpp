@@ -1,5 +1,5 @@
-#include "engine/ui/scrolling/List.h"
 #include "engine/ui/UiFixture.h"
+#include "engine/ui/scrolling/List.h"
 #include "engine/ui/scrolling/ScrollBar.h"
 #include "engine/ui/scrolling/ScrollContainer.h"
 

@@ -8,8 +8,9 @@
 #include "engine/ui/controls/ToggleSwitch.h"
 #include "platform/Input.h"
 
-#include <filesystem>
 #include <unistd.h>
+
+#include <filesystem>
 
 namespace tarrowind {
 namespace {

@@ -1,5 +1,5 @@
-#include "game/utils/audioHelper/Audio.h"
 #include "game/assets/AssetsFixture.h"
+#include "game/utils/audioHelper/Audio.h"
 #include "game/utils/audioHelper/AudioHelper.h"
 #include "platform/sound/Mixer.h"
 #include "platform/sound/SoundOutput.h"

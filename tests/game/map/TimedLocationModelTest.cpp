@@ -1,8 +1,8 @@
-#include "game/model/timed/TimedLocationModel.h"
 #include "engine/animation/Scheduler.h"
 #include "engine/context/Injector.h"
 #include "game/clocks/ClockManager.h"
 #include "game/model/SmallWorld.h"
+#include "game/model/timed/TimedLocationModel.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,8 @@
-#include "game/rpc/RequestManager.h"
-
 #include "game/application/Constants.h"
 #include "game/model/ArtModel.h"
 #include "game/model/GameClock.h"
 #include "game/model/player/AccountManager.h"
+#include "game/rpc/RequestManager.h"
 #include "game/rpc/RpcPopups.h"
 #include "game/rpc/ScriptedServer.h"
 #include "game/rpc/commands/AbstractRpcCommand.h"

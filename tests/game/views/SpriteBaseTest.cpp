@@ -1,11 +1,10 @@
-#include "game/viewlayer/components/SpriteBase.h"
-
 #include "engine/display/DisplayEngine.h"
 #include "engine/display/Quad.h"
 #include "engine/ui/controls/ProgressBar.h"
 #include "game/application/GameMonitor.h"
 #include "game/utils/DeviceHelper.h"
 #include "game/utils/DisplayUtil.h"
+#include "game/viewlayer/components/SpriteBase.h"
 #include "game/viewlayer/components/layout/MaskedFill.h"
 #include "support/GameFixture.h"
 

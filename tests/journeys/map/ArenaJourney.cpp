@@ -4,8 +4,8 @@
 #include "game/model/player/GamePlayer.h"
 #include "support/driver/Journey.h"
 #include "support/driver/MapSteps.h"
-
 #include "support/driver/SessionSteps.h"
+
 #include <algorithm>
 
 namespace tarrowind {

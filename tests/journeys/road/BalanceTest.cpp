@@ -1,9 +1,8 @@
+#include "RoadFixture.h"
 #include "base/Files.h"
 #include "devserver/World.h"
 #include "game/events/DialogueEvent.h"
 #include "game/viewlayer/components/popup/battle/DefeatPopup.h"
-
-#include "RoadFixture.h"
 
 namespace tarrowind {
 namespace {

@@ -7,7 +7,6 @@
 #include "game/viewlayer/components/popup/currency/NotEnoughCurrencyPopup.h"
 #include "game/viewlayer/components/popup/currency/RefillStaminaPopup.h"
 #include "game/viewlayer/components/popup/levelup/LevelUpPopup.h"
-
 #include "journeys/road/RoadFixture.h"
 
 namespace tarrowind {

@@ -12,7 +12,6 @@
 #include "game/viewlayer/components/popup/currency/NotEnoughCurrencyPopup.h"
 #include "game/viewlayer/components/popup/currency/RefillButton.h"
 #include "game/viewlayer/components/popup/currency/RefillStaminaPopup.h"
-
 #include "journeys/road/RoadFixture.h"
 
 namespace tarrowind {

@@ -12,8 +12,10 @@
 #include "support/driver/Journey.h"
 #include "support/driver/MapSteps.h"
 #include "support/driver/SessionSteps.h"
-#include <algorithm>
+
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace tarrowind {
 

@@ -4,9 +4,9 @@
 #include "game/model/cards/CharacterCard.h"
 #include "game/model/player/PlayerProfile.h"
 #include "support/driver/Journey.h"
+#include "support/driver/SessionSteps.h"
 #include "support/driver/TeamSteps.h"
 
-#include "support/driver/SessionSteps.h"
 #include <vector>
 
 namespace tarrowind {

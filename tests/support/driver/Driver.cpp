@@ -24,7 +24,6 @@
 #include "support/driver/SyncCheck.h"
 
 #include <gmock/gmock.h>
-
 #include <unistd.h>
 
 namespace tarrowind {

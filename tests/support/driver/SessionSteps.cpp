@@ -1,4 +1,5 @@
 #include "support/driver/SessionSteps.h"
+
 #include "game/application/GameMonitor.h"
 #include "game/viewlayer/components/popup/ErrorPopup.h"
 #include "platform/Loop.h"

@@ -1,4 +1,5 @@
 #include "support/driver/TeamSteps.h"
+
 #include "game/model/cards/CharacterCard.h"
 #include "game/viewlayer/components/menu/team/tiles/CharacterProfileItemRenderer.h"
 

@@ -1,7 +1,6 @@
-#include "game/application/configuration/Configuration.h"
-
 #include "engine/context/EventCommandMap.h"
 #include "game/application/AppInitEvent.h"
+#include "game/application/configuration/Configuration.h"
 #include "game/controller/cards/SellCharacterCommand.h"
 #include "game/controller/dialogue/DialogueCommand.h"
 #include "game/controller/menu/GameMenuSceneTransitionController.h"

@@ -1,6 +1,5 @@
-#include "game/application/configuration/Configuration.h"
-
 #include "engine/context/MediatorMap.h"
+#include "game/application/configuration/Configuration.h"
 #include "game/features/battle/gestures/BattleSkillSelectLayerMediator.h"
 #include "game/features/battle/hud/HudMediators.h"
 #include "game/features/battle/scene/BattleSceneMediator.h"

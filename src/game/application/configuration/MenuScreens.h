@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/events/MenuEvents.h"
+
 #include <functional>
 #include <map>
 

@@ -1,6 +1,5 @@
-#include "game/application/configuration/Configuration.h"
-
 #include "engine/context/Injector.h"
+#include "game/application/configuration/Configuration.h"
 #include "game/clocks/ClockManager.h"
 #include "game/controller/dialogue/DialogueService.h"
 #include "game/features/battle/BattleLoadService.h"

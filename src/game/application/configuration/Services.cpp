@@ -1,6 +1,5 @@
-#include "game/application/configuration/Configuration.h"
-
 #include "engine/context/Injector.h"
+#include "game/application/configuration/Configuration.h"
 #include "game/features/battle/BattleService.h"
 #include "game/model/notifications/NotificationManager.h"
 #include "game/services/DeltaDNAAnalyticsService.h"

@@ -1,6 +1,5 @@
-#include "game/application/configuration/Configuration.h"
-
 #include "engine/context/Injector.h"
+#include "game/application/configuration/Configuration.h"
 #include "game/model/AdjustLocationEventsModel.h"
 #include "game/model/ArtModel.h"
 

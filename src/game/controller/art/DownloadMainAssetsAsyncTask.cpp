@@ -17,6 +17,7 @@
 #include "game/viewlayer/components/popup/ErrorPopup.h"
 #include "game/viewlayer/components/popup/RetryPopup.h"
 #include "platform/Timers.h"
+
 #include <fmt/format.h>
 
 namespace tarrowind {

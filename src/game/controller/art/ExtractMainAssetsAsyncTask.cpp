@@ -15,6 +15,7 @@
 #include "game/viewlayer/components/popup/ErrorPopup.h"
 #include "platform/Timers.h"
 #include "platform/kits/PhoneKits.h"
+
 #include <fmt/format.h>
 
 namespace tarrowind {

@@ -12,6 +12,7 @@
 #include "platform/Lifecycle.h"
 #include "platform/Platform.h"
 #include "platform/net/HttpClient.h"
+
 #include <nlohmann/json.hpp>
 
 namespace tarrowind {

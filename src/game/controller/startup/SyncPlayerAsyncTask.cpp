@@ -18,6 +18,7 @@
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "proto/Operations.h"
+
 #include <fmt/chrono.h>
 
 namespace tarrowind {

@@ -7,6 +7,7 @@
 #include "game/features/battle/CharacterGraphic.h"
 #include "game/features/battle/behaviours/AIBehaviour.h"
 #include "game/features/battle/behaviours/GoHomeBehaviour.h"
+#include "game/features/battle/behaviours/GuardBehaviours.h"
 #include "game/features/battle/behaviours/MeleeAttackBehaviours.h"
 #include "game/features/battle/behaviours/RangedAttackBehaviours.h"
 #include "game/features/battle/behaviours/ReactionBehaviours.h"
@@ -23,7 +24,6 @@
 #include "platform/Platform.h"
 #include "proto/GameContent.h"
 
-#include "game/features/battle/behaviours/GuardBehaviours.h"
 #include <cmath>
 
 namespace tarrowind {

@@ -4,6 +4,7 @@
 #include "game/model/player/GamePlayer.h"
 #include "proto/Tuning.h"
 #include "rules/Harvestable.h"
+
 #include <algorithm>
 
 namespace tarrowind {

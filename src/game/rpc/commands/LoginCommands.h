@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/rpc/commands/AbstractRpcCommand.h"
+
 #include <optional>
 
 namespace tarrowind {

@@ -19,6 +19,7 @@
 #include "game/viewlayer/components/popup/VersionUpgradePopup.h"
 #include "game/viewlayer/components/tutorial/Tutorial.h"
 #include "platform/Timers.h"
+
 #include <algorithm>
 
 namespace tarrowind {

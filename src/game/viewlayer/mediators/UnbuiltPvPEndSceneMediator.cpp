@@ -1,4 +1,5 @@
 #include "game/viewlayer/mediators/UnbuiltPvPEndSceneMediator.h"
+
 #include "game/events/BattleResultEvents.h"
 #include "platform/Timers.h"
 

@@ -1,4 +1,5 @@
 #include "game/features/battle/battlestate/BattleTransitionState.h"
+
 #include "game/application/Constants.h"
 #include "game/controller/dialogue/DialogueCheckTasks.h"
 #include "game/controller/tutorial/TutorialCheckAsyncTask.h"
@@ -7,6 +8,7 @@
 #include "game/features/battle/events/BattleEvents.h"
 #include "game/features/battle/models/BattleModel.h"
 #include "game/viewlayer/components/tutorial/Tutorial.h"
+
 #include <algorithm>
 
 namespace tarrowind {

@@ -1,4 +1,5 @@
 #include "game/features/battle/behaviours/GuardBehaviours.h"
+
 #include <algorithm>
 
 namespace tarrowind {

@@ -4,6 +4,7 @@
 #include "game/debug/Debug.h"
 #include "game/utils/ArrayUtil.h"
 #include "game/utils/StringUtils.h"
+
 #include <algorithm>
 
 namespace tarrowind {

@@ -1,10 +1,10 @@
 #include "game/viewlayer/components/popup/PopupBase.h"
 
 #include "engine/animation/Scheduler.h"
-#include "game/viewlayer/assetmanagers/AssetPacks.h"
-
 #include "engine/ui/controls/Button.h"
+#include "game/viewlayer/assetmanagers/AssetPacks.h"
 #include "game/viewlayer/components/theme/UITheme.h"
+
 #include <cmath>
 
 namespace tarrowind {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Callback.h"
+
 #include <string>
 
 namespace tarrowind {

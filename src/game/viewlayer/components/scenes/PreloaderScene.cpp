@@ -9,6 +9,7 @@
 #include "game/utils/audioHelper/AudioHelper.h"
 #include "game/viewlayer/assetmanagers/AssetPacks.h"
 #include "game/viewlayer/components/controls/RandomTextSwappingComponent.h"
+
 #include <cmath>
 
 namespace tarrowind {

@@ -1,8 +1,7 @@
-#include "game/viewlayer/components/theme/UITheme.h"
-
 #include "game/utils/FontHelper.h"
 #include "game/utils/StringUtils.h"
 #include "game/viewlayer/components/theme/HTMLTextBlockRenderer.h"
+#include "game/viewlayer/components/theme/UITheme.h"
 
 namespace tarrowind {
 

@@ -3,6 +3,7 @@
 #include "game/model/content/GameContent.h"
 #include "game/model/player/GamePlayer.h"
 #include "proto/Cards.h"
+
 #include <algorithm>
 
 namespace tarrowind {

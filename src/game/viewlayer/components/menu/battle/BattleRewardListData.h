@@ -1,6 +1,7 @@
 #pragma once
 
 #include "proto/Locations.h"
+
 #include <span>
 #include <vector>
 

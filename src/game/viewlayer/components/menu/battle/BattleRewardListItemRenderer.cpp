@@ -18,6 +18,7 @@
 #include "game/viewlayer/components/layout/MaskedFill.h"
 #include "game/viewlayer/components/menu/team/tiles/UICharacterIcon.h"
 #include "proto/Cards.h"
+
 #include <algorithm>
 
 namespace tarrowind {

@@ -30,6 +30,7 @@
 #include "game/viewlayer/components/popup/currency/RefillStaminaPopup.h"
 #include "game/viewlayer/components/theme/UITheme.h"
 #include "game/viewlayer/components/tutorial/Tutorial.h"
+
 #include <algorithm>
 
 namespace tarrowind {

@@ -16,6 +16,7 @@
 #include "game/viewlayer/assetmanagers/DynamicAssets.h"
 #include "game/viewlayer/components/controls/CustomImageLoader.h"
 #include "game/viewlayer/components/theme/UITheme.h"
+
 #include <fmt/format.h>
 
 namespace tarrowind {

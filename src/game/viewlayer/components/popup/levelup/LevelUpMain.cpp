@@ -9,6 +9,7 @@
 #include "game/viewlayer/components/popup/levelup/LevelUpRewardPanel.h"
 #include "proto/Battle.h"
 #include "proto/Tuning.h"
+
 #include <numbers>
 
 namespace tarrowind {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/Container.h"
+
 #include <cstdint>
 
 namespace tarrowind {

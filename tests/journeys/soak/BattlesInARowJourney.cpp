@@ -5,7 +5,6 @@
 #include "support/driver/Journey.h"
 
 #include <fmt/format.h>
-
 #include <malloc.h>
 
 #ifdef __SANITIZE_ADDRESS__

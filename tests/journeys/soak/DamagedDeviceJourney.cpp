@@ -11,7 +11,6 @@
 #include "support/driver/Journey.h"
 
 #include <fmt/format.h>
-
 #include <sys/resource.h>
 
 #include <csignal>

@@ -8,11 +8,10 @@
 #include "game/viewlayer/components/worldmap/ButtonLocationMap.h"
 #include "game/viewlayer/components/worldmap/LocationButtonContainer.h"
 #include "journeys/soak/WayToTheMap.h"
-#include "support/driver/MapSteps.h"
 #include "platform/Lifecycle.h"
 #include "platform/Loop.h"
 #include "platform/Platform.h"
-
+#include "support/driver/MapSteps.h"
 
 namespace tarrowind {
 
@@ -46,9 +45,10 @@ void Monkey::act()
         void (Monkey::*action)();
     };
     static constexpr Habit HABITS[] = {
-        {450, &Monkey::tapSomething}, {50, &Monkey::headForABattle},     {130, &Monkey::tapAnywhere}, {60, &Monkey::tapTwice},
-        {40, &Monkey::tapWithTwoFingers}, {90, &Monkey::drag},         {25, &Monkey::scribble},
-        {30, &Monkey::typeOrScroll},      {118, &Monkey::wait}, {5, &Monkey::slowTheServer},        {2, &Monkey::leaveAndReturn},
+        {450, &Monkey::tapSomething}, {50, &Monkey::headForABattle},    {130, &Monkey::tapAnywhere},
+        {60, &Monkey::tapTwice},      {40, &Monkey::tapWithTwoFingers}, {90, &Monkey::drag},
+        {25, &Monkey::scribble},      {30, &Monkey::typeOrScroll},      {118, &Monkey::wait},
+        {5, &Monkey::slowTheServer},  {2, &Monkey::leaveAndReturn},
     };
     constexpr int TOTAL_WEIGHT = 1000;
 

@@ -34,7 +34,7 @@ TEST_F(Soak, AMonkeyMeetsNoErrorAndNoDeadEnd)
         SCOPED_TRACE(fmt::format("action {}", action));
         monkey.act();
         if (action % ACTIONS_BETWEEN_CHECKS == 0 || action == actions)
- settleOnTheMap(game);
+            settleOnTheMap(game);
     }
 
     for (const auto& [place, count] : monkey.actionsByPlace())

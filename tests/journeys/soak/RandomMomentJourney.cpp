@@ -3,8 +3,8 @@
 #include "engine/ui/PopUpManager.h"
 #include "game/application/GameMonitor.h"
 #include "game/viewlayer/components/popup/ErrorPopup.h"
-#include "journeys/soak/Walk.h"
 #include "journeys/soak/SoakSettings.h"
+#include "journeys/soak/Walk.h"
 #include "platform/Loop.h"
 
 #include <fmt/format.h>
@@ -58,7 +58,8 @@ private:
 
     bool isMomentDue(Driver& game) const
     {
-        return GameMonitor::currentSceneName && (game.frameCount() >= _dueFrame || game.errors.log().size() >= _dueLine);
+        return GameMonitor::currentSceneName &&
+               (game.frameCount() >= _dueFrame || game.errors.log().size() >= _dueLine);
     }
 
     Random _random{static_cast<std::uint64_t>(soakSeed())};
@@ -88,7 +89,8 @@ TEST_F(RandomMoments, AForcedReloadLeadsBackIntoTheGame)
         const auto popUp = make<RpcErrorPopup>("Reload", "The game must be reloaded.", true, "Reload");
         game.loop().turn([&] { PopUpManager::instance().addPopUp(popUp); });
         game.tap(*game.waitFor<RpcErrorPopup>()->getChildByName("confirmButton"));
-        game.waitUntil("the reload", [&] { return popUp->isDisposed() && GameMonitor::currentSceneName == "PRELOADER"; });
+        game.waitUntil("the reload",
+                       [&] { return popUp->isDisposed() && GameMonitor::currentSceneName == "PRELOADER"; });
     });
 }
 

@@ -80,7 +80,7 @@ struct RequestFaults : testing::TestWithParam<FaultCase> {
         const bool isLostLogin = isLogin && GetParam().losesTheReply;
         const auto expectedText = isLostLogin ? "noInternetPopupTitle" : GetParam().popupText;
         if (expectedText.empty())
- throw std::runtime_error("A popup in place of a silent retry:\n" + game.tree());
+            throw std::runtime_error("A popup in place of a silent retry:\n" + game.tree());
         popupCount += isLostLogin ? 0 : 1;
         const auto text = Localization::getText(expectedText);
         game.waitUntil("the text " + text, [&] { return game.shows(text, &popUp); });

@@ -8,7 +8,6 @@
 #include "platform/Loop.h"
 #include "platform/Platform.h"
 #include "proto/PlayerState.h"
-
 #include "rules/Progression.h"
 #include "support/driver/SyncCheck.h"
 
@@ -57,7 +56,8 @@ void settleOnTheMap(Driver& game)
     findTheMap(game);
     // The last changes may meet a fault too.
     game.loop().turn([] { RequestManager::instance().flushAudits(); });
-    game.waitUntil("the last reply", [] { return RequestManager::instance().isIdle(); }, LONGEST_WAIT);
+    game.waitUntil(
+        "the last reply", [] { return RequestManager::instance().isIdle(); }, LONGEST_WAIT);
     // Each side times the return of energy from when it spent it, so a slow request sets the two a little apart.
     // No entry costs so little that a second charge would pass.
     expectSamePlayer(game.player(), game.server().playerState(), /*energyTolerance=*/1);

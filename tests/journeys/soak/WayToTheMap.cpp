@@ -15,7 +15,9 @@ namespace tarrowind {
 namespace {
 
 /// The names of the buttons that lead towards the map, the best first.
-constexpr std::string_view WAYS_OUT[] = {"close", "closeButton", "cancelButton", "defeatPopupRetreatButton", "confirmButton", "confirm", "resume", "cancelSkill", "back"};
+constexpr std::string_view WAYS_OUT[] = {"close",         "closeButton", "cancelButton", "defeatPopupRetreatButton",
+                                         "confirmButton", "confirm",     "resume",       "cancelSkill",
+                                         "back"};
 
 bool giveAName(Driver& game)
 {
@@ -91,7 +93,8 @@ void findTheMap(Driver& game)
         else if (++idleRounds > ROUNDS_BEFORE_GUESSING)
             guesser.tapSomething();
     }
-    game.waitUntil("a way to the map", [] { return false; }, 0);
+    game.waitUntil(
+        "a way to the map", [] { return false; }, 0);
 }
 
 } // namespace tarrowind

@@ -16,10 +16,9 @@ namespace {
 std::string describePlayer(GamePlayer& player)
 {
     auto& profile = player.profile();
-    auto text =
-        fmt::format("name {}\nlevel {}\nxp {}\ncoins {}\ngems {}\nteam {}: {}\n", profile.name(),
-                    profile.level(), profile.xp(), profile.coins(), profile.gems(),
-                    profile.activeTeamIndex(), fmt::join(profile.currentTeamCharacterIds(), " "));
+    auto text = fmt::format("name {}\nlevel {}\nxp {}\ncoins {}\ngems {}\nteam {}: {}\n", profile.name(),
+                            profile.level(), profile.xp(), profile.coins(), profile.gems(), profile.activeTeamIndex(),
+                            fmt::join(profile.currentTeamCharacterIds(), " "));
     for (const auto& resource : profile.resources())
         text += fmt::format("{} {}\n", resource.resourceId, resource.amount);
     for (const auto& [id, card] : profile.getCharacters()) {

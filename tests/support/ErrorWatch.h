@@ -22,6 +22,7 @@ public:
     /// Every line of the log so far, errors included.
     const std::vector<std::string>& log() const { return _log; }
     int linesWith(const std::string& text) const;
+    void clearLog() { _log = {}; }
 
 private:
     void onError(const std::string& message);

@@ -20,7 +20,7 @@ template <class Base>
 struct HeroesFixture : TeamFixture<Base> {
     using Base::game;
 
-    List<CardListItem>& list() { return game.named<List<CardListItem>>("cardList"); }
+    List<CardListItem>& list() { return game.template named<List<CardListItem>>("cardList"); }
 
     std::vector<int> listedIds()
     {

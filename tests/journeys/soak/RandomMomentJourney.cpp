@@ -2,13 +2,13 @@
 #include "engine/animation/Scheduler.h"
 #include "engine/ui/PopUpManager.h"
 #include "game/application/GameMonitor.h"
-#include "game/viewlayer/components/popup/ErrorPopup.h"
 #include "journeys/soak/SoakSettings.h"
 #include "journeys/soak/Walk.h"
 #include "platform/Loop.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include "support/driver/SessionSteps.h"
 
 namespace tarrowind {
 
@@ -85,13 +85,7 @@ TEST_F(RandomMoments, ClosingTheWindowLeavesNothingBehind)
 
 TEST_F(RandomMoments, AForcedReloadLeadsBackIntoTheGame)
 {
-    breakIn("reloads", [](Driver& game) {
-        const auto popUp = make<RpcErrorPopup>("Reload", "The game must be reloaded.", true, "Reload");
-        game.loop().turn([&] { PopUpManager::instance().addPopUp(popUp); });
-        game.tap(*game.waitFor<RpcErrorPopup>()->getChildByName("confirmButton"));
-        game.waitUntil("the reload",
-                       [&] { return popUp->isDisposed() && GameMonitor::currentSceneName == "PRELOADER"; });
-    });
+    breakIn("reloads", [](Driver& game) { forceReload(game); });
 }
 
 } // namespace tarrowind

@@ -177,7 +177,7 @@ TEST_F(TeamJourney, BackRestoresTheSlotAndTheChosenCardAndNothingIsLeftBehind)
         go("leaderSkillImage");
         game.waitFor<LeaderSkillInfoPopUp>();
         game.screenshot("team-leader-skill");
-        go("close");
+        go("closeButton");
         go("close");
         game.waitUntilGone<EditTeamView>();
     };

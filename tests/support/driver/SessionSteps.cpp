@@ -22,7 +22,7 @@ void startEdited(Driver& game, const std::string& preset, const PlayerEdit& edit
 
 void forceReload(Driver& game, double delay)
 {
-    const auto popup = make<RpcErrorPopup>("Reload", "The game must be reloaded.");
+    const auto popup = make<RpcErrorPopup>("Reload", "The game must be reloaded.", true, "Reload");
     game.loop().turn([&] { PopUpManager::instance().addPopUp(popup); });
     if (delay > 0)
         game.runFor(delay);

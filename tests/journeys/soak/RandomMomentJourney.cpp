@@ -5,10 +5,10 @@
 #include "journeys/soak/SoakSettings.h"
 #include "journeys/soak/Walk.h"
 #include "platform/Loop.h"
+#include "support/driver/SessionSteps.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include "support/driver/SessionSteps.h"
 
 namespace tarrowind {
 

@@ -57,7 +57,7 @@ TEST_P(Tour, TheMapWithItsWeatherAndPopups)
     showOnMap(game, "reedhaven");
     game.tap("reedhaven");
     game.tap("history");
-    lookAndClose("history", "close");
+    lookAndClose("history", "closeButton");
     game.tap("button_shop");
     lookAndClose("unbuilt", "confirmButton");
 
@@ -71,7 +71,7 @@ TEST_P(Tour, TheMapWithItsWeatherAndPopups)
     game.waitFor<UnlockLocationPopup>();
     look("reveal", 2000);
     game.tap("raceInfo");
-    lookAndClose("race", "close");
+    lookAndClose("race", "closeButton");
     game.tap("confirmButton");
     game.waitUntilGone<UnlockLocationPopup>();
 }

@@ -53,7 +53,8 @@ private:
         constexpr int FRAMES_TO_FULL_FLOW = 60;
 
         const auto effect = BattleAssets::manager().createParticleSimInstance(EFFECT);
-        const Point cell{double(_effects.size() % COLUMNS + 1), double(_effects.size() / COLUMNS + 1)};
+        const std::size_t row = _effects.size() / COLUMNS;
+        const Point cell{double(_effects.size() % COLUMNS + 1), double(row + 1)};
         const Point position = _layer->globalToLocal(cell * SPACING);
         effect->setRenderTarget(*_layer);
         effect->setSimulationPosition(position.x, position.y);

@@ -249,7 +249,8 @@ void sprites(benchmark::State& state)
         totals.limit += millisecondsOf([&] { limit.draw(); });
         totals.sdl += millisecondsOf([&] { sdl->draw(phase); });
     };
-    for (Totals ignored; frame < WARM_UP_FRAMES;)
+    Totals ignored;
+    for (int i = 0; i < WARM_UP_FRAMES; ++i)
         drawAllWays(ignored);
     Totals totals;
     for (auto _ : state)

@@ -4,6 +4,7 @@
 #include "platform/kits/TransferKit.h"
 
 #include <map>
+#include <optional>
 
 namespace tarrowind {
 

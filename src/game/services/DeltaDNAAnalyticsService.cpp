@@ -69,11 +69,11 @@ void DeltaDNAAnalyticsService::sendData()
 
     auto document = std::move(_queue.front());
     _queue.pop_front();
-    HttpRequest request{
-        .url = collectorAddress(),
-        .method = HttpMethod::Post,
-        .headers = {{"Content-Type", "application/json"}, {"Content-Length", std::to_string(document.size())}},
-        .body = std::move(document)};
+    const auto length = std::to_string(document.size());
+    HttpRequest request{.url = collectorAddress(),
+                        .method = HttpMethod::Post,
+                        .headers = {{"Content-Type", "application/json"}, {"Content-Length", length}},
+                        .body = std::move(document)};
     Platform::current().http().send(std::move(request), *this, [this](const HttpResponse& response) {
         if (!response.ok()) {
             Debug::logWarning(

@@ -193,8 +193,10 @@ TEST_F(Rendering, SmallThingsShareDrawCallsAcrossTexturesClipsAndAdding)
 
 TEST_F(Rendering, MoreQuadsThanOneBatchHoldsAreAllDrawn)
 {
-    for (int i = 0; i < 200 * 90; ++i)
-        addQuad(stage, {double(i % 200), double(i / 200), 1, 1}, i < 200 * 89 ? RED : GREEN);
+    for (int y = 0; y < 90; ++y) {
+        for (int x = 0; x < 200; ++x)
+            addQuad(stage, {double(x), double(y), 1, 1}, y < 89 ? RED : GREEN);
+    }
     EXPECT_TRUE(shows({{0, 0, RED}, {199, 88, RED}, {199, 89, GREEN}, {0, 90, BLACK}}));
 }
 

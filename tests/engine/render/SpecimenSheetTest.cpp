@@ -25,7 +25,8 @@ protected:
     std::shared_ptr<T> show(const std::string& caption, std::shared_ptr<T> specimen)
     {
         constexpr int COLUMNS = 6;
-        const Point corner{20.0 + _cell % COLUMNS * 185, 12.0 + _cell / COLUMNS * 155};
+        const int row = _cell / COLUMNS;
+        const Point corner{20.0 + _cell % COLUMNS * 185, 12.0 + row * 155};
         ++_cell;
         stage.addChild(make<TextBlock>(caption, TextFormat{.size = 14, .color = 0xC0D0E0}))->setPosition(corner);
         stage.addChild(specimen)->setPosition(corner + Point{0, 26});

@@ -122,7 +122,8 @@ TEST_F(Gestures, ACancelSilencesTheCountdownAndKeepsTheFigure)
         gestureToDraw(game);
         patterns.insert(game.find<SkillDrawLayer>()->patternId());
         game.runFor(500);
-        const auto ticking = latestSound;
+        const auto ticking = std::exchange(latestSound, nullptr);
+        ASSERT_TRUE(ticking);
         EXPECT_TRUE(ticking->isPlaying());
         game.tap("cancelSkill");
         EXPECT_FALSE(ticking->isPlaying());

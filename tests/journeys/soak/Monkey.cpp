@@ -4,6 +4,7 @@
 #include "engine/display/Touch.h"
 #include "engine/ui/PopUpManager.h"
 #include "game/application/GameMonitor.h"
+#include "game/application/SingletonBase.h"
 #include "game/viewlayer/components/menu/MenuContent.h"
 #include "game/viewlayer/components/worldmap/ButtonLocationMap.h"
 #include "game/viewlayer/components/worldmap/LocationButtonContainer.h"
@@ -216,10 +217,10 @@ int Monkey::between(int low, int high)
 std::string Monkey::place()
 {
     if (const auto popUps = PopUpManager::instance().popUps(); !popUps.empty())
-        return typeName(typeid(*popUps.back().get()));
+        return getClassName(*popUps.back());
     if (GameMonitor::currentSceneName == "GAME_MENU") {
         if (const auto screen = _game.find<MenuContent>())
-            return typeName(typeid(*screen.get()));
+            return getClassName(*screen);
     }
     return GameMonitor::currentSceneName.value_or("START");
 }

@@ -32,6 +32,7 @@
 #include "game/viewlayer/components/tutorial/Tutorial.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarrowind {
 

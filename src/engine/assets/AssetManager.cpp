@@ -57,6 +57,14 @@ std::set<std::filesystem::path> filesAt(const std::filesystem::path& path)
     return files;
 }
 
+/// 0 for a file that is not there: reading it will say why.
+std::uintmax_t sizeOf(const std::filesystem::path& file)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    return error ? 0 : size;
+}
+
 std::string lowerCaseExtension(const std::filesystem::path& file)
 {
     std::string extension = file.extension().string().erase(0, 1);
@@ -94,7 +102,10 @@ void AssetManager::loadQueue(Callback<double> onProgress)
     _onProgress = std::move(onProgress);
     _jobCount = _finishedJobs = 0;
 
-    const auto entries = std::exchange(_queue, {});
+    // The largest first, so that no worker is left alone with one at the end.
+    auto entries = std::exchange(_queue, {});
+    std::ranges::stable_sort(entries, std::greater{}, [](const QueueEntry& entry) { return sizeOf(entry.file); });
+
     std::set<std::string_view> imageNames;
     ByName<std::filesystem::path> descriptions;
     for (const auto& entry : entries) {

@@ -25,6 +25,14 @@ double heapBytesInUse()
 #endif
 }
 
+/// The server runs in this process too, and keeps a history of what it was sent. A copy shows how large that is.
+double heapBytesOfTheGame(Driver& game)
+{
+    const double total = heapBytesInUse();
+    const auto history = std::pair(game.server().requests(), game.host().posts());
+    return total - (heapBytesInUse() - total);
+}
+
 } // namespace
 
 using Soak = Journey;
@@ -46,11 +54,11 @@ TEST_F(Soak, BattlesInARowLeaveNothingBehind)
 
     fight();
     const auto objects = liveObjectsByClass();
-    const double bytes = heapBytesInUse();
+    const double bytes = heapBytesOfTheGame(game);
     for (int battle = 1; battle < battles; ++battle)
         fight();
 
-    const double growth = heapBytesInUse() / bytes - 1;
+    const double growth = heapBytesOfTheGame(game) / bytes - 1;
     EXPECT_EQ(liveObjectsByClass(), objects);
     EXPECT_LT(growth, ALLOWED_GROWTH);
     fmt::print("tally: {} battles, after which {} objects lived and the heap of {:.1f} MB had grown by {:.2f}%\n",

@@ -12,6 +12,7 @@ using Soak = Journey;
 TEST_F(Soak, AMonkeyMeetsNoErrorAndNoDeadEnd)
 {
     constexpr int ACTIONS_BETWEEN_CHECKS = 1000;
+    constexpr std::size_t LINES_SHOWN = 1000;
     const int actions = soakSetting("SOAK_ACTIONS", 600);
     const int seed = soakSeed();
     const DeviceFacts screens[] = {Driver::PHONE, Driver::TABLET, Driver::WIDE_PHONE};
@@ -37,6 +38,10 @@ TEST_F(Soak, AMonkeyMeetsNoErrorAndNoDeadEnd)
             settleOnTheMap(game);
     }
 
+    if (HasFailure()) {
+        const std::span log(game.errors.log());
+        fmt::print("The log ends:\n{}\n", fmt::join(log.last(std::min(LINES_SHOWN, log.size())), "\n"));
+    }
     for (const auto& [place, count] : monkey.actionsByPlace())
         fmt::print("tally: {} actions in {}\n", count, place);
 }

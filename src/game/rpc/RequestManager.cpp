@@ -1,5 +1,6 @@
 #include "game/rpc/RequestManager.h"
 
+#include "base/Numbers.h"
 #include "base/Unicode.h"
 #include "game/application/Constants.h"
 #include "game/debug/Debug.h"
@@ -149,9 +150,14 @@ void RequestManager::onSocketResponse(const SocketResponse& response)
     // Only a reply that has to wait is copied: it may hold the whole content.
     Lifecycle& lifecycle = Platform::current().lifecycle();
     if (lifecycle.isActive())
-        handleResponse(response);
-    else
-        lifecycle.runWhenActive(*this, [this, response] { handleResponse(response); });
+        return handleResponse(response);
+    lifecycle.runWhenActive(*this, [this, response, arrival = monotonicTime()] {
+        // The reply sets the game's clock, which must not go back by the time spent in the background.
+        SocketResponse aged = response;
+        if (aged.serverResp && aged.serverResp->serverTime != 0)
+            aged.serverResp->serverTime += toInt64(monotonicTime() - arrival);
+        handleResponse(aged);
+    });
 }
 
 void RequestManager::handleResponse(const SocketResponse& response)

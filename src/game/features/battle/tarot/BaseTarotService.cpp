@@ -35,7 +35,8 @@ void BaseTarotService::init(std::shared_ptr<TarotCard> tarot, bool usedByAI)
 
 void BaseTarotService::onTarotButtonClicked()
 {
-    if (!isComplete())
+    // The button stays up while the victors walk home. A use would then be spent on nobody.
+    if (!isComplete() && !livingOf(enemyTeam()).empty())
         attempt([this] { activate(); });
 }
 

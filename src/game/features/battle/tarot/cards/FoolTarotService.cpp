@@ -16,6 +16,9 @@ void FoolTarotService::prepare()
 
 void FoolTarotService::activate()
 {
+    // The last hero has fallen, and the defeat only waits for the blow to end.
+    if (livingOf(ownTeam()).empty())
+        return;
     spendUse();
     const bool isTargetingEnemy = Platform::current().random().next() <= _misfire;
     _affectedPlayer = isTargetingEnemy ? getRandomAliveCharacter(enemyTeam()) : mostWoundedAlly();

@@ -356,7 +356,7 @@ TEST_F(Requests, AReplyWaitsForTheForegroundAndAStrayOneIsIgnored)
     game.loop().settle();
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(sent().size(), 2U);
-    EXPECT_GE(GameClock::instance().serverTime(), REPLY_TIME + 60'000);
+    EXPECT_NEAR(GameClock::instance().serverTime(), REPLY_TIME + 60'000, 1000);
 }
 
 TEST_F(Requests, AnErrorInACallbackIsReportedAndTheQueueGoesOn)

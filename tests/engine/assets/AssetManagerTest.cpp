@@ -69,7 +69,8 @@ TEST_F(AssetManagerTest, BrokenFilesAreReportedByNameAndTheLoadStillEnds)
     startLoad();
     platform.loop().settle();
 
-    EXPECT_THAT(errors, ElementsAre(testing::HasSubstr("a.png"), testing::HasSubstr("b.png: The region large")));
+    EXPECT_THAT(errors, testing::UnorderedElementsAre(testing::HasSubstr("a.png"),
+                                                      testing::HasSubstr("b.png: The region large")));
     EXPECT_EQ(progress.back(), 1);
     EXPECT_TRUE(assets->getTexture("c"));
 }

@@ -25,9 +25,10 @@ void LoadAssetsAsyncTask::execute()
     if (needsWorldMap)
         WorldMapAssets::manager().enqueue("worldmap");
 
-    load(lobby, _lobbyProgress);
+    // The map's sheets take longest, so the workers get them first.
     if (needsWorldMap)
         load(WorldMapAssets::manager(), _worldMapProgress);
+    load(lobby, _lobbyProgress);
 }
 
 void LoadAssetsAsyncTask::watchForDamage()

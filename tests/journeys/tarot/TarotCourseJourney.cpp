@@ -75,6 +75,23 @@ TEST_F(TarotJourney, TheButtonWorksOnlyInTheFightAndOnlyForACardThatCanAct)
     EXPECT_EQ(service().getState(), BattleService::BATTLE) << "a passive card takes no tap";
 }
 
+TEST_F(TarotJourney, NoUseIsSpentOnceASideHasFallen)
+{
+    for (const bool hasWon : {true, false}) {
+        fightWith("theFool", {standing("pikeWarden")}, "", {standing("towerRat")});
+        game.waitFor("tarotButton");
+        const int uses = game.profile().equippedTarotCard()->numCardsLeft();
+
+        game.loop().turn([&] {
+            (hasWon ? enemy() : hero()).setCurrentHealth(0);
+            service().playerTarotService()->onTarotButtonClicked();
+        });
+
+        EXPECT_EQ(game.profile().equippedTarotCard()->numCardsLeft(), uses) << "won: " << hasWon;
+        abandonBattle(game);
+    }
+}
+
 TEST_F(TarotJourney, TheHierophantRevertsBeforeTheVictoryIsCelebrated)
 {
     fightWith("theHierophant", {standing("hedgeArcher")}, "", {standing("towerRat")});

@@ -25,6 +25,13 @@ extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig.so";
 }
+
+/// GCC 12's runtime guesses the size of a loaded library's thread-local block from its address. Now and then it guesses
+/// wrong, and the leak check crashes. The blocks are still scanned, as memory of the dynamic linker.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 int main(int argc, char** argv)

@@ -4,8 +4,8 @@
 #include "engine/display/Stage.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/LayoutQueue.h"
-#include "game/features/battle/ParticleSimulationObject.h"
-#include "game/viewlayer/assetmanagers/AssetPacks.h"
+#include "game/ui/controls/ParticleSimulationObject.h"
+#include "game/ui/assets/AssetPacks.h"
 #include "support/driver/BattleSteps.h"
 
 namespace tarrowind {

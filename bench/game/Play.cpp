@@ -1,7 +1,7 @@
 #include "Play.h"
 
 #include "engine/display/Stage.h"
-#include "game/viewlayer/components/worldmap/WorldMap.h"
+#include "game/features/worldmap/WorldMap.h"
 #include "platform/Platform.h"
 #include "platform/sound/SoundOutput.h"
 #include "support/driver/Driver.h"

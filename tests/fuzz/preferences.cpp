@@ -2,7 +2,7 @@
 
 #include "base/Amf3.h"
 #include "fuzz/Fuzz.h"
-#include "game/utils/LocalStorage.h"
+#include "game/transfer/LocalStorage.h"
 
 namespace tarrowind {
 

@@ -1,6 +1,6 @@
 #include "support/ErrorWatch.h"
 
-#include "game/debug/Debug.h"
+#include "game/core/Debug.h"
 
 #include <gtest/gtest.h>
 

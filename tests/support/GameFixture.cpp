@@ -3,7 +3,7 @@
 #include "base/Files.h"
 #include "engine/context/Injector.h"
 #include "game/application/configuration/Configuration.h"
-#include "game/model/GameClock.h"
+#include "game/clocks/GameClock.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Files.h"
-#include "game/backgroundtransfer/BTProtocol.h"
+#include "game/transfer/BTProtocol.h"
 #include "platform/Platform.h"
 #include "platform/kits/PhoneKits.h"
 

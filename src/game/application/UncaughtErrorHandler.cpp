@@ -1,7 +1,7 @@
 #include "game/application/UncaughtErrorHandler.h"
 
 #include "base/TypeName.h"
-#include "game/debug/Debug.h"
+#include "game/core/Debug.h"
 #include "game/model/RuleErrors.h"
 #include "platform/Loop.h"
 

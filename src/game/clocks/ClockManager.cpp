@@ -1,6 +1,6 @@
 #include "game/clocks/ClockManager.h"
 
-#include "game/model/GameClock.h"
+#include "game/clocks/GameClock.h"
 
 #include <algorithm>
 

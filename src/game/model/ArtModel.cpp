@@ -1,6 +1,6 @@
 #include "game/model/ArtModel.h"
 
-#include "game/application/Globals.h"
+#include "game/core/Globals.h"
 #include "game/utils/StringUtils.h"
 
 namespace tarrowind {

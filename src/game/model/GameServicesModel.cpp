@@ -1,7 +1,7 @@
 #include "game/model/GameServicesModel.h"
 
-#include "game/application/Constants.h"
-#include "game/debug/Debug.h"
+#include "game/core/Constants.h"
+#include "game/core/Debug.h"
 #include "game/utils/DeviceHelper.h"
 #include "platform/Platform.h"
 #include "platform/kits/PhoneKits.h"

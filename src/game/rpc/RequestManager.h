@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/application/SingletonBase.h"
+#include "game/core/SingletonBase.h"
 #include "platform/Timers.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "game/services/AdjustAnalyticsService.h"
 
-#include "game/application/Constants.h"
+#include "game/core/Constants.h"
 #include "game/services/DeltaDNAAnalyticsService.h"
 #include "game/utils/DeviceHelper.h"
 #include "platform/Platform.h"

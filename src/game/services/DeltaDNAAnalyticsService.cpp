@@ -2,7 +2,7 @@
 
 #include "base/Numbers.h"
 #include "base/Random.h"
-#include "game/application/Constants.h"
+#include "game/core/Constants.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/utils/DeviceHelper.h"

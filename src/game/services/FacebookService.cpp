@@ -1,6 +1,6 @@
 #include "game/services/FacebookService.h"
 
-#include "game/application/Constants.h"
+#include "game/core/Constants.h"
 #include "game/model/GameServicesModel.h"
 #include "game/model/player/AccountManager.h"
 #include "game/utils/DeviceHelper.h"

@@ -1,7 +1,7 @@
 #include "game/tasks/BatchCommand.h"
 
 #include "engine/context/Injector.h"
-#include "game/debug/Debug.h"
+#include "game/core/Debug.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #include "game/tasks/Task.h"
 
 #include "base/TypeName.h"
-#include "game/debug/Debug.h"
+#include "game/core/Debug.h"
 
 namespace tarrowind {
 

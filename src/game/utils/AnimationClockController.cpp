@@ -2,7 +2,7 @@
 
 #include "base/Random.h"
 #include "engine/display/DisplayObject.h"
-#include "game/application/Globals.h"
+#include "game/core/Globals.h"
 #include "platform/Platform.h"
 
 #include <algorithm>

@@ -2,10 +2,10 @@
 #include "engine/display/DisplayEngine.h"
 #include "engine/display/Stage.h"
 #include "game/clocks/ClockManager.h"
-#include "game/model/GameClock.h"
+#include "game/clocks/GameClock.h"
 #include "game/model/content/GameContent.h"
 #include "game/utils/AnimationClockController.h"
-#include "game/utils/TimeUtil.h"
+#include "game/model/TimeUtil.h"
 #include "proto/GameContent.h"
 #include "support/GameFixture.h"
 

@@ -4,7 +4,7 @@
 #include "game/model/content/GameContent.h"
 #include "game/model/content/LeaderBoardRankData.h"
 #include "game/model/content/Localization.h"
-#include "game/utils/LocalStorage.h"
+#include "game/transfer/LocalStorage.h"
 #include "platform/Storage.h"
 #include "rules/formula/FormulaExpression.h"
 #include "support/GameFixture.h"

@@ -1,4 +1,4 @@
-#include "game/rpc/commands/AuditChangeCommand.h"
+#include "game/rpc/AuditChangeCommand.h"
 #include "game/rpc/socket/SocketGatewayClientEncoder.h"
 #include "game/rpc/socket/SocketReader.h"
 #include "support/Hex.h"

@@ -1,10 +1,10 @@
 #include "engine/context/Context.h"
 #include "engine/context/Injector.h"
-#include "game/application/Constants.h"
-#include "game/controller/startup/GameLoginAsyncTask.h"
+#include "game/core/Constants.h"
+#include "game/features/startup/GameLoginAsyncTask.h"
 #include "game/model/player/AccountManager.h"
 #include "game/rpc/ScriptedServer.h"
-#include "game/utils/LocalStorage.h"
+#include "game/transfer/LocalStorage.h"
 #include "platform/net/Network.h"
 #include "support/GameFixture.h"
 

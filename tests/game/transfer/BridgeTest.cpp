@@ -1,8 +1,8 @@
 #include "base/Numbers.h"
-#include "game/backgroundtransfer/BTDownloadTask.h"
-#include "game/backgroundtransfer/BackgroundTransfer.h"
+#include "game/transfer/BTDownloadTask.h"
+#include "game/transfer/BackgroundTransfer.h"
 #include "game/model/ArtModel.h"
-#include "game/utils/LocalStorage.h"
+#include "game/transfer/LocalStorage.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedTransfer.h"
 

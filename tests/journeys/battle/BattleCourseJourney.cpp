@@ -2,10 +2,10 @@
 #include "game/features/battle/events/BattleEndEvents.h"
 #include "game/features/battle/models/BattleRewardData.h"
 #include "game/model/cards/CharacterCard.h"
-#include "game/viewlayer/assetmanagers/AssetPacks.h"
-#include "game/viewlayer/components/popup/battle/BattleGoToStorePopup.h"
-#include "game/viewlayer/components/popup/battle/DefeatPopup.h"
-#include "game/viewlayer/components/popup/battle/PVPProtectChoice.h"
+#include "game/ui/assets/AssetPacks.h"
+#include "game/features/battle/popups/BattleGoToStorePopup.h"
+#include "game/features/battle/popups/DefeatPopup.h"
+#include "game/features/battle/popups/PVPProtectChoice.h"
 #include "journeys/battle/BattleFixture.h"
 
 namespace tarrowind {

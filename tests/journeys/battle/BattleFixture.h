@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/context/EventBus.h"
-#include "game/features/battle/CharacterGraphic.h"
+#include "game/ui/controls/CharacterGraphic.h"
 #include "game/features/battle/events/BattleEvents.h"
 #include "game/features/battle/skills/SkillManager.h"
 #include "game/model/content/GameContent.h"

@@ -1,6 +1,6 @@
 #include "engine/context/EventBus.h"
 #include "engine/display/Stage.h"
-#include "game/application/AppInitEvent.h"
+#include "game/events/AppInitEvent.h"
 #include "game/utils/DeviceHelper.h"
 #include "platform/Platform.h"
 #include "platform/kits/PhoneKits.h"

@@ -2,7 +2,7 @@
 #include "base/Random.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/AccountManager.h"
-#include "game/viewlayer/components/popup/ErrorPopup.h"
+#include "game/ui/popups/ErrorPopup.h"
 #include "journeys/soak/SoakSettings.h"
 #include "journeys/soak/WayToTheMap.h"
 #include "platform/Platform.h"

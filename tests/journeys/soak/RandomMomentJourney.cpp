@@ -1,7 +1,7 @@
 #include "base/Random.h"
 #include "engine/animation/Scheduler.h"
 #include "engine/ui/PopUpManager.h"
-#include "game/application/GameMonitor.h"
+#include "game/core/GameMonitor.h"
 #include "journeys/soak/SoakSettings.h"
 #include "journeys/soak/Walk.h"
 #include "platform/Loop.h"

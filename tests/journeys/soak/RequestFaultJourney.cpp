@@ -1,8 +1,8 @@
 #include "engine/ui/PopUpManager.h"
-#include "game/debug/Debug.h"
+#include "game/core/Debug.h"
 #include "game/model/content/Localization.h"
-#include "game/viewlayer/components/popup/ErrorPopup.h"
-#include "game/viewlayer/components/popup/VersionUpgradePopup.h"
+#include "game/ui/popups/ErrorPopup.h"
+#include "game/ui/popups/VersionUpgradePopup.h"
 #include "journeys/soak/Walk.h"
 #include "support/driver/Journey.h"
 

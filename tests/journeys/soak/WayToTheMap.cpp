@@ -3,11 +3,11 @@
 #include "engine/display/Stage.h"
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/controls/TextInput.h"
-#include "game/application/GameMonitor.h"
+#include "game/core/GameMonitor.h"
 #include "game/features/battle/BattleService.h"
-#include "game/viewlayer/components/dialog/DialoguePanel.h"
-#include "game/viewlayer/components/menu/MenuContent.h"
-#include "game/viewlayer/components/menu/WorldMapLayer.h"
+#include "game/dialogue/DialoguePanel.h"
+#include "game/shell/menu/MenuContent.h"
+#include "game/features/worldmap/WorldMapLayer.h"
 #include "journeys/soak/Monkey.h"
 
 namespace tarrowind {

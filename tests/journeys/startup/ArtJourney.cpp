@@ -1,7 +1,7 @@
 #include "engine/context/EventBus.h"
 #include "game/events/LoadingEvents.h"
 #include "game/model/player/PlayerProfile.h"
-#include "game/utils/LocalStorage.h"
+#include "game/transfer/LocalStorage.h"
 #include "journeys/startup/StartUpFixture.h"
 #include "support/SampleAssets.h"
 #include "support/ScriptedTransfer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/viewlayer/components/popup/ErrorPopup.h"
+#include "game/ui/popups/ErrorPopup.h"
 #include "platform/Platform.h"
 #include "platform/Storage.h"
 #include "support/driver/Journey.h"

@@ -1,6 +1,6 @@
 #include "base/Random.h"
-#include "game/viewlayer/components/worldmap/WorldMap.h"
-#include "journeys/road/RoadFixture.h"
+#include "game/features/worldmap/WorldMap.h"
+#include "journeys/battle/road/RoadFixture.h"
 #include "platform/Platform.h"
 
 namespace tarrowind {

@@ -3,11 +3,11 @@
 #include "game/events/MapEvents.h"
 #include "game/features/battle/gestures/BattleSkillSelectLayer.h"
 #include "game/features/battle/hud/CharacterIcon.h"
-#include "game/viewlayer/components/popup/battle/BattleGoToStorePopup.h"
-#include "game/viewlayer/components/popup/currency/NotEnoughCurrencyPopup.h"
-#include "game/viewlayer/components/popup/currency/RefillStaminaPopup.h"
-#include "game/viewlayer/components/popup/map/UnlockLocationPopup.h"
-#include "journeys/road/RoadFixture.h"
+#include "game/features/battle/popups/BattleGoToStorePopup.h"
+#include "game/ui/popups/currency/NotEnoughCurrencyPopup.h"
+#include "game/ui/popups/currency/RefillStaminaPopup.h"
+#include "game/features/worldmap/popups/UnlockLocationPopup.h"
+#include "journeys/battle/road/RoadFixture.h"
 #include "support/driver/GestureSteps.h"
 
 namespace tarrowind {

@@ -1,6 +1,6 @@
 #include "support/driver/BattleRoadSteps.h"
 
-#include "game/application/GameMonitor.h"
+#include "game/core/GameMonitor.h"
 #include "game/events/DialogueEvent.h"
 #include "game/events/MapLocationEvent.h"
 #include "game/features/battle/BattleService.h"

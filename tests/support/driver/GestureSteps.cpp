@@ -3,7 +3,7 @@
 #include "base/Numbers.h"
 #include "engine/display/Stage.h"
 #include "game/features/battle/Character.h"
-#include "game/features/battle/CharacterGraphic.h"
+#include "game/ui/controls/CharacterGraphic.h"
 #include "game/features/battle/gestures/SkillDrawLayer.h"
 #include "game/features/battle/gestures/SkillPatternVO.h"
 

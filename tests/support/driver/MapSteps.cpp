@@ -1,7 +1,7 @@
 #include "support/driver/MapSteps.h"
 
 #include "game/events/MapEvents.h"
-#include "game/viewlayer/components/worldmap/LocationButtonContainer.h"
+#include "game/features/worldmap/LocationButtonContainer.h"
 #include "support/driver/Driver.h"
 
 namespace tarrowind {

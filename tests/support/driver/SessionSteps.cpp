@@ -1,7 +1,7 @@
 #include "support/driver/SessionSteps.h"
 
-#include "game/application/GameMonitor.h"
-#include "game/viewlayer/components/popup/ErrorPopup.h"
+#include "game/core/GameMonitor.h"
+#include "game/ui/popups/ErrorPopup.h"
 #include "platform/Loop.h"
 #include "proto/Account.h"
 #include "support/driver/Driver.h"

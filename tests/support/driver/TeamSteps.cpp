@@ -1,7 +1,7 @@
 #include "support/driver/TeamSteps.h"
 
 #include "game/model/cards/CharacterCard.h"
-#include "game/viewlayer/components/menu/team/tiles/CharacterProfileItemRenderer.h"
+#include "game/ui/tiles/CharacterProfileItemRenderer.h"
 
 namespace tarrowind {
 

@@ -1,7 +1,7 @@
 #include "engine/context/Injector.h"
 #include "game/application/configuration/Configuration.h"
 #include "game/clocks/ClockManager.h"
-#include "game/controller/dialogue/DialogueService.h"
+#include "game/dialogue/DialogueService.h"
 #include "game/features/battle/BattleLoadService.h"
 #include "game/features/battle/models/BattleModel.h"
 #include "game/model/AppRatingModel.h"

@@ -1,11 +1,11 @@
 #include "engine/context/Injector.h"
 #include "game/application/configuration/Configuration.h"
 #include "game/features/battle/BattleService.h"
-#include "game/model/notifications/NotificationManager.h"
+#include "game/services/notifications/NotificationManager.h"
 #include "game/services/DeltaDNAAnalyticsService.h"
 #include "game/services/FacebookService.h"
-#include "game/services/PvPServices.h"
-#include "game/services/ReactivateMonitorService.h"
+#include "game/features/arena/PvPServices.h"
+#include "game/shell/ReactivateMonitorService.h"
 
 namespace tarrowind {
 

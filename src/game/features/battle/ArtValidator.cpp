@@ -1,8 +1,8 @@
 #include "game/features/battle/ArtValidator.h"
 
-#include "game/debug/Debug.h"
+#include "game/core/Debug.h"
 #include "game/features/battle/Character.h"
-#include "game/features/battle/CharacterGraphic.h"
+#include "game/ui/controls/CharacterGraphic.h"
 #include "game/model/cards/CharacterCard.h"
 
 namespace tarrowind {

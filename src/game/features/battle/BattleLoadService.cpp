@@ -1,9 +1,9 @@
 #include "game/features/battle/BattleLoadService.h"
 
-#include "game/debug/Debug.h"
+#include "game/core/Debug.h"
 #include "game/features/battle/Character.h"
 #include "game/features/battle/models/BattleModel.h"
-#include "game/viewlayer/assetmanagers/AssetPacks.h"
+#include "game/ui/assets/AssetPacks.h"
 #include "platform/Timers.h"
 
 namespace tarrowind {

@@ -2,7 +2,7 @@
 
 #include "engine/display/Container.h"
 #include "engine/movies/Movie.h"
-#include "game/features/battle/ParticleSimulationObject.h"
+#include "game/ui/controls/ParticleSimulationObject.h"
 #include "game/utils/DeviceHelper.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "game/model/cards/RaceEnum.h"
 
-#include "game/debug/Debug.h"
+#include "game/core/Debug.h"
 
 #include <algorithm>
 #include <array>

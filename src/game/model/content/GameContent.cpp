@@ -1,14 +1,14 @@
 #include "game/model/content/GameContent.h"
 
 #include "base/Unicode.h"
-#include "game/application/Constants.h"
-#include "game/debug/Debug.h"
+#include "game/core/Constants.h"
+#include "game/core/Debug.h"
 #include "game/model/cards/LeaderSkillVO.h"
 #include "game/model/cards/Skill.h"
 #include "game/model/content/LeaderBoardRankData.h"
 #include "game/model/shop/ShopProduct.h"
 #include "game/model/tutorial/TutorialModel.h"
-#include "game/utils/LocalStorage.h"
+#include "game/transfer/LocalStorage.h"
 #include "proto/GameContent.h"
 #include "rules/CardGrowth.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/application/SingletonBase.h"
+#include "game/core/SingletonBase.h"
 #include "game/model/cards/RaceEnum.h"
 #include "game/model/content/TextTables.h"
 #include "proto/Forward.h"

@@ -1,6 +1,6 @@
 #include "game/model/content/LeaderBoardRankData.h"
 
-#include "game/debug/Debug.h"
+#include "game/core/Debug.h"
 #include "game/model/content/GameContent.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "game/model/content/TextTables.h"
 
-#include "game/debug/Debug.h"
+#include "game/core/Debug.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
 #include "game/model/player/AccountManager.h"
 
-#include "game/application/Constants.h"
+#include "game/core/Constants.h"
 #include "game/model/player/GamePlayer.h"
-#include "game/utils/LocalStorage.h"
+#include "game/transfer/LocalStorage.h"
 
 namespace tarrowind {
 

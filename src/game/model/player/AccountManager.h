@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Signal.h"
-#include "game/application/SingletonBase.h"
+#include "game/core/SingletonBase.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "game/model/shop/TimeProductPackage.h"
 
-#include "game/model/GameClock.h"
+#include "game/clocks/GameClock.h"
 
 namespace tarrowind {
 

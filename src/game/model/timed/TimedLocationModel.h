@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/context/Actor.h"
-#include "game/application/SingletonBase.h"
+#include "game/core/SingletonBase.h"
 #include "game/model/timed/TimedLocationVO.h"
 
 namespace tarrowind {

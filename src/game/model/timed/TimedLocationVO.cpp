@@ -1,6 +1,6 @@
 #include "game/model/timed/TimedLocationVO.h"
 
-#include "game/debug/Debug.h"
+#include "game/core/Debug.h"
 #include "game/model/content/Localization.h"
 #include "proto/Locations.h"
 #include "proto/TimedLocations.h"

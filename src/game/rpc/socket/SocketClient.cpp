@@ -1,8 +1,8 @@
 #include "game/rpc/socket/SocketClient.h"
 
 #include "base/Unicode.h"
-#include "game/application/Constants.h"
-#include "game/debug/Debug.h"
+#include "game/core/Constants.h"
+#include "game/core/Debug.h"
 #include "game/rpc/socket/SocketGatewayClientEncoder.h"
 #include "game/rpc/socket/SocketReader.h"
 #include "platform/net/TcpSocket.h"

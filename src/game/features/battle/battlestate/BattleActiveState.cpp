@@ -6,7 +6,7 @@
 #include "game/features/battle/tarot/BaseTarotService.h"
 #include "game/model/cards/TarotCard.h"
 #include "game/rpc/RequestManager.h"
-#include "game/rpc/commands/audits/BattleAudits.h"
+#include "game/model/audits/BattleAudits.h"
 
 namespace tarrowind {
 

@@ -1,6 +1,6 @@
 #include "game/features/battle/battlestate/BattleDefeatState.h"
 
-#include "game/application/Constants.h"
+#include "game/core/Constants.h"
 #include "game/features/battle/BattleService.h"
 #include "game/features/battle/Character.h"
 #include "game/features/battle/events/BattleEndEvents.h"
@@ -9,11 +9,11 @@
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/PlayerProfile.h"
 #include "game/rpc/RequestManager.h"
-#include "game/rpc/commands/audits/BattleAudits.h"
+#include "game/model/audits/BattleAudits.h"
 #include "game/utils/StringUtils.h"
-#include "game/viewlayer/components/popup/battle/BattleGoToStorePopup.h"
-#include "game/viewlayer/components/popup/battle/BattleStorePopup.h"
-#include "game/viewlayer/components/popup/battle/DefeatPopup.h"
+#include "game/features/battle/popups/BattleGoToStorePopup.h"
+#include "game/ui/popups/currency/BattleStorePopup.h"
+#include "game/features/battle/popups/DefeatPopup.h"
 
 namespace tarrowind {
 

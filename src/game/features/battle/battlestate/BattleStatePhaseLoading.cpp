@@ -2,7 +2,7 @@
 
 #include "engine/animation/Scheduler.h"
 #include "engine/movies/Movie.h"
-#include "game/controller/dialogue/DialogueCheckTasks.h"
+#include "game/dialogue/DialogueCheckTasks.h"
 #include "game/features/battle/BattleLoadService.h"
 #include "game/features/battle/BattleService.h"
 #include "game/features/battle/Character.h"
@@ -12,7 +12,7 @@
 #include "game/model/content/GameContent.h"
 #include "game/tasks/BatchCommand.h"
 #include "game/tasks/GenericTasks.h"
-#include "game/viewlayer/assetmanagers/AssetPacks.h"
+#include "game/ui/assets/AssetPacks.h"
 #include "proto/GameContent.h"
 
 #include <cmath>

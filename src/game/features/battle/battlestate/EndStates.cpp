@@ -8,8 +8,8 @@
 #include "game/features/battle/tasks/ExitBattleEventTrackTask.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/PlayerProfile.h"
-#include "game/viewlayer/components/popup/battle/PVPMasterPopUp.h"
-#include "game/viewlayer/components/popup/battle/PVPProtectChoice.h"
+#include "game/features/battle/popups/PVPMasterPopUp.h"
+#include "game/features/battle/popups/PVPProtectChoice.h"
 
 namespace tarrowind {
 

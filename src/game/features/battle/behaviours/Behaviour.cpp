@@ -1,7 +1,7 @@
 #include "game/features/battle/behaviours/Behaviour.h"
 
 #include "game/model/cards/CharacterCard.h"
-#include "game/viewlayer/assetmanagers/AssetPacks.h"
+#include "game/ui/assets/AssetPacks.h"
 
 namespace tarrowind {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/features/battle/Character.h"
-#include "game/features/battle/CharacterGraphic.h"
+#include "game/ui/controls/CharacterGraphic.h"
 
 namespace tarrowind {
 

@@ -2,7 +2,7 @@
 
 #include "game/features/battle/models/RangedAttacks.h"
 #include "game/model/cards/JobEnum.h"
-#include "game/utils/audioHelper/AudioHelper.h"
+#include "game/ui/audio/AudioHelper.h"
 
 namespace tarrowind {
 

@@ -1,7 +1,7 @@
 #include "game/features/battle/commands/BattleCheckCurrencyCommand.h"
 
 #include "engine/ui/PopUpManager.h"
-#include "game/debug/Debug.h"
+#include "game/core/Debug.h"
 #include "game/events/BattleResultEvents.h"
 #include "game/events/BuyEnergyEvent.h"
 #include "game/events/EnergyRefillEvent.h"
@@ -13,9 +13,9 @@
 #include "game/model/player/GamePlayer.h"
 #include "game/model/player/Stamina.h"
 #include "game/utils/StringUtils.h"
-#include "game/viewlayer/components/popup/battle/BattleGoToStorePopup.h"
-#include "game/viewlayer/components/popup/battle/BattleStorePopup.h"
-#include "game/viewlayer/components/popup/currency/RefillStaminaPopup.h"
+#include "game/features/battle/popups/BattleGoToStorePopup.h"
+#include "game/ui/popups/currency/BattleStorePopup.h"
+#include "game/ui/popups/currency/RefillStaminaPopup.h"
 
 namespace tarrowind {
 

@@ -10,7 +10,7 @@
 #include "game/features/battle/tasks/UnloadBattleTask.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
-#include "game/tasks/BattleMusicTasks.h"
+#include "game/features/battle/BattleMusicTasks.h"
 #include "game/tasks/GenericTasks.h"
 
 namespace tarrowind {

@@ -8,7 +8,7 @@
 #include "game/features/battle/tasks/BattleUsageEvents.h"
 #include "game/features/battle/tasks/EnterMapLocationAsyncTask.h"
 #include "game/features/battle/tasks/StartFightCommand.h"
-#include "game/viewlayer/assetmanagers/AssetPacks.h"
+#include "game/ui/assets/AssetPacks.h"
 #include "proto/Operations.h"
 
 namespace tarrowind {

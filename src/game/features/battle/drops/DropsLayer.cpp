@@ -4,7 +4,7 @@
 #include "engine/display/Image.h"
 #include "engine/ui/controls/Label.h"
 #include "game/features/battle/Character.h"
-#include "game/features/battle/CharacterGraphic.h"
+#include "game/ui/controls/CharacterGraphic.h"
 #include "game/features/battle/drops/DropAnimator.h"
 #include "game/features/battle/tarot/cards/EmpressTarotService.h"
 #include "game/model/cards/TarotCard.h"
@@ -13,10 +13,10 @@
 #include "game/model/player/PlayerProfile.h"
 #include "game/utils/AnimationClockController.h"
 #include "game/utils/DeviceHelper.h"
-#include "game/utils/FontHelper.h"
-#include "game/utils/TextRenderUtils.h"
-#include "game/viewlayer/assetmanagers/AssetPacks.h"
-#include "game/viewlayer/assetmanagers/ExtendedAssetManager.h"
+#include "game/ui/FontHelper.h"
+#include "game/ui/TextRenderUtils.h"
+#include "game/ui/assets/AssetPacks.h"
+#include "game/ui/assets/ExtendedAssetManager.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/viewlayer/components/SpriteBase.h"
+#include "game/ui/SpriteBase.h"
 #include "proto/Forward.h"
 
 #include <vector>

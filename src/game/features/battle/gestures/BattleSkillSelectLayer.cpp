@@ -7,13 +7,13 @@
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/layout/LayoutData.h"
 #include "game/features/battle/Character.h"
-#include "game/features/battle/CharacterGraphic.h"
+#include "game/ui/controls/CharacterGraphic.h"
 #include "game/model/content/Localization.h"
-#include "game/utils/FontHelper.h"
+#include "game/ui/FontHelper.h"
 #include "game/utils/StringUtils.h"
-#include "game/utils/TextRenderUtils.h"
-#include "game/viewlayer/assetmanagers/AssetPacks.h"
-#include "game/viewlayer/assetmanagers/ExtendedAssetManager.h"
+#include "game/ui/TextRenderUtils.h"
+#include "game/ui/assets/AssetPacks.h"
+#include "game/ui/assets/ExtendedAssetManager.h"
 
 #include <fmt/format.h>
 

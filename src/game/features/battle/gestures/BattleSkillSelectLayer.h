@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/features/battle/Characters.h"
-#include "game/viewlayer/components/SpriteBase.h"
+#include "game/ui/SpriteBase.h"
 
 namespace tarrowind {
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Scheduler.h"
 #include "game/features/battle/Character.h"
-#include "game/features/battle/CharacterGraphic.h"
+#include "game/ui/controls/CharacterGraphic.h"
 #include "game/features/battle/events/SkillEvents.h"
 #include "game/features/battle/models/BattleModel.h"
 

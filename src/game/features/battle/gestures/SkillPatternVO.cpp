@@ -1,7 +1,7 @@
 #include "game/features/battle/gestures/SkillPatternVO.h"
 
 #include "base/Random.h"
-#include "game/debug/Debug.h"
+#include "game/core/Debug.h"
 #include "game/features/battle/gestures/UnistrokeRecognizer.h"
 #include "platform/Platform.h"
 #include "rules/GesturePatterns.h"

@@ -5,10 +5,10 @@
 #include "engine/ui/controls/Button.h"
 #include "game/model/content/Localization.h"
 #include "game/utils/AnimationClockController.h"
-#include "game/utils/FontHelper.h"
-#include "game/utils/TextRenderUtils.h"
-#include "game/viewlayer/assetmanagers/AssetPacks.h"
-#include "game/viewlayer/assetmanagers/ExtendedAssetManager.h"
+#include "game/ui/FontHelper.h"
+#include "game/ui/TextRenderUtils.h"
+#include "game/ui/assets/AssetPacks.h"
+#include "game/ui/assets/ExtendedAssetManager.h"
 
 namespace tarrowind {
 

@@ -5,9 +5,9 @@
 #include "game/utils/AnimationClockController.h"
 #include "game/utils/DeviceHelper.h"
 #include "game/utils/MathUtil.h"
-#include "game/viewlayer/assetmanagers/AssetPacks.h"
-#include "game/viewlayer/assetmanagers/ExtendedAssetManager.h"
-#include "game/viewlayer/components/controls/CustomImageLoader.h"
+#include "game/ui/assets/AssetPacks.h"
+#include "game/ui/assets/ExtendedAssetManager.h"
+#include "game/ui/controls/CustomImageLoader.h"
 
 namespace tarrowind {
 

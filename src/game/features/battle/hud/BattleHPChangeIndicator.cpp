@@ -2,9 +2,9 @@
 
 #include "base/Numbers.h"
 #include "engine/text/TextBlock.h"
-#include "game/debug/Debug.h"
+#include "game/core/Debug.h"
 #include "game/utils/AnimationClockController.h"
-#include "game/utils/FontHelper.h"
+#include "game/ui/FontHelper.h"
 #include "game/utils/MathUtil.h"
 
 #include <cmath>

@@ -8,11 +8,11 @@
 #include "game/model/player/GamePlayer.h"
 #include "game/utils/AnimationClockController.h"
 #include "game/utils/DeviceHelper.h"
-#include "game/utils/FontHelper.h"
-#include "game/utils/TextRenderUtils.h"
-#include "game/utils/audioHelper/AudioHelper.h"
-#include "game/viewlayer/components/controls/ToggleSwitchWithLabel.h"
-#include "game/viewlayer/components/popup/ConfirmOrCancelPopup.h"
+#include "game/ui/FontHelper.h"
+#include "game/ui/TextRenderUtils.h"
+#include "game/ui/audio/AudioHelper.h"
+#include "game/ui/controls/ToggleSwitchWithLabel.h"
+#include "game/ui/popups/ConfirmOrCancelPopup.h"
 
 namespace tarrowind {
 

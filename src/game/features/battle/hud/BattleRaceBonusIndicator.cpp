@@ -4,9 +4,9 @@
 #include "engine/display/Image.h"
 #include "game/features/battle/Character.h"
 #include "game/model/cards/CharacterCard.h"
-#include "game/viewlayer/assetmanagers/AssetPacks.h"
-#include "game/viewlayer/assetmanagers/ExtendedAssetManager.h"
-#include "game/viewlayer/components/controls/cards/RaceSymbol.h"
+#include "game/ui/assets/AssetPacks.h"
+#include "game/ui/assets/ExtendedAssetManager.h"
+#include "game/ui/controls/cards/RaceSymbol.h"
 
 namespace tarrowind {
 

@@ -8,8 +8,8 @@
 #include "game/features/battle/Character.h"
 #include "game/model/cards/CharacterCard.h"
 #include "game/model/cards/Skill.h"
-#include "game/viewlayer/assetmanagers/AssetPacks.h"
-#include "game/viewlayer/assetmanagers/ExtendedAssetManager.h"
+#include "game/ui/assets/AssetPacks.h"
+#include "game/ui/assets/ExtendedAssetManager.h"
 
 namespace tarrowind {
 

@@ -2,8 +2,8 @@
 
 #include "engine/display/Image.h"
 #include "engine/ui/controls/Button.h"
-#include "game/viewlayer/assetmanagers/AssetPacks.h"
-#include "game/viewlayer/assetmanagers/ExtendedAssetManager.h"
+#include "game/ui/assets/AssetPacks.h"
+#include "game/ui/assets/ExtendedAssetManager.h"
 
 namespace tarrowind {
 

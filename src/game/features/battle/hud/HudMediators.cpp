@@ -3,7 +3,7 @@
 #include "game/features/battle/events/BattleEvents.h"
 #include "game/features/battle/events/SkillEvents.h"
 #include "game/features/battle/models/BattleModel.h"
-#include "game/viewlayer/components/tutorial/SkillAttackTutorial.h"
+#include "game/shell/tutorial/SkillAttackTutorial.h"
 
 namespace tarrowind {
 

@@ -1,13 +1,13 @@
 #include "game/features/battle/hud/SkillBar.h"
 
 #include "engine/animation/Scheduler.h"
-#include "game/application/Constants.h"
+#include "game/core/Constants.h"
 #include "game/features/battle/BattleService.h"
 #include "game/features/battle/Character.h"
 #include "game/features/battle/events/SkillEvents.h"
 #include "game/features/battle/hud/CharacterIcon.h"
 #include "game/features/battle/skills/SkillManager.h"
-#include "game/viewlayer/components/tutorial/Tutorial.h"
+#include "game/shell/tutorial/Tutorial.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "game/features/battle/models/BattleModel.h"
 
 #include "engine/display/Container.h"
-#include "game/debug/Debug.h"
+#include "game/core/Debug.h"
 #include "game/features/battle/Character.h"
 #include "game/features/battle/models/BattleRewardData.h"
 #include "game/model/cards/CharacterCard.h"

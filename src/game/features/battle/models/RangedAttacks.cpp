@@ -1,10 +1,10 @@
 #include "game/features/battle/models/RangedAttacks.h"
 
-#include "game/debug/Debug.h"
+#include "game/core/Debug.h"
 #include "game/features/battle/Character.h"
 #include "game/features/battle/skills/SkillManager.h"
 #include "game/model/cards/CharacterCard.h"
-#include "game/utils/audioHelper/AudioHelper.h"
+#include "game/ui/audio/AudioHelper.h"
 
 namespace tarrowind {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/features/battle/ParticleSimulationObject.h"
+#include "game/ui/controls/ParticleSimulationObject.h"
 #include "game/features/battle/models/IProjectile.h"
 
 #include <functional>

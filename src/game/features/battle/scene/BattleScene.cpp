@@ -2,11 +2,11 @@
 
 #include "engine/display/Touch.h"
 #include "engine/ui/layout/LayoutData.h"
-#include "game/application/Constants.h"
+#include "game/core/Constants.h"
 #include "game/events/TutorialEvents.h"
 #include "game/features/battle/BattleService.h"
 #include "game/features/battle/Character.h"
-#include "game/features/battle/CharacterGraphic.h"
+#include "game/ui/controls/CharacterGraphic.h"
 #include "game/features/battle/drops/DropsLayer.h"
 #include "game/features/battle/gestures/BattleSkillSelectLayer.h"
 #include "game/features/battle/gestures/SkillDrawLayer.h"
@@ -21,9 +21,9 @@
 #include "game/features/battle/tarot/BattleTarotLayer.h"
 #include "game/utils/AnimationClockController.h"
 #include "game/utils/DeviceHelper.h"
-#include "game/utils/LocalStorage.h"
-#include "game/viewlayer/components/tutorial/Tutorial.h"
-#include "game/viewlayer/components/worldmap/TileMap.h"
+#include "game/transfer/LocalStorage.h"
+#include "game/shell/tutorial/Tutorial.h"
+#include "game/ui/TileMap.h"
 
 namespace tarrowind {
 

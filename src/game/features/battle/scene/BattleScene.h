@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/features/battle/battlestate/BattleStateExtra.h"
-#include "game/viewlayer/components/SceneBase.h"
+#include "game/ui/SceneBase.h"
 
 namespace tarrowind {
 

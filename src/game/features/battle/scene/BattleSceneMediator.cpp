@@ -3,7 +3,7 @@
 #include "game/events/TutorialEvents.h"
 #include "game/features/battle/events/BattleEvents.h"
 #include "game/features/battle/events/SkillEvents.h"
-#include "game/utils/LocalStorage.h"
+#include "game/transfer/LocalStorage.h"
 
 namespace tarrowind {
 

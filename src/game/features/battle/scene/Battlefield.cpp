@@ -2,15 +2,15 @@
 
 #include "base/Numbers.h"
 #include "game/features/battle/Character.h"
-#include "game/features/battle/CharacterGraphic.h"
+#include "game/ui/controls/CharacterGraphic.h"
 #include "game/features/battle/events/BattleEvents.h"
 #include "game/features/battle/models/BattleModel.h"
 #include "game/utils/AnimationClockController.h"
 #include "game/utils/DeviceHelper.h"
-#include "game/utils/audioHelper/AudioHelper.h"
-#include "game/viewlayer/assetmanagers/AssetPacks.h"
-#include "game/viewlayer/assetmanagers/ExtendedAssetManager.h"
-#include "game/viewlayer/components/worldmap/TileMap.h"
+#include "game/ui/audio/AudioHelper.h"
+#include "game/ui/assets/AssetPacks.h"
+#include "game/ui/assets/ExtendedAssetManager.h"
+#include "game/ui/TileMap.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 #include "engine/movies/Movie.h"
 #include "game/model/content/GameContent.h"
 #include "game/utils/AnimationClockController.h"
-#include "game/viewlayer/assetmanagers/AssetPacks.h"
-#include "game/viewlayer/assetmanagers/ExtendedAssetManager.h"
+#include "game/ui/assets/AssetPacks.h"
+#include "game/ui/assets/ExtendedAssetManager.h"
 
 namespace tarrowind {
 

@@ -7,8 +7,8 @@
 #include "game/model/cards/CharacterCard.h"
 #include "game/model/cards/Skill.h"
 #include "game/rpc/RequestManager.h"
-#include "game/rpc/commands/audits/BattleAudits.h"
-#include "game/viewlayer/assetmanagers/AssetPacks.h"
+#include "game/model/audits/BattleAudits.h"
+#include "game/ui/assets/AssetPacks.h"
 
 #include <algorithm>
 

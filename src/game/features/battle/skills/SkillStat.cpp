@@ -1,6 +1,6 @@
 #include "game/features/battle/skills/SkillStat.h"
 
-#include "game/debug/Debug.h"
+#include "game/core/Debug.h"
 #include "game/features/battle/Character.h"
 #include "game/model/cards/Skill.h"
 

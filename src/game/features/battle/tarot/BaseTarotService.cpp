@@ -1,18 +1,18 @@
 #include "game/features/battle/tarot/BaseTarotService.h"
 
-#include "game/debug/Debug.h"
+#include "game/core/Debug.h"
 #include "game/features/battle/BattleService.h"
 #include "game/features/battle/Character.h"
-#include "game/features/battle/ParticleSimulationObject.h"
+#include "game/ui/controls/ParticleSimulationObject.h"
 #include "game/features/battle/events/SkillEvents.h"
 #include "game/features/battle/events/TarotEvents.h"
 #include "game/features/battle/models/BattleModel.h"
 #include "game/rpc/RequestManager.h"
-#include "game/rpc/commands/audits/BattleAudits.h"
+#include "game/model/audits/BattleAudits.h"
 #include "game/utils/AnimationClockController.h"
 #include "game/utils/ArrayUtil.h"
 #include "game/utils/DeviceHelper.h"
-#include "game/viewlayer/assetmanagers/ExtendedAssetManager.h"
+#include "game/ui/assets/ExtendedAssetManager.h"
 #include "rules/formula/FormulaExpression.h"
 
 #include <algorithm>

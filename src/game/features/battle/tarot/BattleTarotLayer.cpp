@@ -10,7 +10,7 @@
 #include "game/model/player/PlayerProfile.h"
 #include "game/utils/AnimationClockController.h"
 #include "game/utils/DeviceHelper.h"
-#include "game/viewlayer/assetmanagers/AssetPacks.h"
+#include "game/ui/assets/AssetPacks.h"
 
 namespace tarrowind {
 

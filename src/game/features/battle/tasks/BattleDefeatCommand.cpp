@@ -1,6 +1,6 @@
 #include "game/features/battle/tasks/BattleDefeatCommand.h"
 
-#include "game/controller/dialogue/DialogueCheckTasks.h"
+#include "game/dialogue/DialogueCheckTasks.h"
 #include "game/events/SceneEvents.h"
 #include "game/events/SceneTransferCompleteEvent.h"
 #include "game/features/battle/models/BattleModel.h"
@@ -8,7 +8,7 @@
 #include "game/features/battle/tasks/ExitPvPAsyncTask.h"
 #include "game/features/battle/tasks/LoadWorldMapAsyncTask.h"
 #include "game/features/battle/tasks/UnloadBattleTask.h"
-#include "game/tasks/BattleMusicTasks.h"
+#include "game/features/battle/BattleMusicTasks.h"
 #include "game/tasks/GenericTasks.h"
 
 namespace tarrowind {

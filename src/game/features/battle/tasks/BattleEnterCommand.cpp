@@ -1,6 +1,6 @@
 #include "game/features/battle/tasks/BattleEnterCommand.h"
 
-#include "game/debug/Debug.h"
+#include "game/core/Debug.h"
 #include "game/events/SceneEvents.h"
 #include "game/features/battle/tasks/BattleLoadCommand.h"
 #include "game/features/battle/tasks/EnterMapLocationAsyncTask.h"
@@ -9,7 +9,7 @@
 #include "game/features/battle/tasks/StartFightCommand.h"
 #include "game/model/RuleErrors.h"
 #include "game/tasks/GenericTasks.h"
-#include "game/utils/audioHelper/AudioHelper.h"
+#include "game/ui/audio/AudioHelper.h"
 
 namespace tarrowind {
 

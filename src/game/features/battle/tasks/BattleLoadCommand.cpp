@@ -3,7 +3,7 @@
 #include "game/events/SceneEvents.h"
 #include "game/events/SceneTransferCompleteEvent.h"
 #include "game/tasks/GenericTasks.h"
-#include "game/viewlayer/assetmanagers/AssetPacks.h"
+#include "game/ui/assets/AssetPacks.h"
 
 namespace tarrowind {
 

@@ -1,6 +1,6 @@
 #include "game/features/battle/tasks/BattleUsageEvents.h"
 
-#include "game/application/Constants.h"
+#include "game/core/Constants.h"
 #include "game/model/cards/TarotCard.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"

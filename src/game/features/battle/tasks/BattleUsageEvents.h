@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/utils/EventTracker.h"
+#include "game/services/EventTracker.h"
 
 namespace tarrowind {
 

@@ -1,12 +1,12 @@
 #include "game/features/battle/tasks/EnterMapLocationAsyncTask.h"
 
 #include "engine/ui/PopUpManager.h"
-#include "game/application/Constants.h"
-#include "game/debug/Debug.h"
+#include "game/core/Constants.h"
+#include "game/core/Debug.h"
 #include "game/events/MenuEvents.h"
 #include "game/features/battle/models/BattleModel.h"
 #include "game/features/battle/tasks/BattleUsageEvents.h"
-#include "game/model/GameClock.h"
+#include "game/clocks/GameClock.h"
 #include "game/model/RuleErrors.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/content/Localization.h"
@@ -14,8 +14,8 @@
 #include "game/model/player/GamePlayer.h"
 #include "game/model/timed/TimedLocationModel.h"
 #include "game/rpc/RequestManager.h"
-#include "game/rpc/commands/LocationCommands.h"
-#include "game/viewlayer/components/popup/ErrorPopup.h"
+#include "game/model/requests/LocationCommands.h"
+#include "game/ui/popups/ErrorPopup.h"
 #include "proto/Operations.h"
 
 namespace tarrowind {

@@ -4,7 +4,7 @@
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/rpc/RequestManager.h"
-#include "game/rpc/commands/LocationCommands.h"
+#include "game/model/requests/LocationCommands.h"
 #include "proto/Operations.h"
 
 namespace tarrowind {

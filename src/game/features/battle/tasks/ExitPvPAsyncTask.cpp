@@ -1,12 +1,12 @@
 #include "game/features/battle/tasks/ExitPvPAsyncTask.h"
 
-#include "game/debug/Debug.h"
+#include "game/core/Debug.h"
 #include "game/events/PvPEvents.h"
 #include "game/features/battle/models/BattleModel.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/rpc/RequestManager.h"
-#include "game/rpc/commands/LocationCommands.h"
+#include "game/model/requests/LocationCommands.h"
 #include "proto/Operations.h"
 
 namespace tarrowind {

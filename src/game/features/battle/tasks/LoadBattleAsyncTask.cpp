@@ -2,13 +2,13 @@
 
 #include "engine/display/Container.h"
 #include "engine/render/Texture.h"
-#include "game/debug/Debug.h"
-#include "game/events/BattleLoadEvent.h"
+#include "game/core/Debug.h"
+#include "game/features/battle/events/BattleLoadEvent.h"
 #include "game/features/battle/Character.h"
 #include "game/features/battle/models/BattleModel.h"
 #include "game/utils/DeviceHelper.h"
-#include "game/utils/audioHelper/AudioHelper.h"
-#include "game/viewlayer/assetmanagers/AssetPacks.h"
+#include "game/ui/audio/AudioHelper.h"
+#include "game/ui/assets/AssetPacks.h"
 #include "platform/Timers.h"
 
 namespace tarrowind {

@@ -1,6 +1,6 @@
 #include "game/features/battle/tasks/LoadWorldMapAsyncTask.h"
 
-#include "game/viewlayer/assetmanagers/AssetPacks.h"
+#include "game/ui/assets/AssetPacks.h"
 
 namespace tarrowind {
 

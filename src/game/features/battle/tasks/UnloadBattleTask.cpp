@@ -2,8 +2,8 @@
 
 #include "game/features/battle/BattleService.h"
 #include "game/features/battle/models/BattleModel.h"
-#include "game/utils/audioHelper/AudioHelper.h"
-#include "game/viewlayer/assetmanagers/AssetPacks.h"
+#include "game/ui/audio/AudioHelper.h"
+#include "game/ui/assets/AssetPacks.h"
 
 namespace tarrowind {
 

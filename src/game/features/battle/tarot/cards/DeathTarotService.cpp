@@ -1,8 +1,8 @@
 #include "game/features/battle/tarot/cards/DeathTarotService.h"
 
-#include "game/debug/Debug.h"
+#include "game/core/Debug.h"
 #include "game/features/battle/Character.h"
-#include "game/features/battle/ParticleSimulationObject.h"
+#include "game/ui/controls/ParticleSimulationObject.h"
 #include "game/model/cards/CharacterCard.h"
 #include "game/utils/ArrayUtil.h"
 

@@ -1,7 +1,7 @@
 #include "game/features/battle/tarot/cards/FoolTarotService.h"
 
 #include "base/Random.h"
-#include "game/debug/Debug.h"
+#include "game/core/Debug.h"
 #include "game/features/battle/Character.h"
 #include "game/model/cards/CharacterCard.h"
 #include "platform/Platform.h"

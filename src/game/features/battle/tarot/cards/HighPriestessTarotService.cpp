@@ -1,6 +1,6 @@
 #include "game/features/battle/tarot/cards/HighPriestessTarotService.h"
 
-#include "game/debug/Debug.h"
+#include "game/core/Debug.h"
 #include "game/features/battle/Character.h"
 #include "game/features/battle/models/BattleModel.h"
 

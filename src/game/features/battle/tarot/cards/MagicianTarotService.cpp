@@ -1,6 +1,6 @@
 #include "game/features/battle/tarot/cards/MagicianTarotService.h"
 
-#include "game/debug/Debug.h"
+#include "game/core/Debug.h"
 #include "game/features/battle/Character.h"
 
 namespace tarrowind {

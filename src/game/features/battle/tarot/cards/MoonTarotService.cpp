@@ -1,9 +1,9 @@
 #include "game/features/battle/tarot/cards/MoonTarotService.h"
 
-#include "game/debug/Debug.h"
+#include "game/core/Debug.h"
 #include "game/features/battle/BattleService.h"
 #include "game/features/battle/Character.h"
-#include "game/features/battle/ParticleSimulationObject.h"
+#include "game/ui/controls/ParticleSimulationObject.h"
 #include "game/features/battle/models/BattleModel.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "game/features/battle/tarot/cards/StrengthTarotService.h"
 
-#include "game/debug/Debug.h"
+#include "game/core/Debug.h"
 #include "game/features/battle/Character.h"
 #include "rules/formula/FormulaExpression.h"
 

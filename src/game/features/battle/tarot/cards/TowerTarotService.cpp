@@ -1,6 +1,6 @@
 #include "game/features/battle/tarot/cards/TowerTarotService.h"
 
-#include "game/debug/Debug.h"
+#include "game/core/Debug.h"
 #include "game/features/battle/BattleService.h"
 #include "game/features/battle/Character.h"
 #include "game/features/battle/events/TarotEvents.h"

@@ -8,9 +8,9 @@
 #include "game/model/content/Localization.h"
 #include "game/utils/AnimationClockController.h"
 #include "game/utils/DeviceHelper.h"
-#include "game/utils/TextRenderUtils.h"
-#include "game/viewlayer/assetmanagers/DynamicAssets.h"
-#include "game/viewlayer/components/controls/CustomImageLoader.h"
+#include "game/ui/TextRenderUtils.h"
+#include "game/ui/assets/DynamicAssets.h"
+#include "game/ui/controls/CustomImageLoader.h"
 
 namespace tarrowind {
 namespace {

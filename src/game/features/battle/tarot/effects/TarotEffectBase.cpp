@@ -3,7 +3,7 @@
 #include "engine/movies/Movie.h"
 #include "game/utils/AnimationClockController.h"
 #include "game/utils/DeviceHelper.h"
-#include "game/viewlayer/assetmanagers/ExtendedAssetManager.h"
+#include "game/ui/assets/ExtendedAssetManager.h"
 
 namespace tarrowind {
 

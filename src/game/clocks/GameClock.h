@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/core/SingletonBase.h"
+
+#include <chrono>
+
+namespace tarrowind {
+
+/// The server's time: that of the last reply, plus what the device's clock has counted since.
+class GameClock : public SingletonBase<GameClock> {
+public:
+    GameClock();
+
+    bool initialized() const { return _initialized; }
+    void syncWithServerTime(double serverTime);
+
+    /// Milliseconds since 1970. Both throw before the first reply.
+    double serverTime() const;
+    std::chrono::sys_time<std::chrono::milliseconds> serverDate() const;
+
+    /// How far the world map's 15-minute day has gone, from 0 to below 1.
+    double inGameTime() const;
+
+private:
+    static constexpr double DAY_LENGTH = 900'000;
+    static constexpr double TIME_OF_DAY_AT_START = 360'000;
+
+    double _serverTimeAtSync = 0;
+    double _deviceTimeAtSync = 0;
+    double _dayOffset;
+    bool _initialized = false;
+};
+
+} // namespace tarrowind

@@ -1,0 +1,27 @@
+#include "game/dialogue/DialogueCheckTasks.h"
+
+#include "game/events/DialogueEvent.h"
+
+namespace tarrowind {
+
+void DialogueFinishedCheckAsyncTask::execute()
+{
+    if (_dialogueService->hasActiveDialogue())
+        waitForEvent(DialogueEvent::FINISHED_DIALOGUE);
+    else
+        dispatchCompleteSignal();
+}
+
+void DialogueCheckAsyncTask::execute()
+{
+    _dialogueService->checkForDialogue(_check);
+    DialogueFinishedCheckAsyncTask::execute();
+}
+
+void DialogueCheckInBattleAsyncTask::execute()
+{
+    _dialogueService->checkForDialogue({_triggerType, _battleModel->locationId(), _battleModel->currentPhaseNum()});
+    DialogueFinishedCheckAsyncTask::execute();
+}
+
+} // namespace tarrowind

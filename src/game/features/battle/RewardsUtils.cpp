@@ -1,0 +1,39 @@
+#include "game/features/battle/RewardsUtils.h"
+
+#include "game/core/Constants.h"
+#include "game/core/Debug.h"
+#include "game/features/battle/models/BattleRewardData.h"
+#include "game/model/player/AccountManager.h"
+#include "game/model/player/GamePlayer.h"
+
+namespace tarrowind {
+
+void RewardsUtils::addRewards(const IRewardData* rewards)
+{
+    if (!AccountManager::instance().player()) {
+        Debug::logError("Rewards Utils - addRewards: Player profile does not exist!");
+        return;
+    }
+    if (!rewards) {
+        Debug::logError("Rewards Utils - rewards are null! ");
+        return;
+    }
+
+    PlayerProfile& profile = signedInProfile();
+    for (const auto& reward : rewards->coinXpGemRewards()) {
+        if (reward.rewardType == proto::BattleRewardTypeTO::Coins)
+            profile.topupCoins(reward.amount, Constants::SOURCE_BATTLE_REWARD);
+        else if (reward.rewardType == proto::BattleRewardTypeTO::Gems)
+            profile.topupGems(reward.amount, Constants::SOURCE_BATTLE_REWARD);
+        else if (reward.rewardType == proto::BattleRewardTypeTO::Xp)
+            profile.setXp(profile.xp() + reward.amount);
+    }
+    for (const auto& reward : rewards->cardRewards())
+        profile.addCharacterFromReward(reward);
+    for (const auto& reward : rewards->tarotRewards())
+        profile.unlockTarotCard(reward.rewardId.value_or(""));
+    for (const auto& reward : rewards->resourceRewards())
+        profile.topupResource(reward.amount, reward.rewardId.value_or(""));
+}
+
+} // namespace tarrowind

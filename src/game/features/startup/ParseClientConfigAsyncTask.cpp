@@ -1,0 +1,122 @@
+#include "game/features/startup/ParseClientConfigAsyncTask.h"
+
+#include "base/Numbers.h"
+#include "base/Unicode.h"
+#include "engine/ui/PopUpManager.h"
+#include "game/core/Constants.h"
+#include "game/core/Debug.h"
+#include "game/model/content/Localization.h"
+#include "game/transfer/LocalStorage.h"
+#include "game/ui/popups/RetryPopup.h"
+#include "game/ui/popups/VersionUpgradePopup.h"
+#include "platform/Lifecycle.h"
+#include "platform/Platform.h"
+#include "platform/net/HttpClient.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tarrowind {
+
+namespace {
+
+struct ClientConfig {
+    std::vector<Gateway> gateways;
+    std::vector<int> ports;
+};
+
+/// Throws for what is neither a text nor a number.
+std::string textForm(const nlohmann::json& value)
+{
+    return value.is_number() ? numberText(value.get<double>()) : value.get<std::string>();
+}
+
+int readPort(const nlohmann::json& value)
+{
+    constexpr double HIGHEST_PORT = 65535;
+    const double port = parseNumber(textForm(value));
+    if (port >= 1 && port <= HIGHEST_PORT)
+        return toInt(port);
+    throw std::out_of_range("not a port");
+}
+
+std::optional<ClientConfig> readClientConfig(const std::string& text)
+{
+    using Array = const nlohmann::json::array_t&;
+    try {
+        const auto file = nlohmann::json::parse(text);
+        ClientConfig config;
+        // The key is "iOS" on every platform.
+        for (const auto& gateway : file.at("iOS").at("gateways").get_ref<Array>())
+            config.gateways.push_back({textForm(gateway.at("version")), textForm(gateway.at("environmentName")),
+                                       textForm(gateway.at("url"))});
+        if (const auto ports = file.find("ports"); ports != file.end() && !ports->is_null())
+            std::ranges::transform(ports->get_ref<Array>(), std::back_inserter(config.ports), readPort);
+        return config;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+void applyVersionOverride()
+{
+    const auto version = LocalStorage::retrieveMessage(LocalStorage::PREF_CLIENT_VERSION_DEBUG_OVERRIDE);
+    if (!version || version->empty())
+        return;
+    Constants::CLIENT_APP_VERSION() = *version;
+    Debug::logWarning("!!!!!WARNING: Overriding app version to " + *version);
+}
+
+} // namespace
+
+void ParseClientConfigAsyncTask::execute()
+{
+    const auto onResponse = [this](const HttpResponse& response) {
+        if (response.ok()) {
+            onLoaded(response.body);
+            return;
+        }
+        Debug::logError("Unable to load config file " + response.error + " " + toValidUtf8(response.body));
+        Platform::current().lifecycle().runWhenActive(*this, [this] {
+            offerRetry(Localization::getText("noInternetPopupTitle"), Localization::getText("noInternetPopupMessage"));
+        });
+    };
+    Platform::current().http().send({.url = Constants::CONFIG_FILE_URL(), .idleTimeout = IDLE_TIMEOUT}, *this,
+                                    onResponse);
+}
+
+void ParseClientConfigAsyncTask::onLoaded(const std::string& text)
+{
+    const auto config = readClientConfig(text);
+    if (!config) {
+        const auto shown = toValidUtf8(text);
+        Debug::logError("Cannot parse config JSON. " + shown);
+        offerRetry(Localization::getText("serverError"),
+                   Constants::isProductionBuild() ? Localization::getText("serverErrorMessage") : shown);
+        return;
+    }
+
+    Constants::gateways() = config->gateways;
+    if (!config->ports.empty())
+        Constants::serverPorts() = config->ports;
+    applyVersionOverride();
+    chooseGateway();
+}
+
+void ParseClientConfigAsyncTask::chooseGateway()
+{
+    const auto gateway = std::ranges::find(Constants::gateways(), Constants::CLIENT_APP_VERSION(), &Gateway::version);
+    if (gateway == Constants::gateways().end()) {
+        PopUpManager::instance().addPopUp(make<VersionUpgradePopup>());
+        Constants::setEnvironment("none", std::nullopt);
+        return;
+    }
+    Constants::setEnvironment(gateway->environmentName, gateway->url);
+    dispatchCompleteSignal();
+}
+
+void ParseClientConfigAsyncTask::offerRetry(const std::string& title, const std::string& message)
+{
+    showRetryPopup(title, message, {*this, [this] { execute(); }});
+}
+
+} // namespace tarrowind

@@ -1,0 +1,74 @@
+#include "game/features/startup/SyncPlayerAsyncTask.h"
+
+#include "base/Unicode.h"
+#include "game/features/startup/GameLoginAsyncTask.h"
+#include "game/core/Debug.h"
+#include "game/events/LoadingEvents.h"
+#include "game/model/ArtModel.h"
+#include "game/clocks/GameClock.h"
+#include "game/model/content/GameContent.h"
+#include "game/model/player/AccountManager.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/model/timed/TimedLocationModel.h"
+#include "game/rpc/RequestManager.h"
+#include "game/features/startup/LoginCommands.h"
+#include "game/ui/FontHelper.h"
+#include "game/model/TimeUtil.h"
+#include "game/ui/audio/AudioHelper.h"
+#include "platform/Platform.h"
+#include "platform/Settings.h"
+#include "proto/Operations.h"
+
+#include <fmt/chrono.h>
+
+namespace tarrowind {
+
+void SyncPlayerAsyncTask::execute()
+{
+    const auto command = make<SyncPlayerCommand>(toLowerCase(Platform::current().device().language),
+                                                 std::exchange(GameLoginAsyncTask::playerName(), std::nullopt));
+    command->onSuccess = {*this, &SyncPlayerAsyncTask::onReply};
+    RequestManager::instance().sendRequest(command);
+}
+
+void SyncPlayerAsyncTask::onReply(const proto::BaseResp& reply)
+{
+    const auto now = std::chrono::floor<std::chrono::seconds>(GameClock::instance().serverDate());
+    Debug::logWarning(fmt::format("Server time: {:%F %T} UTC", fmt::gmtime(now.time_since_epoch().count())));
+
+    // The player is built over the content, so that comes first.
+    const auto& sync = *reply.respSyncPlayer;
+    if (sync.gameContent)
+        takeContent(*sync.gameContent);
+    takePlayer(*sync.playerState);
+
+    _artModel->artUpdateURL.reset();
+    if (const auto url = sync.artUpdateURL.value_or(""); !url.empty()) {
+        Debug::logWarning("Server returned new art URL " + url);
+        _artModel->artUpdateURL = url;
+    }
+    dispatch(PlayerSyncEvent(PlayerSyncEvent::PLAYER_SYNCED));
+    dispatchCompleteSignal();
+}
+
+void SyncPlayerAsyncTask::takeContent(const proto::GameContentTO& content)
+{
+    auto& store = GameContent::instance();
+    store.updateContent(content);
+    store.cacheContent();
+    Debug::log(fmt::format("updated game content to version {}", store.contentVersion()));
+}
+
+void SyncPlayerAsyncTask::takePlayer(const proto::PlayerStateTO& state)
+{
+    AccountManager::instance().setPlayer(make<GamePlayer>(state));
+
+    const auto& setting = signedInPlayer().playerTokens().setting();
+    AudioHelper::instance().setSoundOn(setting.soundOnOrDefault());
+    AudioHelper::instance().setMusicOn(setting.musicOnOrDefault());
+    TimeUtil::init();
+    FontHelper::init();
+    _timedLocationModel->populateData(state.profile->locationEntriesLeft);
+}
+
+} // namespace tarrowind

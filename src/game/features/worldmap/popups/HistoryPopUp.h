@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/ui/popups/PopupBase.h"
+#include "proto/Forward.h"
+
+namespace tarrowind {
+
+/// Tells a location's story.
+class HistoryPopUp : public PopupBase {
+public:
+    explicit HistoryPopUp(const proto::LocationTO& location);
+
+protected:
+    void onInitialize() override;
+
+private:
+    static constexpr double TEXT_AREA_WIDTH = 668;
+    static constexpr double TEXT_WIDTH = 628;
+
+    const proto::LocationTO& _locationInfo;
+};
+
+} // namespace tarrowind

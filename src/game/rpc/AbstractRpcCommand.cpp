@@ -1,0 +1,28 @@
+#include "game/rpc/AbstractRpcCommand.h"
+
+#include "base/TypeName.h"
+#include "game/clocks/GameClock.h"
+#include "game/services/notifications/NotificationManager.h"
+#include "game/rpc/socket/SocketResponse.h"
+
+namespace tarrowind {
+
+proto::BaseReq AbstractRpcCommand::buildReq() const
+{
+    return {.type = requestType()};
+}
+
+void AbstractRpcCommand::onResponse(const SocketResponse& response)
+{
+    const proto::BaseResp& body = *response.serverResp;
+    GameClock::instance().syncWithServerTime(static_cast<double>(body.serverTime));
+    NotificationManager::instance().handleNotifications(body.notifications);
+    onSuccess(body);
+}
+
+std::string AbstractRpcCommand::toString() const
+{
+    return typeName(typeid(*this));
+}
+
+} // namespace tarrowind

@@ -1,0 +1,73 @@
+#include "game/services/notifications/NotificationManager.h"
+
+#include "game/core/GameMonitor.h"
+#include "game/events/SceneTransferCompleteEvent.h"
+#include "game/services/notifications/ProcessableNotification.h"
+#include "game/model/player/AccountManager.h"
+#include "game/rpc/RequestManager.h"
+#include "game/model/audits/PlayerAudits.h"
+
+namespace tarrowind {
+
+void NotificationManager::postConstruct()
+{
+    addContextListener(SceneTransferCompleteEvent::TYPE, &NotificationManager::onSceneSwitched);
+    AccountManager::instance().accountChanged.add(*this, &NotificationManager::onAccountChanged);
+}
+
+void NotificationManager::handleNotifications(const std::vector<proto::NotificationTO>& notifications)
+{
+    _newlyWaiting = 0;
+    if (GameMonitor::currentSceneName == "PRELOADER" || !AccountManager::instance().player()) {
+        _waiting.insert(_waiting.end(), notifications.begin(), notifications.end());
+        _newlyWaiting = notifications.size();
+        return;
+    }
+    for (const auto& notification : notifications)
+        hold(notification);
+}
+
+void NotificationManager::hold(const proto::NotificationTO& message)
+{
+    const auto notification = ProcessableNotification::create(message);
+    if (_store.try_emplace(message.sequencedTimestamp, notification).second)
+        notification->preProcessNotification();
+    GameMonitor::newNotificationMessageSignal.dispatch(*notification);
+}
+
+void NotificationManager::processNotification(ProcessableNotification& notification)
+{
+    const auto& id = notification.getNotificationTO().sequencedTimestamp;
+    if (!_store.contains(id))
+        return;
+
+    ProcessNotificationAuditCommand audit(id);
+    audit.validationBefore();
+    notification.processNotification();
+    audit.validationAfter();
+    RequestManager::instance().sendAuditChange(audit);
+
+    _store.erase(id);
+    GameMonitor::notificationMessageRemovedSignal.dispatch(&notification);
+}
+
+void NotificationManager::clearAllNotificationsWithoutProcessing()
+{
+    _store.clear();
+    GameMonitor::notificationMessageRemovedSignal.dispatch(nullptr);
+}
+
+void NotificationManager::onSceneSwitched(const SceneTransferCompleteEvent& event)
+{
+    if (event.newScene == "GAME_MENU")
+        handleNotifications(std::exchange(_waiting, {}));
+}
+
+void NotificationManager::onAccountChanged()
+{
+    // Those of the login's own reply are already the new account's.
+    _waiting.erase(_waiting.begin(), _waiting.end() - static_cast<std::ptrdiff_t>(_newlyWaiting));
+    clearAllNotificationsWithoutProcessing();
+}
+
+} // namespace tarrowind

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/context/Actor.h"
+#include "game/core/SingletonBase.h"
+#include "proto/Notifications.h"
+
+#include <map>
+
+namespace tarrowind {
+
+class ProcessableNotification;
+struct SceneTransferCompleteEvent;
+
+/// Holds the server's notifications until the player claims them; `GameMonitor` announces each change.
+class NotificationManager : public SingletonBase<NotificationManager, Actor> {
+public:
+    using Store = std::map<std::string, std::shared_ptr<ProcessableNotification>>;
+
+    /// By their `sequencedTimestamp`.
+    const Store& notifications() const { return _store; }
+    int notificationCount() const { return static_cast<int>(_store.size()); }
+
+    /// Takes those of one reply. While the game is loading they wait for the menu.
+    void handleNotifications(const std::vector<proto::NotificationTO>& notifications);
+    /// Applies a held notification's effect and tells the server; does nothing for any other.
+    void processNotification(ProcessableNotification& notification);
+    void clearAllNotificationsWithoutProcessing();
+
+protected:
+    void postConstruct() override;
+
+private:
+    void hold(const proto::NotificationTO& notification);
+    void onSceneSwitched(const SceneTransferCompleteEvent& event);
+    void onAccountChanged();
+
+    Store _store;
+    std::vector<proto::NotificationTO> _waiting;
+    /// How many of the waiting ones came with the latest reply.
+    std::size_t _newlyWaiting = 0;
+};
+
+} // namespace tarrowind

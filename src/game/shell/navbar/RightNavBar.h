@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/shell/navbar/NavigationBar.h"
+
+namespace tarrowind {
+
+/// The daily reward, the event board, the collection book and the leaderboard.
+class RightNavBar : public NavigationBar {
+public:
+    RightNavBar();
+
+protected:
+    void onInitialize() override;
+
+private:
+    void openCalendar();
+
+    std::shared_ptr<Button> _dailyRewardButton;
+};
+
+} // namespace tarrowind

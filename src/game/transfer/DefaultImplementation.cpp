@@ -1,0 +1,140 @@
+#include "game/transfer/DefaultImplementation.h"
+
+#include "base/ZipArchive.h"
+#include "game/transfer/BTProtocol.h"
+#include "game/transfer/ExtendedURLLoader.h"
+#include "platform/Platform.h"
+#include "platform/Storage.h"
+#include "platform/Timers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace tarrowind {
+
+namespace {
+
+const std::string& textOf(const TransferKit::Argument& argument)
+{
+    return std::get<std::string>(argument);
+}
+
+void extractEntry(const ZipArchive& archive, const ZipArchive::Entry& entry, const std::filesystem::path& destination)
+{
+    const auto path = safeJoin(destination, entry.name);
+    if (!path)
+        throw ZipError("the entry " + entry.name + " lies outside the destination");
+
+    if (entry.isFolder()) {
+        std::filesystem::create_directories(*path);
+        return;
+    }
+    FileReplacement file(*path);
+    archive.readInChunks(entry, [&](ByteView chunk) { file.write(chunk); });
+    file.commit(FileReplacement::Durability::Cached);
+}
+
+} // namespace
+
+TransferKit::Result DefaultImplementation::call(std::string_view function, const Arguments& arguments)
+{
+    struct Offer {
+        std::string_view name;
+        std::size_t argumentCount;
+        Result (DefaultImplementation::*run)(const Arguments&);
+    };
+    static constexpr Offer OFFERS[] = {
+        {BTNativeMethods::initializeSession, 1, &DefaultImplementation::initializeSession},
+        {BTNativeMethods::createDownloadTask, 3, &DefaultImplementation::createDownloadTask},
+        {BTNativeMethods::cancelDownloadTask, 1, &DefaultImplementation::cancelDownloadTask},
+        {BTNativeMethods::saveFileTask, 2, &DefaultImplementation::saveFile},
+        {BTNativeMethods::unZipTask, 2, &DefaultImplementation::extractZip},
+    };
+
+    const auto* offer = std::ranges::find(OFFERS, function, &Offer::name);
+    if (offer == std::end(OFFERS))
+        notImplemented.dispatch(std::string(function));
+    else if (arguments.size() != offer->argumentCount)
+        sendStatus(BTInternalMessages::ERROR, "Wrong number of parameters");
+    else
+        return (this->*offer->run)(arguments);
+    return {};
+}
+
+TransferKit::Result DefaultImplementation::initializeSession(const Arguments& arguments)
+{
+    sendStatus(BTInternalMessages::DEBUG_LOG,
+               "WARNING: Using default loader implementation. This should only happen on PC.");
+    sendStatus(BTInternalMessages::SESSION_INITIALIZED, textOf(arguments[0]) + " ");
+    return {};
+}
+
+TransferKit::Result DefaultImplementation::createDownloadTask(const Arguments& arguments)
+{
+    const auto& url = textOf(arguments[1]);
+    const auto taskID = makeTaskId(textOf(arguments[0]), url);
+
+    const auto loader = _downloads[taskID] = make<ExtendedURLLoader>(url, textOf(arguments[2]));
+    loader->progress.add(*loader, [this, taskID](std::uint64_t loaded, std::uint64_t total) {
+        sendStatus(BTInternalMessages::DOWNLOAD_TASK_PROGRESS,
+                   fmt::format("{} {} {}", escapeTaskId(taskID), loaded, total));
+    });
+    loader->finished.add(*loader,
+                         [this, taskID](const std::optional<std::string>& error) { endDownload(taskID, error); });
+    return {};
+}
+
+TransferKit::Result DefaultImplementation::cancelDownloadTask(const Arguments& arguments)
+{
+    const auto& taskID = textOf(arguments[0]);
+    if (_downloads.contains(taskID))
+        endDownload(taskID, "Error 1008 Download cancelled");
+    else
+        sendStatus(BTInternalMessages::ERROR, "Cannot cancel task " + taskID + ", its not loading");
+    return {};
+}
+
+TransferKit::Result DefaultImplementation::saveFile(const Arguments& arguments)
+{
+    const auto& path = textOf(arguments[0]);
+    try {
+        // Joining leaves a full path as it is.
+        replaceFile(Platform::current().storage().storageDirectory() / path, std::get<ByteView>(arguments[1]));
+        return true;
+    } catch (const std::system_error& error) {
+        sendStatus(BTInternalMessages::ERROR, fmt::format("Error storing file {} {}", path, error.what()));
+        return false;
+    }
+}
+
+TransferKit::Result DefaultImplementation::extractZip(const Arguments& arguments)
+{
+    const auto& zipPath = textOf(arguments[0]);
+    try {
+        const auto archive = ZipArchive::fromFile(zipPath);
+        for (const auto& entry : archive.entries())
+            extractEntry(archive, entry, textOf(arguments[1]));
+        sendStatus(BTInternalMessages::UNZIP_COMPLETE, "");
+    } catch (const std::runtime_error& error) {
+        sendStatus(BTInternalMessages::UNZIP_ERROR, fmt::format("Error unzipping file {} {}", zipPath, error.what()));
+    }
+    return {};
+}
+
+void DefaultImplementation::endDownload(const std::string& taskID, const std::optional<std::string>& error)
+{
+    if (error)
+        sendStatus(BTInternalMessages::DOWNLOAD_TASK_ERROR, escapeTaskId(taskID) + " " + *error);
+    else
+        sendStatus(BTInternalMessages::DOWNLOAD_TASK_COMPLETED, escapeTaskId(taskID));
+    _downloads.erase(taskID);
+}
+
+void DefaultImplementation::sendStatus(std::string level, std::string code)
+{
+    setTimeout(*this, STATUS_DELAY,
+               [this, level = std::move(level), code = std::move(code)] { status.dispatch(level, code); });
+}
+
+} // namespace tarrowind

@@ -1,0 +1,59 @@
+#include "game/transfer/ExtendedURLLoader.h"
+
+#include "platform/Platform.h"
+#include "platform/net/HttpClient.h"
+
+namespace tarrowind {
+
+namespace {
+
+std::string describeWriteError(const std::system_error& error)
+{
+    return std::string("Unable to write the file to the disk ") + error.what();
+}
+
+} // namespace
+
+ExtendedURLLoader::ExtendedURLLoader(const std::string& url, std::filesystem::path localPath)
+    : _localPath(std::move(localPath))
+{
+    // A game that was killed while downloading has left its draft behind.
+    removeAbandonedDrafts(_localPath.parent_path());
+
+    HttpRequest request{
+        .url = url,
+        .progress = {*this, [this](std::uint64_t loaded, std::uint64_t total) { progress.dispatch(loaded, total); }},
+        .data = {*this, &ExtendedURLLoader::write},
+    };
+    Platform::current().http().send(std::move(request), *this,
+                                    [this](const HttpResponse& response) { finished.dispatch(finish(response)); });
+}
+
+FileReplacement& ExtendedURLLoader::file()
+{
+    return _file ? *_file : _file.emplace(_localPath);
+}
+
+void ExtendedURLLoader::write(ByteView bytes)
+{
+    try {
+        file().write(bytes);
+    } catch (const std::system_error& error) {
+        _writeError = describeWriteError(error);
+        throw;
+    }
+}
+
+std::optional<std::string> ExtendedURLLoader::finish(const HttpResponse& response)
+{
+    if (!response.ok())
+        return _writeError.value_or(response.error);
+    try {
+        file().commit();
+        return std::nullopt;
+    } catch (const std::system_error& error) {
+        return describeWriteError(error);
+    }
+}
+
+} // namespace tarrowind

@@ -1,0 +1,148 @@
+#include "game/transfer/LocalStorage.h"
+
+#include "base/Amf3.h"
+#include "base/Files.h"
+#include "base/Unicode.h"
+#include "game/transfer/BackgroundTransfer.h"
+#include "game/core/Debug.h"
+#include "platform/Platform.h"
+#include "platform/SecureStore.h"
+#include "platform/Storage.h"
+
+#include <fmt/format.h>
+
+namespace tarrowind {
+
+namespace {
+
+constexpr char PREFERENCES_FILE[] = "preferences.byteArray";
+
+std::filesystem::path storageLocation(const std::string& path)
+{
+    const auto location = safeJoin(Platform::current().storage().storageDirectory(), path);
+    if (!location)
+        throw std::runtime_error("the path leaves the storage directory");
+    return *location;
+}
+
+LocalStorage::Preferences readPreferences()
+{
+    constexpr std::size_t BYTES_SHOWN = 200;
+    const auto bytes = LocalStorage::readFile(PREFERENCES_FILE);
+    if (!bytes) {
+        Debug::logWarning(
+            "Preferences file not found. This is normal on the first launch after a non-upgrade install.");
+        return {};
+    }
+    try {
+        return LocalStorage::decodePreferences(*bytes);
+    } catch (const amf3::FormatError& error) {
+        Debug::logError(fmt::format("Unable to decode preferences file. Its contents: {}\nsize: {} Error:{}",
+                                    toValidUtf8(asText(*bytes).substr(0, BYTES_SHOWN)), bytes->size(), error.what()));
+        return {};
+    }
+}
+
+} // namespace
+
+void LocalStorage::storeMessage(const std::string& key, const std::optional<std::string>& value)
+{
+    auto preferences = readPreferences();
+    if (value)
+        preferences[key] = *value;
+    else
+        preferences.erase(key);
+    storeFile(PREFERENCES_FILE, encodePreferences(preferences));
+}
+
+std::optional<std::string> LocalStorage::retrieveMessage(std::string_view key)
+{
+    const auto preferences = readPreferences();
+    const auto found = preferences.find(key);
+    return found == preferences.end() ? std::nullopt : std::optional(found->second);
+}
+
+void LocalStorage::storeFile(const std::string& path, ByteView bytes)
+{
+    try {
+        if (!BackgroundTransfer::instance().saveFile(storageLocation(path), bytes))
+            throw std::runtime_error("the file could not be saved");
+    } catch (const std::runtime_error& error) {
+        const auto kilobytes = Platform::current().storage().freeKilobytes();
+        Debug::logError(fmt::format("Error storing file {} free: {}KB\n{}", path, kilobytes, error.what()));
+    }
+}
+
+std::optional<Bytes> LocalStorage::readFile(const std::string& path)
+{
+    try {
+        if (const auto location = storageLocation(path); std::filesystem::exists(location))
+            return readWholeFile(location);
+    } catch (const std::runtime_error& error) {
+        Debug::logError(fmt::format("Error reading file {} {}\n", path, error.what()));
+    }
+    return std::nullopt;
+}
+
+void LocalStorage::deleteFile(const std::string& path)
+{
+    try {
+        if (const auto location = storageLocation(path); std::filesystem::remove(location))
+            Debug::log("Deleted file " + location.string());
+        else
+            Debug::logError("tried to delete non existing file " + location.string());
+    } catch (const std::runtime_error& error) {
+        Debug::logError(fmt::format("Error deleting file {} {}\n", path, error.what()));
+    }
+}
+
+void LocalStorage::storePermanentMessage(const std::string& key, const std::optional<std::string>& value)
+{
+    if (key.empty() || !value) {
+        Debug::logError(fmt::format("Cannot store permanent message key:{} value:{}. key and value cannot be null",
+                                    key.empty() ? "null" : key, value ? "" : "null"));
+        return;
+    }
+    try {
+        Platform::current().secureStore().set(key, *value);
+    } catch (const std::runtime_error& error) {
+        Debug::logError(fmt::format("Cannot store permanent message key:{} {}", key, error.what()));
+    }
+}
+
+std::optional<std::string> LocalStorage::retrievePermanentMessage(const std::string& key)
+{
+    try {
+        return Platform::current().secureStore().get(key);
+    } catch (const std::runtime_error& error) {
+        Debug::logError(fmt::format("Cannot read permanent message key:{} {}", key, error.what()));
+        return std::nullopt;
+    }
+}
+
+Bytes LocalStorage::encodePreferences(const Preferences& preferences)
+{
+    amf3::Record record;
+    for (const auto& [key, value] : preferences)
+        record.members.push_back({key, {value}});
+    return amf3::encode({std::move(record)});
+}
+
+LocalStorage::Preferences LocalStorage::decodePreferences(ByteView bytes)
+{
+    const auto value = amf3::decode(bytes);
+    const auto* record = value.as<amf3::Record>();
+    if (!record || !record->classAlias.empty())
+        throw amf3::FormatError("not an anonymous object");
+
+    Preferences preferences;
+    for (const auto& member : record->members) {
+        const auto* text = member.value.as<std::string>();
+        if (!text || member.name.empty())
+            throw amf3::FormatError("an entry is not a named text");
+        preferences[member.name] = *text;
+    }
+    return preferences;
+}
+
+} // namespace tarrowind

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/ui/scrolling/List.h"
+#include "game/ui/controls/locations/EnchantMonsterLocation.h"
+#include "proto/Forward.h"
+
+namespace tarrowind {
+
+struct Resource;
+class TarotCard;
+
+/// Where something can be won, by name. `itemTriggered` tells of a tap on a place.
+class LocationList : public List<EnchantMonsterLocation> {
+public:
+    LocationList();
+
+    void setDataProviderAsCard(const proto::CardTemplateTO& card);
+    void setDataProviderAsResource(const Resource& resource);
+    void setDataProviderAsTarot(const TarotCard& tarot);
+
+    /// For the renderers that are added from now on.
+    void setButtonTextFontSize(double size) { change(_buttonTextFontSize, std::optional(size)); }
+
+private:
+    static std::vector<std::string> locationsThatReward(proto::ChanceRewardTypeTO type, const std::string& id);
+    static std::optional<EnchantMonsterLocation> entryOf(const std::string& locationId);
+    void show(const std::vector<std::string>& locationIds, bool withCallToArms = false);
+
+    std::optional<double> _buttonTextFontSize;
+};
+
+} // namespace tarrowind

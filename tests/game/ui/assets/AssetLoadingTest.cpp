@@ -1,0 +1,172 @@
+#include "engine/movies/Movie.h"
+#include "game/ui/assets/AssetsFixture.h"
+#include "game/ui/assets/DynamicAssets.h"
+#include "game/shell/MenuAssetsLoadingScreen.h"
+#include "game/ui/controls/AnimationMovieLoader.h"
+#include "game/ui/controls/CustomImageLoader.h"
+
+namespace tarrowind {
+
+using testing::DoubleEq;
+using testing::ElementsAre;
+
+class AssetLoadingTest : public AssetsFixture {
+protected:
+    const std::string library = sample::library(R"({"name": "one", "frames": 50}, {"name": "two", "frames": 50})");
+    const std::string project = sample::particleProject({{"fire", "<emitter/>"}});
+    ExtendedAssetManager& assets = LobbyAssets::manager();
+};
+
+TEST_F(AssetLoadingTest, ProgressRisesToExactlyOneOneAndHeldAssetsAreNotLoadedAgain)
+{
+    write({{"p/a.png", sample::png(10, 10)},
+           {"p/a.xml", sample::atlasXml({"icon"})},
+           {"p/b.png", sample::png(1, 1)},
+           {"p/hero.zip", library},
+           {"p/fire.psim", project}});
+    assets.enqueue("p");
+    assets.enqueue("p/hero.zip");
+    const double files = 0.999 - 0.5 * 1.2 / 5;
+    EXPECT_THAT(load(assets),
+                ElementsAre(DoubleEq(files / 4), DoubleEq(files / 2), DoubleEq(files * 0.75), DoubleEq(files), 1));
+    EXPECT_TRUE(assets.createAnimationMovieInstance("hero", "two"));
+    EXPECT_TRUE(assets.createParticleSimInstance("fire"));
+
+    const auto icon = assets.getTexture("icon");
+    assets.enqueue("p");
+    EXPECT_THAT(load(assets), ElementsAre(0.999, 1));
+    EXPECT_EQ(assets.getTexture("icon"), icon);
+
+    LobbyAssets::purge();
+    EXPECT_FALSE(icon->isDrawable());
+    EXPECT_FALSE(LobbyAssets::manager().textureExists("icon"));
+}
+
+TEST_F(AssetLoadingTest, OneLoadAtATimeButTheNextMayStartFromTheLastReport)
+{
+    write({{"a.zip", library}, {"b.zip", library}});
+    int finished = 0;
+    assets.enqueue("a.zip");
+    assets.loadQueue(owner, [&](double ratio) {
+        if (ratio < 1)
+            return;
+        assets.enqueue("b.zip");
+        assets.loadQueue(owner, [&](double next) { finished += next == 1; });
+    });
+    EXPECT_THROW(assets.loadQueue({}), std::logic_error);
+    loop().settle();
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(assets.getAnimationLibrary("b"));
+}
+
+TEST_F(AssetLoadingTest, APurgeWhileArchivesConvertEndsTheLoadSilently)
+{
+    write({{"p/a.zip", library}, {"p/b.psim", project}});
+    std::vector<double> progress;
+    assets.enqueue("p");
+    assets.loadQueue(owner, [&](double ratio) {
+        progress.push_back(ratio);
+        if (progress.size() == 2)
+            assets.purge();
+    });
+    loop().settle();
+    EXPECT_EQ(progress.size(), 2U);
+    EXPECT_FALSE(assets.getObject("a") || assets.getObject("b") || assets.isLoading());
+}
+
+TEST_F(AssetLoadingTest, AnArchiveThatFailsIsReportedAndLeftOutAndTheLoadEnds)
+{
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"bad.zip", "no archive", "Unable to load bad: "},
+        {"bad.zip", sample::library("{}"), "name"},
+        {"bad.psim", sample::zip({{"atlas_0.png", ""}}), "descriptor.json not found."},
+        {"bad.psim", sample::zip({{"descriptor.json", "{}"}}), "atlas_0.png not found, cannot load this file"},
+        {"bad.psim", sample::zip({{"descriptor.json", "{}"}, {"atlas_0.png", "no image"}}), "atlas_0.png: "},
+        {"bad.psim", sample::zip({{"descriptor.json", "{}"}, {"atlas_0.png", sample::png(1, 1)}}),
+         "atlas_0.xml not found"},
+        {"bad.psim", sample::particleProject({{"a", "<emitter><oops/></emitter>"}}), "<oops>"},
+        {"bad.psim", sample::particleProject({{"a", "<emitter/>"}}, {{"emitterSnapshot_a.bytearray", "\1"}}),
+         "snapshot"},
+    };
+    for (const auto& [file, content, reason] : cases) {
+        write({{file, content}});
+        assets.enqueue(file);
+        errors.expect(reason);
+        EXPECT_EQ(load(assets).back(), 1) << reason;
+        EXPECT_FALSE(assets.getObject("bad"));
+    }
+}
+
+TEST_F(AssetLoadingTest, WhatIsMissingIsReported)
+{
+    write({{"hero.zip", library}});
+    assets.enqueue("hero.zip");
+    EXPECT_THROW(assets.enqueue("nobody.zip"), std::runtime_error);
+    load(assets);
+
+    errors.expect("three of the library hero");
+    errors.expect("lost texture could not be found.");
+    EXPECT_FALSE(assets.createAnimationMovieInstance("hero", "three"));
+    stage.addChild(assets.getImage("lost"));
+    EXPECT_EQ(display.screenshot().pixel(126, 126) & 0xFFFFFF, 0xFF00FFU);
+    EXPECT_FALSE(assets.textureExists("lost"));
+
+    assets.removeAnimationLibraryOrParticleSim("hero");
+    EXPECT_THROW(assets.createAnimationMovieInstance("hero", "one"), std::runtime_error);
+    EXPECT_THROW(assets.createParticleSimInstance("fire"), std::runtime_error);
+}
+
+TEST_F(AssetLoadingTest, AnIdThatLeavesItsFolderCountsAsAMissingFile)
+{
+    write({{"skills/fire.png", sample::png(6, 4)}, {"../secret.png", sample::png(1, 1)}});
+    EXPECT_THROW(assets.enqueue("skills/../../secret.png"), std::runtime_error);
+
+    errors.expect("Unable to load image ");
+    int released = 0;
+    const Callback<> onLoaded{owner, [&] { ++released; }};
+    const auto good = stage.addChild(make<CustomImageLoader>(DynamicAssets::getSkillImagePath("fire"), onLoaded));
+    const auto bad =
+        stage.addChild(make<CustomImageLoader>(DynamicAssets::getSkillImagePath("../../secret"), onLoaded));
+    loop().runFrames(2);
+
+    EXPECT_EQ(released, 2);
+    EXPECT_EQ(good->width(), 6);
+    EXPECT_FALSE(bad->isLoaded());
+}
+
+TEST_F(AssetLoadingTest, AMovieLoaderPlaysItsMoviesOnlyOnTheStage)
+{
+    write({{"dynamicallyLoaded/show.zip", library}});
+    EXPECT_THROW(make<AnimationMovieLoader>("other"), std::runtime_error);
+    const auto abandoned = make<AnimationMovieLoader>("show");
+    abandoned->dispose();
+
+    const auto loader = stage.addChild(make<AnimationMovieLoader>("show"));
+    loader->stop();
+    loader->addEventListener(Event::COMPLETE, owner, [&] { loader->stop({"unknown", "two"}); });
+    loop().runFor(1050);
+    loader->removeFromParent();
+    loop().runFor(1000);
+
+    EXPECT_THAT(loader->symbolNames(), ElementsAre("one", "two"));
+    EXPECT_EQ(dynamic_cast<Movie&>(*loader->getChildAt(0)).frame(), 10);
+    EXPECT_EQ(dynamic_cast<Movie&>(*loader->getChildAt(1)).frame(), 0);
+    EXPECT_EQ(abandoned->numChildren(), 0);
+}
+
+TEST_F(AssetLoadingTest, TheLoadingScreenSwallowsTouchesAndPlaysWhileVisible)
+{
+    write({{"loading.zip", library}});
+    EmbeddedAssets::manager().enqueue("loading.zip");
+    load(EmbeddedAssets::manager());
+
+    const auto screen = stage.addChild(make<MenuAssetsLoadingScreen>());
+    loop().runFor(1050);
+    EXPECT_TRUE(screen->contains(*stage.hitTest({1100, 600})));
+    screen->setVisible(false);
+    loop().runFor(1000);
+    const auto& holder = dynamic_cast<Container&>(*screen->getChildAt(1));
+    EXPECT_EQ(dynamic_cast<Movie&>(*holder.getChildAt(0)).frame(), 10);
+}
+
+} // namespace tarrowind

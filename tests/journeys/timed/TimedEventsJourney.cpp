@@ -1,0 +1,169 @@
+#include "engine/ui/controls/Label.h"
+#include "game/events/MenuEvents.h"
+#include "game/clocks/GameClock.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/model/timed/TimedLocationModel.h"
+#include "game/ui/controls/currency/SpendCurrencyButton.h"
+#include "game/features/timed/eventboard/EventBoardMenuScreen.h"
+#include "game/features/timed/eventboard/EventsItemRenderers.h"
+#include "game/features/timed/TimedLocationDetails.h"
+#include "game/features/timed/TimedLocationMenuScreen.h"
+#include "game/ui/popups/currency/RefillStaminaPopup.h"
+#include "support/driver/BattleRoadSteps.h"
+#include "support/driver/Journey.h"
+#include "support/driver/MapSteps.h"
+
+namespace tarrowind {
+
+namespace {
+
+/// It is Wednesday noon. The mine runs until 22:00, and the hunt from Friday to Saturday 23:00.
+struct TimedEvents : Journey {
+    static constexpr double HOUR = 3'600'000;
+
+    void open(const std::string& id)
+    {
+        tapMapLocation(game, id);
+        game.waitFor<TimedLocationMenuScreen>();
+        game.runFor(500);
+    }
+
+    bool canEnter(const std::string& button = "enterWithStamina") { return game.named<Control>(button).isEnabled(); }
+
+    std::string entriesShown() { return game.named<Label>("numChancesLeft").text(); }
+
+    template <class Row>
+    std::vector<std::string> rows()
+    {
+        auto found = game.findAll<Row>();
+        std::ranges::sort(found, {}, &Row::y);
+        std::vector<std::string> ids;
+        for (const auto& row : found)
+            ids.push_back(row->data()->id());
+        return ids;
+    }
+};
+
+TEST_F(TimedEvents, AnEventGainsItsButtonWhenItStartsAndItsScreenClosesWhenItEnds)
+{
+    game.start("mid");
+    showOnMap(game, "moonHunt");
+    EXPECT_FALSE(game.find("moonHunt"));
+
+    game.skipTime(36 * HOUR);
+    game.waitFor("moonHunt");
+    game.waitFor("1 day");
+    open("moonHunt");
+
+    game.skipTime(46 * HOUR);
+    game.runFor(1500);
+    EXPECT_TRUE(game.shows("00:59:"));
+    game.skipTime(HOUR);
+    game.waitUntilGone<TimedLocationMenuScreen>();
+    EXPECT_TRUE(game.waitFor("button_team"));
+    EXPECT_FALSE(game.find("moonHunt"));
+}
+
+TEST_F(TimedEvents, TheTabsShowLocksAndCostsAndAnEntryIsPaidAndCounted)
+{
+    game.start("mid");
+    open("foundersFair");
+    EXPECT_EQ(entriesShown(), "20");
+    EXPECT_FALSE(game.find("enterWithCoins"));
+
+    game.tap("fairHard");
+    game.waitFor("Sunspire");
+    EXPECT_TRUE(game.shows("Level 8"));
+    EXPECT_FALSE(game.find("numChancesLeft"));
+    EXPECT_FALSE(canEnter("enterWithGems"));
+
+    game.tap("fairMedium");
+    const int coins = game.profile().coins();
+    game.tap(*game.waitFor("enterWithCoins"));
+    waitForFight(game);
+    EXPECT_EQ(game.profile().coins(), coins - 300);
+    EXPECT_EQ(game.get<TimedLocationModel>().getRunningTimedLocation("foundersFair")->getEntriesLeft("fairMedium"), 19);
+}
+
+TEST_F(TimedEvents, EnteringNeedsATeamEntriesAndStamina)
+{
+    game.start("mid");
+    game.get<TimedLocationModel>().getRunningTimedLocation("goldMine")->setEntriesLeft("mineHard", 0);
+    open("goldMine");
+    game.tap("team5");
+    EXPECT_FALSE(canEnter());
+    game.tap("team1");
+    EXPECT_TRUE(canEnter());
+
+    game.profile().spendEnergy(game.player().getCurrentEnergyAmount(), GameClock::instance().serverTime());
+    game.tap(*game.find("enterWithStamina"));
+    game.waitFor<RefillStaminaPopup>()->close();
+    game.waitUntilGone<RefillStaminaPopup>();
+    EXPECT_TRUE(game.waitFor<TimedLocationDetails>()->isEnabled());
+
+    game.tap("mineHard");
+    game.tap("team5");
+    game.tap("team1");
+    EXPECT_EQ(entriesShown(), "0");
+    EXPECT_FALSE(canEnter());
+}
+
+TEST_F(TimedEvents, TheScreenComesBackAfterAVisitToTheTeam)
+{
+    game.start("mid");
+    open("goldMine");
+    game.tap("teamSlot2");
+    game.waitUntilGone<TimedLocationMenuScreen>();
+    game.tap("back");
+    EXPECT_TRUE(game.shows("The Gold Mine", game.waitFor<TimedLocationMenuScreen>().get()));
+}
+
+TEST_F(TimedEvents, TheBoardReordersItselfAndATapLeadsToTheEvent)
+{
+    using testing::ElementsAre;
+    game.start("mid");
+    game.tap("button_eventsBoard");
+    game.waitFor("moonHuntRow");
+    EXPECT_THAT(rows<RunningEventsItemRenderer>(), ElementsAre("goldMine", "sunkenVault", "foundersFair"));
+    EXPECT_THAT(rows<UpcomingEventsItemRenderer>(), ElementsAre("moonHunt"));
+
+    game.skipTime(10 * HOUR);
+    game.runFor(500);
+    EXPECT_THAT(rows<RunningEventsItemRenderer>(), ElementsAre("sunkenVault", "foundersFair"));
+    EXPECT_THAT(rows<UpcomingEventsItemRenderer>(), ElementsAre("moonHunt"));
+
+    game.skipTime(26 * HOUR);
+    game.runFor(500);
+    EXPECT_TRUE(rows<UpcomingEventsItemRenderer>().empty());
+    EXPECT_THAT(rows<RunningEventsItemRenderer>(), testing::IsSupersetOf({"moonHunt", "sunkenVault"}));
+
+    game.tap(*game.find("moonHuntRow"));
+    game.waitUntilGone<EventBoardMenuScreen>();
+    EXPECT_NEAR(game.waitFor("moonHunt")->boundsIn(nullptr).center().y, 320, 60);
+}
+
+using TimedEventScreens = JourneyOnEachScreen;
+
+TEST_P(TimedEventScreens, AreComplete)
+{
+    game.start("mid");
+    game.profile().unlockTarotCard("theEmpress");
+    game.profile().setTarotCard("theEmpress");
+    tapMapLocation(game, "foundersFair");
+    for (const std::string tab : {"fairMedium", "fairHard"}) {
+        game.tap(tab);
+        game.runFor(500);
+        screenshot("event-" + tab);
+    }
+    game.tap("close");
+    game.tap("button_eventsBoard");
+    game.runFor(1000);
+    EXPECT_TRUE(game.shows("Daily event"));
+    screenshot("eventBoard");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TimedEventScreens, EACH_SCREEN);
+
+} // namespace
+
+} // namespace tarrowind

@@ -1,0 +1,180 @@
+#include "engine/display/DisplayEngine.h"
+#include "engine/display/Quad.h"
+#include "engine/ui/controls/Button.h"
+#include "game/events/MapEvents.h"
+#include "game/events/MenuEvents.h"
+#include "game/clocks/GameClock.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/features/battle/entry/GoToBattleContent.h"
+#include "game/features/worldmap/popups/HistoryPopUp.h"
+#include "game/features/worldmap/popups/RaceInfoPopUp.h"
+#include "game/features/worldmap/popups/UnlockLocationPopup.h"
+#include "game/features/worldmap/ButtonLocationMap.h"
+#include "game/features/worldmap/WorldMap.h"
+#include "game/features/worldmap/WorldMapBackground.h"
+#include "support/driver/BattleRoadSteps.h"
+#include "support/driver/Journey.h"
+#include "support/driver/MapSteps.h"
+
+namespace tarrowind {
+
+namespace {
+
+struct MapJourney : Journey {
+    Rect camera() { return game.find<WorldMap>()->cameraBounds(); }
+    Point placeOf(const std::string& name) { return game.waitFor(name)->boundsIn(nullptr).center(); }
+    bool hasButton(const std::string& id)
+    {
+        return game.find<WorldMap>()->buttonMap().findLocationButton(id) != nullptr;
+    }
+    int entryScreensOpened() { return game.errors.linesWith("Switching to menu scene GO_TO_BATTLE"); }
+};
+
+TEST_F(MapJourney, OpensOnTheLastLocationWithButtonsOnlyForWhatIsUnlocked)
+{
+    game.start("mid");
+    EXPECT_NEAR(placeOf("reedhaven").x, camera().width / 2, 15);
+    EXPECT_TRUE(hasButton("howlingWood"));
+    EXPECT_FALSE(hasButton("sunspire"));
+    EXPECT_FALSE(game.find("theOldTower")) << "a button out of view is hidden";
+
+    game.tap("reedhaven");
+    game.runFor(500);
+    game.screenshot("map");
+    EXPECT_LE(DisplayEngine::current().drawCalls(), 40);
+}
+
+TEST_F(MapJourney, ShowsItsCornerWithoutALastLocation)
+{
+    game.installAccount("mid");
+    game.server().editAccount([](auto& account) { account.progress->state->profile->lastLocationRefId = {}; });
+    game.start();
+    EXPECT_EQ(camera().x, 0);
+    EXPECT_FALSE(game.find("reedhaven"));
+    EXPECT_FALSE(game.find<ButtonLocationMap>()->findLocationButton("reedhaven")->isEnabled());
+}
+
+TEST_F(MapJourney, FollowsADragGlidesOnAndSpringsBackFromItsEdge)
+{
+    game.start("mid");
+    const Rect start = camera();
+    game.drag({700, 300}, {500, 200});
+    const Rect released = camera();
+    EXPECT_GE(released.x, start.x + 200);
+    game.runFor(2000);
+    const Rect rested = camera();
+    EXPECT_GT(rested.x, released.x + 50);
+    game.runFor(500);
+    EXPECT_EQ(camera(), rested);
+    game.screenshot("map-dragged");
+
+    for (int swipe = 0; swipe < 6; ++swipe)
+        game.drag({300, 300}, {900, 300}, 40);
+    EXPECT_LT(camera().x, 25);
+    game.runFor(2000);
+    EXPECT_NEAR(camera().x, 29.5, 0.5);
+}
+
+TEST_F(MapJourney, ADragThatStartsOnAButtonIsNoTapAndADoubleTapOpensOneScreen)
+{
+    game.start("mid");
+    showOnMap(game, "ghastlands3");
+    const Point icon = placeOf("ghastlands3");
+    game.drag(icon, icon + Point{60, 0});
+    game.runFor(2000);
+    EXPECT_EQ(entryScreensOpened(), 0);
+
+    const Point movedIcon = placeOf("ghastlands3");
+    game.tapAt(movedIcon);
+    game.tapAt(movedIcon);
+    game.waitFor<GoToBattleContent>();
+    game.runFor(1000);
+    EXPECT_EQ(entryScreensOpened(), 1);
+    EXPECT_FALSE(game.find<ButtonLocationMap>());
+
+    game.tap("close");
+    game.waitFor("ghastlands3");
+}
+
+TEST_F(MapJourney, SkyAndMoonFollowTheTimeOfDay)
+{
+    constexpr double DAY = 900'000;
+    game.start("mid");
+    game.find<WorldMap>()->setMapPosition({0, 0});
+    const auto colourAt = [&](double timeOfDay) {
+        game.skipTime((1 + timeOfDay - GameClock::instance().inGameTime()) * DAY);
+        game.runFrames(2);
+        return game.findAll<Quad>(game.find<WorldMapBackground>().get()).front()->color();
+    };
+
+    EXPECT_EQ(colourAt(0.001), 0x272E3CU);
+    EXPECT_FALSE(game.find("moon"));
+    EXPECT_EQ(colourAt(0.5), 0x352731U);
+    colourAt(0.6);
+    EXPECT_NEAR(game.waitFor("moon")->x(), 400, 1);
+    game.screenshot("map-moon");
+}
+
+TEST_F(MapJourney, OneCityAtATimeOpensItsFightAndHistoryButtons)
+{
+    game.start("all");
+    showOnMap(game, "reedhaven");
+    game.tap("ExtendedButton");
+    game.tap("history");
+    EXPECT_TRUE(game.shows("stilts and barges", game.waitFor<HistoryPopUp>().get()));
+    EXPECT_FALSE(game.find<ButtonLocationMap>());
+    game.tap("closeButton");
+
+    const auto reedhaven = game.waitFor<ButtonLocationMap>()->findLocationButton("reedhaven");
+    EXPECT_TRUE(reedhaven->actionButtonsActive());
+    tapMapLocation(game, "sunspire");
+    EXPECT_FALSE(reedhaven->actionButtonsActive());
+    game.waitFor<GoToBattleContent>();
+}
+
+TEST_F(MapJourney, AFirstWinRevealsTheNextLocationWithItsRace)
+{
+    game.start("mid");
+    enterLocation(game, "howlingWood");
+    fightUntilScene(game);
+    game.waitUntil("the reveal", [&] {
+        for (const char* name : {"confirm", "NEXT", "CLOSE"}) {
+            if (const auto button = game.find(name); button && touchablePoint(*button))
+                game.tapAt(*touchablePoint(*button));
+        }
+        return game.find<UnlockLocationPopup>() != nullptr;
+    });
+    EXPECT_FALSE(game.player().nextLocationId);
+    EXPECT_FALSE(game.find("button_team"));
+    game.runFor(2000);
+    game.screenshot("reveal-location");
+    const Point place = placeOf("sunspire");
+
+    game.tap("raceInfo");
+    EXPECT_TRUE(game.shows("great cats", game.waitFor<RaceInfoPopUp>().get()));
+    game.tap("closeButton");
+    game.waitUntilGone<RaceInfoPopUp>();
+    EXPECT_TRUE(game.shows("LIGARI"));
+    game.screenshot("reveal-race");
+
+    game.tap("confirmButton");
+    game.waitUntilGone<UnlockLocationPopup>();
+    EXPECT_NEAR(distance(placeOf("sunspire"), place), 0, 0.01);
+}
+
+TEST_F(MapJourney, ARevealWithNothingToShowGivesTheControlsBack)
+{
+    game.start("mid");
+    game.errors.expect("unknown location ref id atlantis");
+    game.player().nextLocationId = "atlantis";
+    game.dispatch(ShowNextLocationEvent(ShowNextLocationEvent::SHOW_NEXT_LOCATION, "atlantis"));
+    game.runFrames(2);
+
+    EXPECT_TRUE(game.find("button_team"));
+    EXPECT_TRUE(game.find("reedhaven"));
+    EXPECT_FALSE(game.player().nextLocationId);
+}
+
+} // namespace
+
+} // namespace tarrowind

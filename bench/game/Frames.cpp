@@ -4,8 +4,8 @@
 #include "engine/display/Stage.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/LayoutQueue.h"
-#include "game/ui/controls/ParticleSimulationObject.h"
 #include "game/ui/assets/AssetPacks.h"
+#include "game/ui/controls/ParticleSimulationObject.h"
 #include "support/driver/BattleSteps.h"
 
 namespace tarrowind {

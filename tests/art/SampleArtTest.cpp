@@ -2,8 +2,8 @@
 #include "engine/display/Container.h"
 #include "engine/movies/Movie.h"
 #include "engine/render/Texture.h"
-#include "game/ui/controls/ParticleSimulationObject.h"
 #include "game/ui/assets/ExtendedAssetManager.h"
+#include "game/ui/controls/ParticleSimulationObject.h"
 #include "proto/GameContent.h"
 #include "support/GameFixture.h"
 

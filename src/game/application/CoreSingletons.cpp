@@ -1,14 +1,14 @@
 #include "game/application/CoreSingletons.h"
 
 #include "engine/animation/Scheduler.h"
-#include "game/core/Globals.h"
 #include "game/clocks/GameClock.h"
+#include "game/core/Globals.h"
 #include "game/model/content/EmbeddedLangText.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/AccountManager.h"
 #include "game/rpc/RequestManager.h"
-#include "game/utils/DeviceHelper.h"
 #include "game/ui/audio/AudioHelper.h"
+#include "game/utils/DeviceHelper.h"
 
 #include <ranges>
 

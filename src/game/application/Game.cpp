@@ -2,18 +2,25 @@
 
 #include "engine/context/Context.h"
 #include "engine/context/EventBus.h"
+#include "engine/context/Injector.h"
 #include "engine/context/MediatorMap.h"
 #include "engine/display/DisplayEngine.h"
-#include "game/events/AppInitEvent.h"
-#include "game/core/Constants.h"
 #include "game/application/configuration/Configuration.h"
-#include "game/transfer/BackgroundTransfer.h"
+#include "game/core/Constants.h"
 #include "game/core/Debug.h"
+#include "game/events/AppInitEvent.h"
 #include "game/rpc/RequestManager.h"
-#include "game/utils/DeviceHelper.h"
+#include "game/shell/FeatureRegistry.h"
+#include "game/shell/MenuEntrySteps.h"
+#include "game/shell/MenuMap.h"
+#include "game/shell/MenuScreens.h"
+#include "game/shell/Scenes.h"
+#include "game/shell/SessionSteps.h"
 #include "game/shell/ViewLayer.h"
+#include "game/transfer/BackgroundTransfer.h"
 #include "game/ui/popups/CustomPopUpManager.h"
 #include "game/ui/popups/RpcPopupPresenter.h"
+#include "game/utils/DeviceHelper.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "platform/Timers.h"
@@ -66,8 +73,18 @@ void Game::onRootCreated()
     Models::configure(_context->injector());
     Singletons::configure(_context->injector());
     Services::configure(_context->injector());
-    Controllers::configure(_context->commandMap());
-    Mediators::configure(_context->mediatorMap());
+    FeatureRegistry registry{
+        .injector = _context->injector(),
+        .commands = _context->commandMap(),
+        .mediators = _context->mediatorMap(),
+        .scenes = Scenes::instance(),
+        .menuScreens = MenuScreens::instance(),
+        .menuEntry = MenuEntrySteps::instance(),
+        .menuScene = MenuSceneParts::instance(),
+        .session = SessionSteps::instance(),
+    };
+    Shell::configure(registry);
+    Features::configure(registry);
     _context->mediatorMap().watch(_display->stage());
 
     auto& transfer = BackgroundTransfer::instance();

@@ -1,8 +1,8 @@
 #include "game/core/Constants.h"
 
 #include "base/Numbers.h"
-#include "game/core/Globals.h"
 #include "game/core/Debug.h"
+#include "game/core/Globals.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 

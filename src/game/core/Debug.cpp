@@ -1,9 +1,9 @@
 #include "game/core/Debug.h"
 
 #include "base/Unicode.h"
-#include "game/core/Globals.h"
 #include "game/core/CircularStringBuffer.h"
-#include "game/services/EventTracker.h"
+#include "game/core/EventTracker.h"
+#include "game/core/Globals.h"
 
 namespace tarrowind {
 

@@ -2,9 +2,9 @@
 
 #include "base/Unicode.h"
 #include "engine/animation/Scheduler.h"
-#include "game/utils/DeviceHelper.h"
 #include "game/ui/FontHelper.h"
 #include "game/ui/TextRenderUtils.h"
+#include "game/utils/DeviceHelper.h"
 
 namespace tarrowind {
 

@@ -18,10 +18,4 @@ void DialogueCheckAsyncTask::execute()
     DialogueFinishedCheckAsyncTask::execute();
 }
 
-void DialogueCheckInBattleAsyncTask::execute()
-{
-    _dialogueService->checkForDialogue({_triggerType, _battleModel->locationId(), _battleModel->currentPhaseNum()});
-    DialogueFinishedCheckAsyncTask::execute();
-}
-
 } // namespace tarrowind

@@ -17,8 +17,8 @@ protected:
 /// Plays the location's dialogue for the trigger, if the player has not seen it.
 class DialogueCheckAsyncTask final : public DialogueFinishedCheckAsyncTask {
 public:
-    DialogueCheckAsyncTask(proto::DialogTiggerTypeTO triggerType, std::string locationId)
-        : _check{triggerType, std::move(locationId)}
+    DialogueCheckAsyncTask(proto::DialogTiggerTypeTO triggerType, std::string locationId, bool isLastLayer = false)
+        : _check{.triggerType = triggerType, .locationId = std::move(locationId), .isLastLayer = isLastLayer}
     {
     }
 
@@ -26,18 +26,6 @@ public:
 
 private:
     DialogueCheckData _check;
-};
-
-/// The same for the running battle's location and layer.
-class DialogueCheckInBattleAsyncTask final : public DialogueFinishedCheckAsyncTask {
-public:
-    explicit DialogueCheckInBattleAsyncTask(proto::DialogTiggerTypeTO triggerType) : _triggerType(triggerType) {}
-
-    void execute() override;
-
-private:
-    Inject<BattleModel> _battleModel{*this};
-    proto::DialogTiggerTypeTO _triggerType;
 };
 
 } // namespace tarrowind

@@ -4,12 +4,12 @@
 #include "engine/display/Touch.h"
 #include "engine/ui/layout/LayoutData.h"
 #include "engine/ui/scrolling/ScrollContainer.h"
-#include "game/utils/DeviceHelper.h"
+#include "game/dialogue/DialogTextBox.h"
 #include "game/ui/FontHelper.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/assets/ExtendedAssetManager.h"
-#include "game/dialogue/DialogTextBox.h"
+#include "game/utils/DeviceHelper.h"
 
 namespace tarrowind {
 

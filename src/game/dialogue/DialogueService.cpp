@@ -56,8 +56,7 @@ bool DialogueService::matches(const proto::DialogsTO& dialog, const DialogueChec
     switch (check.triggerType) {
     case Trigger::EnterLayer: return isHere && isOnItsLayer(check.layerNumber == 0 || check.layerNumber == -1);
     case Trigger::EndLayer:
-    case Trigger::Defeated:
-        return isHere && isOnItsLayer(_battleModel->currentPhaseNum() == _battleModel->numLayers() - 1);
+    case Trigger::Defeated: return isHere && isOnItsLayer(check.isLastLayer);
     case Trigger::LocationUnlock: return isHere;
     }
     return true;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/context/Actor.h"
-#include "game/features/battle/models/BattleModel.h"
 #include "game/model/Dialogue.h"
 
 namespace tarrowind {
@@ -11,6 +10,8 @@ struct DialogueCheckData {
     proto::DialogTiggerTypeTO triggerType;
     std::string locationId{};
     int layerNumber = 0;
+    /// Whether the battle stands on its last layer, for the triggers at a battle's end.
+    bool isLastLayer = false;
 };
 
 /// Picks the story dialogue for a moment, and sees to it that a player gets each only once.
@@ -31,7 +32,6 @@ private:
     const proto::DialogsTO* select(const DialogueCheckData& check) const;
     bool matches(const proto::DialogsTO& dialog, const DialogueCheckData& check) const;
 
-    Inject<BattleModel> _battleModel{*this};
     std::shared_ptr<const Dialogue> _dialogue;
 };
 

@@ -2,14 +2,14 @@
 
 #include "engine/animation/Scheduler.h"
 #include "game/core/Debug.h"
-#include "game/model/Dialogue.h"
-#include "game/model/content/GameContent.h"
-#include "game/model/content/Localization.h"
-#include "game/utils/DeviceHelper.h"
-#include "game/ui/audio/AudioHelper.h"
 #include "game/dialogue/DialogTextBox.h"
 #include "game/dialogue/DialoguePanel.h"
 #include "game/dialogue/DialogueSpeaker.h"
+#include "game/model/Dialogue.h"
+#include "game/model/content/GameContent.h"
+#include "game/model/content/Localization.h"
+#include "game/ui/audio/AudioHelper.h"
+#include "game/utils/DeviceHelper.h"
 #include "proto/Cards.h"
 
 namespace tarrowind {

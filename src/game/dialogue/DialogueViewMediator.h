@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/context/Mediator.h"
-#include "game/events/DialogueEvent.h"
 #include "game/dialogue/DialogueView.h"
+#include "game/events/DialogueEvent.h"
 
 namespace tarrowind {
 

@@ -2,8 +2,8 @@
 
 #include "base/Numbers.h"
 #include "game/clocks/GameClock.h"
-#include "game/model/player/AccountManager.h"
-#include "game/model/player/PlayerProfile.h"
+#include "game/rpc/RequestManager.h"
+#include "game/rpc/RequestSession.h"
 
 namespace tarrowind {
 
@@ -14,20 +14,20 @@ AbstractAuditChange::AbstractAuditChange(proto::AuditChangeType auditType)
 
 void AbstractAuditChange::validationBefore()
 {
-    const PlayerProfile& profile = signedInProfile();
-    _audit.xpBefore = profile.xp();
-    _audit.levelBefore = profile.level();
-    _audit.coinsBefore = profile.coins();
-    _audit.gemsBefore = profile.gems();
+    const auto balances = RequestManager::instance().session().balances();
+    _audit.xpBefore = balances.xp;
+    _audit.levelBefore = balances.level;
+    _audit.coinsBefore = balances.coins;
+    _audit.gemsBefore = balances.gems;
 }
 
 void AbstractAuditChange::validationAfter()
 {
-    const PlayerProfile& profile = signedInProfile();
-    _audit.xpAfter = profile.xp();
-    _audit.levelAfter = profile.level();
-    _audit.coinsAfter = profile.coins();
-    _audit.gemsAfter = profile.gems();
+    const auto balances = RequestManager::instance().session().balances();
+    _audit.xpAfter = balances.xp;
+    _audit.levelAfter = balances.level;
+    _audit.coinsAfter = balances.coins;
+    _audit.gemsAfter = balances.gems;
 }
 
 AuditRecord AbstractAuditChange::getAuditChange() const

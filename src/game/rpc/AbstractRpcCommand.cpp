@@ -2,7 +2,8 @@
 
 #include "base/TypeName.h"
 #include "game/clocks/GameClock.h"
-#include "game/services/notifications/NotificationManager.h"
+#include "game/rpc/RequestManager.h"
+#include "game/rpc/RequestSession.h"
 #include "game/rpc/socket/SocketResponse.h"
 
 namespace tarrowind {
@@ -16,7 +17,7 @@ void AbstractRpcCommand::onResponse(const SocketResponse& response)
 {
     const proto::BaseResp& body = *response.serverResp;
     GameClock::instance().syncWithServerTime(static_cast<double>(body.serverTime));
-    NotificationManager::instance().handleNotifications(body.notifications);
+    RequestManager::instance().session().deliverNotifications(body.notifications);
     onSuccess(body);
 }
 

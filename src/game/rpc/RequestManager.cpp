@@ -2,17 +2,14 @@
 
 #include "base/Numbers.h"
 #include "base/Unicode.h"
+#include "game/clocks/GameClock.h"
 #include "game/core/Constants.h"
 #include "game/core/Debug.h"
-#include "game/model/ArtModel.h"
-#include "game/clocks/GameClock.h"
-#include "game/model/content/GameContent.h"
-#include "game/model/content/Localization.h"
-#include "game/model/player/AccountManager.h"
-#include "game/rpc/ReplyParts.h"
-#include "game/rpc/RpcPopups.h"
-#include "game/rpc/AuditChangeCommand.h"
 #include "game/rpc/AbstractAuditChange.h"
+#include "game/rpc/AuditChangeCommand.h"
+#include "game/rpc/ReplyParts.h"
+#include "game/rpc/RequestSession.h"
+#include "game/rpc/RpcPopups.h"
 #include "game/rpc/socket/SocketClient.h"
 #include "game/rpc/socket/SocketResponse.h"
 #include "game/utils/AnimationClockController.h"
@@ -117,11 +114,7 @@ void RequestManager::dispatchCurrentCommand()
 void RequestManager::writeCurrentCommand()
 {
     const proto::ProxyReq proxyReq{.clientVersion = Constants::CLIENT_APP_VERSION()};
-    const proto::ServerHeaderReq serverHeaderReq{
-        .authenticationTicket = AccountManager::instance().authenticationTicket.value_or(""),
-        .artVersion = ArtModel::artVersion(),
-        .contentVersion = GameContent::instance().contentVersion(),
-    };
+    const proto::ServerHeaderReq serverHeaderReq = session().header();
     Debug::log("sending request " + commandText(), Debug::CHANNEL_RPC);
     _socketClient->sendMessage(proxyReq, serverHeaderReq, proto::encode(_currentWaitingCommandRequest->buildReq()),
                                {*this, &RequestManager::onSocketResponse},
@@ -213,14 +206,13 @@ bool RequestManager::handleServerFailure(const SocketResponse& response)
     switch (header.status) {
     case proto::ServerStatus::SERVER_NEEDS_RESYNC:
         Debug::logWarning("Server status is SERVER_NEEDS_RESYNC, message: " + reason, Debug::CHANNEL_RPC);
-        displayErrorPopup(Localization::getText("contentUpdatePopupTitle"),
-                          Localization::getText("contentUpdatePopupMessage"));
+        displayErrorPopup(session().text("contentUpdatePopupTitle"), session().text("contentUpdatePopupMessage"));
         return true;
     case proto::ServerStatus::SERVER_PLAYER_PROFILE_TRANSFERRED:
         Debug::logWarning("Player profile has been transferred " + reason, Debug::CHANNEL_RPC);
-        displayErrorPopup(Localization::getText("profileTransferredTitle"),
-                          Localization::getText(DeviceHelper::isIOS() ? "profileTransferredMessage"
-                                                                      : "profileTransferredMessageAndroid"));
+        displayErrorPopup(
+            session().text("profileTransferredTitle"),
+            session().text(DeviceHelper::isIOS() ? "profileTransferredMessage" : "profileTransferredMessageAndroid"));
         return true;
     case proto::ServerStatus::SERVER_ERROR:
         reportServerError("server error for request " + commandText() + ":\n" + reason, header.errorMessageToDisplay);
@@ -232,8 +224,8 @@ bool RequestManager::handleServerFailure(const SocketResponse& response)
 void RequestManager::reportServerError(const std::string& logLine, const std::optional<std::string>& message)
 {
     Debug::logError(logLine);
-    displayErrorPopup(Constants::isProductionBuild() ? Localization::getText("serverError") : logLine,
-                      message ? *message : Localization::getText("serverErrorMessage"));
+    displayErrorPopup(Constants::isProductionBuild() ? session().text("serverError") : logLine,
+                      message ? *message : session().text("serverErrorMessage"));
 }
 
 void RequestManager::fetchMaintenanceText()
@@ -242,14 +234,14 @@ void RequestManager::fetchMaintenanceText()
                                     [this](const HttpResponse& file) {
                                         if (!file.ok())
                                             Debug::logError("Failed to load maintenance message " + file.error);
-                                        displayErrorPopup(Localization::getText("maintenance"),
+                                        displayErrorPopup(session().text("maintenance"),
                                                           file.ok() ? file.body : MAINTENANCE_TEXT, MAINTENANCE_IMAGE);
                                     });
 }
 
 void RequestManager::displayErrorPopup(const std::string& title, const std::string& message, const char* image)
 {
-    const ErrorNotice notice{toValidUtf8(title), toValidUtf8(message), Localization::getText("retry"), image};
+    const ErrorNotice notice{toValidUtf8(title), toValidUtf8(message), session().text("retry"), image};
     if (isLoggingIn() || isSyncing()) {
         popups().showErrorPopup(notice, {*this, &RequestManager::retryOnNewConnection});
     } else {
@@ -315,9 +307,8 @@ void RequestManager::showNoInternetPopup()
 {
     if (std::exchange(_isNoInternetPopupShown, true))
         return;
-    popups().showErrorPopup({Localization::getText("noInternetPopupTitle"),
-                             Localization::getText("noInternetPopupMessage"), Localization::getText("retry"),
-                             ERROR_IMAGE},
+    popups().showErrorPopup({session().text("noInternetPopupTitle"), session().text("noInternetPopupMessage"),
+                             session().text("retry"), ERROR_IMAGE},
                             {*this, &RequestManager::onErrorPopupClosed});
 }
 
@@ -350,6 +341,18 @@ int RequestManager::currentPort() const
 std::string RequestManager::commandText() const
 {
     return _currentWaitingCommandRequest ? _currentWaitingCommandRequest->toString() : "null";
+}
+
+void RequestManager::setSession(std::unique_ptr<RequestSession> session)
+{
+    _session = std::move(session);
+}
+
+RequestSession& RequestManager::session()
+{
+    if (!_session)
+        throw std::logic_error("The request manager has no session to read");
+    return *_session;
 }
 
 RpcPopups& RequestManager::popups()

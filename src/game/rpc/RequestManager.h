@@ -14,6 +14,7 @@ namespace tarrowind {
 
 class AbstractAuditChange;
 class AbstractRpcCommand;
+class RequestSession;
 class RpcPopups;
 class SocketClient;
 struct AuditRecord;
@@ -29,6 +30,9 @@ public:
 
     /// Must be called before the first request.
     void setPopups(std::unique_ptr<RpcPopups> popups);
+    void setSession(std::unique_ptr<RequestSession> session);
+    /// What the queue reads from the rest of the game. Throws before `setSession`.
+    RequestSession& session();
 
     /// Queues the command behind every audit change made so far, and holds it until it is answered.
     void sendRequest(std::shared_ptr<AbstractRpcCommand> command);
@@ -86,6 +90,7 @@ private:
 
     std::unique_ptr<SocketClient> _socketClient;
     std::unique_ptr<RpcPopups> _popups;
+    std::unique_ptr<RequestSession> _session;
     std::shared_ptr<AbstractRpcCommand> _currentWaitingCommandRequest;
     Delivery _delivery = Delivery::None;
     std::deque<std::shared_ptr<AbstractRpcCommand>> _queue;

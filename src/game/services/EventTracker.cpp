@@ -1,9 +1,9 @@
-#include "game/services/EventTracker.h"
+#include "game/core/EventTracker.h"
 
 #include "game/core/Constants.h"
+#include "game/core/Debug.h"
 #include "game/core/GameMonitor.h"
 #include "game/core/Globals.h"
-#include "game/core/Debug.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/services/DeltaDNAAnalyticsService.h"

@@ -2,8 +2,8 @@
 
 #include "base/Object.h"
 #include "base/TypeName.h"
-#include "game/core/Globals.h"
 #include "game/core/Debug.h"
+#include "game/core/Globals.h"
 
 namespace tarrowind {
 

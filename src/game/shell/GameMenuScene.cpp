@@ -1,18 +1,17 @@
 #include "game/shell/GameMenuScene.h"
 
 #include "engine/ui/PopUpManager.h"
-#include "game/core/GameMonitor.h"
-#include "game/shell/MenuScreens.h"
 #include "game/core/Debug.h"
+#include "game/core/GameMonitor.h"
+#include "game/shell/MenuMap.h"
+#include "game/shell/MenuScreens.h"
 #include "game/shell/menu/MenuContainer.h"
-#include "game/features/worldmap/WorldMapLayer.h"
 #include "game/shell/navbar/BottomNavBar.h"
 #include "game/shell/navbar/InfoBanner.h"
 #include "game/shell/navbar/RightNavBar.h"
 #include "game/ui/popups/CustomPopUpManager.h"
 #include "game/ui/popups/PopupBase.h"
 #include "game/ui/popups/UnbuiltPopups.h"
-#include "game/features/shop/ActiveTimedProductPackagesContainer.h"
 
 namespace tarrowind {
 
@@ -31,15 +30,22 @@ void GameMenuScene::onInitialize()
 void GameMenuScene::onAddedToStage()
 {
     // All are made before the first is added: a child may open a popup as it arrives.
-    _worldMap = make<WorldMapLayer>();
+    const auto& parts = MenuSceneParts::instance();
+    if (!parts.makeMap)
+        throw std::logic_error("The game menu has no map: no feature gave one");
+    _worldMap = parts.makeMap();
     _infoBanner = make<InfoBanner>();
-    const auto timedPackages = make<ActiveTimedProductPackagesContainer>();
+    _hud = {_infoBanner};
+    for (const auto& part : parts.hud) {
+        _hud.push_back(part.make());
+        setLayoutData(*_hud.back(), part.layout);
+    }
     _bottomNavBar = make<BottomNavBar>();
     const auto rightNavBar = make<RightNavBar>();
-    _hud = {_infoBanner, timedPackages, _bottomNavBar, rightNavBar};
+    _hud.push_back(_bottomNavBar);
+    _hud.push_back(rightNavBar);
     _menuContainer = make<MenuContainer>();
 
-    setLayoutData(*timedPackages, AnchorLayoutData{.top = 140, .left = 15});
     setLayoutData(*_bottomNavBar, AnchorLayoutData{.right = 0, .bottom = 0, .left = 0});
     setLayoutData(*rightNavBar,
                   AnchorLayoutData{.top = 90, .right = 0, .bottom = 0, .bottomAnchorDisplayObject = _bottomNavBar});

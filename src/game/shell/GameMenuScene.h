@@ -8,7 +8,7 @@ namespace tarrowind {
 class BottomNavBar;
 class InfoBanner;
 class MenuContainer;
-class WorldMapLayer;
+class MenuMap;
 
 /// The main menu: the world map, the HUD over it, and the menu's screens over both. The HUD shows only on
 /// the map, and gives way to popups.
@@ -45,7 +45,7 @@ private:
 
     void setMapInUse(bool inUse, bool immediately = false);
 
-    std::shared_ptr<WorldMapLayer> _worldMap;
+    std::shared_ptr<MenuMap> _worldMap;
     std::shared_ptr<InfoBanner> _infoBanner;
     std::shared_ptr<BottomNavBar> _bottomNavBar;
     std::vector<std::shared_ptr<SpriteBase>> _hud;

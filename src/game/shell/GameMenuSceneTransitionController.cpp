@@ -1,19 +1,13 @@
 #include "game/shell/GameMenuSceneTransitionController.h"
 
 #include "game/core/Constants.h"
-#include "game/dialogue/DialogueCheckTasks.h"
-#include "game/features/leaderboards/LeaderBoardWinPopUpAsyncTask.h"
-#include "game/features/worldmap/ShowNextLocationAsyncTask.h"
-#include "game/features/rewards/levelup/LevelUpCheckASyncTask.h"
-#include "game/features/rewards/daily/ShowDailyRewardTask.h"
-#include "game/features/news/ShowNewsPageTask.h"
-#include "game/features/settings/ShowAppRatingPopUpAsyncTask.h"
-#include "game/shell/tutorial/TutorialCheckAsyncTask.h"
 #include "game/events/DailyRewardAvailabilityEvent.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
-#include "game/tasks/GenericTasks.h"
+#include "game/shell/MenuEntrySteps.h"
 #include "game/shell/tutorial/Tutorial.h"
+#include "game/shell/tutorial/TutorialCheckAsyncTask.h"
+#include "game/tasks/GenericTasks.h"
 
 namespace tarrowind {
 
@@ -21,24 +15,24 @@ void GameMenuSceneTransitionController::execute()
 {
     addTask(make<WaitForEventTask>(SceneTransferCompleteEvent::TYPE));
     addTask(make<DispatchEventTask>(DailyRewardAvailabilityEvent(DailyRewardAvailabilityEvent::UPDATE_AVAILABILITY)));
-    if (_event->checkLevelUp)
-        addTask(make<LevelUpCheckASyncTask>());
-    if (const auto& nextLocationId = signedInPlayer().nextLocationId)
-        addLocationReveal(*nextLocationId);
+    addStep(MenuEntryStep::LevelUp);
+    addStep(MenuEntryStep::LocationReveal);
     addTutorialForMapProgress();
-    addTask(make<ShowNewsPageTask>());
-    addTask(make<ShowDailyRewardTask>());
+    addStep(MenuEntryStep::News);
+    addStep(MenuEntryStep::DailyReward);
     addTask(make<WaitOneFrameAsyncTask>());
-    addTask(make<ShowAppRatingPopUpAsyncTask>());
-    addTask(make<LeaderBoardWinPopUpAsyncTask>());
+    addStep(MenuEntryStep::AppRating);
+    addStep(MenuEntryStep::LeaderBoardWin);
     BatchCommand::execute();
 }
 
-void GameMenuSceneTransitionController::addLocationReveal(const std::string& locationId)
+void GameMenuSceneTransitionController::addStep(MenuEntryStep step)
 {
-    addTask(make<WaitOneFrameAsyncTask>());
-    addTask(make<ShowNextLocationAsyncTask>());
-    addTask(make<DialogueCheckAsyncTask>(proto::DialogTiggerTypeTO::LocationUnlock, locationId));
+    const auto& rows = MenuEntrySteps::instance().rows;
+    if (const auto row = rows.find(step); row != rows.end()) {
+        for (const auto& add : row->second)
+            add(*this, *_event);
+    }
 }
 
 void GameMenuSceneTransitionController::addTutorialForMapProgress()

@@ -9,11 +9,10 @@ namespace tarrowind {
 
 class MenuContent;
 
-/// Which screen each menu id stands for. The menu ignores a request for one that has no row.
+/// Which screen each menu id stands for. Each feature adds its own rows; the menu ignores a request for an id that
+/// has none.
 struct MenuScreens {
     using Factory = std::function<std::shared_ptr<MenuContent>(const MenuData& data)>;
-
-    MenuScreens();
 
     static MenuScreens& instance();
 

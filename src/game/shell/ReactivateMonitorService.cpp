@@ -2,8 +2,8 @@
 
 #include "engine/display/DisplayEngine.h"
 #include "engine/ui/PopUpManager.h"
-#include "game/core/Constants.h"
 #include "game/clocks/ClockManager.h"
+#include "game/core/Constants.h"
 #include "game/core/Debug.h"
 #include "game/model/content/Localization.h"
 #include "game/services/FacebookService.h"

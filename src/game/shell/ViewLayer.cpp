@@ -2,22 +2,22 @@
 
 #include "engine/animation/Scheduler.h"
 #include "engine/ui/controls/Label.h"
-#include "game/core/GameMonitor.h"
-#include "game/shell/Scenes.h"
 #include "game/core/Debug.h"
+#include "game/core/GameMonitor.h"
+#include "game/dialogue/DialogueView.h"
 #include "game/events/SceneTransferCompleteEvent.h"
 #include "game/model/content/Localization.h"
-#include "game/ui/TextRenderUtils.h"
-#include "game/ui/audio/AudioHelper.h"
-#include "game/ui/assets/DynamicAssets.h"
+#include "game/shell/Scenes.h"
+#include "game/shell/banner/Notification.h"
+#include "game/shell/tutorial/Tutorial.h"
 #include "game/ui/GlobalParticleLayer.h"
 #include "game/ui/SceneBase.h"
+#include "game/ui/TextRenderUtils.h"
+#include "game/ui/assets/DynamicAssets.h"
+#include "game/ui/audio/AudioHelper.h"
 #include "game/ui/controls/CustomImageLoader.h"
-#include "game/dialogue/DialogueView.h"
-#include "game/shell/banner/Notification.h"
 #include "game/ui/popups/ErrorPopup.h"
 #include "game/ui/popups/VersionUpgradePopup.h"
-#include "game/shell/tutorial/Tutorial.h"
 #include "platform/Timers.h"
 
 #include <algorithm>
@@ -65,52 +65,57 @@ void ViewLayer::showStartUpScreen()
 
 void ViewLayer::transToPreloaderScene()
 {
-    if (_connectingLabel) {
+    showScene(SceneBase::PRELOADER);
+}
+
+void ViewLayer::transToGameMenuScene()
+{
+    showScene(SceneBase::GAME_MENU);
+}
+
+void ViewLayer::transToBattleLoaderScene()
+{
+    showScene(SceneBase::BATTLE_LOADER);
+}
+
+void ViewLayer::transToBattleScene()
+{
+    showScene(SceneBase::BATTLE);
+}
+
+void ViewLayer::transToBattleCompleteScene()
+{
+    showScene(SceneBase::BATTLE_COMPLETE);
+}
+
+void ViewLayer::onTransferToBattlePvPComplete()
+{
+    showScene(SceneBase::BATTLE_PVP_COMPLETE);
+}
+
+void ViewLayer::transToBattleDefeatScene()
+{
+    showScene(SceneBase::BATTLE_DEFEAT);
+}
+
+void ViewLayer::transToPVPBattleConflictScene(const std::string& locationId)
+{
+    showScene(SceneBase::BATTLE_PVP_CONFLICT, locationId);
+}
+
+void ViewLayer::showScene(const std::string& sceneName, const std::string& locationId)
+{
+    if (sceneName == SceneBase::PRELOADER && _connectingLabel) {
         std::exchange(_connectingLabel, nullptr)->removeFromParent(true);
         // The preloader's own logo fades in over this one meanwhile.
         setTimeout(*this, START_UP_LOGO_MILLISECONDS,
                    [this] { std::exchange(_startUpScreen, nullptr)->removeFromParent(true); });
     }
-    transferTo(Scenes::create(SceneBase::PRELOADER));
-}
+    transferTo(Scenes::create(sceneName, locationId));
 
-void ViewLayer::transToGameMenuScene()
-{
-    transferTo(Scenes::create(SceneBase::GAME_MENU));
-    AudioHelper::instance().playAudio(AudioHelper::MUSIC_GAME_BG, MUSIC_FADE_SECONDS);
-}
-
-void ViewLayer::transToBattleLoaderScene()
-{
-    transferTo(Scenes::create(SceneBase::BATTLE_LOADER));
-}
-
-void ViewLayer::transToBattleScene()
-{
-    transferTo(Scenes::create(SceneBase::BATTLE));
-}
-
-void ViewLayer::transToBattleCompleteScene()
-{
-    transferTo(Scenes::create(SceneBase::BATTLE_COMPLETE));
-    AudioHelper::instance().playAudio(AudioHelper::STING_BATTLE_WIN, MUSIC_FADE_SECONDS);
-}
-
-void ViewLayer::onTransferToBattlePvPComplete()
-{
-    transferTo(Scenes::create(SceneBase::BATTLE_PVP_COMPLETE));
-    AudioHelper::instance().playAudio(AudioHelper::STING_BATTLE_WIN, MUSIC_FADE_SECONDS);
-}
-
-void ViewLayer::transToBattleDefeatScene()
-{
-    transferTo(Scenes::create(SceneBase::BATTLE_DEFEAT));
-    AudioHelper::instance().playAudio(AudioHelper::STING_BATTLE_LOSE, MUSIC_FADE_SECONDS);
-}
-
-void ViewLayer::transToPVPBattleConflictScene(const std::string& locationId)
-{
-    transferTo(Scenes::create(SceneBase::BATTLE_PVP_CONFLICT, locationId));
+    const auto& rows = Scenes::instance().rows;
+    if (const auto row = rows.find(sceneName); row != rows.end() && !row->second.sound.empty())
+        AudioHelper::instance().playAudio(row->second.sound, MUSIC_FADE_SECONDS);
 }
 
 void ViewLayer::transferTo(std::shared_ptr<SceneBase> scene)

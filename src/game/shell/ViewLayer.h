@@ -28,6 +28,8 @@ public:
     void onTransferToBattlePvPComplete();
     void transToBattleDefeatScene();
     void transToPVPBattleConflictScene(const std::string& locationId);
+    /// Switches to the scene of that name, with the sound of its row.
+    void showScene(const std::string& sceneName, const std::string& locationId = {});
     void disableCurrentScene();
 
     /// The main assets have been loaded, or loaded again: the dialogue view is made anew.

@@ -5,6 +5,7 @@
 #include "game/events/MenuEvents.h"
 #include "game/events/RemoveAllNotificationsEvent.h"
 #include "game/events/SceneEvents.h"
+#include "game/shell/Scenes.h"
 
 namespace tarrowind {
 
@@ -13,17 +14,13 @@ void ViewLayerMediator::initialize()
     relay(GameMenuEvent::REFRESH);
     relay(SceneTransferCompleteEvent::TYPE);
 
-    addContextListener(SceneTransferEvent::SCENE_PRELOADER, [this] { view().transToPreloaderScene(); });
-    addContextListener(SceneTransferEvent::SCENE_GAME_MENU, [this] { view().transToGameMenuScene(); });
-    addContextListener(SceneTransferEvent::SCENE_BATTLE_LOADER, [this] { view().transToBattleLoaderScene(); });
-    addContextListener(SceneTransferEvent::SCENE_BATTLE, [this] { view().transToBattleScene(); });
-    addContextListener(SceneTransferEvent::SCENE_BATTLE_COMPLETE, [this] { view().transToBattleCompleteScene(); });
-    addContextListener(SceneTransferEvent::SCENE_BATTLE_PVP_COMPLETE,
-                       [this] { view().onTransferToBattlePvPComplete(); });
-    addContextListener(SceneTransferEvent::SCENE_BATTLE_DEFEAT, [this] { view().transToBattleDefeatScene(); });
-    addContextListener(SceneTransferEvent::SCENE_BATTLE_PVP_CONFLICT, [this](const SceneTransferEvent& event) {
-        view().transToPVPBattleConflictScene(event.locationId);
-    });
+    for (const auto& [name, row] : Scenes::instance().rows) {
+        if (row.event) {
+            addContextListener(*row.event, [this, &name](const SceneTransferEvent& event) {
+                view().showScene(name, event.locationId);
+            });
+        }
+    }
     addContextListener(DisableCurrentSceneEvent::TYPE, [this] { view().disableCurrentScene(); });
     addContextListener(ResourcesEvent::MAIN_ASSETS_LOADING_COMPLETE, [this] { view().onSceneInit(); });
 

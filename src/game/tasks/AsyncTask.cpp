@@ -1,8 +1,8 @@
 #include "game/tasks/AsyncTask.h"
 
 #include "base/TypeName.h"
-#include "game/core/Globals.h"
 #include "game/core/Debug.h"
+#include "game/core/Globals.h"
 
 namespace tarrowind {
 

@@ -1,7 +1,7 @@
 #include "game/tasks/GenericTasks.h"
 
-#include "game/rpc/RequestManager.h"
 #include "game/rpc/AbstractRpcCommand.h"
+#include "game/rpc/RequestManager.h"
 #include "platform/Loop.h"
 #include "platform/Platform.h"
 #include "platform/Timers.h"

@@ -7,12 +7,12 @@
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/controls/ToggleButton.h"
 #include "engine/ui/layout/LayoutData.h"
-#include "game/utils/DeviceHelper.h"
 #include "game/ui/FontHelper.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/assets/ExtendedAssetManager.h"
 #include "game/ui/theme/UITheme.h"
+#include "game/utils/DeviceHelper.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "game/utils/DeviceHelper.h"
 
 #include "base/Numbers.h"
-#include "game/core/Globals.h"
 #include "game/core/Debug.h"
+#include "game/core/Globals.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"

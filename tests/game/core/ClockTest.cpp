@@ -3,9 +3,9 @@
 #include "engine/display/Stage.h"
 #include "game/clocks/ClockManager.h"
 #include "game/clocks/GameClock.h"
+#include "game/model/TimeUtil.h"
 #include "game/model/content/GameContent.h"
 #include "game/utils/AnimationClockController.h"
-#include "game/model/TimeUtil.h"
 #include "proto/GameContent.h"
 #include "support/GameFixture.h"
 

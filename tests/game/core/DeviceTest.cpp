@@ -1,6 +1,6 @@
 #include "base/Files.h"
-#include "game/utils/DeviceHelper.h"
 #include "game/transfer/LocalStorage.h"
+#include "game/utils/DeviceHelper.h"
 #include "platform/Storage.h"
 #include "support/GameFixture.h"
 

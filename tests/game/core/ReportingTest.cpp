@@ -1,11 +1,11 @@
 #include "devserver/DevServer.h"
 #include "game/core/Constants.h"
 #include "game/core/Debug.h"
+#include "game/core/EventTracker.h"
 #include "game/model/RuleErrors.h"
 #include "game/services/AdjustAnalyticsService.h"
 #include "game/services/DeltaDNAAnalyticsService.h"
 #include "game/services/FacebookService.h"
-#include "game/services/EventTracker.h"
 #include "platform/kits/PhoneKits.h"
 #include "support/GameFixture.h"
 

@@ -1,7 +1,7 @@
 #include "base/Numbers.h"
+#include "game/model/ArtModel.h"
 #include "game/transfer/BTDownloadTask.h"
 #include "game/transfer/BackgroundTransfer.h"
-#include "game/model/ArtModel.h"
 #include "game/transfer/LocalStorage.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedTransfer.h"

@@ -2,10 +2,10 @@
 #include "engine/display/Quad.h"
 #include "engine/ui/controls/ProgressBar.h"
 #include "game/core/GameMonitor.h"
-#include "game/utils/DeviceHelper.h"
 #include "game/ui/DisplayUtil.h"
 #include "game/ui/SpriteBase.h"
 #include "game/ui/layout/MaskedFill.h"
+#include "game/utils/DeviceHelper.h"
 #include "support/GameFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,10 +1,10 @@
-#include "game/utils/ArrayUtil.h"
-#include "game/utils/ColorUtil.h"
 #include "game/ui/DisplayUtil.h"
-#include "game/utils/StringUtils.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/controls/RandomTextSwappingComponent.h"
 #include "game/ui/theme/UITheme.h"
+#include "game/utils/ArrayUtil.h"
+#include "game/utils/ColorUtil.h"
+#include "game/utils/StringUtils.h"
 #include "support/GameFixture.h"
 
 #include <gmock/gmock.h>

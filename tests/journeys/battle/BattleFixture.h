@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/context/EventBus.h"
-#include "game/ui/controls/CharacterGraphic.h"
 #include "game/features/battle/events/BattleEvents.h"
 #include "game/features/battle/skills/SkillManager.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/PlayerProfile.h"
+#include "game/ui/controls/CharacterGraphic.h"
 #include "platform/Loop.h"
 #include "proto/GameContent.h"
 #include "support/GameFixture.h"

@@ -1,8 +1,8 @@
 #include "engine/movies/Movie.h"
 #include "game/features/battle/ArtValidator.h"
-#include "game/ui/controls/ParticleSimulationObject.h"
 #include "game/features/battle/models/RangedAttacks.h"
 #include "game/ui/assets/AssetPacks.h"
+#include "game/ui/controls/ParticleSimulationObject.h"
 #include "journeys/battle/BattleFixture.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "base/Files.h"
 #include "base/Random.h"
 #include "devserver/operations/Dealer.h"
-#include "game/ui/audio/AudioHelper.h"
 #include "game/features/battle/popups/PVPProtectChoice.h"
+#include "game/ui/audio/AudioHelper.h"
 #include "journeys/battle/BattleFixture.h"
 #include "platform/Platform.h"
 

@@ -1,12 +1,12 @@
 #include "engine/ui/controls/Label.h"
 #include "game/events/LoadingEvents.h"
 #include "game/events/SceneEvents.h"
-#include "game/model/player/GamePlayer.h"
-#include "game/ui/audio/AudioHelper.h"
-#include "game/ui/assets/AssetPacks.h"
-#include "game/ui/controls/RandomTextSwappingComponent.h"
-#include "game/shell/GameMenuScene.h"
 #include "game/features/startup/PreloaderScene.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/shell/GameMenuScene.h"
+#include "game/ui/assets/AssetPacks.h"
+#include "game/ui/audio/AudioHelper.h"
+#include "game/ui/controls/RandomTextSwappingComponent.h"
 #include "support/driver/Journey.h"
 
 namespace tarrowind {

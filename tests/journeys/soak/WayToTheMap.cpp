@@ -4,10 +4,10 @@
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/controls/TextInput.h"
 #include "game/core/GameMonitor.h"
-#include "game/features/battle/BattleService.h"
 #include "game/dialogue/DialoguePanel.h"
-#include "game/shell/menu/MenuContent.h"
+#include "game/features/battle/BattleService.h"
 #include "game/features/worldmap/WorldMapLayer.h"
+#include "game/shell/menu/MenuContent.h"
 #include "journeys/soak/Monkey.h"
 
 namespace tarrowind {

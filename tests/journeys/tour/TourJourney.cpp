@@ -4,9 +4,9 @@
 #include "game/features/battle/gestures/BattleSkillSelectLayer.h"
 #include "game/features/battle/hud/CharacterIcon.h"
 #include "game/features/battle/popups/BattleGoToStorePopup.h"
+#include "game/features/worldmap/popups/UnlockLocationPopup.h"
 #include "game/ui/popups/currency/NotEnoughCurrencyPopup.h"
 #include "game/ui/popups/currency/RefillStaminaPopup.h"
-#include "game/features/worldmap/popups/UnlockLocationPopup.h"
 #include "journeys/battle/road/RoadFixture.h"
 #include "support/driver/GestureSteps.h"
 

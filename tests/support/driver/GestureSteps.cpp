@@ -3,9 +3,9 @@
 #include "base/Numbers.h"
 #include "engine/display/Stage.h"
 #include "game/features/battle/Character.h"
-#include "game/ui/controls/CharacterGraphic.h"
 #include "game/features/battle/gestures/SkillDrawLayer.h"
 #include "game/features/battle/gestures/SkillPatternVO.h"
+#include "game/ui/controls/CharacterGraphic.h"
 
 namespace tarrowind {
 

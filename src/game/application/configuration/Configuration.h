@@ -1,12 +1,12 @@
 #pragma once
 
-/// The maps that tie the features together, in the order in which the shell applies them. They are the
-/// only files that know every feature.
+/// The tables that tie the game together, in the order in which `Game` applies them: the shared parts' models and
+/// services, the shell's own rows, then each feature's (`Features.cpp`). These are the only files that know every
+/// feature.
 namespace tarrowind {
 
-class EventCommandMap;
 class Injector;
-class MediatorMap;
+struct FeatureRegistry;
 
 struct Models {
     static void configure(Injector& injector);
@@ -20,14 +20,14 @@ struct Services {
     static void configure(Injector& injector);
 };
 
-/// Which command each event runs.
-struct Controllers {
-    static void configure(EventCommandMap& commandMap);
+/// The shell's commands and mediators, and those of the views that several features share.
+struct Shell {
+    static void configure(FeatureRegistry& registry);
 };
 
-/// Which mediator each view gets.
-struct Mediators {
-    static void configure(MediatorMap& mediatorMap);
+/// Each feature's rows.
+struct Features {
+    static void configure(FeatureRegistry& registry);
 };
 
 } // namespace tarrowind

@@ -2,8 +2,6 @@
 #include "game/application/configuration/Configuration.h"
 #include "game/clocks/ClockManager.h"
 #include "game/dialogue/DialogueService.h"
-#include "game/features/battle/BattleLoadService.h"
-#include "game/features/battle/models/BattleModel.h"
 #include "game/model/AppRatingModel.h"
 #include "game/model/GameServicesModel.h"
 #include "game/model/PushNotificationModel.h"
@@ -14,8 +12,6 @@ namespace tarrowind {
 
 void Models::configure(Injector& injector)
 {
-    injector.mapSingleton<BattleLoadService>();
-    injector.mapSingleton<BattleModel>();
     injector.mapSingleton<PushNotificationModel>();
     injector.mapSingleton<GameServicesModel>();
     injector.mapSingleton<DialogueService>();

@@ -1,10 +1,10 @@
 #include "engine/context/Injector.h"
 #include "game/application/configuration/Configuration.h"
-#include "game/features/battle/BattleService.h"
-#include "game/services/notifications/NotificationManager.h"
+#include "game/rpc/RequestManager.h"
 #include "game/services/DeltaDNAAnalyticsService.h"
 #include "game/services/FacebookService.h"
-#include "game/features/arena/PvPServices.h"
+#include "game/services/PlayerRequestSession.h"
+#include "game/services/notifications/NotificationManager.h"
 #include "game/shell/ReactivateMonitorService.h"
 
 namespace tarrowind {
@@ -12,13 +12,11 @@ namespace tarrowind {
 void Services::configure(Injector& injector)
 {
     injector.mapSingleton<FacebookService>(&FacebookService::provide);
-    injector.mapSingleton<PvPMatchMakingService>();
-    injector.mapSingleton<PvPRefreshService>();
-    injector.mapSingleton<ClaimPvPHarvestService>();
-    injector.mapSingleton<BattleService>();
     injector.mapSingleton<ReactivateMonitorService>();
     injector.mapSingleton<DeltaDNAAnalyticsService>(&DeltaDNAAnalyticsService::provide);
     injector.mapSingleton<NotificationManager>();
+
+    RequestManager::instance().setSession(std::make_unique<PlayerRequestSession>());
 
     // Every reply reaches this one through its static instance, so it must exist before the first request.
     injector.getInstance<NotificationManager>();

@@ -3,8 +3,8 @@
 #include "game/events/PvPEvents.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
-#include "game/rpc/RequestManager.h"
 #include "game/model/requests/PvPCommands.h"
+#include "game/rpc/RequestManager.h"
 #include "proto/Operations.h"
 
 namespace tarrowind {

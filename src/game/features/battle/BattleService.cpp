@@ -2,11 +2,10 @@
 
 #include "engine/context/Injector.h"
 #include "game/core/Constants.h"
-#include "game/core/GameMonitor.h"
 #include "game/core/Debug.h"
+#include "game/core/GameMonitor.h"
 #include "game/features/battle/BattleLoadService.h"
 #include "game/features/battle/Character.h"
-#include "game/ui/controls/CharacterGraphic.h"
 #include "game/features/battle/battlestate/BattleActiveState.h"
 #include "game/features/battle/battlestate/BattleDefeatState.h"
 #include "game/features/battle/battlestate/BattleStatePhaseLoading.h"
@@ -22,6 +21,7 @@
 #include "game/model/cards/TarotCard.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
+#include "game/ui/controls/CharacterGraphic.h"
 #include "game/utils/AnimationClockController.h"
 
 namespace tarrowind {

@@ -4,17 +4,17 @@
 #include "game/features/battle/ArtValidator.h"
 #include "game/features/battle/Character.h"
 #include "game/features/battle/CharacterEffects.h"
-#include "game/ui/controls/CharacterGraphic.h"
-#include "game/ui/controls/ProgressBarPlus.h"
 #include "game/features/battle/hud/BattleHPChangeIndicator.h"
 #include "game/features/battle/hud/BattleRaceBonusIndicator.h"
 #include "game/features/battle/hud/CharacterIcon.h"
 #include "game/model/cards/CharacterCard.h"
-#include "game/utils/AnimationClockController.h"
-#include "game/utils/DeviceHelper.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/assets/DynamicAssets.h"
+#include "game/ui/controls/CharacterGraphic.h"
 #include "game/ui/controls/CustomImageLoader.h"
+#include "game/ui/controls/ProgressBarPlus.h"
+#include "game/utils/AnimationClockController.h"
+#include "game/utils/DeviceHelper.h"
 
 #include <cmath>
 

@@ -1,6 +1,7 @@
 #include "game/features/battle/TransferToStartSceneCommand.h"
 
 #include "game/core/Constants.h"
+#include "game/core/EventTracker.h"
 #include "game/events/SceneEvents.h"
 #include "game/events/SceneTransferCompleteEvent.h"
 #include "game/features/battle/models/BattleModel.h"
@@ -12,10 +13,9 @@
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/tasks/GenericTasks.h"
-#include "game/utils/AnimationClockController.h"
-#include "game/services/EventTracker.h"
-#include "game/ui/audio/AudioHelper.h"
 #include "game/ui/assets/AssetPacks.h"
+#include "game/ui/audio/AudioHelper.h"
+#include "game/utils/AnimationClockController.h"
 
 namespace tarrowind {
 

@@ -3,10 +3,10 @@
 #include "engine/ui/PopUpManager.h"
 #include "game/core/Constants.h"
 #include "game/events/EnergyRefillEvent.h"
+#include "game/features/shop/BuyEnergyByGemsCommand.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/PlayerProfile.h"
 #include "game/rpc/RequestManager.h"
-#include "game/features/shop/BuyEnergyByGemsCommand.h"
 #include "game/ui/popups/currency/NotEnoughCurrencyPopup.h"
 #include "proto/Operations.h"
 

@@ -2,8 +2,8 @@
 
 #include "game/events/DialogueEvent.h"
 #include "game/events/RemoveAllNotificationsEvent.h"
-#include "game/ui/popups/CustomPopUpManager.h"
 #include "game/shell/tutorial/Tutorial.h"
+#include "game/ui/popups/CustomPopUpManager.h"
 
 namespace tarrowind {
 

@@ -8,14 +8,14 @@
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/controls/TextInput.h"
 #include "game/model/content/Localization.h"
-#include "game/utils/DeviceHelper.h"
 #include "game/ui/FontHelper.h"
-#include "game/utils/StringUtils.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/assets/DynamicAssets.h"
 #include "game/ui/controls/CustomImageLoader.h"
 #include "game/ui/theme/UITheme.h"
+#include "game/utils/DeviceHelper.h"
+#include "game/utils/StringUtils.h"
 
 #include <fmt/format.h>
 

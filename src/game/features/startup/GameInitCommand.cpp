@@ -1,8 +1,8 @@
 #include "game/features/startup/GameInitCommand.h"
 
-#include "game/features/startup/art/LoadInstalledPackTasks.h"
 #include "game/features/startup/GameLoginAndLoadCommand.h"
 #include "game/features/startup/ParseClientConfigAsyncTask.h"
+#include "game/features/startup/art/LoadInstalledPackTasks.h"
 #include "game/model/AppRatingModel.h"
 #include "game/model/GameServicesModel.h"
 #include "game/model/PushNotificationModel.h"

@@ -1,24 +1,23 @@
 #include "game/features/startup/GameLoginAndLoadCommand.h"
 
 #include "game/clocks/ClockManager.h"
+#include "game/events/LoadingEvents.h"
+#include "game/events/SceneEvents.h"
+#include "game/events/SceneTransferCompleteEvent.h"
+#include "game/features/startup/CloseAllOverlaysTask.h"
+#include "game/features/startup/GameLoginAsyncTask.h"
+#include "game/features/startup/SyncPlayerAsyncTask.h"
 #include "game/features/startup/art/DeleteRemovedFilesTask.h"
 #include "game/features/startup/art/DownloadMainAssetsAsyncTask.h"
 #include "game/features/startup/art/ExtractMainAssetsAsyncTask.h"
 #include "game/features/startup/art/LoadAssetsAsyncTask.h"
 #include "game/features/startup/art/LoadInstalledPackTasks.h"
-#include "game/features/startup/CloseAllOverlaysTask.h"
-#include "game/features/startup/GameLoginAsyncTask.h"
-#include "game/features/startup/SyncPlayerAsyncTask.h"
-#include "game/features/battle/TransferToStartSceneCommand.h"
-#include "game/events/LoadingEvents.h"
-#include "game/events/SceneEvents.h"
-#include "game/events/SceneTransferCompleteEvent.h"
-#include "game/features/battle/tasks/UnloadBattleTask.h"
 #include "game/shell/ReactivateMonitorService.h"
+#include "game/shell/SessionSteps.h"
 #include "game/tasks/GenericTasks.h"
-#include "game/utils/AnimationClockController.h"
-#include "game/ui/audio/AudioHelper.h"
 #include "game/ui/assets/AssetPacks.h"
+#include "game/ui/audio/AudioHelper.h"
+#include "game/utils/AnimationClockController.h"
 
 namespace tarrowind {
 
@@ -28,7 +27,8 @@ void GameLoginAndLoadCommand::execute()
     addTask(make<GameLoginAsyncTask>());
     addTask(make<SyncPlayerAsyncTask>());
     addArtTasks();
-    addTask(make<TransferToStartSceneCommand>());
+    if (const auto& startScene = SessionSteps::instance().startScene)
+        addTask(startScene());
     addTask(make<ExecuteFunctionTask>(*this, [this] { _reactivateMonitor->allowReactivatePopup(); }));
     addTask(make<ExecuteFunctionTask>(*this, [this] { _clockManager->start(); }));
     BatchCommand::execute();
@@ -47,7 +47,8 @@ void GameLoginAndLoadCommand::addTearDownTasks()
     addTask(make<WaitForEventTask>(SceneTransferCompleteEvent::TYPE));
 
     // Only now has the old scene, which drew from these packs, gone.
-    addTask(make<UnloadBattleTask>());
+    for (const auto& tearDown : SessionSteps::instance().tearDown)
+        addTask(tearDown());
     addTask(make<ExecuteFunctionTask>(*this, [] { WorldMapAssets::purge(); }));
     addTask(make<ExecuteFunctionTask>(*this, [] { LobbyAssets::purge(); }));
 }

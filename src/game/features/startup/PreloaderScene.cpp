@@ -6,8 +6,8 @@
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/ui/TextRenderUtils.h"
-#include "game/ui/audio/AudioHelper.h"
 #include "game/ui/assets/AssetPacks.h"
+#include "game/ui/audio/AudioHelper.h"
 #include "game/ui/controls/RandomTextSwappingComponent.h"
 
 #include <cmath>

@@ -10,15 +10,15 @@
 #include "game/model/content/Localization.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/PlayerProfile.h"
+#include "game/shell/menu/MenuSwitch.h"
+#include "game/shell/tutorial/Tutorial.h"
 #include "game/ui/FontHelper.h"
+#include "game/ui/MenuParts.h"
 #include "game/ui/TextRenderUtils.h"
-#include "game/ui/audio/AudioHelper.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/assets/ExtendedAssetManager.h"
-#include "game/ui/MenuParts.h"
-#include "game/shell/menu/MenuSwitch.h"
+#include "game/ui/audio/AudioHelper.h"
 #include "game/ui/theme/UITheme.h"
-#include "game/shell/tutorial/Tutorial.h"
 
 namespace tarrowind {
 

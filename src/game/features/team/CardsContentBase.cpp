@@ -2,10 +2,10 @@
 
 #include "engine/animation/Scheduler.h"
 #include "engine/ui/layout/LayoutData.h"
+#include "game/model/cards/Sorters.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/PlayerProfile.h"
 #include "game/ui/DisplayUtil.h"
-#include "game/model/cards/Sorters.h"
 #include "game/ui/MenuParts.h"
 #include "game/ui/tiles/CardFace.h"
 #include "game/ui/tiles/CharacterProfileItemRenderer.h"

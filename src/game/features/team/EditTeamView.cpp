@@ -6,11 +6,14 @@
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/layout/LayoutData.h"
 #include "game/core/Constants.h"
+#include "game/features/team/stats/Stat.h"
 #include "game/model/cards/LeaderSkillVO.h"
 #include "game/model/content/Localization.h"
 #include "game/model/player/PlayerProfile.h"
+#include "game/shell/tutorial/Tutorial.h"
 #include "game/ui/DisplayUtil.h"
 #include "game/ui/FontHelper.h"
+#include "game/ui/MenuParts.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/assets/ExtendedAssetManager.h"
@@ -18,10 +21,7 @@
 #include "game/ui/controls/cards/BigTarotCard.h"
 #include "game/ui/controls/cards/SkillButtons.h"
 #include "game/ui/controls/cards/TeamSwitcher.h"
-#include "game/ui/MenuParts.h"
-#include "game/features/team/stats/Stat.h"
 #include "game/ui/theme/UITheme.h"
-#include "game/shell/tutorial/Tutorial.h"
 
 namespace tarrowind {
 

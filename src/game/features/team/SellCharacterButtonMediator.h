@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/context/Mediator.h"
-#include "game/features/team/SellCharacterEvent.h"
 #include "game/features/team/SellCharacterButton.h"
+#include "game/features/team/SellCharacterEvent.h"
 
 namespace tarrowind {
 

@@ -2,9 +2,9 @@
 
 #include "engine/ui/PopUpManager.h"
 #include "game/events/MenuEvents.h"
+#include "game/features/team/popups/SellHeroPopUp.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
-#include "game/features/team/popups/SellHeroPopUp.h"
 
 namespace tarrowind {
 

@@ -4,11 +4,11 @@
 #include "engine/display/Image.h"
 #include "engine/display/SlicedImage.h"
 #include "engine/ui/controls/Label.h"
-#include "game/utils/ColorUtil.h"
 #include "game/ui/FontHelper.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/theme/UITheme.h"
+#include "game/utils/ColorUtil.h"
 
 namespace tarrowind {
 

@@ -3,14 +3,14 @@
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/layout/LayoutData.h"
 #include "game/clocks/GameClock.h"
+#include "game/model/TimeUtil.h"
 #include "game/model/content/Localization.h"
 #include "game/model/timed/TimedLocationVO.h"
 #include "game/ui/FontHelper.h"
-#include "game/utils/StringUtils.h"
 #include "game/ui/TextRenderUtils.h"
-#include "game/model/TimeUtil.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/theme/UITheme.h"
+#include "game/utils/StringUtils.h"
 
 namespace tarrowind {
 

@@ -2,12 +2,12 @@
 
 #include "engine/ui/PopUpManager.h"
 #include "game/core/Constants.h"
-#include "game/model/timed/TimedLocationVO.h"
-#include "game/shell/menu/MenuSwitch.h"
-#include "game/features/worldmap/popups/UnlockLocationPopup.h"
-#include "game/shell/tutorial/Tutorial.h"
 #include "game/features/worldmap/TimedLocationButtonContainer.h"
 #include "game/features/worldmap/WorldMap.h"
+#include "game/features/worldmap/popups/UnlockLocationPopup.h"
+#include "game/model/timed/TimedLocationVO.h"
+#include "game/shell/menu/MenuSwitch.h"
+#include "game/shell/tutorial/Tutorial.h"
 #include "proto/Locations.h"
 
 namespace tarrowind {

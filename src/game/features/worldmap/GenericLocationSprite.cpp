@@ -1,9 +1,9 @@
 #include "game/features/worldmap/GenericLocationSprite.h"
 
 #include "engine/display/Image.h"
+#include "game/ui/assets/AssetPacks.h"
 #include "game/utils/AnimationClockController.h"
 #include "game/utils/MathUtil.h"
-#include "game/ui/assets/AssetPacks.h"
 
 #include <algorithm>
 

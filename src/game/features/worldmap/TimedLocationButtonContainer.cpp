@@ -3,15 +3,15 @@
 #include "engine/movies/Movie.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Label.h"
-#include "game/core/Debug.h"
 #include "game/clocks/GameClock.h"
+#include "game/core/Debug.h"
+#include "game/features/worldmap/WorldMapAnimations.h"
+#include "game/model/TimeUtil.h"
 #include "game/model/content/Localization.h"
 #include "game/model/timed/TimedLocationVO.h"
 #include "game/ui/FontHelper.h"
 #include "game/ui/TextRenderUtils.h"
-#include "game/model/TimeUtil.h"
 #include "game/ui/assets/AssetPacks.h"
-#include "game/features/worldmap/WorldMapAnimations.h"
 #include "proto/TimedLocations.h"
 
 namespace tarrowind {

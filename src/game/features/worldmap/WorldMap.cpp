@@ -2,18 +2,18 @@
 
 #include "engine/display/Image.h"
 #include "engine/display/Touch.h"
+#include "game/clocks/GameClock.h"
 #include "game/core/Constants.h"
 #include "game/core/Debug.h"
-#include "game/clocks/GameClock.h"
-#include "game/utils/AnimationClockController.h"
-#include "game/utils/MathUtil.h"
-#include "game/ui/assets/AssetPacks.h"
-#include "game/shell/tutorial/Tutorial.h"
 #include "game/features/worldmap/ButtonLocationMap.h"
 #include "game/features/worldmap/ParticleAnimationLayer.h"
-#include "game/ui/TileMap.h"
 #include "game/features/worldmap/WorldMapAnimations.h"
 #include "game/features/worldmap/WorldMapBackground.h"
+#include "game/shell/tutorial/Tutorial.h"
+#include "game/ui/TileMap.h"
+#include "game/ui/assets/AssetPacks.h"
+#include "game/utils/AnimationClockController.h"
+#include "game/utils/MathUtil.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 #include "engine/movies/Movie.h"
 #include "engine/movies/MovieLibrary.h"
 #include "game/core/Debug.h"
-#include "game/ui/assets/AssetPacks.h"
 #include "game/features/worldmap/WorldMap.h"
+#include "game/ui/assets/AssetPacks.h"
 
 namespace tarrowind {
 

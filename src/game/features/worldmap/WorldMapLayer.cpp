@@ -5,14 +5,14 @@
 #include "game/core/Constants.h"
 #include "game/core/Debug.h"
 #include "game/events/MapEvents.h"
+#include "game/features/worldmap/ButtonLocationMap.h"
+#include "game/features/worldmap/WorldMap.h"
+#include "game/features/worldmap/WorldMapAnimations.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/controls/CustomImageLoader.h"
-#include "game/features/worldmap/ButtonLocationMap.h"
-#include "game/features/worldmap/WorldMap.h"
-#include "game/features/worldmap/WorldMapAnimations.h"
 #include "proto/Locations.h"
 
 namespace tarrowind {

@@ -1,24 +1,19 @@
 #pragma once
 
-#include "game/ui/SpriteBase.h"
+#include "game/shell/MenuMap.h"
 
 namespace tarrowind {
 
 class WorldMap;
 
 /// The bottom of the game menu: the world map with the player's locations, and a lookout fixed before it.
-class WorldMapLayer : public SpriteBase {
+class WorldMapLayer final : public MenuMap {
 public:
     WorldMapLayer();
 
-    /// Off, the map takes no touches and hides its location buttons.
-    void mapToggle(bool on);
-
-    void moveWorldMapTo(const std::string& locationId);
-
-    /// Gives a newly unlocked location its button and presents it. With nothing to present, it lets
-    /// `SHOW_NEXT_LOCATION_COMPLETE` bubble on the next frame.
-    void moveMapToNewLocation(const std::string& locationId);
+    void mapToggle(bool on) override;
+    void moveWorldMapTo(const std::string& locationId) override;
+    void moveMapToNewLocation(const std::string& locationId) override;
 
 protected:
     void onAddedToStage() override;

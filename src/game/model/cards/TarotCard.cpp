@@ -1,13 +1,13 @@
 #include "game/model/cards/TarotCard.h"
 
 #include "base/Numbers.h"
-#include "game/core/Debug.h"
 #include "game/clocks/GameClock.h"
+#include "game/core/Debug.h"
+#include "game/model/TimeUtil.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/content/Localization.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
-#include "game/model/TimeUtil.h"
 #include "rules/Progression.h"
 
 #include <nlohmann/json.hpp>

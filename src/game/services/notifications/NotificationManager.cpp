@@ -2,10 +2,10 @@
 
 #include "game/core/GameMonitor.h"
 #include "game/events/SceneTransferCompleteEvent.h"
-#include "game/services/notifications/ProcessableNotification.h"
+#include "game/model/audits/PlayerAudits.h"
 #include "game/model/player/AccountManager.h"
 #include "game/rpc/RequestManager.h"
-#include "game/model/audits/PlayerAudits.h"
+#include "game/services/notifications/ProcessableNotification.h"
 
 namespace tarrowind {
 

@@ -2,9 +2,9 @@
 
 #include "engine/animation/Scheduler.h"
 #include "engine/display/Quad.h"
+#include "game/core/Debug.h"
 #include "game/core/GameMonitor.h"
 #include "game/shell/MenuScreens.h"
-#include "game/core/Debug.h"
 #include "game/shell/menu/MenuContent.h"
 
 namespace tarrowind {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/ui/SpriteBase.h"
 #include "game/shell/menu/IMenuContent.h"
 #include "game/shell/menu/MenuSwitch.h"
 #include "game/shell/menu/SaveObject.h"
+#include "game/ui/SpriteBase.h"
 
 namespace tarrowind {
 

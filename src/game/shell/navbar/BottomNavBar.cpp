@@ -5,11 +5,11 @@
 #include "game/core/GameMonitor.h"
 #include "game/model/content/GameContent.h"
 #include "game/services/notifications/NotificationManager.h"
-#include "game/utils/DeviceHelper.h"
-#include "game/ui/DisplayUtil.h"
 #include "game/shell/navbar/UnreadNotificationButton.h"
-#include "game/ui/popups/UnbuiltPopups.h"
 #include "game/shell/tutorial/Tutorial.h"
+#include "game/ui/DisplayUtil.h"
+#include "game/ui/popups/UnbuiltPopups.h"
+#include "game/utils/DeviceHelper.h"
 #include "proto/Tuning.h"
 
 namespace tarrowind {

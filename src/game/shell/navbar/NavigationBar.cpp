@@ -1,11 +1,11 @@
 #include "game/shell/navbar/NavigationBar.h"
 
 #include "engine/display/Image.h"
-#include "game/utils/DeviceHelper.h"
-#include "game/ui/audio/AudioHelper.h"
+#include "game/shell/menu/MenuSwitch.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/assets/ExtendedAssetManager.h"
-#include "game/shell/menu/MenuSwitch.h"
+#include "game/ui/audio/AudioHelper.h"
+#include "game/utils/DeviceHelper.h"
 
 namespace tarrowind {
 

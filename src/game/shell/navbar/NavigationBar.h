@@ -3,8 +3,8 @@
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/controls/Button.h"
 #include "game/events/MenuEvents.h"
-#include "game/ui/SpriteBase.h"
 #include "game/shell/tutorial/ITutorialComponent.h"
+#include "game/ui/SpriteBase.h"
 
 namespace tarrowind {
 

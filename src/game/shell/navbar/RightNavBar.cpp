@@ -1,9 +1,9 @@
 #include "game/shell/navbar/RightNavBar.h"
 
 #include "engine/ui/layout/LayoutData.h"
-#include "game/utils/DeviceHelper.h"
 #include "game/shell/navbar/DailyRewardButton.h"
 #include "game/ui/popups/UnbuiltPopups.h"
+#include "game/utils/DeviceHelper.h"
 
 namespace tarrowind {
 

@@ -9,11 +9,11 @@
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/ui/FontHelper.h"
+#include "game/ui/MenuParts.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/controls/cards/TeamSwitcher.h"
-#include "game/ui/MenuParts.h"
-#include "game/ui/tiles/CharacterProfileEditTeamItemRenderer.h"
 #include "game/ui/theme/UITheme.h"
+#include "game/ui/tiles/CharacterProfileEditTeamItemRenderer.h"
 #include "proto/Locations.h"
 
 namespace tarrowind {

@@ -1,7 +1,7 @@
 #include "game/shell/tutorial/Tutorial.h"
 
-#include "game/core/GameMonitor.h"
 #include "game/core/Debug.h"
+#include "game/core/GameMonitor.h"
 
 namespace tarrowind {
 

@@ -1,7 +1,7 @@
 #include "game/ui/assets/AssetPacks.h"
 
-#include "game/core/Globals.h"
 #include "game/core/Debug.h"
+#include "game/core/Globals.h"
 #include "game/utils/DeviceHelper.h"
 
 #include <map>

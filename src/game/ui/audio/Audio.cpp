@@ -3,8 +3,8 @@
 #include "base/Random.h"
 #include "engine/animation/Scheduler.h"
 #include "game/core/Debug.h"
-#include "game/ui/audio/AudioHelper.h"
 #include "game/ui/assets/AssetPacks.h"
+#include "game/ui/audio/AudioHelper.h"
 #include "platform/Platform.h"
 #include "platform/sound/SoundOutput.h"
 

@@ -1,8 +1,8 @@
 #include "game/ui/controls/CustomImageLoader.h"
 
 #include "game/core/Debug.h"
-#include "game/utils/DeviceHelper.h"
 #include "game/ui/assets/ExtendedAssetManager.h"
+#include "game/utils/DeviceHelper.h"
 #include "platform/Timers.h"
 
 namespace tarrowind {

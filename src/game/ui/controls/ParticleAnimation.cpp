@@ -2,8 +2,8 @@
 
 #include "engine/animation/Scheduler.h"
 #include "engine/display/Quad.h"
-#include "game/ui/controls/ParticleSimulationObject.h"
 #include "game/ui/assets/AssetPacks.h"
+#include "game/ui/controls/ParticleSimulationObject.h"
 
 namespace tarrowind {
 

@@ -1,7 +1,7 @@
 #include "game/ui/controls/RandomTextSwappingComponent.h"
 
-#include "game/core/SingletonBase.h"
 #include "game/core/Debug.h"
+#include "game/core/SingletonBase.h"
 #include "game/utils/ArrayUtil.h"
 #include "game/utils/StringUtils.h"
 

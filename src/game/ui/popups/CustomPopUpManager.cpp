@@ -1,8 +1,8 @@
 #include "game/ui/popups/CustomPopUpManager.h"
 
 #include "engine/display/Quad.h"
-#include "game/core/SingletonBase.h"
 #include "game/core/Debug.h"
+#include "game/core/SingletonBase.h"
 #include "game/ui/popups/PopupBase.h"
 
 namespace tarrowind {

@@ -9,7 +9,6 @@
 #include "game/model/content/Localization.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
-#include "game/utils/StringUtils.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/assets/DynamicAssets.h"
@@ -17,6 +16,7 @@
 #include "game/ui/controls/CustomImageLoader.h"
 #include "game/ui/layout/MaskedFill.h"
 #include "game/ui/tiles/UICharacterIcon.h"
+#include "game/utils/StringUtils.h"
 #include "proto/Cards.h"
 
 #include <algorithm>

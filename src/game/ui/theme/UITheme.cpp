@@ -5,12 +5,12 @@
 #include "engine/ui/scrolling/ScrollContainer.h"
 #include "game/core/Globals.h"
 #include "game/model/content/Localization.h"
-#include "game/utils/DeviceHelper.h"
 #include "game/ui/TextRenderUtils.h"
-#include "game/ui/audio/AudioHelper.h"
 #include "game/ui/assets/AssetPacks.h"
+#include "game/ui/audio/AudioHelper.h"
 #include "game/ui/layout/LayoutWrappers.h"
 #include "game/ui/theme/CustomScrollBar.h"
+#include "game/utils/DeviceHelper.h"
 
 namespace tarrowind {
 

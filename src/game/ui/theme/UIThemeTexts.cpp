@@ -1,7 +1,7 @@
 #include "game/ui/FontHelper.h"
-#include "game/utils/StringUtils.h"
 #include "game/ui/theme/HTMLTextBlockRenderer.h"
 #include "game/ui/theme/UITheme.h"
+#include "game/utils/StringUtils.h"
 
 namespace tarrowind {
 

@@ -3,9 +3,9 @@
 #include "engine/display/Image.h"
 #include "engine/ui/layout/LayoutData.h"
 #include "game/model/cards/CharacterCard.h"
-#include "game/ui/audio/AudioHelper.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/assets/ExtendedAssetManager.h"
+#include "game/ui/audio/AudioHelper.h"
 #include "game/ui/tiles/CardFace.h"
 #include "game/ui/tiles/SelectionBorder.h"
 

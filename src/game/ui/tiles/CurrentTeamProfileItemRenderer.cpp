@@ -4,9 +4,9 @@
 #include "engine/display/Touch.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LayoutData.h"
-#include "game/ui/audio/AudioHelper.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/assets/ExtendedAssetManager.h"
+#include "game/ui/audio/AudioHelper.h"
 #include "game/ui/tiles/CardFace.h"
 #include "game/ui/tiles/SelectionBorder.h"
 

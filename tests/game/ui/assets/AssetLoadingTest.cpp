@@ -1,7 +1,7 @@
 #include "engine/movies/Movie.h"
+#include "game/shell/MenuAssetsLoadingScreen.h"
 #include "game/ui/assets/AssetsFixture.h"
 #include "game/ui/assets/DynamicAssets.h"
-#include "game/shell/MenuAssetsLoadingScreen.h"
 #include "game/ui/controls/AnimationMovieLoader.h"
 #include "game/ui/controls/CustomImageLoader.h"
 

@@ -1,8 +1,8 @@
 #include "base/Amf3.h"
 #include "game/ui/assets/AssetsFixture.h"
+#include "game/ui/controls/ParticleAnimation.h"
 #include "game/ui/controls/ParticleSimulationObject.h"
 #include "game/ui/particles/emitter/Particle2DSnapshot.h"
-#include "game/ui/controls/ParticleAnimation.h"
 
 namespace tarrowind {
 

@@ -1,13 +1,13 @@
+#include "game/dialogue/DialogTextBox.h"
+#include "game/dialogue/DialoguePanel.h"
 #include "game/dialogue/DialogueService.h"
+#include "game/dialogue/DialogueSpeaker.h"
+#include "game/dialogue/DialogueView.h"
 #include "game/events/DialogueEvent.h"
 #include "game/model/content/Localization.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/ui/audio/AudioHelper.h"
 #include "game/ui/controls/CustomImageLoader.h"
-#include "game/dialogue/DialogTextBox.h"
-#include "game/dialogue/DialoguePanel.h"
-#include "game/dialogue/DialogueSpeaker.h"
-#include "game/dialogue/DialogueView.h"
 #include "journeys/battle/hud/HudFixture.h"
 #include "support/driver/BattleRoadSteps.h"
 
@@ -94,7 +94,13 @@ TEST_F(Dialogues, AreChosenByTriggerLocationAndLayer)
                    .dialogTrigger = c.trigger,
                    .locationId = c.itsLocation,
                    .dialogTriggerLayer = c.itsLayer}});
-            EXPECT_EQ(dialogues().checkForDialogue({c.trigger, c.askedLocation, c.askedLayer}), c.plays)
+            EXPECT_EQ(dialogues().checkForDialogue({
+                          .triggerType = c.trigger,
+                          .locationId = c.askedLocation,
+                          .layerNumber = c.askedLayer,
+                          .isLastLayer = model().currentPhaseNum() == model().numLayers() - 1,
+                      }),
+                      c.plays)
                 << &c - cases.data();
         }
     };

@@ -2,11 +2,11 @@
 #include "game/events/SceneEvents.h"
 #include "game/features/battle/Character.h"
 #include "game/features/battle/popups/BattleGoToStorePopup.h"
-#include "game/ui/popups/currency/BattleStorePopup.h"
 #include "game/features/battle/popups/DefeatPopup.h"
+#include "game/features/rewards/levelup/LevelUpPopup.h"
+#include "game/ui/popups/currency/BattleStorePopup.h"
 #include "game/ui/popups/currency/NotEnoughCurrencyPopup.h"
 #include "game/ui/popups/currency/RefillStaminaPopup.h"
-#include "game/features/rewards/levelup/LevelUpPopup.h"
 #include "journeys/battle/road/RoadFixture.h"
 
 namespace tarrowind {

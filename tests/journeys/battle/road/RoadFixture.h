@@ -1,10 +1,10 @@
 #pragma once
 
 #include "devserver/DevServer.h"
+#include "game/clocks/GameClock.h"
 #include "game/core/GameMonitor.h"
 #include "game/features/battle/BattleService.h"
 #include "game/features/battle/models/BattleModel.h"
-#include "game/clocks/GameClock.h"
 #include "game/model/player/GamePlayer.h"
 #include "proto/Account.h"
 #include "support/driver/BattleRoadSteps.h"

@@ -1,13 +1,13 @@
 #include "engine/ui/PopUpManager.h"
 #include "game/events/SceneEvents.h"
 #include "game/features/battle/models/BattleRewardData.h"
-#include "game/model/QuickCombatModel.h"
-#include "game/model/content/GameContent.h"
 #include "game/features/battle/popups/BattleGoToStorePopup.h"
 #include "game/features/battle/popups/DefeatPopup.h"
+#include "game/features/rewards/levelup/LevelUpPopup.h"
+#include "game/model/QuickCombatModel.h"
+#include "game/model/content/GameContent.h"
 #include "game/ui/popups/currency/NotEnoughCurrencyPopup.h"
 #include "game/ui/popups/currency/RefillStaminaPopup.h"
-#include "game/features/rewards/levelup/LevelUpPopup.h"
 #include "journeys/battle/road/RoadFixture.h"
 
 namespace tarrowind {

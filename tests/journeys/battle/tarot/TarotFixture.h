@@ -2,9 +2,9 @@
 
 #include "game/features/battle/tarot/BaseTarotService.h"
 #include "game/features/battle/tarot/effects/TarotActivatedEffect.h"
+#include "game/model/audits/CardAudits.h"
 #include "game/model/cards/CharacterCard.h"
 #include "game/rpc/RequestManager.h"
-#include "game/model/audits/CardAudits.h"
 #include "journeys/battle/BattleFixture.h"
 
 namespace tarrowind {

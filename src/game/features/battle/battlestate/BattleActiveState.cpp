@@ -4,9 +4,9 @@
 #include "game/features/battle/behaviours/AIBehaviour.h"
 #include "game/features/battle/models/BattleModel.h"
 #include "game/features/battle/tarot/BaseTarotService.h"
+#include "game/model/audits/BattleAudits.h"
 #include "game/model/cards/TarotCard.h"
 #include "game/rpc/RequestManager.h"
-#include "game/model/audits/BattleAudits.h"
 
 namespace tarrowind {
 

@@ -5,15 +5,15 @@
 #include "game/features/battle/Character.h"
 #include "game/features/battle/events/BattleEndEvents.h"
 #include "game/features/battle/models/BattleModel.h"
+#include "game/features/battle/popups/BattleGoToStorePopup.h"
+#include "game/features/battle/popups/DefeatPopup.h"
+#include "game/model/audits/BattleAudits.h"
 #include "game/model/content/Localization.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/PlayerProfile.h"
 #include "game/rpc/RequestManager.h"
-#include "game/model/audits/BattleAudits.h"
-#include "game/utils/StringUtils.h"
-#include "game/features/battle/popups/BattleGoToStorePopup.h"
 #include "game/ui/popups/currency/BattleStorePopup.h"
-#include "game/features/battle/popups/DefeatPopup.h"
+#include "game/utils/StringUtils.h"
 
 namespace tarrowind {
 

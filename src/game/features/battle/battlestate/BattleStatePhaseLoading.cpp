@@ -2,10 +2,10 @@
 
 #include "engine/animation/Scheduler.h"
 #include "engine/movies/Movie.h"
-#include "game/dialogue/DialogueCheckTasks.h"
 #include "game/features/battle/BattleLoadService.h"
 #include "game/features/battle/BattleService.h"
 #include "game/features/battle/Character.h"
+#include "game/features/battle/dialogue/DialogueCheckInBattleAsyncTask.h"
 #include "game/features/battle/events/BattleEvents.h"
 #include "game/features/battle/models/BattleModel.h"
 #include "game/features/battle/skills/SkillManager.h"

@@ -1,13 +1,13 @@
 #include "game/features/battle/battlestate/BattleTransitionState.h"
 
 #include "game/core/Constants.h"
-#include "game/dialogue/DialogueCheckTasks.h"
-#include "game/shell/tutorial/TutorialCheckAsyncTask.h"
 #include "game/features/battle/BattleService.h"
 #include "game/features/battle/Character.h"
+#include "game/features/battle/dialogue/DialogueCheckInBattleAsyncTask.h"
 #include "game/features/battle/events/BattleEvents.h"
 #include "game/features/battle/models/BattleModel.h"
 #include "game/shell/tutorial/Tutorial.h"
+#include "game/shell/tutorial/TutorialCheckAsyncTask.h"
 
 #include <algorithm>
 

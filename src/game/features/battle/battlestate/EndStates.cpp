@@ -5,11 +5,11 @@
 #include "game/features/battle/Character.h"
 #include "game/features/battle/events/BattleEndEvents.h"
 #include "game/features/battle/models/BattleModel.h"
+#include "game/features/battle/popups/PVPMasterPopUp.h"
+#include "game/features/battle/popups/PVPProtectChoice.h"
 #include "game/features/battle/tasks/ExitBattleEventTrackTask.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/PlayerProfile.h"
-#include "game/features/battle/popups/PVPMasterPopUp.h"
-#include "game/features/battle/popups/PVPProtectChoice.h"
 
 namespace tarrowind {
 

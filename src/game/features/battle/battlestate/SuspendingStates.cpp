@@ -4,10 +4,10 @@
 #include "game/features/battle/BattleService.h"
 #include "game/features/battle/Character.h"
 #include "game/features/battle/models/BattleModel.h"
+#include "game/model/audits/BattleAudits.h"
 #include "game/model/cards/CharacterCard.h"
 #include "game/model/cards/Skill.h"
 #include "game/rpc/RequestManager.h"
-#include "game/model/audits/BattleAudits.h"
 
 namespace tarrowind {
 

@@ -1,8 +1,8 @@
 #include "game/features/battle/behaviours/AIBehaviour.h"
 
 #include "base/Random.h"
-#include "game/core/Globals.h"
 #include "game/core/Debug.h"
+#include "game/core/Globals.h"
 #include "game/features/battle/skills/SkillManager.h"
 #include "game/model/cards/Skill.h"
 #include "game/model/content/GameContent.h"

@@ -1,10 +1,10 @@
 #include "game/features/battle/behaviours/MeleeAttackBehaviours.h"
 
-#include "game/ui/controls/ParticleSimulationObject.h"
 #include "game/model/cards/CharacterCard.h"
 #include "game/model/cards/JobEnum.h"
-#include "game/utils/DeviceHelper.h"
 #include "game/ui/audio/AudioHelper.h"
+#include "game/ui/controls/ParticleSimulationObject.h"
+#include "game/utils/DeviceHelper.h"
 
 namespace tarrowind {
 namespace {

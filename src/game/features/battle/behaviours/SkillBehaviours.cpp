@@ -1,12 +1,12 @@
 #include "game/features/battle/behaviours/SkillBehaviours.h"
 
-#include "game/ui/controls/ParticleSimulationObject.h"
 #include "game/features/battle/behaviours/AIBehaviour.h"
 #include "game/features/battle/models/RangedAttacks.h"
 #include "game/features/battle/skills/SkillManager.h"
 #include "game/model/cards/Skill.h"
-#include "game/ui/audio/AudioHelper.h"
 #include "game/ui/assets/AssetPacks.h"
+#include "game/ui/audio/AudioHelper.h"
+#include "game/ui/controls/ParticleSimulationObject.h"
 
 namespace tarrowind {
 

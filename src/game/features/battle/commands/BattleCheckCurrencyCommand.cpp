@@ -7,15 +7,15 @@
 #include "game/events/EnergyRefillEvent.h"
 #include "game/events/SceneEvents.h"
 #include "game/features/battle/models/BattleModel.h"
+#include "game/features/battle/popups/BattleGoToStorePopup.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/content/Localization.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/model/player/Stamina.h"
-#include "game/utils/StringUtils.h"
-#include "game/features/battle/popups/BattleGoToStorePopup.h"
 #include "game/ui/popups/currency/BattleStorePopup.h"
 #include "game/ui/popups/currency/RefillStaminaPopup.h"
+#include "game/utils/StringUtils.h"
 
 namespace tarrowind {
 

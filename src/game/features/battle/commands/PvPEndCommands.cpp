@@ -2,6 +2,7 @@
 
 #include "game/events/MapLocationEvent.h"
 #include "game/events/SceneEvents.h"
+#include "game/features/battle/BattleMusicTasks.h"
 #include "game/features/battle/models/BattleModel.h"
 #include "game/features/battle/tasks/AddBattleRewardsTask.h"
 #include "game/features/battle/tasks/ExitBattleEventTrackTask.h"
@@ -10,7 +11,6 @@
 #include "game/features/battle/tasks/UnloadBattleTask.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
-#include "game/features/battle/BattleMusicTasks.h"
 #include "game/tasks/GenericTasks.h"
 
 namespace tarrowind {

@@ -5,12 +5,12 @@
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/layout/LayoutData.h"
 #include "engine/ui/scrolling/List.h"
+#include "game/features/battle/complete/BattleCompleteResourceRewardRenderer.h"
 #include "game/features/battle/models/BattleRewardData.h"
-#include "game/utils/AnimationClockController.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/AssetPacks.h"
-#include "game/features/battle/complete/BattleCompleteResourceRewardRenderer.h"
 #include "game/ui/theme/UITheme.h"
+#include "game/utils/AnimationClockController.h"
 
 namespace tarrowind {
 

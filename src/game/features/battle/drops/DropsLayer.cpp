@@ -4,19 +4,19 @@
 #include "engine/display/Image.h"
 #include "engine/ui/controls/Label.h"
 #include "game/features/battle/Character.h"
-#include "game/ui/controls/CharacterGraphic.h"
 #include "game/features/battle/drops/DropAnimator.h"
 #include "game/features/battle/tarot/cards/EmpressTarotService.h"
 #include "game/model/cards/TarotCard.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/PlayerProfile.h"
-#include "game/utils/AnimationClockController.h"
-#include "game/utils/DeviceHelper.h"
 #include "game/ui/FontHelper.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/assets/ExtendedAssetManager.h"
+#include "game/ui/controls/CharacterGraphic.h"
+#include "game/utils/AnimationClockController.h"
+#include "game/utils/DeviceHelper.h"
 
 #include <algorithm>
 

@@ -7,13 +7,13 @@
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/layout/LayoutData.h"
 #include "game/features/battle/Character.h"
-#include "game/ui/controls/CharacterGraphic.h"
 #include "game/model/content/Localization.h"
 #include "game/ui/FontHelper.h"
-#include "game/utils/StringUtils.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/assets/ExtendedAssetManager.h"
+#include "game/ui/controls/CharacterGraphic.h"
+#include "game/utils/StringUtils.h"
 
 #include <fmt/format.h>
 

@@ -2,9 +2,9 @@
 
 #include "engine/animation/Scheduler.h"
 #include "game/features/battle/Character.h"
-#include "game/ui/controls/CharacterGraphic.h"
 #include "game/features/battle/events/SkillEvents.h"
 #include "game/features/battle/models/BattleModel.h"
+#include "game/ui/controls/CharacterGraphic.h"
 
 namespace tarrowind {
 

@@ -4,11 +4,11 @@
 #include "engine/display/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "game/model/content/Localization.h"
-#include "game/utils/AnimationClockController.h"
 #include "game/ui/FontHelper.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/assets/ExtendedAssetManager.h"
+#include "game/utils/AnimationClockController.h"
 
 namespace tarrowind {
 

@@ -2,12 +2,12 @@
 
 #include "engine/display/Image.h"
 #include "game/features/battle/Character.h"
-#include "game/utils/AnimationClockController.h"
-#include "game/utils/DeviceHelper.h"
-#include "game/utils/MathUtil.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/assets/ExtendedAssetManager.h"
 #include "game/ui/controls/CustomImageLoader.h"
+#include "game/utils/AnimationClockController.h"
+#include "game/utils/DeviceHelper.h"
+#include "game/utils/MathUtil.h"
 
 namespace tarrowind {
 

@@ -3,8 +3,8 @@
 #include "base/Numbers.h"
 #include "engine/text/TextBlock.h"
 #include "game/core/Debug.h"
-#include "game/utils/AnimationClockController.h"
 #include "game/ui/FontHelper.h"
+#include "game/utils/AnimationClockController.h"
 #include "game/utils/MathUtil.h"
 
 #include <cmath>

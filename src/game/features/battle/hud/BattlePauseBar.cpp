@@ -6,13 +6,13 @@
 #include "game/model/content/Localization.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
-#include "game/utils/AnimationClockController.h"
-#include "game/utils/DeviceHelper.h"
 #include "game/ui/FontHelper.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/audio/AudioHelper.h"
 #include "game/ui/controls/ToggleSwitchWithLabel.h"
 #include "game/ui/popups/ConfirmOrCancelPopup.h"
+#include "game/utils/AnimationClockController.h"
+#include "game/utils/DeviceHelper.h"
 
 namespace tarrowind {
 

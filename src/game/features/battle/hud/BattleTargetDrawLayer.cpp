@@ -5,11 +5,11 @@
 #include "engine/display/Stage.h"
 #include "engine/movies/Movie.h"
 #include "game/features/battle/Character.h"
-#include "game/ui/controls/CharacterGraphic.h"
-#include "game/utils/DeviceHelper.h"
-#include "game/ui/audio/AudioHelper.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/assets/ExtendedAssetManager.h"
+#include "game/ui/audio/AudioHelper.h"
+#include "game/ui/controls/CharacterGraphic.h"
+#include "game/utils/DeviceHelper.h"
 #include "platform/Timers.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/controls/ParticleSimulationObject.h"
 #include "game/features/battle/models/IProjectile.h"
+#include "game/ui/controls/ParticleSimulationObject.h"
 
 #include <functional>
 

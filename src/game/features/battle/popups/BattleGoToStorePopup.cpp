@@ -3,8 +3,8 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Label.h"
 #include "game/model/content/Localization.h"
-#include "game/ui/controls/AnimationMovieLoader.h"
 #include "game/ui/MenuParts.h"
+#include "game/ui/controls/AnimationMovieLoader.h"
 #include "game/ui/theme/UITheme.h"
 
 namespace tarrowind {

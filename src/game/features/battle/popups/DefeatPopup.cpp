@@ -4,9 +4,9 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Label.h"
 #include "game/model/content/Localization.h"
-#include "game/utils/StringUtils.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/theme/UITheme.h"
+#include "game/utils/StringUtils.h"
 
 namespace tarrowind {
 

@@ -6,7 +6,6 @@
 #include "game/events/TutorialEvents.h"
 #include "game/features/battle/BattleService.h"
 #include "game/features/battle/Character.h"
-#include "game/ui/controls/CharacterGraphic.h"
 #include "game/features/battle/drops/DropsLayer.h"
 #include "game/features/battle/gestures/BattleSkillSelectLayer.h"
 #include "game/features/battle/gestures/SkillDrawLayer.h"
@@ -19,11 +18,12 @@
 #include "game/features/battle/scene/Battlefield.h"
 #include "game/features/battle/scene/GestureCelebration.h"
 #include "game/features/battle/tarot/BattleTarotLayer.h"
+#include "game/shell/tutorial/Tutorial.h"
+#include "game/transfer/LocalStorage.h"
+#include "game/ui/TileMap.h"
+#include "game/ui/controls/CharacterGraphic.h"
 #include "game/utils/AnimationClockController.h"
 #include "game/utils/DeviceHelper.h"
-#include "game/transfer/LocalStorage.h"
-#include "game/shell/tutorial/Tutorial.h"
-#include "game/ui/TileMap.h"
 
 namespace tarrowind {
 

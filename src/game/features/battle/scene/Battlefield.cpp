@@ -2,15 +2,15 @@
 
 #include "base/Numbers.h"
 #include "game/features/battle/Character.h"
-#include "game/ui/controls/CharacterGraphic.h"
 #include "game/features/battle/events/BattleEvents.h"
 #include "game/features/battle/models/BattleModel.h"
-#include "game/utils/AnimationClockController.h"
-#include "game/utils/DeviceHelper.h"
-#include "game/ui/audio/AudioHelper.h"
+#include "game/ui/TileMap.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/assets/ExtendedAssetManager.h"
-#include "game/ui/TileMap.h"
+#include "game/ui/audio/AudioHelper.h"
+#include "game/ui/controls/CharacterGraphic.h"
+#include "game/utils/AnimationClockController.h"
+#include "game/utils/DeviceHelper.h"
 
 #include <cmath>
 

@@ -2,9 +2,9 @@
 
 #include "engine/movies/Movie.h"
 #include "game/model/content/GameContent.h"
-#include "game/utils/AnimationClockController.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/assets/ExtendedAssetManager.h"
+#include "game/utils/AnimationClockController.h"
 
 namespace tarrowind {
 

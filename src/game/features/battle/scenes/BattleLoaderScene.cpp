@@ -6,10 +6,10 @@
 #include "engine/ui/layout/LayoutData.h"
 #include "game/model/content/Localization.h"
 #include "game/ui/FontHelper.h"
-#include "game/utils/MathUtil.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/controls/AnimationMovieLoader.h"
 #include "game/ui/controls/RandomTextSwappingComponent.h"
+#include "game/utils/MathUtil.h"
 
 namespace tarrowind {
 

@@ -4,10 +4,10 @@
 #include "game/features/battle/Character.h"
 #include "game/features/battle/skills/SkillEffectVO.h"
 #include "game/features/battle/skills/SkillStat.h"
+#include "game/model/audits/BattleAudits.h"
 #include "game/model/cards/CharacterCard.h"
 #include "game/model/cards/Skill.h"
 #include "game/rpc/RequestManager.h"
-#include "game/model/audits/BattleAudits.h"
 #include "game/ui/assets/AssetPacks.h"
 
 #include <algorithm>

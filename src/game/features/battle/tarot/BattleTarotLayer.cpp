@@ -8,9 +8,9 @@
 #include "game/model/cards/TarotCard.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/PlayerProfile.h"
+#include "game/ui/assets/AssetPacks.h"
 #include "game/utils/AnimationClockController.h"
 #include "game/utils/DeviceHelper.h"
-#include "game/ui/assets/AssetPacks.h"
 
 namespace tarrowind {
 

@@ -3,12 +3,12 @@
 #include "game/dialogue/DialogueCheckTasks.h"
 #include "game/events/SceneEvents.h"
 #include "game/events/SceneTransferCompleteEvent.h"
+#include "game/features/battle/BattleMusicTasks.h"
 #include "game/features/battle/models/BattleModel.h"
 #include "game/features/battle/tasks/ExitBattleAsyncTask.h"
 #include "game/features/battle/tasks/ExitPvPAsyncTask.h"
 #include "game/features/battle/tasks/LoadWorldMapAsyncTask.h"
 #include "game/features/battle/tasks/UnloadBattleTask.h"
-#include "game/features/battle/BattleMusicTasks.h"
 #include "game/tasks/GenericTasks.h"
 
 namespace tarrowind {
@@ -16,7 +16,8 @@ namespace tarrowind {
 void BattleDefeatCommand::execute()
 {
     if (!_event->isExit)
-        addTask(make<DialogueCheckAsyncTask>(proto::DialogTiggerTypeTO::Defeated, _battleModel->locationId()));
+        addTask(make<DialogueCheckAsyncTask>(proto::DialogTiggerTypeTO::Defeated, _battleModel->locationId(),
+                                             _battleModel->currentPhaseNum() == _battleModel->numLayers() - 1));
     addTask(make<ExitBattleMusicTask>(_battleModel->locationId()));
     addTask(make<DispatchEventTask>(SceneTransferEvent(SceneTransferEvent::SCENE_BATTLE_DEFEAT)));
     addTask(makeWindDown());

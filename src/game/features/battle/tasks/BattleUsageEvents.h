@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/services/EventTracker.h"
+#include "game/core/EventTracker.h"
 
 namespace tarrowind {
 

@@ -1,12 +1,12 @@
 #include "game/features/battle/tasks/BattleVictoryCommand.h"
 
-#include "game/dialogue/DialogueCheckTasks.h"
 #include "game/events/SceneEvents.h"
+#include "game/features/battle/BattleMusicTasks.h"
+#include "game/features/battle/dialogue/DialogueCheckInBattleAsyncTask.h"
 #include "game/features/battle/models/BattleModel.h"
 #include "game/features/battle/tasks/AddBattleRewardsTask.h"
 #include "game/features/battle/tasks/ExitBattleAsyncTask.h"
 #include "game/features/battle/tasks/ExitBattleEventTrackTask.h"
-#include "game/features/battle/BattleMusicTasks.h"
 #include "game/tasks/GenericTasks.h"
 
 namespace tarrowind {

@@ -5,8 +5,8 @@
 #include "game/features/battle/models/BattleModel.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
-#include "game/rpc/RequestManager.h"
 #include "game/model/requests/LocationCommands.h"
+#include "game/rpc/RequestManager.h"
 #include "proto/Operations.h"
 
 namespace tarrowind {

@@ -3,12 +3,12 @@
 #include "engine/display/Container.h"
 #include "engine/render/Texture.h"
 #include "game/core/Debug.h"
-#include "game/features/battle/events/BattleLoadEvent.h"
 #include "game/features/battle/Character.h"
+#include "game/features/battle/events/BattleLoadEvent.h"
 #include "game/features/battle/models/BattleModel.h"
-#include "game/utils/DeviceHelper.h"
-#include "game/ui/audio/AudioHelper.h"
 #include "game/ui/assets/AssetPacks.h"
+#include "game/ui/audio/AudioHelper.h"
+#include "game/utils/DeviceHelper.h"
 #include "platform/Timers.h"
 
 namespace tarrowind {

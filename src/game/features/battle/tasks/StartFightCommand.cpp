@@ -1,15 +1,15 @@
 #include "game/features/battle/tasks/StartFightCommand.h"
 
 #include "game/core/Constants.h"
-#include "game/dialogue/DialogueCheckTasks.h"
-#include "game/shell/tutorial/TutorialCheckAsyncTask.h"
 #include "game/events/SceneEvents.h"
 #include "game/events/SceneTransferCompleteEvent.h"
+#include "game/features/battle/BattleMusicTasks.h"
 #include "game/features/battle/BattleService.h"
+#include "game/features/battle/dialogue/DialogueCheckInBattleAsyncTask.h"
 #include "game/features/battle/models/BattleModel.h"
 #include "game/features/battle/tasks/BattleStartWaitTask.h"
 #include "game/features/battle/tasks/SetStateToBattleTask.h"
-#include "game/features/battle/BattleMusicTasks.h"
+#include "game/shell/tutorial/TutorialCheckAsyncTask.h"
 #include "game/tasks/GenericTasks.h"
 
 namespace tarrowind {

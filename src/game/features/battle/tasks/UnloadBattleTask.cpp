@@ -2,8 +2,8 @@
 
 #include "game/features/battle/BattleService.h"
 #include "game/features/battle/models/BattleModel.h"
-#include "game/ui/audio/AudioHelper.h"
 #include "game/ui/assets/AssetPacks.h"
+#include "game/ui/audio/AudioHelper.h"
 
 namespace tarrowind {
 

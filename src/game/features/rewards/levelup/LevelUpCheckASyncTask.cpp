@@ -2,11 +2,11 @@
 
 #include "engine/ui/PopUpManager.h"
 #include "game/core/Constants.h"
+#include "game/core/EventTracker.h"
+#include "game/features/rewards/levelup/LevelUpPopup.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
-#include "game/services/EventTracker.h"
-#include "game/features/rewards/levelup/LevelUpPopup.h"
 #include "proto/Tuning.h"
 
 namespace tarrowind {

@@ -3,10 +3,10 @@
 #include "engine/animation/Scheduler.h"
 #include "engine/display/Image.h"
 #include "engine/ui/controls/Label.h"
-#include "game/ui/assets/AssetPacks.h"
-#include "game/ui/controls/LightRays.h"
 #include "game/features/rewards/levelup/LevelUpParts.h"
 #include "game/features/rewards/levelup/LevelUpRewardPanel.h"
+#include "game/ui/assets/AssetPacks.h"
+#include "game/ui/controls/LightRays.h"
 #include "proto/Battle.h"
 #include "proto/Tuning.h"
 

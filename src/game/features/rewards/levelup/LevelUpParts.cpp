@@ -2,9 +2,9 @@
 
 #include "engine/display/Image.h"
 #include "engine/ui/controls/Label.h"
-#include "game/utils/StringUtils.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/theme/UITheme.h"
+#include "game/utils/StringUtils.h"
 
 namespace tarrowind {
 

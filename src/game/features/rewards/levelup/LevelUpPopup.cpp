@@ -3,13 +3,13 @@
 #include "engine/display/Quad.h"
 #include "engine/ui/controls/Button.h"
 #include "game/events/MenuEvents.h"
-#include "game/model/content/GameContent.h"
-#include "game/model/content/Localization.h"
-#include "game/utils/AnimationClockController.h"
-#include "game/ui/audio/AudioHelper.h"
 #include "game/features/rewards/levelup/LevelUpIntro.h"
 #include "game/features/rewards/levelup/LevelUpMain.h"
+#include "game/model/content/GameContent.h"
+#include "game/model/content/Localization.h"
+#include "game/ui/audio/AudioHelper.h"
 #include "game/ui/theme/UITheme.h"
+#include "game/utils/AnimationClockController.h"
 #include "proto/Tuning.h"
 
 namespace tarrowind {

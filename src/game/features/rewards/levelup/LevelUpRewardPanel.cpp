@@ -3,8 +3,8 @@
 #include "engine/animation/Scheduler.h"
 #include "engine/display/Image.h"
 #include "engine/ui/controls/Label.h"
-#include "game/ui/assets/AssetPacks.h"
 #include "game/features/rewards/levelup/LevelUpParts.h"
+#include "game/ui/assets/AssetPacks.h"
 #include "proto/Battle.h"
 
 namespace tarrowind {

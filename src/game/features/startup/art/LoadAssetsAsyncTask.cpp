@@ -1,7 +1,7 @@
 #include "game/features/startup/art/LoadAssetsAsyncTask.h"
 
-#include "game/features/startup/art/InstalledArt.h"
 #include "game/events/LoadingEvents.h"
+#include "game/features/startup/art/InstalledArt.h"
 #include "game/model/ArtModel.h"
 #include "game/model/content/Localization.h"
 #include "game/model/player/AccountManager.h"

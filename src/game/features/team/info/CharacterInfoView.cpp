@@ -7,18 +7,18 @@
 #include "engine/ui/controls/ToggleButton.h"
 #include "engine/ui/layout/LayoutData.h"
 #include "game/core/Constants.h"
+#include "game/features/team/info/CharacterInfoDetails.h"
+#include "game/features/team/info/CharacterInfoWindow.h"
 #include "game/model/cards/CharacterCard.h"
 #include "game/model/cards/LeaderSkillVO.h"
 #include "game/model/cards/Skill.h"
+#include "game/shell/menu/MenuSwitch.h"
+#include "game/shell/tutorial/Tutorial.h"
+#include "game/ui/MenuParts.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/assets/ExtendedAssetManager.h"
 #include "game/ui/controls/cards/SkillButtons.h"
-#include "game/ui/MenuParts.h"
-#include "game/shell/menu/MenuSwitch.h"
-#include "game/features/team/info/CharacterInfoDetails.h"
-#include "game/features/team/info/CharacterInfoWindow.h"
 #include "game/ui/theme/UITheme.h"
-#include "game/shell/tutorial/Tutorial.h"
 
 namespace tarrowind {
 

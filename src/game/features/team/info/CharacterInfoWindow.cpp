@@ -10,10 +10,13 @@
 #include "engine/ui/layout/LayoutData.h"
 #include "game/core/Constants.h"
 #include "game/core/Debug.h"
+#include "game/features/team/SellCharacterButton.h"
+#include "game/features/team/popups/CharacterDetailsInfoPopUp.h"
 #include "game/model/cards/CharacterCard.h"
 #include "game/model/content/Localization.h"
+#include "game/shell/tutorial/Tutorial.h"
 #include "game/ui/FontHelper.h"
-#include "game/utils/StringUtils.h"
+#include "game/ui/MenuParts.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/assets/DynamicAssets.h"
@@ -21,11 +24,8 @@
 #include "game/ui/controls/CustomImageLoader.h"
 #include "game/ui/controls/cards/RaceSymbol.h"
 #include "game/ui/controls/cards/RarityContainer.h"
-#include "game/features/team/SellCharacterButton.h"
-#include "game/ui/MenuParts.h"
-#include "game/features/team/popups/CharacterDetailsInfoPopUp.h"
 #include "game/ui/theme/UITheme.h"
-#include "game/shell/tutorial/Tutorial.h"
+#include "game/utils/StringUtils.h"
 
 namespace tarrowind {
 

@@ -6,12 +6,12 @@
 #include "engine/ui/layout/LayoutData.h"
 #include "game/model/content/Localization.h"
 #include "game/ui/FontHelper.h"
-#include "game/utils/StringUtils.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/assets/ExtendedAssetManager.h"
 #include "game/ui/controls/ResourceItemView.h"
 #include "game/ui/theme/UITheme.h"
+#include "game/utils/StringUtils.h"
 
 namespace tarrowind {
 

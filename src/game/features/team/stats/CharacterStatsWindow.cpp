@@ -2,9 +2,9 @@
 
 #include "engine/ui/ScreenNavigator.h"
 #include "engine/ui/layout/LayoutData.h"
-#include "game/ui/MenuParts.h"
 #include "game/features/team/stats/CompareCharactersStatsScreen.h"
 #include "game/features/team/stats/SingleCharacterStatsScreen.h"
+#include "game/ui/MenuParts.h"
 
 namespace tarrowind {
 

@@ -5,6 +5,9 @@
 #include "engine/movies/Movie.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LayoutData.h"
+#include "game/features/team/stats/StatAttributesComparisonContainer.h"
+#include "game/features/team/stats/StatLabels.h"
+#include "game/features/team/stats/TeamTotalStats.h"
 #include "game/model/cards/CharacterCard.h"
 #include "game/model/cards/LeaderSkillVO.h"
 #include "game/model/content/Localization.h"
@@ -13,11 +16,8 @@
 #include "game/ui/controls/cards/RaceSymbol.h"
 #include "game/ui/controls/cards/RarityContainer.h"
 #include "game/ui/controls/cards/SkillButtons.h"
-#include "game/features/team/stats/StatAttributesComparisonContainer.h"
-#include "game/features/team/stats/StatLabels.h"
-#include "game/features/team/stats/TeamTotalStats.h"
-#include "game/ui/tiles/UICharacterIcon.h"
 #include "game/ui/theme/UITheme.h"
+#include "game/ui/tiles/UICharacterIcon.h"
 
 namespace tarrowind {
 

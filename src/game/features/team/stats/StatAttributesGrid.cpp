@@ -2,9 +2,9 @@
 
 #include "engine/display/SlicedImage.h"
 #include "engine/ui/layout/LayoutData.h"
+#include "game/features/team/stats/Stat.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/assets/ExtendedAssetManager.h"
-#include "game/features/team/stats/Stat.h"
 
 namespace tarrowind {
 

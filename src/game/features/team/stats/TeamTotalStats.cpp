@@ -1,14 +1,14 @@
 #include "game/features/team/stats/TeamTotalStats.h"
 
 #include "engine/display/SlicedImage.h"
-#include "game/model/content/Localization.h"
-#include "game/model/player/AccountManager.h"
-#include "game/utils/StringUtils.h"
-#include "game/ui/assets/AssetPacks.h"
-#include "game/ui/assets/ExtendedAssetManager.h"
-#include "game/ui/MenuParts.h"
 #include "game/features/team/stats/Stat.h"
 #include "game/features/team/stats/StatLabels.h"
+#include "game/model/content/Localization.h"
+#include "game/model/player/AccountManager.h"
+#include "game/ui/MenuParts.h"
+#include "game/ui/assets/AssetPacks.h"
+#include "game/ui/assets/ExtendedAssetManager.h"
+#include "game/utils/StringUtils.h"
 
 namespace tarrowind {
 

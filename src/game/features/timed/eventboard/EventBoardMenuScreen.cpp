@@ -4,10 +4,10 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LayoutData.h"
 #include "engine/ui/scrolling/List.h"
-#include "game/model/content/Localization.h"
-#include "game/ui/assets/AssetPacks.h"
-#include "game/ui/MenuParts.h"
 #include "game/features/timed/eventboard/EventsItemRenderers.h"
+#include "game/model/content/Localization.h"
+#include "game/ui/MenuParts.h"
+#include "game/ui/assets/AssetPacks.h"
 #include "game/ui/popups/UnbuiltPopups.h"
 #include "game/ui/theme/UITheme.h"
 

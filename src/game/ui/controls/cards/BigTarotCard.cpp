@@ -11,14 +11,14 @@
 #include "game/model/content/Localization.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/PlayerProfile.h"
-#include "game/utils/AnimationClockController.h"
 #include "game/ui/FontHelper.h"
-#include "game/utils/StringUtils.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/assets/DynamicAssets.h"
 #include "game/ui/assets/ExtendedAssetManager.h"
 #include "game/ui/controls/CustomImageLoader.h"
+#include "game/utils/AnimationClockController.h"
+#include "game/utils/StringUtils.h"
 
 namespace tarrowind {
 

@@ -4,10 +4,10 @@
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/layout/LayoutData.h"
 #include "game/ui/FontHelper.h"
-#include "game/utils/StringUtils.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/assets/ExtendedAssetManager.h"
+#include "game/utils/StringUtils.h"
 
 namespace tarrowind {
 

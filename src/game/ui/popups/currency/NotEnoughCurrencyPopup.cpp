@@ -4,10 +4,10 @@
 #include "engine/ui/controls/Button.h"
 #include "game/events/MenuEvents.h"
 #include "game/model/content/Localization.h"
-#include "game/utils/StringUtils.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/controls/LightRays.h"
 #include "game/ui/theme/UITheme.h"
+#include "game/utils/StringUtils.h"
 
 namespace tarrowind {
 

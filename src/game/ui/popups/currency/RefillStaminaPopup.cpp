@@ -6,10 +6,10 @@
 #include "game/model/content/Localization.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
-#include "game/utils/StringUtils.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/popups/currency/RefillButton.h"
 #include "game/ui/theme/UITheme.h"
+#include "game/utils/StringUtils.h"
 
 namespace tarrowind {
 

@@ -2,8 +2,8 @@
 
 #include "game/core/Debug.h"
 #include "game/features/battle/Character.h"
-#include "game/ui/controls/ParticleSimulationObject.h"
 #include "game/model/cards/CharacterCard.h"
+#include "game/ui/controls/ParticleSimulationObject.h"
 #include "game/utils/ArrayUtil.h"
 
 #include <algorithm>

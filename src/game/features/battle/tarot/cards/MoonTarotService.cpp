@@ -3,8 +3,8 @@
 #include "game/core/Debug.h"
 #include "game/features/battle/BattleService.h"
 #include "game/features/battle/Character.h"
-#include "game/ui/controls/ParticleSimulationObject.h"
 #include "game/features/battle/models/BattleModel.h"
+#include "game/ui/controls/ParticleSimulationObject.h"
 
 #include <algorithm>
 

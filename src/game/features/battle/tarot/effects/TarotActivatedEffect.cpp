@@ -6,11 +6,11 @@
 #include "engine/render/Filter.h"
 #include "engine/ui/controls/Label.h"
 #include "game/model/content/Localization.h"
-#include "game/utils/AnimationClockController.h"
-#include "game/utils/DeviceHelper.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/DynamicAssets.h"
 #include "game/ui/controls/CustomImageLoader.h"
+#include "game/utils/AnimationClockController.h"
+#include "game/utils/DeviceHelper.h"
 
 namespace tarrowind {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/features/battle/tarot/effects/TarotEffectBase.h"
 
 #include "engine/movies/Movie.h"
+#include "game/ui/assets/ExtendedAssetManager.h"
 #include "game/utils/AnimationClockController.h"
 #include "game/utils/DeviceHelper.h"
-#include "game/ui/assets/ExtendedAssetManager.h"
 
 namespace tarrowind {
 

@@ -1,9 +1,9 @@
-#include "game/shell/RpcErrorPopupMediator.h"
+#include "game/features/startup/RpcErrorPopupMediator.h"
 
 #include "engine/context/Injector.h"
 #include "game/features/startup/GameLoginAndLoadCommand.h"
-#include "game/utils/AnimationClockController.h"
 #include "game/ui/popups/CustomPopUpManager.h"
+#include "game/utils/AnimationClockController.h"
 #include "platform/Timers.h"
 
 namespace tarrowind {

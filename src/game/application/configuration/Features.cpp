@@ -1,0 +1,34 @@
+#include "game/application/configuration/Configuration.h"
+#include "game/features/arena/ArenaFeature.h"
+#include "game/features/battle/BattleFeature.h"
+#include "game/features/leaderboards/LeaderboardsFeature.h"
+#include "game/features/news/NewsFeature.h"
+#include "game/features/rewards/RewardsFeature.h"
+#include "game/features/settings/SettingsFeature.h"
+#include "game/features/shop/ShopFeature.h"
+#include "game/features/startup/StartupFeature.h"
+#include "game/features/team/TeamFeature.h"
+#include "game/features/timed/TimedFeature.h"
+#include "game/features/worldmap/WorldmapFeature.h"
+#include "game/shell/FeatureRegistry.h"
+
+namespace tarrowind {
+
+namespace {
+
+/// Every feature of the game, in the order in which their rows are added.
+constexpr void (*FEATURES[])(FeatureRegistry&) = {
+    registerStartupFeature, registerWorldmapFeature,     registerTimedFeature,    registerBattleFeature,
+    registerTeamFeature,    registerArenaFeature,        registerShopFeature,     registerRewardsFeature,
+    registerNewsFeature,    registerLeaderboardsFeature, registerSettingsFeature,
+};
+
+} // namespace
+
+void Features::configure(FeatureRegistry& registry)
+{
+    for (const auto registerFeature : FEATURES)
+        registerFeature(registry);
+}
+
+} // namespace tarrowind

@@ -1,0 +1,41 @@
+#include "game/features/arena/ArenaFeature.h"
+
+#include "engine/context/EventCommandMap.h"
+#include "engine/context/Injector.h"
+#include "engine/context/MediatorMap.h"
+#include "game/events/PvPEvents.h"
+#include "game/events/ShowQuickCombatEvent.h"
+#include "game/features/arena/PvPControllers.h"
+#include "game/features/arena/PvPServices.h"
+#include "game/features/arena/QuickCommandBatchCommand.h"
+#include "game/features/arena/UnbuiltPvPEndScene.h"
+#include "game/features/arena/UnbuiltPvPEndSceneMediator.h"
+#include "game/shell/FeatureRegistry.h"
+#include "game/shell/Scenes.h"
+#include "game/ui/audio/AudioHelper.h"
+
+namespace tarrowind {
+
+void registerArenaFeature(FeatureRegistry& registry)
+{
+    registry.injector.mapSingleton<PvPMatchMakingService>();
+    registry.injector.mapSingleton<PvPRefreshService>();
+    registry.injector.mapSingleton<ClaimPvPHarvestService>();
+
+    registry.commands.map<PvPMatchController>(PvPMatchEvent::MATCH_MAKING);
+    registry.commands.map<PvPMatchController>(PvPMatchEvent::REQUEST_MATCH_REFRESH);
+    registry.commands.map<ClaimPvPHarvestController>(PvPEvent::CLAIM_HARVEST);
+    registry.commands.map<QuickCommandBatchCommand>(ShowQuickCombatEvent::SHOW_QUICK_COMBAT);
+
+    registry.mediators.map<UnbuiltPvPEndScene, UnbuiltPvPEndSceneMediator>();
+
+    registry.scenes.rows[SceneBase::BATTLE_PVP_COMPLETE] = {
+        .make = [](auto&) { return make<UnbuiltPvPEndScene>(SceneBase::BATTLE_PVP_COMPLETE, "pvpLayerHeld"); },
+        .event = SceneTransferEvent::SCENE_BATTLE_PVP_COMPLETE,
+        .sound = AudioHelper::STING_BATTLE_WIN};
+    registry.scenes.rows[SceneBase::BATTLE_PVP_CONFLICT] = {
+        .make = [](auto&) { return make<UnbuiltPvPEndScene>(SceneBase::BATTLE_PVP_CONFLICT, "pvpLayerLost"); },
+        .event = SceneTransferEvent::SCENE_BATTLE_PVP_CONFLICT};
+}
+
+} // namespace tarrowind

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tarrowind {
+
+struct FeatureRegistry;
+
+/// PvP and quick combat.
+void registerArenaFeature(FeatureRegistry& registry);
+
+} // namespace tarrowind

@@ -1,0 +1,18 @@
+#include "game/features/news/NewsFeature.h"
+
+#include "game/events/SceneEvents.h"
+#include "game/features/news/ShowNewsPageTask.h"
+#include "game/shell/FeatureRegistry.h"
+#include "game/shell/MenuEntrySteps.h"
+#include "game/tasks/BatchCommand.h"
+
+namespace tarrowind {
+
+void registerNewsFeature(FeatureRegistry& registry)
+{
+    registry.menuEntry.add(MenuEntryStep::News, [](BatchCommand& sequence, const SceneTransferEvent&) {
+        sequence.addTask(make<ShowNewsPageTask>());
+    });
+}
+
+} // namespace tarrowind

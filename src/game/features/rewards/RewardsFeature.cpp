@@ -1,0 +1,28 @@
+#include "game/features/rewards/RewardsFeature.h"
+
+#include "engine/context/MediatorMap.h"
+#include "game/events/SceneEvents.h"
+#include "game/features/rewards/daily/ShowDailyRewardTask.h"
+#include "game/features/rewards/levelup/LevelUpCheckASyncTask.h"
+#include "game/features/rewards/levelup/LevelUpPopup.h"
+#include "game/features/rewards/levelup/LevelUpPopupMediator.h"
+#include "game/shell/FeatureRegistry.h"
+#include "game/shell/MenuEntrySteps.h"
+#include "game/tasks/BatchCommand.h"
+
+namespace tarrowind {
+
+void registerRewardsFeature(FeatureRegistry& registry)
+{
+    registry.mediators.map<LevelUpPopup, LevelUpPopupMediator>();
+
+    registry.menuEntry.add(MenuEntryStep::LevelUp, [](BatchCommand& sequence, const SceneTransferEvent& arrival) {
+        if (arrival.checkLevelUp)
+            sequence.addTask(make<LevelUpCheckASyncTask>());
+    });
+    registry.menuEntry.add(MenuEntryStep::DailyReward, [](BatchCommand& sequence, const SceneTransferEvent&) {
+        sequence.addTask(make<ShowDailyRewardTask>());
+    });
+}
+
+} // namespace tarrowind

@@ -1,0 +1,37 @@
+#include "game/services/PlayerRequestSession.h"
+
+#include "game/model/ArtModel.h"
+#include "game/model/content/GameContent.h"
+#include "game/model/content/Localization.h"
+#include "game/model/player/AccountManager.h"
+#include "game/model/player/PlayerProfile.h"
+#include "game/services/notifications/NotificationManager.h"
+
+namespace tarrowind {
+
+proto::ServerHeaderReq PlayerRequestSession::header() const
+{
+    return {
+        .authenticationTicket = AccountManager::instance().authenticationTicket.value_or(""),
+        .artVersion = ArtModel::artVersion(),
+        .contentVersion = GameContent::instance().contentVersion(),
+    };
+}
+
+RequestSession::Balances PlayerRequestSession::balances() const
+{
+    const PlayerProfile& profile = signedInProfile();
+    return {.xp = profile.xp(), .level = profile.level(), .coins = profile.coins(), .gems = profile.gems()};
+}
+
+std::string PlayerRequestSession::text(std::string_view id) const
+{
+    return Localization::getText(id);
+}
+
+void PlayerRequestSession::deliverNotifications(const std::vector<proto::NotificationTO>& notifications)
+{
+    NotificationManager::instance().handleNotifications(notifications);
+}
+
+} // namespace tarrowind

@@ -4,6 +4,8 @@
 #include "proto/TimedLocations.h"
 #include "rules/TextTimes.h"
 
+#include <cmath>
+
 namespace tarrowind::rules {
 
 namespace {
@@ -48,6 +50,9 @@ TimedWindow nextWindow(TimedWindow window, LocationRepeatType repeatType)
 
 TimedState timedState(TimedWindow window, double now)
 {
+    // An end that cannot be read would leave an opened event open for good, so such an event is never scheduled.
+    if (std::isnan(window.end))
+        return TimedState::Ended;
     if (window.start > now + TEN_DAYS)
         return TimedState::FarFuture;
     if (window.start > now)

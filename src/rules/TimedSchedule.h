@@ -29,6 +29,7 @@ TimedWindow timedWindow(const proto::TimedLocationTO& event, double now);
 /// The run a day, a week or a calendar month later; the same run for an event that does not repeat.
 TimedWindow nextWindow(TimedWindow window, proto::LocationRepeatType repeatType);
 
+/// An event whose end cannot be read has ended, whatever its start.
 TimedState timedState(TimedWindow window, double now);
 
 } // namespace tarrowind::rules

@@ -102,6 +102,8 @@ TEST(TimedSchedule, ListsARunFromTenDaysAheadAndNeverAnUnreadableOne)
     const proto::TimedLocationTO unreadable{
         .startDateTime = "10:00:00", .endDateTime = "noon", .repeatType = RepeatTypeDaily};
     EXPECT_EQ(timedState(timedWindow(unreadable, now), now), TimedState::Ended);
+    // Read before its start, it would otherwise open and never close.
+    EXPECT_EQ(timedState(timedWindow(unreadable, utcHour(2026, 4, 8, 9)), utcHour(2026, 4, 8, 9)), TimedState::Ended);
 }
 
 } // namespace

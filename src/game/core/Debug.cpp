@@ -5,6 +5,12 @@
 #include "game/core/EventTracker.h"
 #include "game/core/Globals.h"
 
+#include <execinfo.h>
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+
 namespace tarrowind {
 
 void Debug::log(std::string_view message, std::string_view)
@@ -33,6 +39,17 @@ void Debug::logError(std::string_view message, std::string_view channel, std::st
 std::string Debug::history()
 {
     return global<CircularStringBuffer>().toString();
+}
+
+std::string Debug::callStackText()
+{
+    std::array<void*, 16> frames{};
+    const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
+    const std::unique_ptr<char*[], decltype(&std::free)> lines(backtrace_symbols(frames.data(), count), std::free);
+    std::string text;
+    for (int i = 0; lines && i < count; ++i)
+        text.append(lines[i]).push_back('\n');
+    return text;
 }
 
 } // namespace tarrowind

@@ -26,6 +26,9 @@ struct Debug {
 
     static std::string history();
 
+    /// The functions that led here, one a line, for the error reports that ask for them.
+    static std::string callStackText();
+
     /// For the tests, which expect silence.
     static inline Signal<std::string> errorLogged;
     static inline Signal<std::string> lineLogged;

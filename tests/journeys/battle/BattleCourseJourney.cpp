@@ -1,3 +1,5 @@
+#include "game/core/Debug.h"
+#include "game/core/GameMonitor.h"
 #include "game/features/battle/battlestate/EnemyTarotAI.h"
 #include "game/features/battle/events/BattleEndEvents.h"
 #include "game/features/battle/models/BattleRewardData.h"
@@ -278,6 +280,23 @@ TEST_F(BattleCourse, ABattleThatCannotBeFoughtIsRefusedAndChangesNothing)
         EXPECT_EQ(model().locationId(), "mineEasy");
         EXPECT_EQ(model().allFighters(), kept);
     }
+}
+
+TEST_F(BattleCourse, AStateChangeOutsideTheBattleSceneIsCarriedOutAndReportedWithTheCallStack)
+{
+    startBattle(game, battleAt("ghastlands1", {fighter("rustyRain")}, {weakling(), weakling()}));
+    waitForBattleState(game, "battle");
+    std::string report;
+    Debug::errorLogged.add(listening, [&](const std::string& message) { report = message; });
+    game.errors.expect("Changed battle state in GAME_MENU");
+
+    const auto scene = std::exchange(GameMonitor::currentSceneName, "GAME_MENU");
+    service().setState("battle pause");
+    GameMonitor::currentSceneName = scene;
+
+    EXPECT_EQ(service().getState(), "battle pause");
+    // The functions that led here follow the message, a line each.
+    EXPECT_GE(std::ranges::count(report, '\n'), 3) << report;
 }
 
 } // namespace

@@ -69,6 +69,21 @@ TEST_F(Skills, BlowsThatPassInOneLongFrameAllCount)
     EXPECT_EQ(enemy().currentHealth(), toInt(1000 - 2.2 * 100));
 }
 
+TEST_F(Skills, AMeleeSkillWhoseTargetDiesFirstStillLandsOnItAndSaysSo)
+{
+    fight({fighter("spireStalker", {.attack = 100, .speed = NEVER})},
+          {fighter("ghastling", {.health = 1000, .speed = NEVER}), fighter("towerRat", {.speed = NEVER})});
+    const int bystander = enemy(1).currentHealth();
+    game.errors.expect("Used skill attack on dead enemy!");
+
+    castByHand(hero(), enemy(), GOOD);
+    enemy().setCurrentHealth(0);
+    waitForBattleState(game, "battle");
+
+    // The cast keeps its target: the other enemy is neither hit nor warned.
+    EXPECT_EQ(enemy(1).currentHealth(), bystander);
+}
+
 TEST_F(Skills, AutoplayBurnsAllLivingEnemiesAndHealsTheMostHurt)
 {
     const FighterValues hurt{.health = 400, .maxHealth = 1000, .speed = NEVER};

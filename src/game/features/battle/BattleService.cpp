@@ -72,7 +72,8 @@ void BattleService::startBattle()
     dispatch(SetDroppedRewardsNumEvent(_model->resumeDroppedRewards()));
 
     if (!_currentKey.empty()) {
-        Debug::logError("Entered battle when battle state was not null but " + _currentKey);
+        Debug::logError("Entered battle when battle state was not null but " + _currentKey + " " +
+                        Debug::callStackText());
         forgetState();
     }
     setState(BATTLE_PAUSE, false);
@@ -167,7 +168,8 @@ void BattleService::setState(std::string_view key, const BattleStateExtra& extra
     if (_currentState)
         _currentState->onExitState();
     if (GameMonitor::currentSceneName != "BATTLE")
-        Debug::logError("Changed battle state in " + GameMonitor::currentSceneName.value_or("null"));
+        Debug::logError("Changed battle state in " + GameMonitor::currentSceneName.value_or("null") + " " +
+                        Debug::callStackText());
 
     const auto found = _states.find(event.state);
     _currentKey = event.state;

@@ -111,8 +111,6 @@ public:
     const Characters& currentSkillTargets() const { return _currentSkillTargets; }
     /// Puts each of them under skill attack.
     void setCurrentSkillTargets(Characters targets);
-    /// Turns a cast that is under way on others, who get no warning.
-    void redirectSkill(Characters targets) { _currentSkillTargets = std::move(targets); }
 
     // Health.
     int currentHealth() const { return _stats.currentHealth; }

@@ -15,7 +15,7 @@ void RewardsUtils::addRewards(const IRewardData* rewards)
         return;
     }
     if (!rewards) {
-        Debug::logError("Rewards Utils - rewards are null! ");
+        Debug::logError("Rewards Utils - rewards are null! " + Debug::callStackText());
         return;
     }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/layout/LayoutData.h"
 #include "engine/ui/scrolling/List.h"
+#include "game/core/Debug.h"
 #include "game/events/MapLocationEvent.h"
 #include "game/events/MenuEvents.h"
 #include "game/features/timed/EquippedTarotButton.h"
@@ -167,13 +168,21 @@ void TimedLocationDetails::enter(const SpendCurrencyButton& button, proto::Curre
 {
     AudioHelper::instance().playAudio(AudioHelper::SELECT);
 
-    const char* shower = currency == proto::Currency::CurrencyGems ? "crystalShower" : "coinShower";
-    if (currency == proto::Currency::CurrencyStamina) {
+    const char* shower = nullptr;
+    switch (currency) {
+    case proto::Currency::CurrencyStamina:
         if (!canPayStamina(signedInPlayer(), _location.energyCost)) {
             offerStaminaRefill();
             return;
         }
         shower = "staminaShower";
+        break;
+    case proto::Currency::CurrencyGems: shower = "crystalShower"; break;
+    case proto::Currency::CurrencyCoins: shower = "coinShower"; break;
+    default:
+        Debug::logError("Timed location: Tried to enter with unknown currency " +
+                        std::to_string(static_cast<int>(currency)));
+        return;
     }
 
     GlobalParticleLayer::addOneShotAnimation(shower, LobbyAssets::manager(), button.boundsIn(nullptr).center());

@@ -34,7 +34,12 @@ void WorldMapLayer::onAddedToStage()
 
 void WorldMapLayer::addLookout()
 {
-    if (const auto hero = WorldMapAnimations::createMovie("rainOnHill")) {
+    // The pack's own handling reports a missing symbol; the map goes on without it.
+    const auto& assets = WorldMapAssets::manager();
+    const auto hero = assets.getAnimationLibrary(WorldMapAnimations::WORLD_MAP_ANIMS)
+                          ? assets.createAnimationMovieInstance(WorldMapAnimations::WORLD_MAP_ANIMS, "rainOnHill")
+                          : nullptr;
+    if (hero) {
         addChild(hero);
         hero->setTouchable(false);
         hero->setPosition(LOOKOUT_POSITION);

@@ -13,8 +13,6 @@
 #include "platform/Storage.h"
 #include "platform/Timers.h"
 
-#include <execinfo.h>
-
 #include <array>
 #include <cstdlib>
 #include <set>
@@ -39,17 +37,6 @@ bool assetExists(const std::filesystem::path& file)
 {
     std::error_code ignored;
     return std::filesystem::exists(file, ignored);
-}
-
-std::string callStackText()
-{
-    std::array<void*, 16> frames{};
-    const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
-    const std::unique_ptr<char*[], decltype(&std::free)> lines(backtrace_symbols(frames.data(), count), std::free);
-    std::string text;
-    for (int i = 0; lines && i < count; ++i)
-        text.append(lines[i]).push_back('\n');
-    return text;
 }
 
 template <class T>
@@ -121,7 +108,7 @@ void ExtendedAssetManager::loadQueue(Callback<double> onProgress)
     if (isLoading())
         throw std::logic_error("Loading already in progress.");
     if (queue().empty())
-        Debug::logError("Tried to load empty queue! Call stack:\n" + callStackText());
+        Debug::logError("Tried to load empty queue! Call stack:\n" + Debug::callStackText());
 
     pruneQueue();
     const double conversions =

@@ -31,13 +31,8 @@ std::shared_ptr<const Sound> Audio::findSound() const
     // Looked up at every play: the first may come before the pack has loaded.
     const auto& lobby = LobbyAssets::manager();
     auto sound = lobby.getSound(name() + fileSuffix());
-    if (!sound) {
-        const std::string complaint = "Sound " + name() + " Does not exist or is not yet available";
-        if (lobby.hasSounds() && !lobby.isLoading())
-            Debug::logError(complaint);
-        else
-            Debug::logWarning(complaint);
-    }
+    if (!sound)
+        Debug::logWarning("Sound " + name() + " Does not exist or is not yet available");
     return sound;
 }
 

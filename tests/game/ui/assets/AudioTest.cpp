@@ -1,3 +1,4 @@
+#include "game/core/Debug.h"
 #include "game/ui/assets/AssetsFixture.h"
 #include "game/ui/audio/Audio.h"
 #include "game/ui/audio/AudioHelper.h"
@@ -105,9 +106,10 @@ TEST_F(AudioTest, MusicDipsUnderAStingAndResumesInPlaceAfterTheBackground)
 TEST_F(AudioTest, AStingThatIsMissingOrCutShortLeavesTheMusicUp)
 {
     const auto music = startMusic();
-    errors.expect("Sound sting_level_up Does not exist or is not yet available");
     audio.playSting(STING);
     loop().runFor(1000);
+    // A missing file is only a warning: the pack may not have loaded yet.
+    EXPECT_THAT(Debug::history(), testing::HasSubstr("Sound sting_level_up Does not exist or is not yet available"));
     EXPECT_EQ(music->volume(), 1);
 
     addSound("sting_level_up", sample::wav(9000));

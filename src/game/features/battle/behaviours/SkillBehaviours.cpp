@@ -1,6 +1,6 @@
 #include "game/features/battle/behaviours/SkillBehaviours.h"
 
-#include "game/features/battle/behaviours/AIBehaviour.h"
+#include "game/core/Debug.h"
 #include "game/features/battle/models/RangedAttacks.h"
 #include "game/features/battle/skills/SkillManager.h"
 #include "game/model/cards/Skill.h"
@@ -99,10 +99,7 @@ void MeleeSingleSkillAttackBehaviour::step(double seconds, const PassedLabels& l
 
 std::shared_ptr<Character> MeleeSingleSkillAttackBehaviour::findTarget()
 {
-    // The target may have died in the frame in which it was chosen, or of a skill that went first.
     const Characters& targets = _character.currentSkillTargets();
-    if (_currentHit < _totalHits && !targets.empty() && !targets.front()->hasHealth())
-        _character.redirectSkill(AIBehaviour::chooseSkillTargets(_character));
     return targets.empty() ? nullptr : targets.front();
 }
 
@@ -116,6 +113,9 @@ void MeleeSingleSkillAttackBehaviour::hit(Character& target)
         return;
 
     _character.applyRaceBonusTo(target);
+    // The target may have died in the frame in which it was chosen, or of a skill that went first.
+    if (!target.hasHealth())
+        Debug::logError("Used skill attack on dead enemy!");
     _character.skillManager().useSkill(target, _character.skillGestureBonusMultiplier());
 }
 

@@ -22,7 +22,7 @@ BattleHPChangeIndicator::BattleHPChangeIndicator(bool isFacingRight)
 void BattleHPChangeIndicator::showHPChange(double amount, bool isBonusDamage, double ratio)
 {
     if (_number->isDisposed()) {
-        Debug::logError("TextField is null ");
+        Debug::logError("TextField is null " + Debug::callStackText());
         return;
     }
     _total = toInt(_total + amount);

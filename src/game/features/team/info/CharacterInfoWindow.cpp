@@ -162,7 +162,7 @@ void CharacterInfoWindow::showTutorial()
 void CharacterInfoWindow::showRaceStep()
 {
     if (!_raceSymbol->parent())
-        Debug::logError("_raceSymbol.parent is null. ");
+        Debug::logError("_raceSymbol.parent is null. " + Debug::callStackText());
     Tutorial::showStep(Constants::TUTORIAL_STEP_CHARACTER_INFO_RACE_HIGHLIGHT, _raceSymbol->boundsIn(nullptr),
                        _raceSymbol);
     Tutorial::onStepComplete({*this, [this] { onTutorialEnded(); }});

@@ -6,6 +6,7 @@
 #include "platform/Workers.h"
 
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <cstring>
 #include <mutex>
@@ -15,6 +16,7 @@ namespace tarrowind {
 namespace {
 
 constexpr std::uint32_t MAX_IMAGE_SIDE = 16384;
+constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -29,6 +31,35 @@ Surface checkedSurface(SDL_Surface* surface)
     return {surface, SDL_FreeSurface};
 }
 
+std::uint32_t bigEndianAt(ByteView file, std::size_t offset)
+{
+    std::uint32_t value = 0;
+    for (const auto byte : file.subspan(offset, 4))
+        value = value << 8 | byte;
+    return value;
+}
+
+/// The decoder drops an ancillary chunk whose checksum fails and shows the rest, so a damaged file would pass
+/// unseen; every chunk is checked here first.
+void checkPngChunks(ByteView file)
+{
+    constexpr std::size_t SIGNATURE_SIZE = 8;
+    constexpr std::size_t FRAME_SIZE = 12; // length, type, checksum
+    std::size_t at = SIGNATURE_SIZE;
+    while (file.size() - at >= FRAME_SIZE) {
+        const std::uint32_t length = bigEndianAt(file, at);
+        if (length > file.size() - at - FRAME_SIZE)
+            throw std::runtime_error("A chunk of the PNG runs past its end");
+        const auto typeAndData = file.subspan(at + 4, std::size_t(length) + 4);
+        if (crc32(0, typeAndData.data(), static_cast<uInt>(typeAndData.size())) != bigEndianAt(file, at + 8 + length))
+            throw std::runtime_error("A chunk of the PNG fails its checksum");
+        if (asText(typeAndData.first(4)) == "IEND")
+            return;
+        at += FRAME_SIZE + length;
+    }
+    throw std::runtime_error("The PNG ends before its last chunk");
+}
+
 Bitmap decodeImage(ByteView file)
 {
     // Left to itself the library would set its decoders up from several workers at once.
@@ -37,6 +68,8 @@ Bitmap decodeImage(ByteView file)
 
     if (file.empty())
         throw std::runtime_error("The image is empty");
+    if (asText(file).starts_with(PNG_SIGNATURE))
+        checkPngChunks(file);
     auto surface = checkedSurface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface = checkedSurface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -54,11 +87,10 @@ Bitmap decodeImage(ByteView file)
 /// A bitmap without pixels, of the size that a PNG's header gives. Nothing for another kind of file.
 std::optional<Bitmap> readPngHeader(ByteView file)
 {
-    constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1a\n";
     constexpr std::size_t WIDTH_OFFSET = 16;
     constexpr std::size_t HEIGHT_OFFSET = 20;
     constexpr std::size_t SIDE_BYTES = 4;
-    if (file.size() < HEIGHT_OFFSET + SIDE_BYTES || !asText(file).starts_with(SIGNATURE))
+    if (file.size() < HEIGHT_OFFSET + SIDE_BYTES || !asText(file).starts_with(PNG_SIGNATURE))
         return std::nullopt;
 
     const auto sideAt = [&](std::size_t offset) {

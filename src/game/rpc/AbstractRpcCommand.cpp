@@ -6,6 +6,8 @@
 #include "game/rpc/RequestSession.h"
 #include "game/rpc/socket/SocketResponse.h"
 
+#include <utility>
+
 namespace tarrowind {
 
 proto::BaseReq AbstractRpcCommand::buildReq() const
@@ -24,6 +26,12 @@ void AbstractRpcCommand::onResponse(const SocketResponse& response)
 std::string AbstractRpcCommand::toString() const
 {
     return typeName(typeid(*this));
+}
+
+void AbstractRpcCommand::announceSending()
+{
+    if (!std::exchange(_hasBeenSent, true) && onFirstSend)
+        onFirstSend();
 }
 
 } // namespace tarrowind

@@ -25,6 +25,10 @@ public:
     /// reload. If the reply changes the player, the callback's owner must outlive the screen.
     Callback<proto::BaseResp> onSuccess;
 
+    /// Called once, as the request first leaves: the moment at which the server will apply it. A change that
+    /// depends on the time, such as spending energy that regrows, is made locally then.
+    Callback<> onFirstSend;
+
     virtual proto::ReqRepType requestType() const = 0;
 
     /// Called anew for every send, also for a repeated one.
@@ -35,6 +39,12 @@ public:
 
     /// For log lines.
     virtual std::string toString() const;
+
+    /// For the request manager, as it writes the request.
+    void announceSending();
+
+private:
+    bool _hasBeenSent = false;
 };
 
 } // namespace tarrowind

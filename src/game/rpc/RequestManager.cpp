@@ -116,8 +116,9 @@ void RequestManager::writeCurrentCommand()
     const proto::ProxyReq proxyReq{.clientVersion = Constants::CLIENT_APP_VERSION()};
     const proto::ServerHeaderReq serverHeaderReq = session().header();
     Debug::log("sending request " + commandText(), Debug::CHANNEL_RPC);
-    _socketClient->sendMessage(proxyReq, serverHeaderReq, proto::encode(_currentWaitingCommandRequest->buildReq()),
-                               {*this, &RequestManager::onSocketResponse},
+    auto body = proto::encode(_currentWaitingCommandRequest->buildReq());
+    _currentWaitingCommandRequest->announceSending();
+    _socketClient->sendMessage(proxyReq, serverHeaderReq, std::move(body), {*this, &RequestManager::onSocketResponse},
                                isLoggingIn() ? SocketClient::Reply::Secret : SocketClient::Reply::Ordinary);
 }
 

@@ -184,6 +184,25 @@ TEST_F(Requests, LeaveOneAtATimeInOrderWithAFreshHeaderOnOneConnection)
     EXPECT_EQ(server.connections, 1);
 }
 
+TEST_F(Requests, AWaitingRequestIsAnnouncedOnceAsItFirstLeavesNotWhenQueuedOrRepeated)
+{
+    game.errors.allow("request timeout for BareCommand");
+    send(ReqRepType::AccountReset);
+    const auto waiting = make<BareCommand>(ReqRepType::LangChange);
+    std::vector<double> announced;
+    waiting->onFirstSend = {*this, [&] { announced.push_back(GameClock::instance().serverTime()); }};
+    RequestManager::instance().sendRequest(waiting);
+    wait(5000);
+    EXPECT_THAT(announced, IsEmpty());
+
+    reply();
+    wait(3 * 10'500);
+
+    // It left with the first reply and was repeated after each time-out, but is announced only the once.
+    EXPECT_THAT(announced, ElementsAre(testing::DoubleNear(REPLY_TIME, 1)));
+    EXPECT_GE(server.requests.size(), 3U);
+}
+
 TEST_F(Requests, AuditsLeaveAtTheSixthChangeAfterSevenSecondsOrAheadOfARequest)
 {
     audit(5);

@@ -1,4 +1,8 @@
+#include "engine/ui/PopUpManager.h"
+#include "game/model/content/GameContent.h"
 #include "game/model/player/GamePlayer.h"
+#include "game/model/player/Stamina.h"
+#include "game/ui/popups/currency/RefillStaminaPopup.h"
 #include "journeys/soak/SoakSettings.h"
 #include "journeys/soak/WayToTheMap.h"
 #include "support/driver/BattleRoadSteps.h"
@@ -33,6 +37,20 @@ double heapBytesOfTheGame(Driver& game)
     return total - (heapBytesInUse() - total);
 }
 
+/// Entering from the map leaves the price to the entry screen; the walk pays for a refill first, as a player
+/// answers the refill offer.
+void buyStaminaIfShort(Driver& game, const std::string& locationId)
+{
+    const int cost = GameContent::instance().getMapLocation(locationId)->energyCost;
+    if (canPayStamina(game.player(), cost))
+        return;
+    PopUpManager::instance().addPopUp(make<RefillStaminaPopup>());
+    game.tap(*game.find("refillButton"));
+    game.waitUntilGone<RefillStaminaPopup>();
+    // The stamina comes with the reply.
+    game.waitUntil("the refill's reply", [&] { return canPayStamina(game.player(), cost); });
+}
+
 } // namespace
 
 using Soak = Journey;
@@ -45,6 +63,7 @@ TEST_F(Soak, BattlesInARowLeaveNothingBehind)
     game.start("all");
     findTheMap(game);
     const auto fight = [&] {
+        buyStaminaIfShort(game, "theOldTower");
         enterLocation(game, "theOldTower");
         findTheMap(game);
         game.runFor(UNTIL_THE_SOUNDS_END);

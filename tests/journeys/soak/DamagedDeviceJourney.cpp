@@ -22,6 +22,7 @@ namespace {
 enum class Damage { Removed, Emptied, CutShort, Noise, OneBit };
 
 constexpr Damage ALL_DAMAGE[] = {Damage::Removed, Damage::Emptied, Damage::CutShort, Damage::Noise, Damage::OneBit};
+constexpr const char* DAMAGE_NAMES[] = {"removed", "emptied", "cut short", "noise in", "one bit flipped in"};
 
 /// While it lives, no file of this process can grow past the size.
 class FullDisk {
@@ -66,6 +67,17 @@ struct DamagedDevice : Journey {
         case Damage::OneBit: bytes[random.index(bytes.size())] ^= 1; break;
         }
         replaceFile(file, bytes);
+    }
+
+    /// What the game may report of such damage, and nothing else: reports that name the file (it did not load, or
+    /// what it holds is missing), the textures of an atlas that did not load, and a folder that has shrunk.
+    void allowReportsOfDamageTo(const std::filesystem::path& file, Damage kind)
+    {
+        game.errors.allow(file.stem().string());
+        if (file.extension() == ".png" || file.extension() == ".xml")
+            game.errors.allow(" texture could not be found.");
+        if (kind == Damage::Removed || kind == Damage::Emptied || kind == Damage::CutShort)
+            game.errors.allow("No art update, but assets folder does not have enough files.");
     }
 
     std::vector<std::filesystem::path> filesLoadedAtTheStart()
@@ -122,8 +134,6 @@ TEST_F(DamagedDevice, ADamagedContentCacheIsFetchedAnew)
 
 TEST_F(DamagedDevice, DamagedArtIsAnnouncedAndFetchedAtTheNextStart)
 {
-    // What the game reports meanwhile depends on the file.
-    game.errors.allow("");
     game.settings.decodeImagesWhenDrawn = false;
     play();
     const auto files = filesLoadedAtTheStart();
@@ -132,15 +142,22 @@ TEST_F(DamagedDevice, DamagedArtIsAnnouncedAndFetchedAtTheNextStart)
         // A flipped bit in a sound or a description is not noticed; all other damage is.
         const bool hasChecksum = file.extension() == ".png";
         const auto kind = ALL_DAMAGE[(soakSeed() + 3 * round + 2) % (std::size(ALL_DAMAGE) - (hasChecksum ? 0 : 1))];
-        SCOPED_TRACE(fmt::format("{}, damage {}", file.string(), static_cast<int>(kind)));
+        const std::string what = fmt::format("{} {}", DAMAGE_NAMES[static_cast<int>(kind)],
+                                             std::filesystem::relative(file, stored("")).string());
+        SCOPED_TRACE(what);
+        allowReportsOfDamageTo(file, kind);
         const Bytes intact = readWholeFile(file);
         game.quit();
         damage(file, kind);
 
-        game.launch();
-        game.waitFor("Failed to initialize game art");
-        game.runFor(3000);
-        game.restart();
+        try {
+            game.launch();
+            game.waitFor("Failed to initialize game art");
+            game.runFor(3000);
+            game.restart();
+        } catch (const std::exception& error) {
+            FAIL() << "With " << what << ": " << error.what();
+        }
 
         EXPECT_TRUE(readWholeFile(file) == intact);
         fmt::print("tally: 1 damaged {} files\n", file.extension().string());

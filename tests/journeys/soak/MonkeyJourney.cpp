@@ -29,6 +29,7 @@ TEST_F(Soak, AMonkeyMeetsNoErrorAndNoDeadEnd)
     // Of a slow reply, when the monkey leaves meanwhile.
     game.errors.allow("request timeout for");
     game.errors.allow("Tried AllInOneLoginCommand in all ports");
+    allowReportsOfPlay(game);
 
     Monkey monkey(game, seed);
     for (int action = 1; action <= actions && !HasFailure(); ++action) {

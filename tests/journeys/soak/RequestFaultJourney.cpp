@@ -120,6 +120,8 @@ TEST_P(RequestFaults, PlayGoesOnAndNothingCountsTwice)
 
     walk(game, steps, [this](const std::string& stepName) { onAttempt(stepName); });
 
+    // A walk that met no fault would prove nothing.
+    EXPECT_GT(struck.size(), 0U) << "No request met the fault";
     EXPECT_EQ(ledger(game), ledgerOfAnUndisturbedWalk);
     EXPECT_EQ(popupCount, GetParam().popupText.empty() ? 0 : struck.size());
     fmt::print("tally: {} requests {}\n", struck.size(), GetParam().name);

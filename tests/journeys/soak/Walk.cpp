@@ -101,4 +101,15 @@ std::string ledgerAfter(std::span<const RoadStep> steps)
     return ledger(game);
 }
 
+void allowReportsOfPlay(Driver& game)
+{
+    for (const char* report : {
+             "0 targets to chose from!",
+             "Used skill attack on dead enemy!",
+             "Death Tarot: Everyone is dead, Death card failed.",
+             "AI tried to use High Priestess, but doesn't have anyone who can use skill!",
+         })
+        game.errors.allow(report);
+}
+
 } // namespace tarrowind

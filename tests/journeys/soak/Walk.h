@@ -10,6 +10,10 @@ std::span<const RoadStep> stepsToSoak();
 /// Finds the map, waits for the last reply, and fails the test unless client and server agree.
 void settleOnTheMap(Driver& game);
 
+/// Lets through, by name, the error reports that the rules of play call for and that play with sound content can
+/// bring about: a tarot card or a skill that finds its targets dead by the time it acts.
+void allowReportsOfPlay(Driver& game);
+
 /// Thrown from `Driver::betweenTurns` to break off a step.
 struct Interruption {
     /// What the player does about it. Nothing interrupts this.

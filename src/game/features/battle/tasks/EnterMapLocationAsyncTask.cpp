@@ -42,6 +42,15 @@ void EnterMapLocationAsyncTask::execute()
 
     const auto request = make<EnterMapLocationCommand>(_locationId, _currency);
     request->onSuccess = {*this, &EnterMapLocationAsyncTask::onReply};
+    // Energy regrows, so it is spent as the server will spend it: when the entry leaves, not while it waits in
+    // the queue behind others, or for the game to come back from the background.
+    if (_currency == proto::Currency::CurrencyStamina) {
+        request->onFirstSend = {*this, [this] {
+                                    signedInProfile().spendEnergy(
+                                        GameContent::instance().getMapLocation(_locationId)->energyCost,
+                                        GameClock::instance().serverTime());
+                                }};
+    }
     RequestManager::instance().sendRequest(request);
 }
 
@@ -52,8 +61,6 @@ void EnterMapLocationAsyncTask::spendPrice(const proto::LocationTO& location) co
         profile.spendGems(location.gemsCost, Constants::SOURCE_BATTLE);
     else if (_currency == proto::Currency::CurrencyCoins)
         profile.spendCoins(location.coinsCost, Constants::SOURCE_BATTLE);
-    else if (_currency == proto::Currency::CurrencyStamina)
-        profile.spendEnergy(location.energyCost, GameClock::instance().serverTime());
 }
 
 void EnterMapLocationAsyncTask::onReply(const proto::BaseResp& reply)

@@ -45,8 +45,12 @@ void DeathTarotService::act()
 void DeathTarotService::onTargetSelected(Character& target)
 {
     const Characters living = livingOf(ownTeam());
-    if (living.empty())
-        throw std::runtime_error("Death Tarot: Everyone is dead, Death card failed.");
+    if (living.empty()) {
+        Debug::logError("Death Tarot: Everyone is dead, Death card failed.");
+        resumeBattle();
+        dispatchCompleteSignal();
+        return;
+    }
     Character& weakestPlayer = **std::ranges::min_element(living, {}, &Character::currentHealth);
     Debug::log("Death Tarot: " + target.card().templateName() + " died, transferring HP from " +
                weakestPlayer.card().templateName());

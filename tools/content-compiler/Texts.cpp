@@ -4,15 +4,15 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <map>
+#include <regex>
 
 namespace tarrowind::contentcompiler {
 
 namespace {
-
-using TextTable = std::map<std::string, std::string>;
 
 constexpr std::array LANGUAGES{"en", "ja", "ko", "th", "zh-cn", "zh-tw"};
 
@@ -55,18 +55,84 @@ void readTextFile(const std::filesystem::path& path, TextTable& table, std::vect
     }
 }
 
+std::vector<std::string> placeholdersOf(const std::string& text)
+{
+    static const std::regex PLACEHOLDER(R"(\{[^{}\s]+\}|%[A-Za-z][A-Za-z0-9]*%)");
+    std::vector<std::string> found;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), PLACEHOLDER); match != std::sregex_iterator();
+         ++match)
+        found.push_back(match->str());
+    return found;
+}
+
+bool closesSpans(const std::vector<std::string>& placeholders)
+{
+    return std::ranges::count(placeholders, "{0}") > 1;
+}
+
+std::string joined(const std::vector<std::string>& placeholders)
+{
+    std::string text;
+    for (const auto& placeholder : placeholders)
+        text += placeholder;
+    return text.empty() ? "none" : text;
+}
+
 } // namespace
+
+std::vector<std::string> translationFaults(const std::filesystem::path& folder,
+                                           const std::map<std::string, TextTable>& tables)
+{
+    std::vector<std::string> faults;
+    const auto& english = tables.at("en");
+    for (const auto& [language, table] : tables) {
+        if (language == "en")
+            continue;
+        const auto where = (folder / language).string();
+        for (const auto& [id, text] : english) {
+            const auto translation = table.find(id);
+            if (translation == table.end()) {
+                faults.push_back(fmt::format("{}: warning: \"{}\" is not translated", where, id));
+                continue;
+            }
+            const auto expected = placeholdersOf(text);
+            auto found = placeholdersOf(translation->second);
+            auto wanted = expected;
+            if (!closesSpans(expected)) {
+                std::ranges::sort(found);
+                std::ranges::sort(wanted);
+            }
+            if (found != wanted)
+                faults.push_back(fmt::format("{}: warning: \"{}\" has the placeholders {} where English has {}", where,
+                                             id, joined(placeholdersOf(translation->second)), joined(expected)));
+        }
+        for (const auto& [id, text] : table) {
+            if (!english.contains(id))
+                faults.push_back(fmt::format("{}: warning: \"{}\" is not in English", where, id));
+        }
+    }
+    return faults;
+}
+
+std::map<std::string, TextTable> readTextTables(const std::filesystem::path& folder, std::vector<std::string>& warnings)
+{
+    std::map<std::string, TextTable> tables;
+    for (const std::string language : LANGUAGES) {
+        auto& table = tables[language];
+        for (const auto& path : filesIn(folder / language, ".txt"))
+            readTextFile(path, table, warnings);
+    }
+    return tables;
+}
 
 std::vector<proto::LangTO> readTexts(const std::filesystem::path& folder, std::vector<std::string>& warnings)
 {
+    auto tables = readTextTables(folder, warnings);
+    std::ranges::move(translationFaults(folder, tables), std::back_inserter(warnings));
+    const TextTable english = tables.at("en");
     std::vector<proto::LangTO> languages;
-    TextTable english;
     for (const std::string language : LANGUAGES) {
-        TextTable table;
-        for (const auto& path : filesIn(folder / language, ".txt"))
-            readTextFile(path, table, warnings);
-        if (language == "en")
-            english = table;
+        auto& table = tables.at(language);
         table.insert(english.begin(), english.end());
 
         languages.push_back({.lang = language});

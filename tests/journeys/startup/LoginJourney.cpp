@@ -9,27 +9,13 @@
 #include "platform/Lifecycle.h"
 #include "platform/Loop.h"
 #include "platform/kits/PhoneKits.h"
+#include "support/ScriptedGameServices.h"
 
 namespace tarrowind {
 
 using proto::ReqRepType;
 
 namespace {
-
-struct FakeGameServices : GameServicesKit {
-    bool isSupported() const override { return true; }
-    bool isSignedIn() const override { return signedIn; }
-    std::optional<Player> player() const override { return current; }
-
-    void succeed()
-    {
-        signedIn = true;
-        signInSucceeded.dispatch();
-    }
-
-    bool signedIn = false;
-    std::optional<Player> current = Player{.id = "G:secret", .displayName = "Grace H", .alias = "Grace"};
-};
 
 struct FirstStart : StartUp {
     FirstStart()
@@ -46,7 +32,7 @@ struct FirstStart : StartUp {
         game.type(name);
     }
 
-    std::shared_ptr<FakeGameServices> services = std::make_shared<FakeGameServices>();
+    std::shared_ptr<ScriptedGameServices> services = std::make_shared<ScriptedGameServices>();
 };
 
 } // namespace

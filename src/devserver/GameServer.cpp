@@ -314,11 +314,13 @@ void GameServer::forceGamble(bool won)
     _core->forced.gambleWon = won;
 }
 
-std::string GameServer::createAccount(const std::string& preset, const std::string& name)
+std::string GameServer::createAccount(const std::string& preset, const std::string& name,
+                                      const std::optional<std::string>& gameServiceId)
 {
     const std::scoped_lock lock(_core->mutex);
     proto::StoredAccount account = newAccount(_core->world, _core->store, preset, now());
     account.progress->state->profile->name = name;
+    account.gameServiceId = gameServiceId;
     _core->store.save(account);
     return _core->store.issue(AccountStore::SecretKind::Key, account.id);
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tarrowind::devserver {
 
@@ -81,8 +82,10 @@ public:
     /// Settles the next gamble that is rolled.
     void forceGamble(bool won);
 
-    /// Makes an account ahead of its first login, and returns its installation key.
-    std::string createAccount(const std::string& preset, const std::string& name);
+    /// Makes an account ahead of its first login, and returns its installation key. With a game-services id, the
+    /// account is the one that a login with that id restores.
+    std::string createAccount(const std::string& preset, const std::string& name,
+                              const std::optional<std::string>& gameServiceId = {});
     void setPresetOfNewAccounts(const std::string& preset);
     /// The game sees this, and `editAccount`, at its next sync.
     void loadPreset(const std::string& preset, const std::string& accountId = {});

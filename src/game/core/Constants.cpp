@@ -109,6 +109,11 @@ std::string Constants::SUPPORT_EMAIL()
     return platformSettings().service("supportEmail", "support@localhost");
 }
 
+std::string Constants::GAME_FORUM()
+{
+    return platformSettings().service("gameForum", platformSettings().fileHost + "/forum/");
+}
+
 std::size_t Constants::maxReplySize()
 {
     constexpr std::size_t DEFAULT_SIZE = 64 << 20;

@@ -40,6 +40,8 @@ struct Constants {
     static std::string logglyURL();
     static std::string GOOGLE_PLAY_CLIENT_ID();
     static std::string SUPPORT_EMAIL();
+    /// The game forum's web page.
+    static std::string GAME_FORUM();
 
     // The connection.
     static constexpr std::size_t FRAME_LENGTH_SIZE = 4;

@@ -10,6 +10,8 @@
 
 namespace tarrowind {
 
+class PopupBase;
+
 /// The world map behind the game menu, as the menu sees it. The map's feature makes it.
 class MenuMap : public SpriteBase {
 public:
@@ -35,6 +37,8 @@ struct MenuSceneParts {
 
     std::function<std::shared_ptr<MenuMap>()> makeMap;
     std::vector<HudPart> hud;
+    /// What the bottom bar's settings button opens; without it, a "not yet" popup.
+    std::function<std::shared_ptr<PopupBase>()> makeSettingsPopup;
 };
 
 } // namespace tarrowind

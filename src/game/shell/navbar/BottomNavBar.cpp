@@ -5,6 +5,7 @@
 #include "game/core/GameMonitor.h"
 #include "game/model/content/GameContent.h"
 #include "game/services/notifications/NotificationManager.h"
+#include "game/shell/MenuMap.h"
 #include "game/shell/navbar/UnreadNotificationButton.h"
 #include "game/shell/tutorial/Tutorial.h"
 #include "game/ui/DisplayUtil.h"
@@ -26,7 +27,16 @@ void BottomNavBar::onInitialize()
     _mailBoxButton =
         left->addChild(make<UnreadNotificationButton>("button_notif", "button_notif-pressed", "unread-notif-bg"));
     _mailBoxButton->onTriggered.add(*this, [] { addPopUp<MailBoxPopup>(); });
-    createShowPopUpButton<SettingPopup>("button_settings", *left);
+    const auto settingsButton = left->addChild(createImageButton("button_settings"));
+    settingsButton->onTriggered.add(*this, [] {
+        const auto& makeSettings = MenuSceneParts::instance().makeSettingsPopup;
+        if (!makeSettings) {
+            addPopUp<UnbuiltSettingsPopup>();
+            return;
+        }
+        playSelectSound();
+        PopUpManager::instance().addPopUp(makeSettings());
+    });
 
     const auto right = addChild(make<LayoutGroup>(HorizontalLayout{.gap = GAP}));
     setLayoutData(*right, AnchorLayoutData{.right = MARGIN, .bottom = MARGIN});

@@ -41,12 +41,10 @@ protected:
     }
 
     void switchToMenu(MenuId menu);
+    static void playSelectSound();
 
     void onAddedToStage() override;
     void onCreationComplete() override;
-
-private:
-    static void playSelectSound();
 };
 
 } // namespace tarrowind

@@ -22,8 +22,8 @@ struct MailBoxPopup : UnbuiltPopup {
     MailBoxPopup() : UnbuiltPopup("unbuiltMail") {}
 };
 
-struct SettingPopup : UnbuiltPopup {
-    SettingPopup() : UnbuiltPopup("unbuiltSettings") {}
+struct UnbuiltSettingsPopup : UnbuiltPopup {
+    UnbuiltSettingsPopup() : UnbuiltPopup("unbuiltSettings") {}
 };
 
 struct DailyRewardCalendarPopUp : UnbuiltPopup {

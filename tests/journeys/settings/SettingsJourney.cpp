@@ -1,0 +1,204 @@
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Label.h"
+#include "engine/ui/controls/ToggleSwitch.h"
+#include "game/features/settings/SettingPopup.h"
+#include "game/features/settings/account/AccountResetCommand.h"
+#include "game/features/settings/account/ResetUserWarningPopUp.h"
+#include "game/features/settings/credits/CreditsPopUp.h"
+#include "game/features/settings/language/LanguageChangePopUp.h"
+#include "game/features/settings/rules/GameBiblePopUp.h"
+#include "game/model/player/PlayerProfile.h"
+#include "game/ui/audio/AudioHelper.h"
+#include "game/ui/popups/ErrorPopup.h"
+#include "platform/AddressOpener.h"
+#include "platform/Input.h"
+#include "platform/Platform.h"
+#include "support/driver/BattleSteps.h"
+#include "support/driver/Journey.h"
+#include "support/driver/SessionSteps.h"
+
+namespace tarrowind {
+namespace {
+
+using proto::AuditChangeType;
+using proto::ReqRepType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Opens the settings from the map of a "mid" player.
+template <class Base>
+struct SettingsFixture : Base {
+    using Base::game;
+
+    void openSettings()
+    {
+        game.tap("button_settings");
+        game.template waitFor<SettingPopup>();
+        game.runFor(600);
+    }
+
+    void go(const std::string& name, double wait = 600)
+    {
+        game.tap(name);
+        game.runFor(wait);
+    }
+
+    void typeInto(const std::string& input, const std::string& text)
+    {
+        game.tap(input);
+        game.type(text);
+    }
+
+    bool isEnabled(const std::string& name) { return game.template named<Button>(name).isEnabled(); }
+};
+
+struct Settings : SettingsFixture<Journey> {};
+
+struct SettingsOnEachScreen : SettingsFixture<JourneyOnEachScreen> {};
+
+TEST_P(SettingsOnEachScreen, OpensEveryPopupAndComesBack)
+{
+    game.start("mid");
+    openSettings();
+    screenshot("settings");
+
+    go("languageButton");
+    EXPECT_EQ(game.find<LanguageChangePopUp>()->selectedLanguage(), "en");
+    screenshot("settings-language");
+    go("closeButton");
+
+    go("creditsButton", 3000);
+    const double position = game.find<CreditsPopUp>()->rollPosition();
+    screenshot("settings-credits");
+    game.runFor(1000);
+    EXPECT_NEAR(game.find<CreditsPopUp>()->rollPosition() - position, CreditsPopUp::ROLL_SPEED, 3);
+    go("closeButton");
+
+    go("gameRulesButton");
+    EXPECT_EQ(game.find<GameBiblePopUp>()->selectedIndex(), 0);
+    EXPECT_EQ(game.named<Label>("ruleHeading").text(), "Battles");
+    screenshot("settings-rules");
+    go("ruleTopic2");
+    EXPECT_EQ(game.named<Label>("ruleHeading").text(), "Races");
+    go("closeButton");
+    EXPECT_TRUE(game.find("settingsTitle"));
+
+    go("changeNameButton");
+    EXPECT_FALSE(game.find("settingsTitle"));
+    screenshot("settings-name");
+    go("closeButton");
+    EXPECT_TRUE(game.find("settingsTitle"));
+
+    go("resetAccountButton");
+    screenshot("settings-reset");
+    go("cancelResetButton");
+    EXPECT_TRUE(game.find("settingsTitle"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SettingsOnEachScreen, testing::Values("phone", "tablet"));
+
+TEST_F(Settings, SwitchesActAtOnceAndTheCloseButtonReportsThemOnce)
+{
+    game.start("mid");
+    const auto before = audits(game, AuditChangeType::UpdateSetting).size();
+    openSettings();
+
+    go("musicSwitch");
+    EXPECT_FALSE(AudioHelper::instance().musicOn());
+    EXPECT_TRUE(AudioHelper::instance().soundOn());
+    EXPECT_EQ(audits(game, AuditChangeType::UpdateSetting).size(), before);
+
+    go("closeButton");
+    const auto changes = audits(game, AuditChangeType::UpdateSetting);
+    ASSERT_EQ(changes.size(), before + 1);
+    EXPECT_FALSE(changes.back().updateSettingAuditChange->setting->musicOnOrDefault());
+    EXPECT_TRUE(changes.back().updateSettingAuditChange->setting->soundOnOrDefault());
+
+    game.restart();
+    EXPECT_FALSE(AudioHelper::instance().musicOn());
+    openSettings();
+    EXPECT_FALSE(game.named<ToggleSwitch>("musicSwitch").isSelected());
+    EXPECT_TRUE(game.named<ToggleSwitch>("soundSwitch").isSelected());
+}
+
+TEST_F(Settings, ANewNameIsTrimmedShownAndSent)
+{
+    game.start("mid");
+    openSettings();
+    go("changeNameButton");
+    typeInto("nameInput", "   ");
+    EXPECT_FALSE(isEnabled("confirmButton"));
+    game.platform().input().sendKey(Key::Enter);
+    EXPECT_TRUE(game.find("nameInput"));
+
+    // The spaces count towards the fifteen characters, and are trimmed after.
+    game.type(" Bea of Reedhaven");
+    game.platform().input().sendKey(Key::Enter);
+    game.runFor(1000);
+
+    EXPECT_EQ(game.profile().name(), "Bea of Reed");
+    EXPECT_TRUE(game.find("settingsTitle"));
+    go("closeButton");
+    EXPECT_TRUE(game.shows("Bea of Reed"));
+    EXPECT_EQ(game.server().playerState().profile->name, "Bea of Reed");
+}
+
+TEST_F(Settings, TheSupportMailCarriesItsSubjectEncoded)
+{
+    game.start("mid");
+    openSettings();
+    go("supportMailButton");
+    go("forumButton");
+
+    const auto& opened = game.platform().addressOpener().opened();
+    ASSERT_EQ(opened.size(), 2);
+    const std::string player = game.server().account().id;
+    EXPECT_EQ(opened[0], "mailto:support@localhost?subject=Tarrowind%20support%20%28Android%201.0.0%2C%20player%20" +
+                             player +
+                             "%29&body=Please%20tell%20us%20what%20happened%2C%20and%20what%20you%20were%20"
+                             "doing%20at%20the%20time%3A");
+    EXPECT_THAT(opened[1], HasSubstr("/forum/"));
+}
+
+TEST_F(Settings, AResetNeedsTheCodeAndASecondOneTheSameDayIsRefused)
+{
+    game.start("mid");
+    openSettings();
+    go("resetAccountButton");
+    const auto code = game.find<ResetUserWarningPopUp>()->securityCodeText();
+    const std::string wrong = code == "1234" ? "4321" : "1234";
+
+    typeInto("codeInput", code.substr(0, 3));
+    EXPECT_FALSE(isEnabled("resetButton"));
+    game.platform().input().sendKey(Key::Enter);
+    game.type(wrong.substr(3));
+    EXPECT_FALSE(isEnabled("resetButton"));
+    game.platform().input().sendKey(Key::Backspace);
+    game.type(code.substr(3));
+    ASSERT_TRUE(isEnabled("resetButton"));
+    EXPECT_TRUE(requestsOf(game, ReqRepType::AccountReset).empty());
+
+    go("resetButton");
+    game.waitForScene("PRELOADER");
+    game.waitForScene("GAME_MENU");
+    EXPECT_EQ(game.profile().level(), 1);
+    EXPECT_EQ(requestsOf(game, ReqRepType::AccountReset).size(), 1);
+
+    openSettings();
+    go("resetAccountButton");
+    typeInto("codeInput", game.find<ResetUserWarningPopUp>()->securityCodeText());
+    go("resetButton", 1500);
+    const auto refusal = game.waitFor<ErrorPopup>();
+    game.screenshot("settings-reset-refused");
+    EXPECT_EQ(refusal->title(), "Not yet");
+    EXPECT_THAT(refusal->message(), testing::MatchesRegex(".*from [0-9]{4}-[0-9]{2}-[0-9]{2} at [0-9]{2}:[0-9]{2}\\."));
+    go("confirmButton");
+    EXPECT_TRUE(game.find<ResetUserWarningPopUp>());
+    EXPECT_TRUE(isEnabled("resetButton"));
+
+    EXPECT_EQ(AccountResetCommand::refusalMessage(std::nullopt),
+              "An account can be reset once a day. Please try again later.");
+}
+
+} // namespace
+} // namespace tarrowind

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/kits/GameServicesKit.h"
+#include "platform/kits/PhoneKits.h"
 
 #include <algorithm>
 #include <memory>

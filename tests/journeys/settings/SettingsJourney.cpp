@@ -13,8 +13,10 @@
 #include "platform/AddressOpener.h"
 #include "platform/Input.h"
 #include "platform/Platform.h"
+#include "support/driver/BattleRoadSteps.h"
 #include "support/driver/BattleSteps.h"
 #include "support/driver/Journey.h"
+#include "support/driver/MapSteps.h"
 #include "support/driver/SessionSteps.h"
 
 namespace tarrowind {
@@ -199,6 +201,72 @@ TEST_F(Settings, AResetNeedsTheCodeAndASecondOneTheSameDayIsRefused)
     EXPECT_EQ(AccountResetCommand::refusalMessage(std::nullopt),
               "An account can be reset once a day. Please try again later.");
 }
+
+struct Spoken {
+    std::string code;
+    /// What the team screen calls itself.
+    std::string team;
+};
+
+struct ChosenLanguage : SettingsFixture<Journey>, testing::WithParamInterface<Spoken> {
+    void screenshot(const std::string& name) { game.screenshot(name + "-" + GetParam().code); }
+};
+
+TEST_P(ChosenLanguage, ReloadsTheGameInItAndTheServerKeepsIt)
+{
+    const auto& [code, team] = GetParam();
+    game.start("mid");
+    openSettings();
+    go("languageButton");
+    go("lang_" + code);
+    go("confirmLanguageButton");
+    go("cancelButton");
+    EXPECT_EQ(game.profile().lang(), "en");
+    go("confirmLanguageButton");
+    go("confirmButton");
+    game.waitForScene("PRELOADER");
+    game.waitForScene("GAME_MENU");
+
+    EXPECT_EQ(game.profile().lang(), code);
+    EXPECT_EQ(game.server().playerState().profile->lang, code);
+    ASSERT_EQ(requestsOf(game, ReqRepType::LangChange).size(), 1);
+    EXPECT_EQ(requestsOf(game, ReqRepType::LangChange)[0].reqLangChange->langId, code);
+    game.runFor(1500);
+    screenshot("chosen-map");
+
+    openSettings();
+    screenshot("chosen-settings");
+    go("languageButton");
+    screenshot("chosen-language");
+    go("closeButton");
+    go("resetAccountButton");
+    screenshot("chosen-reset");
+    go("cancelResetButton");
+    go("gameRulesButton");
+    screenshot("chosen-rules");
+    go("closeButton");
+    go("closeButton");
+
+    go("button_team", 1500);
+    EXPECT_TRUE(game.shows(team));
+    screenshot("chosen-team");
+    go("close");
+
+    tapMapLocation(game, "howlingWood");
+    game.tap("attack");
+    waitForFight(game);
+    game.runFor(6000);
+    screenshot("chosen-battle");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChosenLanguage,
+                         testing::Values(Spoken{"ja", "チーム"}, Spoken{"ko", "팀"}, Spoken{"th", "ทีม"},
+                                         Spoken{"zh-cn", "队伍"}, Spoken{"zh-tw", "隊伍"}),
+                         [](const auto& info) {
+                             auto name = info.param.code;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 } // namespace
 } // namespace tarrowind

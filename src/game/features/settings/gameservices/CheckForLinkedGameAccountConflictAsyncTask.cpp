@@ -115,7 +115,9 @@ void CheckForLinkedGameAccountConflictAsyncTask::reload()
     // The login of the reload carries the game-services id, which links this account or brings the other one.
     const auto chain = SessionSteps::instance().reload();
     _injector->injectInto(*chain);
-    chain->complete.addOnce(*chain, [](AsyncTask&) { EventTracker::logEvent(Constants::EVENT_GAME_CENTER_LOGGED_IN); });
+    // Neither this task nor the chain outlives the chain's end; the model does.
+    chain->complete.addOnce(*_gameServicesModel,
+                            [](AsyncTask&) { EventTracker::logEvent(Constants::EVENT_GAME_CENTER_LOGGED_IN); });
     chain->execute();
     finish();
 }

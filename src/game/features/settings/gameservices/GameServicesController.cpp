@@ -8,10 +8,12 @@ namespace tarrowind {
 void GameServicesController::execute()
 {
     // A second request would drive a second attempt from the same sign-in.
-    if (CheckForLinkedGameAccountConflictAsyncTask::isRunning())
+    if (CheckForLinkedGameAccountConflictAsyncTask::isRunning()) {
         Debug::log("A link attempt is under way already", Debug::CHANNEL_GAMESERVICES);
-    else
-        addTask(make<CheckForLinkedGameAccountConflictAsyncTask>());
+        dispatchCompleteSignal();
+        return;
+    }
+    addTask(make<CheckForLinkedGameAccountConflictAsyncTask>());
     BatchCommand::execute();
 }
 

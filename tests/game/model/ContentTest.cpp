@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
 namespace tarrowind {
 
 TEST(ContentCache, ARestartReportsTheCachedVersion)
@@ -87,14 +89,38 @@ TEST(Texts, FollowTheDeviceThenThePlayerAndNeverFallBack)
 {
     GameFixture game({.device = {.language = "zh-TW"}});
     EXPECT_EQ(Localization::getText("retry"), "重試");
-    game.errors.expect("Missing text. id:'loginCintaInactive' language:zh-tw");
-    EXPECT_EQ(Localization::getText("loginCintaInactive"), "loginCintaInactive");
+    game.errors.expect("Missing text. id:'mapLegend' language:zh-tw");
+    EXPECT_EQ(Localization::getText("mapLegend"), "mapLegend");
 
     game.signIn(smallworld::content(), smallworld::player());
 
     EXPECT_EQ(Localization::getText("retry"), "Again");
     EXPECT_EQ(Localization::getText("confirm"), "CONFIRM");
     EXPECT_EQ(make<TarotCard>("death", true)->description(), "25% or 0.25");
+}
+
+TEST(Texts, BuiltInOnesAreInEveryLanguageWithTheirPlaceholders)
+{
+    const GameFixture game;
+    const auto placeholders = [](const std::string& text) {
+        static const std::regex PLACEHOLDER(R"(\{[^{}\s]+\})");
+        std::vector<std::string> found;
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), PLACEHOLDER); match != std::sregex_iterator();
+             ++match)
+            found.push_back(match->str());
+        return found;
+    };
+    auto& content = GameContent::instance();
+    const auto english = content.langTexts().of("en");
+    ASSERT_THAT(english, testing::Not(testing::IsEmpty()));
+    for (const auto* language : {"ja", "ko", "th", "zh-cn", "zh-tw"}) {
+        for (const auto& [id, text] : english) {
+            const auto translation = content.getLangText(id, language);
+            EXPECT_NE(translation, id) << language;
+            EXPECT_NE(translation, text) << id << " in " << language;
+            EXPECT_EQ(placeholders(translation), placeholders(text)) << id << " in " << language;
+        }
+    }
 }
 
 TEST(HonourRanks, AreFoundByHonourAndComparedRewardForReward)

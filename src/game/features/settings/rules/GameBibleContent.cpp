@@ -12,7 +12,10 @@
 
 namespace tarrowind {
 
-GameBibleContent::GameBibleContent(double width, double height) : SpriteBase(true, width, height) {}
+GameBibleContent::GameBibleContent(double width, double height) : SpriteBase(true, width, height)
+{
+    setLayout(AnchorLayout{});
+}
 
 void GameBibleContent::onInitialize()
 {

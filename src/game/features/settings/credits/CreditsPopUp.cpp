@@ -49,7 +49,7 @@ void CreditsPopUp::onInitialize()
         make<LayoutGroup>(VerticalLayout{.gap = ENTRY_GAP, .horizontalAlign = HorizontalAlign::Center}));
     _list->setWidth(NEW_POP_UP_WIDTH);
     for (const auto& entry : parse(Localization::getText("creditsRoll")))
-        _list->addChild(makeEntry(entry));
+        _list->addChild(make<CreditItemRenderer>(entry, NEW_POP_UP_WIDTH - 80));
 
     // The roll fades in at the bottom and out at the top.
     const auto upper = addChild(LobbyAssets::manager().getImage("creditsFade"));
@@ -61,21 +61,6 @@ void CreditsPopUp::onInitialize()
     setLayoutData(*lower, AnchorLayoutData{.bottom = ROLL_BOTTOM, .horizontalCenter = 0});
 
     addCloseButton(25);
-}
-
-std::shared_ptr<LayoutGroup> CreditsPopUp::makeEntry(const CreditEntry& entry) const
-{
-    auto column = make<LayoutGroup>(VerticalLayout{.gap = 8, .horizontalAlign = HorizontalAlign::Center});
-    column->setWidth(NEW_POP_UP_WIDTH - 80);
-    const auto names =
-        column->addChild(make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_ITALIC_DESC(), 30),
-                                     StringUtils::getMultilineStringFromArray(entry.names)));
-    names->setWidth(NEW_POP_UP_WIDTH - 80);
-    column->addChild(LobbyAssets::manager().getImage("divider"));
-    const auto role = column->addChild(make<Label>(
-        TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_BOLD_DESC(), 17, UITheme::GREY), entry.roleName));
-    role->setWidth(NEW_POP_UP_WIDTH - 80);
-    return column;
 }
 
 void CreditsPopUp::onCreationComplete()

@@ -1,18 +1,11 @@
 #pragma once
 
+#include "game/features/settings/credits/CreditItemRenderer.h"
 #include "game/ui/popups/PopupBase.h"
 
 namespace tarrowind {
 
 class LayoutGroup;
-
-/// One role of the credits and who filled it.
-struct CreditEntry {
-    std::string roleName;
-    std::vector<std::string> names;
-
-    friend bool operator==(const CreditEntry&, const CreditEntry&) = default;
-};
 
 /// The credits of the game, rolling slowly upwards for as long as the popup is open.
 class CreditsPopUp : public PopupBase {
@@ -39,7 +32,6 @@ private:
     static constexpr double ENTRY_GAP = 100;
     static constexpr double BAND_HEIGHT = 70;
 
-    std::shared_ptr<LayoutGroup> makeEntry(const CreditEntry& entry) const;
     void roll(double seconds);
 
     std::shared_ptr<Container> _viewport;

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/scrolling/ScrollContainer.h"
+#include "game/features/settings/language/LanguageListItemRenderer.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/content/Localization.h"
 #include "game/model/player/AccountManager.h"
@@ -64,44 +65,25 @@ void LanguageChangePopUp::onInitialize()
     _confirmButton->setEnabled(false);
     setLayoutData(*_confirmButton, AnchorLayoutData{.bottom = 24, .horizontalCenter = 0});
 
-    for (const auto& language : offeredLanguages())
-        _tiles.emplace_back(language, _list->addChild(addTile(language)));
+    for (const auto& language : offeredLanguages()) {
+        const auto tile = _list->addChild(make<LanguageListItemRenderer>(language));
+        tile->onTriggered.add(*this, [this, language] { select(language); });
+        _tiles.push_back(tile);
+    }
 
     // A language that is not offered leaves every tile as it is, and the line without a name.
     const auto& current = signedInPlayer().profile().lang();
-    if (std::ranges::any_of(_tiles, [&](const auto& tile) { return tile.first == current; }))
+    if (std::ranges::any_of(_tiles, [&](const auto& tile) { return tile->language() == current; }))
         select(current);
 
     addCloseButton(25);
 }
 
-std::shared_ptr<Button> LanguageChangePopUp::addTile(const std::string& language)
-{
-    auto tile = make<Button>();
-    tile->setName("lang_" + language);
-    tile->setSize(TILE_WIDTH, TILE_HEIGHT);
-    tile->setDefaultSkin(LobbyAssets::manager().getScale9Image("ganeBibleBg", 20, 20, 20, 20));
-    // Every name in the font that can write them all.
-    tile->setLabelFactory(TextRenderUtils::createCenteredRenderer(FontHelper::uprightWorldFont(), 22));
-    tile->setLabel(Localization::getText("lang_" + language));
-    tile->onTriggered.add(*this, [this, language] {
-        AudioHelper::instance().playAudio(AudioHelper::SELECT);
-        select(language);
-    });
-    return tile;
-}
-
 void LanguageChangePopUp::select(const std::string& language)
 {
     _selected = language;
-    for (const auto& [code, tile] : _tiles) {
-        std::shared_ptr<ColorMatrixFilter> brighter;
-        if (code == language) {
-            brighter = make<ColorMatrixFilter>();
-            brighter->adjustBrightness(0.1);
-        }
-        tile->setFilter(brighter);
-    }
+    for (const auto& tile : _tiles)
+        tile->setSelected(tile->language() == language);
     _selectedName->setText(Localization::getText("lang_" + language));
     _confirmButton->setEnabled(!_isConfirmed);
 }

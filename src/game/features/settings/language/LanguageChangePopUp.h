@@ -5,6 +5,7 @@
 namespace tarrowind {
 
 class Label;
+class LanguageListItemRenderer;
 class ScrollContainer;
 
 /// The popup's choice, confirmed. The player's language is already the new one.
@@ -32,19 +33,16 @@ protected:
     void onInitialize() override;
 
 private:
-    static constexpr double TILE_WIDTH = 203;
-    static constexpr double TILE_HEIGHT = 53;
     static constexpr double TILE_GAP = 17;
     static constexpr double LIST_SIDE = 25;
     static constexpr double LIST_HEIGHT = 276;
 
-    std::shared_ptr<Button> addTile(const std::string& language);
     void select(const std::string& language);
     void askToConfirm();
     void confirm();
 
     std::shared_ptr<ScrollContainer> _list;
-    std::vector<std::pair<std::string, std::shared_ptr<Button>>> _tiles;
+    std::vector<std::shared_ptr<LanguageListItemRenderer>> _tiles;
     std::shared_ptr<Label> _selectedName;
     std::shared_ptr<Button> _confirmButton;
     std::optional<std::string> _selected;

@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/scrolling/ScrollContainer.h"
+#include "game/features/settings/rules/GameBibleCategoryItemRenderer.h"
 #include "game/features/settings/rules/GameBibleContent.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/content/Localization.h"
@@ -36,16 +37,9 @@ void GameBiblePopUp::onInitialize()
     _topicList->setHorizontalScrollPolicy(ScrollPolicy::Off);
     setLayoutData(*_topicList, AnchorLayoutData{.bottom = BOTTOM, .left = SIDE});
     for (std::size_t i = 0; i < topics.size(); ++i) {
-        auto tile = make<Button>();
+        const auto tile = make<GameBibleCategoryItemRenderer>(topics[i], LIST_WIDTH - 8);
         tile->setName("ruleTopic" + std::to_string(i));
-        tile->setSize(LIST_WIDTH - 8, TILE_HEIGHT);
-        tile->setDefaultSkin(LobbyAssets::manager().getScale9Image("ganeBibleBg", 20, 20, 20, 20));
-        tile->setLabelFactory(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 22));
-        tile->setLabel(Localization::getText(topics[i].id));
-        tile->onTriggered.add(*this, [this, index = static_cast<int>(i)] {
-            AudioHelper::instance().playAudio(AudioHelper::SELECT);
-            select(index);
-        });
+        tile->onTriggered.add(*this, [this, index = static_cast<int>(i)] { select(index); });
         _tiles.push_back(_topicList->addChild(tile));
     }
 
@@ -98,14 +92,8 @@ void GameBiblePopUp::onCreationComplete()
 void GameBiblePopUp::select(int index)
 {
     _selectedIndex = index;
-    for (std::size_t i = 0; i < _tiles.size(); ++i) {
-        std::shared_ptr<ColorMatrixFilter> brighter;
-        if (static_cast<int>(i) == index) {
-            brighter = make<ColorMatrixFilter>();
-            brighter->adjustBrightness(0.1);
-        }
-        _tiles[i]->setFilter(brighter);
-    }
+    for (std::size_t i = 0; i < _tiles.size(); ++i)
+        _tiles[i]->setSelected(static_cast<int>(i) == index);
     _panel->setData(GameContent::instance().gameBibleData().at(static_cast<std::size_t>(index)));
 }
 

@@ -5,6 +5,7 @@
 
 namespace tarrowind {
 
+class GameBibleCategoryItemRenderer;
 class GameBibleContent;
 class ScrollContainer;
 
@@ -28,13 +29,12 @@ private:
     static constexpr double BOTTOM = 30;
     static constexpr double LIST_WIDTH = 300;
     static constexpr double PANEL_GAP = 20;
-    static constexpr double TILE_HEIGHT = 55;
 
     void addTitle();
     void select(int index);
 
     std::shared_ptr<ScrollContainer> _topicList;
-    std::vector<std::shared_ptr<Button>> _tiles;
+    std::vector<std::shared_ptr<GameBibleCategoryItemRenderer>> _tiles;
     std::shared_ptr<GameBibleContent> _panel;
     int _selectedIndex = -1;
 };

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/features/settings/SelectableTile.h"
+#include "proto/Forward.h"
+
+namespace tarrowind {
+
+/// One topic of the game rules, by its name.
+class GameBibleCategoryItemRenderer : public SelectableTile {
+public:
+    static constexpr double HEIGHT = 55;
+
+    GameBibleCategoryItemRenderer(const proto::GameBibleDataTO& topic, double width);
+
+    const proto::GameBibleDataTO& topic() const { return _topic; }
+
+private:
+    const proto::GameBibleDataTO& _topic;
+};
+
+} // namespace tarrowind

@@ -253,9 +253,15 @@ TEST_P(ChosenLanguage, ReloadsTheGameInItAndTheServerKeepsIt)
     go("close");
 
     tapMapLocation(game, "howlingWood");
+    game.runFor(800);
+    screenshot("chosen-road");
     game.tap("attack");
+    game.waitForScene("BATTLE_LOADER");
+    game.runFor(1200);
+    screenshot("chosen-loader");
     waitForFight(game);
-    game.runFor(6000);
+    game.tap("pause");
+    game.runFor(600);
     screenshot("chosen-battle");
 }
 

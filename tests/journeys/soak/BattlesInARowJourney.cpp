@@ -1,8 +1,7 @@
-#include "engine/ui/PopUpManager.h"
+#include "game/events/BuyEnergyEvent.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/model/player/Stamina.h"
-#include "game/ui/popups/currency/RefillStaminaPopup.h"
 #include "journeys/soak/SoakSettings.h"
 #include "journeys/soak/WayToTheMap.h"
 #include "support/driver/BattleRoadSteps.h"
@@ -38,15 +37,15 @@ double heapBytesOfTheGame(Driver& game)
 }
 
 /// Entering from the map leaves the price to the entry screen; the walk pays for a refill first, as a player
-/// answers the refill offer.
+/// takes the refill offer.
 void buyStaminaIfShort(Driver& game, const std::string& locationId)
 {
     const int cost = GameContent::instance().getMapLocation(locationId)->energyCost;
     if (canPayStamina(game.player(), cost))
         return;
-    PopUpManager::instance().addPopUp(make<RefillStaminaPopup>());
-    game.tap(*game.find("refillButton"));
-    game.waitUntilGone<RefillStaminaPopup>();
+    // What the refill offer's button sends.
+    const RefillOffer offer = refillOfferFor(game.player());
+    game.dispatch(BuyEnergyEvent(BuyEnergyEvent::BUY, offer.energy, offer.gems));
     // The stamina comes with the reply.
     game.waitUntil("the refill's reply", [&] { return canPayStamina(game.player(), cost); });
 }

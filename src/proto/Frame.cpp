@@ -41,27 +41,43 @@ std::string encodeFrame(const Frame& frame)
     return bytes;
 }
 
+void FrameReader::append(std::string_view bytes)
+{
+    // Dropping the cut frames only once they outweigh the rest moves each byte a bounded number of times.
+    if (_start > 0 && _start >= _buffer.size() - _start) {
+        _buffer.erase(0, _start);
+        _start = 0;
+    }
+    _buffer += bytes;
+}
+
 std::optional<Frame> FrameReader::next()
 {
-    if (_buffer.size() < LENGTH_SIZE)
+    const std::string_view bytes = pending();
+    if (bytes.size() < LENGTH_SIZE)
         return std::nullopt;
-    const std::size_t total = IOUtil::bytesToInt(_buffer);
+    const std::size_t total = IOUtil::bytesToInt(bytes);
     if (total > _sizeLimit)
         throw FrameError("Frame too long: " + std::to_string(total));
 
-    const auto proxyEnd = endOfPart(_buffer, LENGTH_SIZE, total);
+    const auto proxyEnd = endOfPart(bytes, LENGTH_SIZE, total);
     if (!proxyEnd)
         return std::nullopt;
-    const auto headerEnd = *proxyEnd < total ? endOfPart(_buffer, *proxyEnd, total) : std::nullopt;
-    if (_buffer.size() < total)
+    const auto headerEnd = *proxyEnd < total ? endOfPart(bytes, *proxyEnd, total) : std::nullopt;
+    if (bytes.size() < total)
         return std::nullopt;
 
-    Frame frame{.proxy = between(_buffer, 2 * LENGTH_SIZE, *proxyEnd)};
+    Frame frame{.proxy = between(bytes, 2 * LENGTH_SIZE, *proxyEnd)};
     if (headerEnd) {
-        frame.header = between(_buffer, *proxyEnd + LENGTH_SIZE, *headerEnd);
-        frame.body = between(_buffer, *headerEnd, total);
+        frame.header = between(bytes, *proxyEnd + LENGTH_SIZE, *headerEnd);
+        frame.body = between(bytes, *headerEnd, total);
     }
-    _buffer.erase(0, total);
+    _start += total;
+    _consumed += total;
+    if (_start == _buffer.size()) {
+        _buffer.clear();
+        _start = 0;
+    }
     return frame;
 }
 

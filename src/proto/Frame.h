@@ -31,25 +31,33 @@ public:
     using DecodeError::DecodeError;
 };
 
-/// Cuts frames from the bytes of a connection, however they are split.
+/// Cuts frames from the bytes of a connection, however they are split. The work is linear in the bytes
+/// read, however many frames they hold.
 class FrameReader {
 public:
     static constexpr std::size_t DEFAULT_SIZE_LIMIT = std::size_t{64} << 20;
 
     explicit FrameReader(std::size_t sizeLimit = DEFAULT_SIZE_LIMIT) : _sizeLimit(sizeLimit) {}
 
-    void append(std::string_view bytes) { _buffer += bytes; }
+    void append(std::string_view bytes);
 
     /// The next frame, once it has arrived whole. Throws `FrameError` as soon as a length is over the
     /// limit or does not fit the total; the connection is then of no further use.
     std::optional<Frame> next();
 
     /// What has arrived and is not yet part of a frame that was handed out.
-    std::string_view pending() const { return _buffer; }
+    std::string_view pending() const { return std::string_view(_buffer).substr(_start); }
+
+    /// Where in the stream of all bytes appended the next frame begins, and where the stream ends.
+    std::uint64_t position() const { return _consumed; }
+    std::uint64_t received() const { return _consumed + pending().size(); }
 
 private:
     std::size_t _sizeLimit;
     std::string _buffer;
+    /// Frames are cut by moving this on; the bytes before it go when they are the larger part.
+    std::size_t _start = 0;
+    std::uint64_t _consumed = 0;
 };
 
 /// The length fields of a frame.

@@ -119,6 +119,36 @@ TEST_F(SocketTest, ReportsARefusalThroughTheLoop)
     EXPECT_FALSE(client->isOpen());
 }
 
+TEST_F(SocketTest, AFloodArrivesWholeAndInOrderButLittleByLittle)
+{
+    constexpr std::size_t FLOOD_SIZE = 16 << 20;
+    std::string flood(FLOOD_SIZE, '\0');
+    for (std::size_t index = 0; index < flood.size(); ++index)
+        flood[index] = static_cast<char>(index * 7 / 5);
+    platform.network().setPatience(std::chrono::seconds(30));
+    const std::jthread server([&] {
+        peer.write(flood);
+        peer.hangUp();
+    });
+
+    // Posted calls run between two polls of the sockets, so each one ends the data of one turn.
+    std::string arrived;
+    std::size_t inThisTurn = 0;
+    std::size_t mostInATurn = 0;
+    client->received.add(owner, [&](ByteView bytes) {
+        if (inThisTurn == 0)
+            loop.post({owner, [&] { inThisTurn = 0; }});
+        inThisTurn += bytes.size();
+        mostInATurn = std::max(mostInATurn, inThisTurn);
+        arrived += asText(bytes);
+    });
+    client->connect("127.0.0.1", peer.port);
+    loop.runUntil([&] { return !log.empty() && log.back() == "closed"; }, 60'000);
+    EXPECT_EQ(log.front(), "connected");
+    EXPECT_TRUE(arrived == flood) << arrived.size();
+    EXPECT_LE(mostInATurn, std::size_t{1} << 20);
+}
+
 TEST_F(SocketTest, VirtualTimeWaitsForASlowPeerButNotForAnIdleOne)
 {
     std::atomic<bool> isIdle = false;

@@ -23,6 +23,8 @@ TEST(Frame, EveryShapeIsCutOnceHoweverTheBytesAreSplit)
         }
         EXPECT_TRUE(cut == frames) << step;
         EXPECT_EQ(reader.pending(), "");
+        EXPECT_EQ(reader.position(), stream.size());
+        EXPECT_EQ(reader.received(), stream.size());
     }
 }
 

@@ -45,6 +45,8 @@ bool Network::poll()
 bool Network::isBusy()
 {
     const bool canAskPeer = _isPeerIdle != nullptr;
+    if (std::ranges::any_of(_connections, &TcpConnection::hasNews))
+        return true;
     for (const auto& connection : _connections) {
         const bool isWaiting = connection->isSending() || (!canAskPeer && connection->isAwaitingReply());
         if (isWaiting && connection->silence() < _patience)

@@ -59,13 +59,21 @@ void TcpConnection::close()
 
 bool TcpConnection::deliver(Loop& loop)
 {
-    const auto news = std::exchange(_news, {});
-    for (const auto& tell : news) {
+    const bool hadNews = !_news.empty();
+    for (std::size_t delivered = 0; !_news.empty() && delivered < DELIVERY_SIZE;) {
+        const News news = std::move(_news.front());
+        _news.pop_front();
+        delivered += news.size;
+        _undelivered -= news.size;
         // A disposed socket has closed us, but a released one has not yet.
         if (_socket && _socket->isAlive())
-            loop.turn([&] { tell(*_socket); });
+            loop.turn([&] { news.tell(*_socket); });
     }
-    return !news.empty();
+    if (_isReadingPaused && _undelivered < UNDELIVERED_LIMIT && isOpen()) {
+        _isReadingPaused = false;
+        readMore();
+    }
+    return hadNews;
 }
 
 void TcpConnection::onConnected()
@@ -74,7 +82,7 @@ void TcpConnection::onConnected()
     _isConnected = true;
     std::error_code ignored;
     _stream.set_option(Tcp::no_delay(true), ignored);
-    _news.emplace_back([](TcpSocket& socket) { socket.connected.dispatch(); });
+    _news.push_back({[](TcpSocket& socket) { socket.connected.dispatch(); }});
     readMore();
     sendQueued();
 }
@@ -86,10 +94,15 @@ void TcpConnection::readMore()
             return end(error);
         noteTraffic();
         _isAwaitingReply = false;
-        _news.emplace_back([bytes = Bytes(_readBuffer.begin(), _readBuffer.begin() + count)](TcpSocket& socket) {
-            socket.received.dispatch(bytes);
-        });
-        readMore();
+        _news.push_back({[bytes = Bytes(_readBuffer.begin(), _readBuffer.begin() + count)](TcpSocket& socket) {
+                             socket.received.dispatch(bytes);
+                         },
+                         count});
+        _undelivered += count;
+        if (_undelivered < UNDELIVERED_LIMIT)
+            readMore();
+        else
+            _isReadingPaused = true;
     };
     _stream.async_read_some(asio::buffer(_readBuffer), std::move(onRead));
 }
@@ -112,13 +125,13 @@ void TcpConnection::end(const std::error_code& error)
 {
     _hasEnded = true;
     const bool isClosedByPeer = _isConnected && (error == asio::error::eof || error == asio::error::connection_reset);
-    _news.emplace_back([isClosedByPeer, reason = error.message()](TcpSocket& socket) {
+    _news.push_back({[isClosedByPeer, reason = error.message()](TcpSocket& socket) {
         socket.close();
         if (isClosedByPeer)
             socket.closed.dispatch();
         else
             socket.failed.dispatch(reason);
-    });
+    }});
 }
 
 void TcpConnection::noteTraffic()

@@ -28,8 +28,10 @@ public:
     void close();
     bool isOpen() const { return _socket != nullptr; }
 
-    /// True when there was any news.
+    /// True when there was any news. Hands out a bounded amount of data at a time, so that a peer that
+    /// floods the connection cannot hold up the loop.
     bool deliver(Loop& loop);
+    bool hasNews() const { return !_news.empty(); }
 
     /// Our own side has work left: opening, or bytes to send.
     bool isSending() const { return !_hasEnded && (!_isConnected || !_sending.empty()); }
@@ -43,6 +45,9 @@ public:
 private:
     using Tcp = asio::ip::tcp;
     static constexpr std::size_t READ_SIZE = 64 << 10;
+    static constexpr std::size_t DELIVERY_SIZE = 4 * READ_SIZE;
+    /// Reading stops while this much is waiting for the loop, and the peer's writes block.
+    static constexpr std::size_t UNDELIVERED_LIMIT = 16 * READ_SIZE;
 
     template <class Endpoints>
     void connectTo(const Endpoints& endpoints);
@@ -58,7 +63,13 @@ private:
     std::array<std::uint8_t, READ_SIZE> _readBuffer{};
     Bytes _queued;
     Bytes _sending;
-    std::deque<std::function<void(TcpSocket&)>> _news;
+    struct News {
+        std::function<void(TcpSocket&)> tell;
+        std::size_t size = 0;
+    };
+    std::deque<News> _news;
+    std::size_t _undelivered = 0;
+    bool _isReadingPaused = false;
     std::chrono::steady_clock::time_point _lastTraffic;
     bool _isConnected = false;
     bool _hasEnded = false;

@@ -247,4 +247,46 @@ TEST_F(HttpTest, SilenceTimesOutAndACancelledRequestIsNotHeard)
     EXPECT_THAT(log, IsEmpty());
 }
 
+TEST_F(HttpTest, ABodyOverTheLimitFailsTheRequest)
+{
+    const std::string endless(1 << 20, 'x');
+    for (const std::string& reply : {"HTTP/1.1 200 OK\r\nContent-Length: 1000001\r\n\r\n" + endless,
+                                     "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + endless,
+                                     "HTTP/1.1 500 Oops\r\nConnection: close\r\n\r\n" + endless}) {
+        for (const bool isStreamed : {false, true}) {
+            HttpRequest request{.url = url, .sizeLimit = 1'000'000};
+            std::size_t streamed = 0;
+            if (isStreamed)
+                request.data = {owner, [&](ByteView bytes) { streamed += bytes.size(); }};
+            answer(reply);
+            const auto response = fetch(request);
+            EXPECT_THAT(response.error, HasSubstr("larger than 1000000 bytes")) << reply.substr(0, 40);
+            EXPECT_LE(response.body.size() + streamed, 1'000'000U);
+        }
+    }
+    answer("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n" + endless.substr(0, 1'000'000));
+    EXPECT_TRUE(fetch({.url = url, .sizeLimit = 1'000'000}).ok()) << "exactly the limit is allowed";
+}
+
+TEST_F(HttpTest, ABodyThatTricklesIsGivenUpAtTheDeadline)
+{
+    std::atomic<bool> isGivenUp = false;
+    server = std::jthread([&] {
+        peer.readUntil("\r\n\r\n");
+        peer.write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
+        while (!isGivenUp) {
+            peer.write("x");
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        peer.hangUp();
+    });
+    std::optional<HttpResponse> result;
+    platform.http().send({.url = url, .idleTimeout = 1000, .deadline = 300}, owner,
+                         [&](const HttpResponse& response) { result = response; });
+    loop.runUntil([&] { return result.has_value(); });
+    isGivenUp = true;
+    server = {};
+    EXPECT_THAT(result.value().error, HasSubstr("took too long"));
+}
+
 } // namespace tarrowind

@@ -3,6 +3,8 @@
 #include "platform/Platform.h"
 #include "platform/net/HttpClient.h"
 
+#include <limits>
+
 namespace tarrowind {
 
 namespace {
@@ -20,8 +22,11 @@ ExtendedURLLoader::ExtendedURLLoader(const std::string& url, std::filesystem::pa
     // A game that was killed while downloading has left its draft behind.
     removeAbandonedDrafts(_localPath.parent_path());
 
+    // However big an art pack is, a download that takes long is only slow: silence alone fails it.
     HttpRequest request{
         .url = url,
+        .deadline = std::numeric_limits<double>::infinity(),
+        .sizeLimit = MAX_DOWNLOAD_SIZE,
         .progress = {*this, [this](std::uint64_t loaded, std::uint64_t total) { progress.dispatch(loaded, total); }},
         .data = {*this, &ExtendedURLLoader::write},
     };

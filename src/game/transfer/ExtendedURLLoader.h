@@ -4,6 +4,8 @@
 #include "base/Object.h"
 #include "base/Signal.h"
 
+#include <cstdint>
+
 namespace tarrowind {
 
 struct HttpResponse;
@@ -11,6 +13,9 @@ struct HttpResponse;
 /// Streams a URL to the disk. The file appears only when it is whole; letting the loader go abandons it.
 class ExtendedURLLoader final : public Object {
 public:
+    /// The largest body that it takes; more is not an art pack. A body that announces its size is held to it.
+    static constexpr std::uint64_t MAX_DOWNLOAD_SIZE = std::uint64_t{2} << 30;
+
     /// Starts at once.
     ExtendedURLLoader(const std::string& url, std::filesystem::path localPath);
 

@@ -44,7 +44,9 @@ public:
 
     void finish(CURLcode result)
     {
-        if (result != CURLE_OK)
+        if (_isTooLarge || result == CURLE_FILESIZE_EXCEEDED)
+            fail(tooLarge());
+        else if (result != CURLE_OK)
             fail(_errorText[0] ? _errorText : curl_easy_strerror(result));
         else if (!isSuccess())
             fail("HTTP status " + std::to_string(status()));
@@ -59,6 +61,8 @@ public:
             _loop.turn([this] { deliverData(); });
         if (!_isFinished && _loop.now() - _lastTraffic >= _request.idleTimeout)
             fail("The request timed out");
+        if (!_isFinished && elapsed() >= _request.deadline)
+            fail("The request took too long");
         if (_isFinished) {
             _response.status = status();
             _loop.turn([this] { _done(_response); });
@@ -72,10 +76,17 @@ private:
     /// One poll reads up to a hundred of these. With larger ones, a fast download holds up frames and its progress.
     static constexpr long BUFFER_SIZE = 32 << 10;
 
-    static std::size_t onBody(char* bytes, std::size_t, std::size_t count, void* transfer)
+    static std::size_t onBody(char* bytes, std::size_t, std::size_t count, void* data)
     {
-        static_cast<Transfer*>(transfer)->_arrived.append(bytes, count);
-        return onHeader(bytes, 1, count, transfer);
+        auto& transfer = *static_cast<Transfer*>(data);
+        transfer._received += count;
+        if (transfer._received > transfer._request.sizeLimit) {
+            // Anything but the count given stops the transfer.
+            transfer._isTooLarge = true;
+            return 0;
+        }
+        transfer._arrived.append(bytes, count);
+        return onHeader(bytes, 1, count, data);
     }
 
     static std::size_t onHeader(char*, std::size_t, std::size_t count, void* transfer)
@@ -105,6 +116,8 @@ private:
         curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(_easy, CURLOPT_BUFFERSIZE, BUFFER_SIZE);
+        // Refuses at once a body whose announced size is over the limit.
+        curl_easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_request.sizeLimit));
         curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
         curl_easy_setopt(_easy, CURLOPT_ERRORBUFFER, _errorText);
         curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &onBody);
@@ -159,6 +172,14 @@ private:
         _isFinished = true;
     }
 
+    std::string tooLarge() const { return "The reply is larger than " + std::to_string(_request.sizeLimit) + " bytes"; }
+
+    double elapsed() const
+    {
+        const std::chrono::duration<double, std::milli> realTime = std::chrono::steady_clock::now() - _realStart;
+        return std::max(_loop.now() - _start, realTime.count());
+    }
+
     void noteTraffic()
     {
         _lastTraffic = _loop.now();
@@ -176,6 +197,10 @@ private:
     HttpResponse _response;
     std::string _arrived;
     std::uint64_t _loaded = 0;
+    std::uint64_t _received = 0;
+    bool _isTooLarge = false;
+    const double _start = _loop.now();
+    const std::chrono::steady_clock::time_point _realStart = std::chrono::steady_clock::now();
     double _lastTraffic = 0;
     std::chrono::steady_clock::time_point _lastRealTraffic;
     bool _isFinished = false;

@@ -25,6 +25,10 @@ struct HttpRequest {
     std::string body;
     /// Milliseconds of silence after which the request fails.
     double idleTimeout = 30'000;
+    /// Milliseconds after which the request fails however steadily its body comes, on virtual or real time.
+    double deadline = 120'000;
+    /// The most bytes of body that the request takes; a longer one fails it. Room for a page or a text.
+    std::uint64_t sizeLimit = 4 << 20;
     /// The bytes loaded, and their total or 0 when the server does not tell it.
     Callback<std::uint64_t, std::uint64_t> progress;
     /// When set, it takes a successful reply's body piece by piece, and the response holds none.
@@ -36,7 +40,8 @@ struct HttpResponse {
     /// 0 when no reply came.
     int status = 0;
     std::string body;
-    /// Why the request failed: no connection, silence, a cut body or a status other than 2xx.
+    /// Why the request failed: no connection, silence, a body that is cut, too long or too slow, or a
+    /// status other than 2xx.
     std::string error;
 
     bool ok() const { return error.empty(); }

@@ -80,8 +80,8 @@ void ParseClientConfigAsyncTask::execute()
             offerRetry(Localization::getText("noInternetPopupTitle"), Localization::getText("noInternetPopupMessage"));
         });
     };
-    Platform::current().http().send({.url = Constants::CONFIG_FILE_URL(), .idleTimeout = IDLE_TIMEOUT}, *this,
-                                    onResponse);
+    Platform::current().http().send(
+        {.url = Constants::CONFIG_FILE_URL(), .idleTimeout = IDLE_TIMEOUT, .deadline = DEADLINE}, *this, onResponse);
 }
 
 void ParseClientConfigAsyncTask::onLoaded(const std::string& text)

@@ -12,6 +12,8 @@ public:
 
 private:
     static constexpr double IDLE_TIMEOUT = 8000;
+    /// A file of a few kilobytes that takes longer comes from a host that is broken.
+    static constexpr double DEADLINE = 30'000;
 
     void onLoaded(const std::string& text);
     void chooseGateway();

@@ -48,6 +48,11 @@ void DevServer::overrideHttp(const std::string& pathPrefix, int status, const st
     _host->addOverride({pathPrefix, status, body, times});
 }
 
+void DevServer::overrideHttp(const HttpOverride& answer)
+{
+    _host->addOverride(answer);
+}
+
 std::vector<Post> DevServer::posts() const
 {
     return _host->posts();

@@ -18,6 +18,20 @@ struct DevServerOptions {
     std::string clientVersion = "1.0.0";
 };
 
+/// What the file host answers, in place of the true answer, to requests whose path begins so.
+struct HttpOverride {
+    std::string pathPrefix;
+    int status = 0;
+    std::string body;
+    int times = 1;
+    /// The body's text is repeated up to so many bytes, with no length announced; 0 sends it once.
+    std::uint64_t size = 0;
+    /// Milliseconds between the pieces of the body, which are then small.
+    int pause = 0;
+    /// Twice the body's length is announced, and the connection closes after the body.
+    bool cut = false;
+};
+
 /// Something that a game sent to the log or analytics collector.
 struct Post {
     std::string path;
@@ -48,6 +62,7 @@ public:
     void bumpArtVersion();
     /// Answers the next `times` HTTP requests whose path begins so with this status and body.
     void overrideHttp(const std::string& pathPrefix, int status, const std::string& body = {}, int times = 1);
+    void overrideHttp(const HttpOverride& answer);
     std::vector<Post> posts() const;
 
 private:

@@ -100,10 +100,11 @@ public:
         } else if (request.type == ReqRepType::Debug && isLoggedIn(header)) {
             return misbehave(request.reqDebug.value_or({}).type);
         } else {
-            reply.bytes = serverReply(answer(header, request, firstOnConnection));
+            reply.bytes = serverReply(spoil(answer(header, request, firstOnConnection), fault));
         }
         if (fault.drop || fault.close)
             reply.bytes.clear();
+        reply.bytes += unaskedReplies(fault.unasked);
         return reply;
     }
 
@@ -168,6 +169,26 @@ private:
     {
         const auto ticket = store.check(AccountStore::SecretKind::Ticket, header.authenticationTicket);
         return ticket && !ticket->retired;
+    }
+
+    static Answer spoil(Answer answer, const Fault& fault)
+    {
+        if (answer.body && fault.unreadable)
+            answer.body = BaseResp{.type = answer.body->type, .serverTime = answer.body->serverTime};
+        if (answer.body && fault.serverTime)
+            answer.body->serverTime = *fault.serverTime;
+        return answer;
+    }
+
+    /// Errors, so that a game that takes one for the answer to its next request shows it.
+    static std::string unaskedReplies(std::size_t size)
+    {
+        const std::string one = proxyReply(ProxyStatus::PROXY_ERROR, "Nobody asked for this");
+        std::string replies;
+        replies.reserve(size + one.size());
+        while (replies.size() < size)
+            replies += one;
+        return replies;
     }
 
     static Reply misbehave(proto::DebugType type)

@@ -48,6 +48,13 @@ struct Fault {
     Time delay = 0;
     /// The reply's second half follows the first by so long on the server's clock.
     Time split = 0;
+
+    /// The reply lacks its operation's part, so that the game cannot apply it.
+    bool unreadable = false;
+    /// The reply's server time, in place of the true one.
+    std::optional<std::int64_t> serverTime;
+    /// So many bytes of well-framed error replies follow the reply, which nobody asked for.
+    std::size_t unasked = 0;
 };
 
 /// What to do on the connection in answer to one request.

@@ -194,6 +194,25 @@ TEST_F(Network, RepliesCanBeDelayedSplitAndDropped)
     EXPECT_TRUE(link.closed);
 }
 
+TEST_F(Network, RepliesCanBeSpoiledAndFollowedByOnesNobodyAskedFor)
+{
+    EXPECT_EQ(http.Post("/control/fault?unreadable=1&serverTime=-5&unasked=1000")->status, 200);
+    const Received spoiled = client.send(SALE_QUERY);
+    EXPECT_EQ(spoiled.server, ServerStatus::SERVER_OK);
+    EXPECT_EQ(spoiled.body.type, SALE_QUERY.type);
+    EXPECT_EQ(spoiled.body.serverTime, -5);
+    EXPECT_FALSE(spoiled.body.respCurrentOrNextFlashSale);
+
+    std::size_t unasked = 0;
+    while (unasked < 1000) {
+        const auto frame = link.read();
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(Received(*frame).proxy, ProxyStatus::PROXY_ERROR);
+        unasked += encodeFrame(*frame).size();
+    }
+    EXPECT_TRUE(client.ask(SALE_QUERY).respCurrentOrNextFlashSale) << "the next reply is the answer";
+}
+
 TEST_F(Network, TheHostServesItsFilesAndKeepsPosts)
 {
     EXPECT_THAT(http.Get("/clientconfig/clientConfig.json")->body,
@@ -205,6 +224,15 @@ TEST_F(Network, TheHostServesItsFilesAndKeepsPosts)
 
     server.overrideHttp("/art/", 503);
     EXPECT_EQ(http.Get("/art/v7/full/PC_SD.zip")->status, 503);
+    server.overrideHttp({.pathPrefix = "/clientconfig/", .status = 200, .body = "ab", .size = 3 << 20});
+    const auto endless = http.Get("/clientconfig/clientConfig.json");
+    EXPECT_EQ(endless->body.size(), 3U << 20);
+    EXPECT_EQ(endless->body.substr(0, 5), "ababa");
+    server.overrideHttp({.pathPrefix = "/news", .status = 200, .body = "slow", .pause = 1});
+    EXPECT_EQ(http.Get("/newspage/newsPage_en.html")->body, "slow");
+    server.overrideHttp({.pathPrefix = "/art/", .status = 200, .body = "half", .cut = true});
+    EXPECT_FALSE(http.Get("/art/v7/full/PC_SD.zip")) << "a cut body is an error";
+
     client.header.artVersion = "v7";
     http.Post("/control/bump-art");
     EXPECT_EQ(client.syncReply().respSyncPlayer->artUpdateURL, server.httpUrl() + "/art/v7-1/full/");

@@ -25,7 +25,7 @@ public:
         if (!_request.has_param(name))
             return std::nullopt;
         const std::string digits = text(name);
-        int value = 0;
+        std::int64_t value = 0;
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
         require(error == std::errc{} && end == digits.data() + digits.size(), std::string(name) + " is not a number");
         return static_cast<Number>(value);
@@ -46,7 +46,10 @@ Fault faultFrom(const Query& query)
                 .drop = query.count("drop") != 0,
                 .close = query.count("close") != 0,
                 .delay = query.count("delay"),
-                .split = query.count("split")};
+                .split = query.count("split"),
+                .unreadable = query.count("unreadable") != 0,
+                .serverTime = query.number<std::int64_t>("serverTime"),
+                .unasked = query.number<std::size_t>("unasked").value_or(0)};
     if (!query.text("message").empty())
         fault.messageToDisplay = query.text("message");
     return fault;

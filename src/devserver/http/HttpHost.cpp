@@ -46,6 +46,37 @@ std::string clientConfig(const std::string& clientVersion, int gamePort)
     return config.dump(2);
 }
 
+/// Sends a body that is too long, too slow or cut short, as an override asks.
+void sendBadly(const HttpOverride& answer, Response& response)
+{
+    constexpr std::size_t PIECE_SIZE = 64 << 10;
+    constexpr std::size_t SLOW_PIECE_SIZE = 16;
+    const std::string text = answer.body.empty() ? std::string(1, 'x') : answer.body;
+
+    if (answer.cut) {
+        response.set_content_provider(
+            2 * text.size(), "application/octet-stream",
+            [text](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                // False closes the connection.
+                return offset < text.size() && sink.write(text.data() + offset, std::min(length, text.size() - offset));
+            });
+        return;
+    }
+    const std::uint64_t size = std::max<std::uint64_t>(answer.size, text.size());
+    const std::size_t pieceSize = answer.pause > 0 ? SLOW_PIECE_SIZE : PIECE_SIZE;
+    response.set_chunked_content_provider("text/plain", [=](std::size_t offset, httplib::DataSink& sink) {
+        if (offset >= size) {
+            sink.done();
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(answer.pause));
+        std::string piece;
+        while (piece.size() < std::min<std::uint64_t>(pieceSize, size - offset))
+            piece += text[(offset + piece.size()) % text.size()];
+        return sink.is_writable() && sink.write(piece.data(), piece.size());
+    });
+}
+
 httplib::Server::Handler fixedText(std::string text, const char* type)
 {
     return [text = std::move(text), type](const Request&, Response& response) { response.set_content(text, type); };
@@ -153,7 +184,10 @@ bool HttpHost::answerWithOverride(const Request& request, Response& response)
     if (answer == _overrides.end())
         return false;
     response.status = answer->status;
-    response.set_content(answer->body, "text/plain");
+    if (answer->size > 0 || answer->pause > 0 || answer->cut)
+        sendBadly(*answer, response);
+    else
+        response.set_content(answer->body, "text/plain");
     if (--answer->times <= 0)
         _overrides.erase(answer);
     return true;

@@ -17,12 +17,7 @@ namespace tarrowind::devserver {
 /// The static file host, the collectors and the controls, on one loopback port.
 class HttpHost {
 public:
-    struct Override {
-        std::string pathPrefix;
-        int status = 0;
-        std::string body;
-        int times = 1;
-    };
+    using Override = HttpOverride;
 
     /// Throws when it cannot listen.
     HttpHost(GameServer& game, const DevServerOptions& options, int gamePort);

@@ -76,6 +76,14 @@ ZipArchive::ZipArchive(ZipArchive&&) noexcept = default;
 ZipArchive& ZipArchive::operator=(ZipArchive&&) noexcept = default;
 ZipArchive::~ZipArchive() = default;
 
+std::uint64_t ZipArchive::declaredSize() const
+{
+    std::uint64_t total = 0;
+    for (const Entry& entry : _entries)
+        total = entry.size > UINT64_MAX - total ? UINT64_MAX : total + entry.size;
+    return total;
+}
+
 const ZipArchive::Entry* ZipArchive::find(std::string_view name) const
 {
     const auto entry = std::ranges::find(_entries, name, &Entry::name);

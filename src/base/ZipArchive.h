@@ -42,6 +42,9 @@ public:
 
     /// In the order of the central directory.
     const std::vector<Entry>& entries() const { return _entries; }
+    /// The sum of the entries' declared sizes, what extracting them all would write at most. A reader
+    /// refuses an entry that inflates past its declared size.
+    std::uint64_t declaredSize() const;
     /// The first entry of exactly this name, or null.
     const Entry* find(std::string_view name) const;
 

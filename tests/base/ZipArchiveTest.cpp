@@ -39,6 +39,7 @@ TEST(ZipArchive, ListsAndReadsEntriesFromMemoryAndFromAFile)
 
     for (const ZipArchive& zip : {ZipArchive::fromBytes(toBytes(sampleZip())), ZipArchive::fromFile(path)}) {
         ASSERT_EQ(zip.entries().size(), 3U);
+        EXPECT_EQ(zip.declaredSize(), 100'005U);
         EXPECT_TRUE(zip.entries()[0].isFolder());
         EXPECT_EQ(zip.find("BIG"), nullptr);
         EXPECT_EQ(zip.read(*zip.find("é")), toBytes("hello"));

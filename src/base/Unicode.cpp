@@ -104,4 +104,15 @@ std::string fromCodePoints(std::u32string_view codePoints)
     return text;
 }
 
+std::string abbreviated(std::string_view bytes, std::size_t maxCharacters)
+{
+    // No character is longer than this, and an ill-formed one is shorter.
+    constexpr std::size_t MAX_CHARACTER_SIZE = 4;
+    const std::string_view start = bytes.substr(0, (maxCharacters + 1) * MAX_CHARACTER_SIZE);
+    std::string text = toValidUtf8(start);
+    if (characterCount(text) <= maxCharacters)
+        return text;
+    return substring(text, 0, maxCharacters - std::min<std::size_t>(maxCharacters, 1)) + "\u2026";
+}
+
 } // namespace tarrowind

@@ -24,6 +24,10 @@ bool isValidUtf8(std::string_view text);
 /// Makes outside bytes fit for display and for JSON.
 std::string toValidUtf8(std::string_view bytes);
 
+/// Outside bytes made fit for display and cut to `maxCharacters`, with an ellipsis in place of what is left
+/// out. It reads no further than it must, so a text of any size costs no more than a short one.
+std::string abbreviated(std::string_view bytes, std::size_t maxCharacters);
+
 std::u32string toCodePoints(std::string_view text);
 std::string fromCodePoints(std::u32string_view codePoints);
 

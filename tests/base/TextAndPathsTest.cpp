@@ -31,6 +31,17 @@ TEST(Unicode, ReplacesIllFormedSequences)
     EXPECT_TRUE(isValidUtf8("\uFFFD"));
 }
 
+TEST(Unicode, AnAbbreviationKeepsWholeCharactersAndMarksTheCut)
+{
+    EXPECT_EQ(abbreviated("short", 5), "short");
+    EXPECT_EQ(abbreviated("longer", 5), "long\u2026");
+    EXPECT_EQ(abbreviated("\u00e9\u6f22\U0001F600z\u00e9", 4), "\u00e9\u6f22\U0001F600\u2026");
+    EXPECT_EQ(abbreviated("ab\xff", 3), "ab\uFFFD");
+
+    const std::string huge(64 << 20, '\xe9');
+    EXPECT_EQ(characterCount(abbreviated(huge, 300)), 300U);
+}
+
 TEST(SafeJoin, StaysInsideItsFolder)
 {
     EXPECT_EQ(safeJoin("/art", "SD/a.png"), "/art/SD/a.png");

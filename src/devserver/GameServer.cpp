@@ -100,7 +100,8 @@ public:
         } else if (request.type == ReqRepType::Debug && isLoggedIn(header)) {
             return misbehave(request.reqDebug.value_or({}).type);
         } else {
-            reply.bytes = serverReply(spoil(answer(header, request, firstOnConnection), fault));
+            const Answer answered = spoil(answer(header, request, firstOnConnection), fault);
+            reply.bytes = fault.undecodable ? undecodableReply(answered) : serverReply(answered);
         }
         if (fault.drop || fault.close)
             reply.bytes.clear();
@@ -173,11 +174,22 @@ private:
 
     static Answer spoil(Answer answer, const Fault& fault)
     {
-        if (answer.body && fault.unreadable)
+        const bool isSync = answer.body && answer.body->respSyncPlayer && answer.body->respSyncPlayer->playerState;
+        if (fault.unreadable && isSync)
+            answer.body->respSyncPlayer->playerState->profile.reset();
+        else if (fault.unreadable && answer.body)
             answer.body = BaseResp{.type = answer.body->type, .serverTime = answer.body->serverTime};
         if (answer.body && fault.serverTime)
             answer.body->serverTime = *fault.serverTime;
         return answer;
+    }
+
+    /// A body that ends inside its first number.
+    static std::string undecodableReply(const Answer& answer)
+    {
+        return proto::encodeFrame({.proxy = proto::encode(proto::ProxyResp{.status = ProxyStatus::PROXY_OK}),
+                                   .header = proto::encode(answer.header),
+                                   .body = "\x08\xff"});
     }
 
     /// Errors, so that a game that takes one for the answer to its next request shows it.

@@ -49,8 +49,10 @@ struct Fault {
     /// The reply's second half follows the first by so long on the server's clock.
     Time split = 0;
 
-    /// The reply lacks its operation's part, so that the game cannot apply it.
+    /// The reply lacks a part that the game needs: a synchronised player's profile, or else the operation's part.
     bool unreadable = false;
+    /// The reply's body does not decode.
+    bool undecodable = false;
     /// The reply's server time, in place of the true one.
     std::optional<std::int64_t> serverTime;
     /// So many bytes of well-framed error replies follow the reply, which nobody asked for.

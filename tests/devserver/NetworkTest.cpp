@@ -211,6 +211,11 @@ TEST_F(Network, RepliesCanBeSpoiledAndFollowedByOnesNobodyAskedFor)
         unasked += encodeFrame(*frame).size();
     }
     EXPECT_TRUE(client.ask(SALE_QUERY).respCurrentOrNextFlashSale) << "the next reply is the answer";
+
+    server.game().addFault({.unreadable = true});
+    EXPECT_FALSE(client.syncReply().respSyncPlayer->playerState->profile);
+    server.game().addFault({.undecodable = true});
+    EXPECT_THROW(client.send(SALE_QUERY), DecodeError);
 }
 
 TEST_F(Network, TheHostServesItsFilesAndKeepsPosts)

@@ -44,6 +44,7 @@ RequestManager::RequestManager()
     _socketClient->errorSignal.add(*this, &RequestManager::onSocketConnectError);
     _socketClient->requestTimeoutSignal.add(*this, &RequestManager::onRequestTimeout);
     _socketClient->socketClosedSignal.add(*this, &RequestManager::onSocketClosedByServer);
+    _socketClient->unreadableReplySignal.add(*this, &RequestManager::onUnreadableReply);
 }
 
 RequestManager::~RequestManager() = default;
@@ -259,6 +260,16 @@ void RequestManager::retryOnNewConnection()
 }
 
 // Lost replies and lost connections
+
+void RequestManager::onUnreadableReply(const std::string& error)
+{
+    if (_delivery != Delivery::InFlight)
+        return;
+    _delivery = Delivery::Answered;
+    Platform::current().lifecycle().runWhenActive(*this, [this, error] {
+        reportServerError("Cannot decode server response for " + commandText() + ": " + error);
+    });
+}
 
 void RequestManager::onRequestTimeout()
 {

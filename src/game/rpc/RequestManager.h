@@ -74,6 +74,7 @@ private:
     void displayErrorPopup(const std::string& title, const std::string& message, const char* image = ERROR_IMAGE);
     void retryOnNewConnection();
 
+    void onUnreadableReply(const std::string& error);
     void onRequestTimeout();
     void onSocketClosedByServer();
     void resendRequestOnWrongResponse(const std::string& logLine);

@@ -18,22 +18,34 @@ TEST(Envelope, ARequestFrameHasTheBytesThatTheServerExpects)
                       "08 CD 08 A2 1F 04 12 02 65 6E"));
 }
 
-TEST(Envelope, EachDataEventYieldsAtMostOneReply)
+TEST(Envelope, OnlyTheFirstFrameAfterARequestIsItsReply)
 {
+    const std::string success = fromHex("00 00 00 1B  00 00 00 03  08 C8 01  00 00 00 03  08 C8 01 "
+                                        "08 01 18 80 80 C1 B5 F4 29");
+    const std::string maintenance = fromHex("00 00 00 0B  00 00 00 03  08 F7 03");
     SocketReader reader(100);
-    const auto success = reader.readData(fromHex("00 00 00 1B  00 00 00 03  08 C8 01  00 00 00 03  08 C8 01 "
-                                                 "08 01 18 80 80 C1 B5 F4 29 "
-                                                 "00 00 00 0B  00 00 00 03  08 F7 03"));
-    ASSERT_TRUE(success);
-    EXPECT_EQ(success->proxyResp.status, proto::ProxyStatus::PROXY_OK);
-    EXPECT_EQ(success->serverHeaderResp->status, proto::ServerStatus::SERVER_OK);
-    EXPECT_EQ(success->serverResp->type, proto::ReqRepType::AuditChange);
+    reader.append(maintenance + maintenance.substr(0, 2));
+    reader.awaitReply();
+    reader.append(maintenance.substr(2) + success + maintenance + maintenance.substr(0, 1));
 
-    const auto maintenance = reader.readData(fromHex("00"));
-    ASSERT_TRUE(maintenance);
-    EXPECT_EQ(maintenance->proxyResp.status, proto::ProxyStatus::PROXY_SERVER_UNDER_MAINTENANCE);
-    EXPECT_FALSE(maintenance->serverHeaderResp || maintenance->serverResp);
+    const auto reply = reader.readData();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->proxyResp.status, proto::ProxyStatus::PROXY_OK);
+    EXPECT_EQ(reply->serverHeaderResp->status, proto::ServerStatus::SERVER_OK);
+    EXPECT_EQ(reply->serverResp->type, proto::ReqRepType::AuditChange);
+    EXPECT_EQ(reader.takeUnaskedCount(), 2U) << "both frames that began before the request";
+
+    EXPECT_FALSE(reader.readData());
+    EXPECT_EQ(reader.takeUnaskedCount(), 1U) << "the one after the reply";
     EXPECT_EQ(reader.getLastData().size(), 1U);
+
+    reader.awaitReply();
+    reader.append(maintenance.substr(1) + maintenance);
+    const auto next = reader.readData();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->proxyResp.status, proto::ProxyStatus::PROXY_SERVER_UNDER_MAINTENANCE);
+    EXPECT_FALSE(next->serverHeaderResp || next->serverResp);
+    EXPECT_EQ(reader.takeUnaskedCount(), 1U);
 }
 
 TEST(Envelope, ABatchNamesItsKindsForTheLog)

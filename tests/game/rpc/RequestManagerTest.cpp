@@ -281,24 +281,50 @@ TEST_F(Requests, OtherRequestsAreRepeatedForEverAtThePortOfTheLogin)
     EXPECT_THAT(popups->shown, IsEmpty());
 }
 
-TEST_F(Requests, AnImpossibleFrameIsALostReplyAndAnUndecodableOneTimesOut)
+TEST_F(Requests, AnImpossibleFrameIsALostReply)
 {
     game.errors.expect("Frame too long");
     game.errors.expect("Server closed connection");
-    game.errors.expect("Bad data format: ProxyResp.status cannot be set twice.");
-    game.errors.expect("request timeout");
     send(ReqRepType::AccountReset);
 
     reply(fromHex("FF FF FF FF"));
     wait(501);
     EXPECT_EQ(server.connections, 2);
-
-    reply(proto::encodeFrame({fromHex("08 01 08 01")}));
-    wait(10'000);
-    EXPECT_EQ(server.connections, 2);
-    wait(501);
     reply();
     EXPECT_EQ(successes, 1);
+}
+
+TEST_F(Requests, AConnectionThatBringsRepliesThatNobodyAskedForIsLeft)
+{
+    game.errors.expect("Server closed connection for BareCommand");
+    const std::string unasked = replyFrame({ProxyStatus::PROXY_ERROR, "unasked"});
+    std::string flood;
+    while (flood.size() < (128 << 10))
+        flood += unasked;
+
+    // After the reply, while nothing is in flight: the connection is closed, and the next request opens another.
+    send(ReqRepType::AccountReset);
+    reply(successFrame() + flood);
+    send(ReqRepType::LangChange);
+    EXPECT_EQ(server.connections, 2);
+    reply(successFrame() + unasked.substr(0, 5));
+    send(ReqRepType::AccountReset);
+    EXPECT_EQ(server.connections, 3);
+
+    // Behind the reply to a request whose callback sends the next: what follows could be anything, so that
+    // one goes again on a new connection.
+    const auto next = make<BareCommand>(ReqRepType::LangChange);
+    next->onSuccess = {*this, [this] { ++successes; }};
+    RequestManager::instance().sendRequest(next);
+    reply(successFrame() + unasked + successFrame());
+    EXPECT_EQ(successes, 3);
+    wait(501);
+    EXPECT_EQ(server.connections, 4);
+    reply();
+
+    EXPECT_EQ(successes, 4);
+    EXPECT_THAT(popups->shown, IsEmpty());
+    EXPECT_EQ(sent().back(), ReqRepType::LangChange);
 }
 
 TEST_F(Requests, ACutLoginReplyIsNeverQuotedInTheLog)
@@ -410,6 +436,12 @@ std::vector<Refusal> refusals()
     const proto::ProxyResp ok{ProxyStatus::PROXY_OK};
     const std::string apology = "Something went wrong on our side. Please try again.";
     const std::string incomplete = "Incomplete server response for BareCommand / " + apology;
+    std::string truncatedBody;
+    try {
+        proto::decode<proto::BaseResp>(fromHex("08 FF"));
+    } catch (const proto::DecodeError& error) {
+        truncatedBody = error.what();
+    }
     return {
         {replyFrame({ProxyStatus::PROXY_ERROR, "why"}), "proxy error for request BareCommand:\nwhy / " + apology},
         {replyFrame({ProxyStatus::PROXY_SERVER_UNDER_MAINTENANCE}),
@@ -429,12 +461,18 @@ std::vector<Refusal> refusals()
         {replyFrame(ok), "Cannot decode server response for BareCommand proxy:200 server:null / " + apology},
         {replyFrame(ok, {{ServerStatus::SERVER_OK}}), incomplete},
         {replyFrame(ok, {{ServerStatus::SERVER_OK}}, {{.serverTime = REPLY_TIME}}), incomplete},
+        {proto::encodeFrame({fromHex("08 01 08 01")}),
+         "Cannot decode server response for BareCommand: Bad data format: ProxyResp.status cannot be set twice. / " +
+             apology},
+        {proto::encodeFrame(
+             {proto::encode(ok), proto::encode(proto::ServerHeaderResp{ServerStatus::SERVER_OK}), fromHex("08 FF")}),
+         "Cannot decode server response for BareCommand: " + truncatedBody + " / " + apology},
     };
 }
 
 void allowRefusalReports(ErrorWatch& errors)
 {
-    for (const char* text : {"BareCommand", "Failed to load maintenance message "})
+    for (const char* text : {"BareCommand", "Failed to load maintenance message ", "Socket reply error"})
         errors.allow(text);
 }
 

@@ -127,6 +127,18 @@ TEST_F(StartUp, MaintenanceShowsItsTextAndIsRetried)
     game.waitForScene("GAME_MENU");
 }
 
+TEST_F(StartUp, RepliesThatNobodyAskedForAreDropped)
+{
+    install();
+    // Those that come while the next request is already under way make it go again.
+    game.errors.allow("Server closed connection for");
+    game.addFault({.operation = ReqRepType::AllInOneLogin, .unasked = 4 << 20});
+    game.launch();
+    game.waitForScene("GAME_MENU");
+    EXPECT_GE(game.errors.linesWith("replies that answer no request"), 1);
+    game.expectInSyncWithServer();
+}
+
 TEST_F(StartUp, AnHourInTheBackgroundOffersAReload)
 {
     const auto stayAway = [&](double duration) {

@@ -52,31 +52,68 @@ void SocketClient::sendMessage(const proto::ProxyReq& proxyReq, const proto::Ser
         if (!_socket)
             throw std::logic_error("not connected");
         _socket->write(asBytes(SocketGatewayClientEncoder::encode(proxyReq, serverHeaderReq, std::move(payload))));
+        _reader->awaitReply();
         _replyTimer.restart();
     } catch (const std::exception& error) {
         failFromLoop(std::string("Socket sendMessage error ") + error.what());
     }
 }
 
+/// Every whole frame of the event is read, so that none is left to pass for the answer to a later request.
 void SocketClient::onData(ByteView bytes)
 {
-    std::optional<SocketResponse> response;
-    try {
-        response = _reader->readData(asText(bytes));
-    } catch (const proto::FrameError& error) {
-        Debug::logError(std::string("Socket frame error ") + error.what(), Debug::CHANNEL_RPC);
-        return loseReply();
-    } catch (const proto::DecodeError& error) {
-        // The same request would bring the same bytes, so there is no hurry: the timer runs out and re-sends.
-        Debug::logError(std::string("Socket reply error ") + error.what(), Debug::CHANNEL_RPC);
-        return close();
-    }
+    _reader->append(asText(bytes));
+    // The callback may close this connection, or open another.
+    for (const auto socket = _socket; _socket == socket;) {
+        std::optional<SocketResponse> response;
+        try {
+            response = _reader->readData();
+        } catch (const proto::FrameError& error) {
+            logUnaskedFrames();
+            Debug::logError(std::string("Socket frame error ") + error.what(), Debug::CHANNEL_RPC);
+            return loseReply();
+        } catch (const proto::DecodeError& error) {
+            logUnaskedFrames();
+            return failUnreadable(error.what());
+        }
+        if (logUnaskedFrames())
+            return abandonConnection();
 
-    if (!response)
-        return _replyTimer.restart();
+        if (!response) {
+            if (_reader->isAwaitingReply())
+                _replyTimer.restart();
+            else if (!_reader->getLastData().empty())
+                abandonConnection();
+            return;
+        }
+        _replyTimer.stop();
+        _awaited = Reply::Ordinary;
+        _callback(*response);
+    }
+}
+
+bool SocketClient::logUnaskedFrames()
+{
+    const std::size_t count = _reader->takeUnaskedCount();
+    if (count > 0)
+        Debug::logWarning("Dropped " + std::to_string(count) + " replies that answer no request", Debug::CHANNEL_RPC);
+    return count > 0;
+}
+
+/// A server that says more than it was asked has broken the order of its replies, so that none that follows
+/// on this connection can be trusted to answer the request before it. A request in flight is lost.
+void SocketClient::abandonConnection()
+{
+    Debug::logWarning("Leaving a connection that carries data that nobody asked for", Debug::CHANNEL_RPC);
+    loseReply();
+}
+
+void SocketClient::failUnreadable(const std::string& error)
+{
+    Debug::logError("Socket reply error " + error, Debug::CHANNEL_RPC);
     _replyTimer.stop();
-    _awaited = Reply::Ordinary;
-    _callback(*response);
+    close();
+    unreadableReplySignal.dispatch(error);
 }
 
 void SocketClient::onClosedByServer()

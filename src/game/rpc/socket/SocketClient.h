@@ -30,6 +30,8 @@ public:
     Signal<> requestTimeoutSignal;
     /// The connection ended while a reply was awaited.
     Signal<> socketClosedSignal;
+    /// The reply arrived, but a part of it does not decode. Asking again would bring the same bytes.
+    Signal<std::string> unreadableReplySignal;
 
     /// Abandons any earlier connection. When no attempt can be started, `errorSignal` follows from the loop.
     bool connect(int port);
@@ -46,6 +48,10 @@ private:
     static constexpr std::size_t MAX_LOGGED_CHARACTERS = 1000;
 
     void onData(ByteView bytes);
+    /// True when frames were dropped.
+    bool logUnaskedFrames();
+    void abandonConnection();
+    void failUnreadable(const std::string& error);
     void onClosedByServer();
     void onSocketError(const std::string& error);
     void onReplyTimeout();

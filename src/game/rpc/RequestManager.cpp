@@ -170,8 +170,11 @@ void RequestManager::deliver(const SocketResponse& response)
     if (!body || body->serverTime == 0 || !hasPartsForReader(command->requestType(), *body))
         return reportServerError("Incomplete server response for " + commandText());
 
+    // A reply that the command cannot apply is the server's fault, and is met as a server error is.
     try {
         command->onResponse(response);
+    } catch (const std::exception& error) {
+        return reportServerError("Cannot apply server response for " + commandText() + ": " + error.what());
     } catch (...) {
         dispatchNextRequest();
         throw;

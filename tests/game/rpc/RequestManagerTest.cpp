@@ -404,14 +404,30 @@ TEST_F(Requests, AReplyWaitsForTheForegroundAndAStrayOneIsIgnored)
     EXPECT_NEAR(GameClock::instance().serverTime(), REPLY_TIME + 60'000, 1000);
 }
 
-TEST_F(Requests, AnErrorInACallbackIsReportedAndTheQueueGoesOn)
+TEST_F(Requests, AReplyThatItsCommandCannotApplyFailsItAsAServerErrorWould)
 {
-    game.errors.expect("callback broke");
-    send(ReqRepType::AccountReset, [] { throw std::runtime_error("callback broke"); });
+    game.errors.allow("Cannot apply server response for BareCommand: part missing");
+    const std::string popup = "Cannot apply server response for BareCommand: part missing / Something went wrong on "
+                              "our side. Please try again.";
+    int failures = 1;
+    send(ReqRepType::SyncPlayer, [&] {
+        if (failures-- > 0)
+            throw std::runtime_error("part missing");
+    });
     send(ReqRepType::LangChange);
     reply();
+    EXPECT_THAT(popups->shown, ElementsAre("retry: " + popup));
+    closePopup();
+    reply();
+    reply();
+    EXPECT_THAT(sent(), ElementsAre(ReqRepType::SyncPlayer, ReqRepType::SyncPlayer, ReqRepType::LangChange));
 
-    EXPECT_THAT(sent(), ElementsAre(ReqRepType::AccountReset, ReqRepType::LangChange));
+    send(ReqRepType::AccountReset, [] { throw std::runtime_error("part missing"); });
+    send(ReqRepType::LangChange);
+    reply();
+    wait(20'000);
+    EXPECT_EQ(popups->shown.back(), "reload: " + popup);
+    EXPECT_EQ(sent().size(), 4U) << "the queue is dropped";
 }
 
 TEST_F(Requests, NothingLeavesAClientThatIsTooOld)

@@ -139,6 +139,26 @@ TEST_F(StartUp, RepliesThatNobodyAskedForAreDropped)
     game.expectInSyncWithServer();
 }
 
+TEST_F(StartUp, ASyncReplyThatCannotBeAppliedOrDecodedIsAskedForAgain)
+{
+    install();
+    game.addFault({.operation = ReqRepType::SyncPlayer, .unreadable = true});
+    game.addFault({.operation = ReqRepType::SyncPlayer, .undecodable = true});
+    game.errors.expect("Cannot apply server response for SyncPlayerCommand");
+    game.errors.expect("Cannot decode server response for SyncPlayerCommand");
+    game.errors.expect("Socket reply error");
+
+    game.launch();
+    for (const char* kind : {"Cannot apply", "Cannot decode"}) {
+        const auto popup = game.waitFor<ErrorPopup>();
+        EXPECT_THAT(popup->title(), testing::StartsWith(kind));
+        game.tap("Retry");
+        game.waitUntil("the popup to close", [&] { return popup->isDisposed(); });
+    }
+    game.waitForScene("GAME_MENU");
+    game.expectInSyncWithServer();
+}
+
 TEST_F(StartUp, AnHourInTheBackgroundOffersAReload)
 {
     const auto stayAway = [&](double duration) {

@@ -28,6 +28,14 @@ bool isSuccess(const SocketResponse& response)
            response.serverHeaderResp->status == proto::ServerStatus::SERVER_OK;
 }
 
+/// Before 2020 or from 2100 on, a server's clock is broken, and the game must not take it up.
+bool isPlausibleServerTime(std::int64_t time)
+{
+    constexpr std::int64_t EARLIEST = 1'577'836'800'000;
+    constexpr std::int64_t LATEST = 4'102'444'800'000;
+    return time >= EARLIEST && time < LATEST;
+}
+
 std::string statusText(const SocketResponse& response)
 {
     const auto& header = response.serverHeaderResp;
@@ -169,6 +177,9 @@ void RequestManager::deliver(const SocketResponse& response)
     const auto& body = response.serverResp;
     if (!body || body->serverTime == 0 || !hasPartsForReader(command->requestType(), *body))
         return reportServerError("Incomplete server response for " + commandText());
+    if (!isPlausibleServerTime(body->serverTime))
+        return reportServerError("Impossible server time " + std::to_string(body->serverTime) + " for " +
+                                 commandText());
 
     // A reply that the command cannot apply is the server's fault, and is met as a server error is.
     try {

@@ -33,7 +33,7 @@ TEST(Login, OnlyAKeyReplacesTheHeldKey)
         login->execute();
         game.loop().runFor(100);
 
-        proto::BaseResp reply{.serverTime = 1};
+        proto::BaseResp reply{.serverTime = 1'700'000'000'000};
         reply.respAllInOneLogin = proto::RespAllInOneLogin{.authenticationTicket = "t", .clide = "id", .cinta = given};
         server.reply(reply);
 

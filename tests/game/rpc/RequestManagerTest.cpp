@@ -52,7 +52,7 @@ struct RecordedPopups final : RpcPopups {
     Callback<> close;
 };
 
-constexpr std::int64_t REPLY_TIME = 1'500'000'000'000;
+constexpr std::int64_t REPLY_TIME = 1'700'000'000'000;
 constexpr char NO_INTERNET[] = "retry: No connection. / Please check if you have internet connection and try again.";
 
 std::string replyFrame(const proto::ProxyResp& proxy, const std::optional<proto::ServerHeaderResp>& header = {},
@@ -62,9 +62,9 @@ std::string replyFrame(const proto::ProxyResp& proxy, const std::optional<proto:
                                body ? proto::encode(*body) : ""});
 }
 
-std::string successFrame()
+std::string successFrame(std::int64_t serverTime = REPLY_TIME)
 {
-    proto::BaseResp body{.serverTime = REPLY_TIME};
+    proto::BaseResp body{.serverTime = serverTime};
     body.respAllInOneLogin.emplace().cinta = "theSecretKey";
     body.respSyncPlayer.emplace().playerState.emplace();
     body.respAccountReset.emplace();
@@ -477,6 +477,9 @@ std::vector<Refusal> refusals()
         {replyFrame(ok), "Cannot decode server response for BareCommand proxy:200 server:null / " + apology},
         {replyFrame(ok, {{ServerStatus::SERVER_OK}}), incomplete},
         {replyFrame(ok, {{ServerStatus::SERVER_OK}}, {{.serverTime = REPLY_TIME}}), incomplete},
+        {successFrame(-5), "Impossible server time -5 for BareCommand / " + apology},
+        {successFrame(1'577'836'799'999), "Impossible server time 1577836799999 for BareCommand / " + apology},
+        {successFrame(4'102'444'800'000), "Impossible server time 4102444800000 for BareCommand / " + apology},
         {proto::encodeFrame({fromHex("08 01 08 01")}),
          "Cannot decode server response for BareCommand: Bad data format: ProxyResp.status cannot be set twice. / " +
              apology},

@@ -139,17 +139,19 @@ TEST_F(StartUp, RepliesThatNobodyAskedForAreDropped)
     game.expectInSyncWithServer();
 }
 
-TEST_F(StartUp, ASyncReplyThatCannotBeAppliedOrDecodedIsAskedForAgain)
+TEST_F(StartUp, ASyncReplyThatCannotBeAppliedOrDecodedOrThatHasAnAbsurdClockIsAskedForAgain)
 {
     install();
     game.addFault({.operation = ReqRepType::SyncPlayer, .unreadable = true});
     game.addFault({.operation = ReqRepType::SyncPlayer, .undecodable = true});
+    game.addFault({.operation = ReqRepType::SyncPlayer, .serverTime = 1'286'101'374'000'000});
     game.errors.expect("Cannot apply server response for SyncPlayerCommand");
     game.errors.expect("Cannot decode server response for SyncPlayerCommand");
     game.errors.expect("Socket reply error");
+    game.errors.expect("Impossible server time 1286101374000000 for SyncPlayerCommand");
 
     game.launch();
-    for (const char* kind : {"Cannot apply", "Cannot decode"}) {
+    for (const char* kind : {"Cannot apply", "Cannot decode", "Impossible server time"}) {
         const auto popup = game.waitFor<ErrorPopup>();
         EXPECT_THAT(popup->title(), testing::StartsWith(kind));
         game.tap("Retry");

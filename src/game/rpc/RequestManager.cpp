@@ -195,7 +195,7 @@ void RequestManager::deliver(const SocketResponse& response)
 
 bool RequestManager::handleProxyFailure(const SocketResponse& response)
 {
-    const std::string reason = response.proxyResp.errorMessage.value_or("");
+    const std::string reason = abbreviated(response.proxyResp.errorMessage.value_or(""), MAX_LOGGED_REASON);
     switch (response.proxyResp.status) {
     case proto::ProxyStatus::PROXY_ERROR:
         reportServerError("proxy error for request " + commandText() + ":\n" + reason);
@@ -218,7 +218,7 @@ bool RequestManager::handleServerFailure(const SocketResponse& response)
     if (!response.serverHeaderResp)
         return false;
     const proto::ServerHeaderResp& header = *response.serverHeaderResp;
-    const std::string reason = header.errorMessage.value_or("");
+    const std::string reason = abbreviated(header.errorMessage.value_or(""), MAX_LOGGED_REASON);
     switch (header.status) {
     case proto::ServerStatus::SERVER_NEEDS_RESYNC:
         Debug::logWarning("Server status is SERVER_NEEDS_RESYNC, message: " + reason, Debug::CHANNEL_RPC);
@@ -257,7 +257,8 @@ void RequestManager::fetchMaintenanceText()
 
 void RequestManager::displayErrorPopup(const std::string& title, const std::string& message, const char* image)
 {
-    const ErrorNotice notice{toValidUtf8(title), toValidUtf8(message), session().text("retry"), image};
+    const ErrorNotice notice{abbreviated(title, MAX_SHOWN_LENGTH), abbreviated(message, MAX_SHOWN_LENGTH),
+                             session().text("retry"), image};
     if (isLoggingIn() || isSyncing()) {
         popups().showErrorPopup(notice, {*this, &RequestManager::retryOnNewConnection});
     } else {

@@ -53,6 +53,9 @@ private:
 
     static constexpr std::size_t MAX_WAITING_AUDITS = 5;
     static constexpr double RESEND_DELAY = 500;
+    /// Texts from the server are cut to this many characters for the log, and for a popup.
+    static constexpr std::size_t MAX_LOGGED_REASON = 1000;
+    static constexpr std::size_t MAX_SHOWN_LENGTH = 500;
     static constexpr const char* ERROR_IMAGE = "persistentDynamic/error-quillfen.png";
     static constexpr const char* MAINTENANCE_IMAGE = "persistentDynamic/maintenance-popup-image.png";
     static constexpr const char* MAINTENANCE_TEXT =

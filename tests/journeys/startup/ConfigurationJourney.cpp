@@ -70,6 +70,29 @@ TEST_F(StartUp, AMalformedConfigurationIsShownAndAskedForAgain)
     game.waitForScene("GAME_MENU");
 }
 
+TEST_F(StartUp, AHugeMalformedConfigurationShowsTheStartOfItsFirstLineAndAnEndlessOneFails)
+{
+    std::string manyLines = "<html>\n";
+    while (manyLines.size() < (64 << 10))
+        manyLines += "<p>Not a configuration</p>\n";
+    install();
+    game.host().overrideHttp(CONFIG_PATH, 200, manyLines);
+    game.host().overrideHttp(CONFIG_PATH, 200, std::string(64 << 10, 'x'));
+    game.host().overrideHttp({.pathPrefix = CONFIG_PATH, .status = 200, .body = "{\"iOS\": ", .size = 1ULL << 30});
+    game.errors.allow("Cannot parse config JSON. ");
+    game.errors.expect("Unable to load config file The reply is larger than");
+
+    game.launch();
+    EXPECT_EQ(game.waitFor<ErrorPopup>()->message(), "<html>");
+    answer("Server error");
+    EXPECT_EQ(game.waitFor<ErrorPopup>()->message(), std::string(499, 'x') + "\u2026");
+    answer("Server error");
+    answer("No connection.");
+    game.waitForScene("GAME_MENU");
+    for (const auto& line : game.errors.log())
+        EXPECT_LT(line.size(), 2000U) << line.substr(0, 100);
+}
+
 static std::string configurationFor(int port)
 {
     return R"({"iOS": {"gateways": [{"version": "1.0.0", "environmentName": "dev", "url": "127.0.0.1"}]}, "ports": [)" +

@@ -161,6 +161,35 @@ TEST_F(StartUp, ASyncReplyThatCannotBeAppliedOrDecodedOrThatHasAnAbsurdClockIsAs
     game.expectInSyncWithServer();
 }
 
+TEST_F(StartUp, ALongMaintenanceOrErrorTextIsCutAndAnEndlessOneIsNotAwaited)
+{
+    constexpr auto MAINTENANCE = proto::ProxyStatus::PROXY_SERVER_UNDER_MAINTENANCE;
+    constexpr char TEXT_PATH[] = "/clientconfig/maintenance.txt";
+    install();
+    game.addFault({.operation = ReqRepType::AllInOneLogin, .times = 2, .proxyStatus = MAINTENANCE});
+    game.host().overrideHttp(TEXT_PATH, 200, std::string(64 << 10, 'm'));
+    game.host().overrideHttp({.pathPrefix = TEXT_PATH, .status = 200, .body = "m", .size = 64 << 20});
+    game.addFault({.operation = ReqRepType::SyncPlayer,
+                   .serverStatus = proto::ServerStatus::SERVER_ERROR,
+                   .messageToDisplay = std::string(64 << 10, 'e')});
+    game.errors.expect("Failed to load maintenance message The reply is larger than");
+    game.errors.expect("server error for request SyncPlayerCommand");
+
+    game.launch();
+    for (const std::string& message : {std::string(499, 'm') + "\u2026",
+                                       std::string("We are currently under maintenance.\nThis should not take too "
+                                                   "long, thank you for your patience!"),
+                                       std::string(499, 'e') + "\u2026"}) {
+        const auto popup = game.waitFor<ErrorPopup>();
+        EXPECT_EQ(popup->message(), message);
+        game.tap("Retry");
+        game.waitUntil("the popup to close", [&] { return popup->isDisposed(); });
+    }
+    game.waitForScene("GAME_MENU");
+    for (const auto& line : game.errors.log())
+        EXPECT_LT(line.size(), 2000U) << line.substr(0, 100);
+}
+
 TEST_F(StartUp, AnHourInTheBackgroundOffersAReload)
 {
     const auto stayAway = [&](double duration) {

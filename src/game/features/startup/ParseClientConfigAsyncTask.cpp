@@ -7,6 +7,7 @@
 #include "game/core/Debug.h"
 #include "game/model/content/Localization.h"
 #include "game/transfer/LocalStorage.h"
+#include "game/ui/popups/ErrorPopup.h"
 #include "game/ui/popups/RetryPopup.h"
 #include "game/ui/popups/VersionUpgradePopup.h"
 #include "platform/Lifecycle.h"
@@ -75,7 +76,8 @@ void ParseClientConfigAsyncTask::execute()
             onLoaded(response.body);
             return;
         }
-        Debug::logError("Unable to load config file " + response.error + " " + toValidUtf8(response.body));
+        Debug::logError("Unable to load config file " + response.error + " " +
+                        abbreviated(response.body, MAX_LOGGED_LENGTH));
         Platform::current().lifecycle().runWhenActive(*this, [this] {
             offerRetry(Localization::getText("noInternetPopupTitle"), Localization::getText("noInternetPopupMessage"));
         });
@@ -88,10 +90,12 @@ void ParseClientConfigAsyncTask::onLoaded(const std::string& text)
 {
     const auto config = readClientConfig(text);
     if (!config) {
-        const auto shown = toValidUtf8(text);
-        Debug::logError("Cannot parse config JSON. " + shown);
-        offerRetry(Localization::getText("serverError"),
-                   Constants::isProductionBuild() ? Localization::getText("serverErrorMessage") : shown);
+        // A file of any size may come; its first line tells a developer enough.
+        Debug::logError("Cannot parse config JSON. " + abbreviated(text, MAX_LOGGED_LENGTH));
+        const std::string_view firstLine = std::string_view(text).substr(0, text.find('\n'));
+        offerRetry(Localization::getText("serverError"), Constants::isProductionBuild()
+                                                             ? Localization::getText("serverErrorMessage")
+                                                             : abbreviated(firstLine, ErrorPopup::MAX_MESSAGE_LENGTH));
         return;
     }
 

@@ -1,5 +1,6 @@
 #include "game/ui/popups/ErrorPopup.h"
 
+#include "base/Unicode.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ImageLoader.h"
 #include "engine/ui/controls/Label.h"
@@ -12,8 +13,8 @@ namespace tarrowind {
 
 ErrorPopup::ErrorPopup(std::string title, std::string message, bool hasConfirmButton,
                        std::optional<std::string> buttonText, std::string imagePath)
-    : _title(std::move(title)), _message(std::move(message)), _hasConfirmButton(hasConfirmButton),
-      _imagePath(std::move(imagePath))
+    : _title(abbreviated(title, MAX_TITLE_LENGTH)), _message(abbreviated(message, MAX_MESSAGE_LENGTH)),
+      _hasConfirmButton(hasConfirmButton), _imagePath(std::move(imagePath))
 {
     if (hasConfirmButton)
         _buttonText = buttonText ? *buttonText : Localization::getText(Localization::OK);

@@ -8,6 +8,9 @@ namespace tarrowind {
 class ErrorPopup : public ConfirmPopup {
 public:
     static constexpr char DEFAULT_IMAGE[] = "persistentDynamic/error-quillfen.png";
+    /// Texts may come from a server; longer ones are cut before they are laid out.
+    static constexpr std::size_t MAX_TITLE_LENGTH = 200;
+    static constexpr std::size_t MAX_MESSAGE_LENGTH = 500;
 
     /// The button says "OK" unless it is given a text. The image's path is inside the install directory.
     explicit ErrorPopup(std::string title, std::string message = {}, bool hasConfirmButton = false,

@@ -167,17 +167,42 @@ TEST_F(ArtDelivery, AFailedExtractionClearsTheArtForTheNextStart)
         EXPECT_FALSE(fs::exists(storage() / name)) << name;
 }
 
-TEST_F(ArtDelivery, MissingArtIsFetchedAtTheNextStart)
+TEST_F(ArtDelivery, MissingArtIsFetchedAtOnce)
 {
     install();
     fs::remove_all(storage() / "SD");
-    game.errors.expect("assets folder does not have enough files");
-
-    game.launch();
-    game.waitFor("Failed to initialize game art");
-    EXPECT_TRUE(wasTracked("art_folder_corrupt"));
 
     game.restart();
+
+    EXPECT_EQ(game.errors.linesWith(DOWNLOAD_LINE), 1);
+    EXPECT_TRUE(fs::exists(storage() / "SD"));
+    EXPECT_EQ(storedVersion(), game.host().artVersion());
+}
+
+TEST_F(ArtDelivery, AFullUpdateThatIsCutOrQuitIsDownloadedAgainAtTheNextStart)
+{
+    install();
+    const std::string builtVersion = game.host().artVersion();
+    game.errors.allow("ERROR downloading assets");
+    for (const bool isCut : {true, false}) {
+        SCOPED_TRACE(isCut ? "cut" : "quit");
+        // Announced once only, as a server that has lost track of its versions might.
+        game.server().setArt("spring", game.host().httpUrl() + "/art/spring/full/");
+        if (isCut)
+            game.host().overrideHttp({.pathPrefix = "/art/spring/", .status = 200, .body = "PK", .cut = true});
+        else
+            game.host().overrideHttp({.pathPrefix = "/art/spring/", .status = 200, .size = 1 << 20, .pause = 20});
+        game.launch();
+        if (isCut)
+            game.waitFor("Error downloading assets :(");
+        else
+            waitForLogLine("Full art update, deleting current assets folder");
+        game.quit();
+        game.server().setArt(builtVersion, game.host().httpUrl() + "/art/" + builtVersion + "/full/");
+
+        game.restart();
+        EXPECT_EQ(storedVersion(), builtVersion);
+    }
 }
 
 TEST_F(NativeArtDelivery, ARunningDownloadIsResumedWithVisibleProgress)

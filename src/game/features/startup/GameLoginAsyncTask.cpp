@@ -6,6 +6,7 @@
 #include "game/core/Globals.h"
 #include "game/features/startup/FirstStartEnterNamePopup.h"
 #include "game/features/startup/LoginCommands.h"
+#include "game/features/startup/art/InstalledArt.h"
 #include "game/model/ArtModel.h"
 #include "game/model/GameServicesModel.h"
 #include "game/model/content/Localization.h"
@@ -37,6 +38,12 @@ void GameLoginAsyncTask::execute()
 {
     ArtModel::artVersion() = LocalStorage::retrieveMessage(LocalStorage::PREF_ART_VERSION).value_or("");
     Debug::logWarning("Local storage has art version " + ArtModel::artVersion());
+    // A download or an unpacking that was cut short leaves the version of art that is no longer whole: asking
+    // with none brings the art anew.
+    if (!ArtModel::artVersion().empty() && !InstalledArt::isComplete()) {
+        Debug::logWarning("The art of version " + ArtModel::artVersion() + " is incomplete; asking for new art");
+        ArtModel::artVersion() = "";
+    }
 
     if (AccountManager::instance().cinta.value_or("").empty())
         askForAccount();

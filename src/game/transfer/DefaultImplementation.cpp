@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/Storage.h"
 #include "platform/Timers.h"
+#include "platform/Workers.h"
 
 #include <fmt/format.h>
 
@@ -20,7 +21,10 @@ const std::string& textOf(const TransferKit::Argument& argument)
     return std::get<std::string>(argument);
 }
 
-void extractEntry(const ZipArchive& archive, const ZipArchive::Entry& entry, const std::filesystem::path& destination)
+using Unpacking = DefaultImplementation::Unpacking;
+
+void extractEntry(const ZipArchive& archive, const ZipArchive::Entry& entry, const std::filesystem::path& destination,
+                  Unpacking& unpacking)
 {
     const auto path = safeJoin(destination, entry.name);
     if (!path)
@@ -31,11 +35,44 @@ void extractEntry(const ZipArchive& archive, const ZipArchive::Entry& entry, con
         return;
     }
     FileReplacement file(*path);
-    archive.readInChunks(entry, [&](ByteView chunk) { file.write(chunk); });
+    archive.readInChunks(entry, [&](ByteView chunk) {
+        if (unpacking.isCancelled)
+            throw ZipError("cancelled");
+        file.write(chunk);
+        unpacking.written += chunk.size();
+    });
     file.commit(FileReplacement::Durability::Cached);
 }
 
+/// On a worker. What the entries declare is checked before anything is written, and each entry is refused
+/// as soon as it inflates past its declared size, so an archive cannot fill the disk.
+void unpack(const std::string& zipPath, const std::filesystem::path& destination, std::uint64_t freeSpace,
+            Unpacking& unpacking)
+{
+    const auto archive = ZipArchive::fromFile(zipPath);
+    const std::uint64_t total = archive.declaredSize();
+    if (total > DefaultImplementation::MAX_UNPACKED_SIZE)
+        throw ZipError(fmt::format("it would unpack to {} bytes, more than the {} allowed", total,
+                                   DefaultImplementation::MAX_UNPACKED_SIZE));
+    if (total > freeSpace)
+        throw ZipError(fmt::format("it would unpack to {} bytes, and only {} are free", total, freeSpace));
+    unpacking.total = total;
+    for (const auto& entry : archive.entries())
+        extractEntry(archive, entry, destination, unpacking);
+}
+
 } // namespace
+
+DefaultImplementation::~DefaultImplementation()
+{
+    onDispose();
+}
+
+void DefaultImplementation::onDispose()
+{
+    if (_unpacking)
+        _unpacking->isCancelled = true;
+}
 
 TransferKit::Result DefaultImplementation::call(std::string_view function, const Arguments& arguments)
 {
@@ -110,16 +147,37 @@ TransferKit::Result DefaultImplementation::saveFile(const Arguments& arguments)
 
 TransferKit::Result DefaultImplementation::extractZip(const Arguments& arguments)
 {
-    const auto& zipPath = textOf(arguments[0]);
-    try {
-        const auto archive = ZipArchive::fromFile(zipPath);
-        for (const auto& entry : archive.entries())
-            extractEntry(archive, entry, textOf(arguments[1]));
-        sendStatus(BTInternalMessages::UNZIP_COMPLETE, "");
-    } catch (const std::runtime_error& error) {
-        sendStatus(BTInternalMessages::UNZIP_ERROR, fmt::format("Error unzipping file {} {}", zipPath, error.what()));
+    const std::string zipPath = textOf(arguments[0]);
+    const std::filesystem::path destination = textOf(arguments[1]);
+    if (_unpacking) {
+        sendStatus(BTInternalMessages::UNZIP_ERROR, "Error unzipping file " + zipPath + " another is being unzipped");
+        return {};
     }
+
+    const auto unpacking = _unpacking = std::make_shared<Unpacking>();
+    const std::uint64_t freeSpace = Platform::current().storage().freeSpace();
+    _progressTimer = setInterval(*this, PROGRESS_INTERVAL, &DefaultImplementation::reportUnzipProgress);
+    Platform::current().workers().run(
+        *this, [zipPath, destination, freeSpace, unpacking] { unpack(zipPath, destination, freeSpace, *unpacking); },
+        [this](std::monostate&) { endUnzipping(BTInternalMessages::UNZIP_COMPLETE, ""); },
+        [this, zipPath](const std::string& error) {
+            endUnzipping(BTInternalMessages::UNZIP_ERROR, fmt::format("Error unzipping file {} {}", zipPath, error));
+        });
     return {};
+}
+
+void DefaultImplementation::reportUnzipProgress()
+{
+    const std::uint64_t total = _unpacking->total;
+    if (total > 0)
+        sendStatus(BTInternalMessages::UNZIP_PROGRESS, std::to_string(_unpacking->written * 100 / total));
+}
+
+void DefaultImplementation::endUnzipping(std::string level, std::string code)
+{
+    _progressTimer.cancel();
+    _unpacking = nullptr;
+    sendStatus(std::move(level), std::move(code));
 }
 
 void DefaultImplementation::endDownload(const std::string& taskID, const std::optional<std::string>& error)

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "base/Object.h"
+#include "platform/Timers.h"
 #include "platform/kits/TransferKit.h"
 
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -11,18 +14,34 @@ namespace tarrowind {
 class ExtendedURLLoader;
 
 /// The transfer service for devices without a native one. Its downloads end with the game and cannot be
-/// suspended; saving and unzipping block.
+/// suspended; saving blocks. Unzipping runs on a worker, which stops when the service goes.
 class DefaultImplementation final : public Object, public TransferKit {
 public:
     /// With the function's name, inside the call.
     Signal<std::string> notImplemented;
 
+    ~DefaultImplementation() override;
+
     Result call(std::string_view function, const std::vector<Argument>& arguments) override;
+
+    /// An archive may unpack to no more than this, however much room there is.
+    static constexpr std::uint64_t MAX_UNPACKED_SIZE = std::uint64_t{4} << 30;
+
+    /// What an unpacking on a worker shares with the loop.
+    struct Unpacking {
+        std::atomic<std::uint64_t> written = 0;
+        std::atomic<std::uint64_t> total = 0;
+        std::atomic<bool> isCancelled = false;
+    };
+
+protected:
+    void onDispose() override;
 
 private:
     using Arguments = std::vector<Argument>;
 
     static constexpr double STATUS_DELAY = 10;
+    static constexpr double PROGRESS_INTERVAL = 100;
 
     Result initializeSession(const Arguments& arguments);
     Result createDownloadTask(const Arguments& arguments);
@@ -31,9 +50,13 @@ private:
     Result extractZip(const Arguments& arguments);
 
     void endDownload(const std::string& taskID, const std::optional<std::string>& error);
+    void reportUnzipProgress();
+    void endUnzipping(std::string level, std::string code);
     void sendStatus(std::string level, std::string code);
 
     std::map<std::string, std::shared_ptr<ExtendedURLLoader>> _downloads;
+    std::shared_ptr<Unpacking> _unpacking;
+    Timeout _progressTimer;
 };
 
 } // namespace tarrowind

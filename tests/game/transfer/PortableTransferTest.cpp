@@ -60,6 +60,15 @@ struct PortableTransfer : testing::Test, Owner {
     std::vector<std::string> statuses;
 };
 
+/// The archive with every entry's size in the central directory, which is what a reader goes by, replaced.
+std::string declaring(std::string archive, std::uint32_t size)
+{
+    constexpr std::size_t SIZE_OFFSET = 24;
+    for (auto record = archive.find("PK\1\2"); record != std::string::npos; record = archive.find("PK\1\2", record + 1))
+        archive.replace(record + SIZE_OFFSET, 4, sample::littleEndian(size, 4));
+    return archive;
+}
+
 } // namespace
 
 TEST_F(PortableTransfer, ExtractsOverWhatIsThere)
@@ -84,12 +93,29 @@ TEST_F(PortableTransfer, ABadArchiveWritesNothingAnywhere)
         sample::zip({{"../escaped", "x"}}),
         sample::zip({{"a/../../escaped", "x"}}),
         sample::zip({{platform.storage().dataDirectory() / "escaped", "x"}}),
+        declaring(sample::zip({{"longer", "than declared"}}), 4),
     };
 
     for (const auto& archive : archives) {
         EXPECT_THAT(unzip(archive), ElementsAre(StartsWith("unzip error: Error unzipping file ")));
         EXPECT_THAT(files(), IsEmpty());
     }
+}
+
+TEST_F(PortableTransfer, AnArchiveThatWouldNotFitIsRefusedBeforeAnythingIsWritten)
+{
+    sample::Entries bomb;
+    for (int entry = 0; entry < 64; ++entry)
+        bomb.push_back({"SD/" + std::to_string(entry), "x"});
+    EXPECT_THAT(unzip(declaring(sample::zip(bomb), 1U << 30)),
+                ElementsAre(StartsWith("unzip error: Error unzipping file ")));
+    EXPECT_THAT(files(), IsEmpty());
+
+    platform.storage().limitFreeSpace(10);
+    EXPECT_THAT(unzip(sample::zip({{"a", "12345"}, {"b", "678901"}})),
+                ElementsAre(testing::EndsWith("it would unpack to 11 bytes, and only 10 are free")));
+    EXPECT_THAT(files(), IsEmpty());
+    EXPECT_THAT(unzip(sample::zip({{"a", "12345"}, {"b", "67890"}})), ElementsAre("unzip complete: "));
 }
 
 TEST_F(PortableTransfer, OnlyAWholeDownloadLeavesAFile)

@@ -205,6 +205,23 @@ TEST_F(ArtDelivery, AFullUpdateThatIsCutOrQuitIsDownloadedAgainAtTheNextStart)
     }
 }
 
+TEST_F(ArtDelivery, AnArchiveThatWouldFillTheDiskIsRefusedBeforeAnythingIsWritten)
+{
+    install();
+    sample::Entries entries;
+    for (int entry = 0; entry < 8; ++entry)
+        entries.push_back({"SD/large" + std::to_string(entry), std::string(1 << 20, 'x')});
+    replaceFile(storage() / "assets.zip", asBytes(sample::zip(entries)));
+    game.preparePlatform = [](Platform& platform) { platform.storage().limitFreeSpace(4 << 20); };
+    game.errors.expect("it would unpack to 8388608 bytes, and only 4194304 are free");
+    game.errors.expect("Asset does not exist");
+
+    game.launch();
+    game.waitFor("Failed to extract assets :(");
+    EXPECT_FALSE(fs::exists(storage() / "SD/large0"));
+    EXPECT_EQ(storedVersion(), "");
+}
+
 TEST_F(NativeArtDelivery, ARunningDownloadIsResumedWithVisibleProgress)
 {
     const auto url = announcePatch() + "iOS_SD.zip";

@@ -105,6 +105,8 @@ public:
         }
         if (fault.drop || fault.close)
             reply.bytes.clear();
+        if (fault.oversized)
+            reply.bytes.replace(0, proto::IOUtil::LENGTH_SIZE, proto::IOUtil::intToBytes(0x7FFFFFFF));
         reply.bytes += unaskedReplies(fault.unasked);
         return reply;
     }

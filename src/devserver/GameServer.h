@@ -53,6 +53,8 @@ struct Fault {
     bool unreadable = false;
     /// The reply's body does not decode.
     bool undecodable = false;
+    /// The reply announces a length of 2 GiB, beyond what any client takes.
+    bool oversized = false;
     /// The reply's server time, in place of the true one.
     std::optional<std::int64_t> serverTime;
     /// So many bytes of well-framed error replies follow the reply, which nobody asked for.

@@ -216,6 +216,8 @@ TEST_F(Network, RepliesCanBeSpoiledAndFollowedByOnesNobodyAskedFor)
     EXPECT_FALSE(client.syncReply().respSyncPlayer->playerState->profile);
     server.game().addFault({.undecodable = true});
     EXPECT_THROW(client.send(SALE_QUERY), DecodeError);
+    server.game().addFault({.oversized = true});
+    EXPECT_THROW(client.send(SALE_QUERY), FrameError);
 }
 
 TEST_F(Network, TheHostServesItsFilesAndKeepsPosts)

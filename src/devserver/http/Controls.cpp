@@ -49,6 +49,7 @@ Fault faultFrom(const Query& query)
                 .split = query.count("split"),
                 .unreadable = query.count("unreadable") != 0,
                 .undecodable = query.count("undecodable") != 0,
+                .oversized = query.count("oversized") != 0,
                 .serverTime = query.number<std::int64_t>("serverTime"),
                 .unasked = query.number<std::size_t>("unasked").value_or(0)};
     if (!query.text("message").empty())

@@ -20,24 +20,42 @@ struct FaultCase {
     devserver::Fault fault;
     /// The id of a text on the popup that it brings. Empty for a fault that the player must not notice.
     std::string popupText;
-    /// The error report that it causes, if any.
-    std::string report;
+    /// The error reports that it may cause.
+    std::vector<std::string> reports;
     bool losesTheReply = false;
+    /// What the file host answers meanwhile.
+    std::optional<devserver::HttpOverride> http;
 };
 
+constexpr auto MAINTENANCE = ProxyStatus::PROXY_SERVER_UNDER_MAINTENANCE;
+
 const FaultCase FAULT_CASES[] = {
-    {"Dropped", {.drop = true}, "", "request timeout for", true},
-    {"CutOff", {.close = true}, "", "Server closed connection for", true},
+    {"Dropped", {.drop = true}, "", {"request timeout for"}, true},
+    {"CutOff", {.close = true}, "", {"Server closed connection for"}, true},
     {"Delayed", {.delay = 8000}},
-    {"DelayedPastTheTimeout", {.delay = 12'000}, "", "request timeout for", true},
+    {"DelayedPastTheTimeout", {.delay = 12'000}, "", {"request timeout for"}, true},
     {"Split", {.split = 8000}},
-    {"SplitPastTheTimeout", {.split = 12'000}, "", "request timeout for", true},
-    {"ProxyError", {.proxyStatus = ProxyStatus::PROXY_ERROR}, "serverErrorMessage", "proxy error for request"},
-    {"Maintenance", {.proxyStatus = ProxyStatus::PROXY_SERVER_UNDER_MAINTENANCE}, "maintenance"},
+    {"SplitPastTheTimeout", {.split = 12'000}, "", {"request timeout for"}, true},
+    {"ProxyError", {.proxyStatus = ProxyStatus::PROXY_ERROR}, "serverErrorMessage", {"proxy error for request"}},
+    {"Maintenance", {.proxyStatus = MAINTENANCE}, "maintenance"},
     {"VersionTooLow", {.proxyStatus = ProxyStatus::PROXY_CLIENT_VERSION_TOO_LOW}, "versionUpgradeNewClientVersion"},
-    {"ServerError", {.serverStatus = ServerStatus::SERVER_ERROR}, "serverErrorMessage", "server error for request"},
+    {"ServerError", {.serverStatus = ServerStatus::SERVER_ERROR}, "serverErrorMessage", {"server error for request"}},
     {"NeedsResync", {.serverStatus = ServerStatus::SERVER_NEEDS_RESYNC}, "contentUpdatePopupTitle"},
     {"Transferred", {.serverStatus = ServerStatus::SERVER_PLAYER_PROFILE_TRANSFERRED}, "profileTransferredTitle"},
+    // Whatever comes after the reply makes the connection useless; a request that was already on it goes again.
+    {"FollowedByUnaskedReplies", {.unasked = 1 << 20}, "", {"Server closed connection for"}},
+    {"Oversized", {.oversized = true}, "", {"Frame too long", "Server closed connection for"}, true},
+    {"Undecodable",
+     {.undecodable = true},
+     "serverErrorMessage",
+     {"Cannot decode server response for", "Socket reply error"}},
+    {"AbsurdServerTime", {.serverTime = -1}, "serverErrorMessage", {"Impossible server time"}},
+    {"MaintenanceWithAnEndlessText",
+     {.proxyStatus = MAINTENANCE},
+     "maintenance",
+     {"Failed to load maintenance message"},
+     false,
+     devserver::HttpOverride{.pathPrefix = "/clientconfig/maintenance.txt", .status = 200, .size = 64 << 20}},
 };
 
 void PrintTo(const FaultCase& faultCase, std::ostream* out)
@@ -61,6 +79,8 @@ struct RequestFaults : testing::TestWithParam<FaultCase> {
         if (!struck.insert(fmt::format("{} {} {}", step, line, ++sentInAttempt[line])).second)
             return;
         game.addFault(GetParam().fault);
+        if (GetParam().http)
+            game.host().overrideHttp(*GetParam().http);
         isResendDue = GetParam().losesTheReply;
         isLogin = line.find("Login") != line.npos;
         isStartUp = isLogin || line.find("Sync") != line.npos;
@@ -109,8 +129,8 @@ struct RequestFaults : testing::TestWithParam<FaultCase> {
 
 TEST_P(RequestFaults, PlayGoesOnAndNothingCountsTwice)
 {
-    if (!GetParam().report.empty())
-        game.errors.allow(GetParam().report);
+    for (const auto& report : GetParam().reports)
+        game.errors.allow(report);
     if (GetParam().losesTheReply)
         game.errors.allow("Tried AllInOneLoginCommand in all ports");
     game.installArt();

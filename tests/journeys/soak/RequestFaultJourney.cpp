@@ -25,6 +25,9 @@ struct FaultCase {
     bool losesTheReply = false;
     /// What the file host answers meanwhile.
     std::optional<devserver::HttpOverride> http;
+    /// Only the player syncs meet it, each with new art on offer whose first download is cut short. Its popup's
+    /// text is `popupText` as it stands.
+    bool cutsArtDownload = false;
 };
 
 constexpr auto MAINTENANCE = ProxyStatus::PROXY_SERVER_UNDER_MAINTENANCE;
@@ -56,6 +59,13 @@ const FaultCase FAULT_CASES[] = {
      {"Failed to load maintenance message"},
      false,
      devserver::HttpOverride{.pathPrefix = "/clientconfig/maintenance.txt", .status = 200, .size = 64 << 20}},
+    {"ArtDownloadCutShort",
+     {},
+     "Error downloading assets :(",
+     {},
+     false,
+     devserver::HttpOverride{.pathPrefix = "/art/", .status = 200, .body = "PK", .cut = true},
+     true},
 };
 
 void PrintTo(const FaultCase& faultCase, std::ostream* out)
@@ -76,9 +86,13 @@ struct RequestFaults : testing::TestWithParam<FaultCase> {
     {
         if (!line.starts_with("sending request ") || std::exchange(isResendDue, false))
             return;
+        if (GetParam().cutsArtDownload && line.find("Sync") == line.npos)
+            return;
         if (!struck.insert(fmt::format("{} {} {}", step, line, ++sentInAttempt[line])).second)
             return;
         game.addFault(GetParam().fault);
+        if (GetParam().cutsArtDownload)
+            game.host().bumpArtVersion();
         if (GetParam().http)
             game.host().overrideHttp(*GetParam().http);
         isResendDue = GetParam().losesTheReply;
@@ -102,7 +116,7 @@ struct RequestFaults : testing::TestWithParam<FaultCase> {
         if (expectedText.empty())
             throw std::runtime_error("A popup in place of a silent retry:\n" + game.tree());
         popupCount += isLostLogin ? 0 : 1;
-        const auto text = Localization::getText(expectedText);
+        const auto text = GetParam().cutsArtDownload ? expectedText : Localization::getText(expectedText);
         game.waitUntil("the text " + text, [&] { return game.shows(text, &popUp); });
 
         if (dynamic_cast<VersionUpgradePopup*>(&popUp))

@@ -8,7 +8,8 @@ namespace tarrowind {
 void ItemCells::reset(int count)
 {
     _cells.assign(count, {});
-    _estimate.reset();
+    _firstEstimate.reset();
+    _estimates.clear();
     invalidate();
 }
 
@@ -78,18 +79,19 @@ Size ItemCells::assignedSize(int index) const
     Size size = _cells[index].assigned;
     for (const Direction direction : BOTH_DIRECTIONS) {
         // Until an item is measured, a window that follows its items has no size to give them.
-        if (!_estimate && !_window.isFixed(direction))
+        if (!_firstEstimate && !_window.isFixed(direction))
             along(direction, size) = NaN;
     }
     return size;
 }
 
-void ItemCells::setMeasuredSize(int index, Size size)
+bool ItemCells::setMeasuredSize(int index, Size size)
 {
-    if (!_estimate) {
-        _estimate = size;
+    if (!_firstEstimate)
+        _firstEstimate = size;
+    const bool isFirstOfKind = _estimates.try_emplace(_kindOf(index), size).second;
+    if (isFirstOfKind)
         invalidate();
-    }
 
     constexpr double TOLERANCE = 1e-6;
     Cell& cell = _cells[index];
@@ -99,6 +101,7 @@ void ItemCells::setMeasuredSize(int index, Size size)
             invalidate();
     }
     cell.measured = size;
+    return isFirstOfKind;
 }
 
 Rect ItemCells::boundsOf(int index) const
@@ -111,7 +114,10 @@ Rect ItemCells::boundsOf(int index) const
 
 double ItemCells::preferredLength(int index, Direction direction)
 {
-    return along(direction, _cells[index].measured.value_or(_estimate.value_or(Size{})));
+    if (const auto& measured = _cells[index].measured)
+        return along(direction, *measured);
+    const auto estimate = _estimates.find(_kindOf(index));
+    return along(direction, estimate != _estimates.end() ? estimate->second : _firstEstimate.value_or(Size{}));
 }
 
 double ItemCells::resize(int index, Direction direction, double length)

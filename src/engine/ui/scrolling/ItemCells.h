@@ -2,14 +2,21 @@
 
 #include "engine/ui/layout/Arrangement.h"
 
+#include <functional>
+#include <map>
 #include <vector>
 
 namespace tarrowind {
 
-/// Where each of a list's items lies. An item that has never been in view counts as large as the first one
-/// measured. Arranging visits every item, but only after a change: scrolling costs two binary searches.
+/// Where each of a list's items lies. An item that has never been in view counts as large as the first one of its
+/// renderers' kind that was measured, or else the first one measured. Arranging visits every item, but only after a
+/// change: scrolling costs two binary searches.
 class ItemCells final : private LayoutItems {
 public:
+    using KindOf = std::function<int(int index)>;
+
+    explicit ItemCells(KindOf kindOf) : _kindOf(std::move(kindOf)) {}
+
     /// Forgets all sizes.
     void reset(int count);
     void insert(int index);
@@ -18,12 +25,13 @@ public:
     void invalidate() { _isValid = false; }
 
     bool isValid() const { return _isValid; }
-    bool hasEstimate() const { return _estimate.has_value(); }
+    bool hasEstimate() const { return _firstEstimate.has_value(); }
     const LayoutResult& arrange(const Layout& layout, const LayoutBounds& window);
 
     /// What the layout gives the item's renderer; NaN where it has its own size.
     Size assignedSize(int index) const;
-    void setMeasuredSize(int index, Size size);
+    /// True when the item is the first of its kind to be measured, which changes the estimates.
+    bool setMeasuredSize(int index, Size size);
     /// Empty for an index out of range.
     Rect boundsOf(int index) const;
 
@@ -52,7 +60,9 @@ private:
     void indexByPosition();
 
     std::vector<Cell> _cells;
-    std::optional<Size> _estimate;
+    std::optional<Size> _firstEstimate;
+    std::map<int, Size> _estimates;
+    KindOf _kindOf;
     LayoutBounds _window;
     LayoutResult _result;
     Direction _direction = Direction::Vertical;

@@ -9,7 +9,8 @@
 namespace tarrowind {
 
 ListBase::ListBase()
-    : _layout(VerticalLayout{.horizontalAlign = HorizontalAlign::Justify}), _cells(std::make_unique<ItemCells>())
+    : _layout(VerticalLayout{.horizontalAlign = HorizontalAlign::Justify}),
+      _cells(std::make_unique<ItemCells>([this](int index) { return rendererKindOf(index); }))
 {
 }
 
@@ -162,6 +163,12 @@ std::vector<std::shared_ptr<ItemRendererBase>> ListBase::activeRenderers() const
     return renderers;
 }
 
+std::shared_ptr<ItemRendererBase> ListBase::activeRenderer(int index) const
+{
+    const auto found = _active.find(index);
+    return found == _active.end() ? nullptr : found->second.renderer;
+}
+
 Rect ListBase::itemBounds(int index) const
 {
     return _cells->boundsOf(index);
@@ -180,33 +187,43 @@ LayoutResult ListBase::arrangeContent(const LayoutBounds& window)
 bool ListBase::showContent(const Rect& visible)
 {
     const auto [first, end] = _cells->rangeIn(visible);
-    releaseOutside(first, end);
-    for (int index = first; index < end; ++index)
-        showItem(index);
+    const int pinned = pinnedIndex(first, end);
+    releaseOutside(first, end, pinned);
+    if (pinned >= 0 && pinned < first)
+        showItem(pinned);
+    // Until every kind in view has been measured, the estimates may have put too many items in view.
+    for (int index = first; index < end; ++index) {
+        if (!showItem(index))
+            break;
+    }
+    if (!isDisposed())
+        onContentShown(visible, first, end);
     return _cells->isValid();
 }
 
-void ListBase::showItem(int index)
+bool ListBase::showItem(int index)
 {
     const auto renderer = rendererFor(index);
     if (!renderer || index >= _itemCount)
-        return;
+        return true;
     resizeBox(*renderer, _cells->assignedSize(index));
     const Size size = preferredSizeOf(*renderer);
     if (index >= _itemCount)
-        return;
+        return true;
 
-    _cells->setMeasuredSize(index, size);
+    const bool isFirstOfKind = _cells->setMeasuredSize(index, size);
     const Rect box = itemBounds(index);
     moveBox(*renderer, {box.x, box.y});
+    return !isFirstOfKind;
 }
 
-void ListBase::releaseOutside(int first, int end)
+void ListBase::releaseOutside(int first, int end, int kept)
 {
     // From the back, so that refreshed items get their own renderers again from the spare stack.
     std::vector<int> unwanted;
     for (auto each = _active.rbegin(); each != _active.rend(); ++each) {
-        if (each->second.isStale || each->first < first || each->first >= end)
+        const bool isWanted = (each->first >= first && each->first < end) || each->first == kept;
+        if (each->second.isStale || !isWanted)
             unwanted.push_back(each->first);
     }
     for (const int index : unwanted)

@@ -56,6 +56,10 @@ protected:
     virtual void onRendererAdded(ItemRendererBase&) {}
     virtual void onRendererRemoved(ItemRendererBase&) {}
     virtual void onRendererTriggered(ItemRendererBase&) {}
+    /// An item before the first in view that must keep its renderer, such as a header that sticks; -1 for none.
+    virtual int pinnedIndex(int /*first*/, int /*end*/) const { return -1; }
+    /// In the layout pass, once the items in `visible` (of the view port) have their renderers and places.
+    virtual void onContentShown(const Rect& /*visible*/, int /*first*/, int /*end*/) {}
 
     // For the class that holds the items to call after it has changed them.
     void onItemsReplaced(int count);
@@ -65,6 +69,8 @@ protected:
 
     /// In the items' order.
     std::vector<std::shared_ptr<ItemRendererBase>> activeRenderers() const;
+    /// Null for an item out of view.
+    std::shared_ptr<ItemRendererBase> activeRenderer(int index) const;
     /// In the view port, as of the last layout.
     Rect itemBounds(int index) const;
 
@@ -85,11 +91,12 @@ private:
     void onRendererWish(int index, bool selected);
     void commitSelection(std::vector<int> selection);
     void markStaleFrom(int index);
-    void releaseOutside(int first, int end);
+    void releaseOutside(int first, int end, int kept = -1);
     void release(int index);
     std::shared_ptr<ItemRendererBase> rendererFor(int index);
     std::shared_ptr<ItemRendererBase> takeSpareOrCreate(int kind);
-    void showItem(int index);
+    /// False when the item was the first of its kind to be measured, so that the range must be found again.
+    bool showItem(int index);
 
     Layout _layout;
     std::unique_ptr<ItemCells> _cells;

@@ -110,31 +110,107 @@ std::string rivalId(int number)
     return "rival-" + std::to_string(number);
 }
 
-proto::PlayerStateTO rivalState(const World& world, int number)
+namespace {
+
+std::vector<const proto::CardTemplateTO*> cardsOfRarity(const World& world, int rarity)
 {
-    const int rarity = 1 + number / RIVALS_PER_RARITY;
     std::vector<const proto::CardTemplateTO*> pool;
     for (const auto& card : world.content().cards) {
         if (card.maxLevel && card.rarity == rarity && !card.sellPrices.empty())
             pool.push_back(&card);
     }
+    return pool;
+}
 
+/// Deals a team of different cards from the pool, each of the level given, and adds it to the profile.
+void dealTeam(const World& world, proto::PlayerProfileTO& profile, std::vector<const proto::CardTemplateTO*> pool,
+              int level, Random& random)
+{
+    proto::TeamEntriesTO& team = profile.teamEntries.emplace_back();
+    team.teamId = static_cast<int>(profile.teamEntries.size()) - 1;
+    while (team.teamCardIds.size() < Player::TEAM_SIZE && !pool.empty()) {
+        const auto pick = pool.begin() + random.index(pool.size());
+        const int id = static_cast<int>(profile.cards.size()) + 1;
+        profile.cards.push_back(world.makeCard(id, (*pick)->id, std::min(level, *(*pick)->maxLevel)));
+        team.teamCardIds.push_back(id);
+        pool.erase(pick);
+    }
+}
+
+proto::PlayerStateTO stateOf(proto::PlayerProfileTO profile)
+{
+    return {.clide = profile.clide, .profile = profile, .playerTokens = proto::PlayerTokenTO{}};
+}
+
+constexpr const char* RANKED_ID_PREFIX = "ranked-";
+
+} // namespace
+
+proto::PlayerStateTO rivalState(const World& world, int number)
+{
+    const int rarity = 1 + number / RIVALS_PER_RARITY;
     proto::PlayerProfileTO profile{.clide = rivalId(number),
                                    .name = world.server().rivalNames.at(number),
                                    .level = rivalLevel(number),
-                                   .energy = proto::HarvestableTO{},
-                                   .teamEntries = {{.teamId = 0}}};
+                                   .energy = proto::HarvestableTO{}};
     // Seeded by the number, so that a rival always has the same team.
     Random random(number);
-    while (profile.cards.size() < Player::TEAM_SIZE && !pool.empty()) {
-        const auto pick = pool.begin() + random.index(pool.size());
-        const int id = static_cast<int>(profile.cards.size()) + 1;
-        const int level = std::min(1 + number % RIVALS_PER_RARITY * rarity, *(*pick)->maxLevel);
-        profile.cards.push_back(world.makeCard(id, (*pick)->id, level));
-        profile.teamEntries.front().teamCardIds.push_back(id);
-        pool.erase(pick);
+    dealTeam(world, profile, cardsOfRarity(world, rarity), 1 + number % RIVALS_PER_RARITY * rarity, random);
+    return stateOf(std::move(profile));
+}
+
+int rankedCount(const World& world)
+{
+    const proto::ServerWorld& server = world.server();
+    const auto names = server.rankedFirstNames.size() * server.rankedFamilyNames.size();
+    return static_cast<int>(std::min<std::size_t>(names, std::max(server.rankedPlayerCount.value_or(0), 0)));
+}
+
+std::string rankedId(int number)
+{
+    return RANKED_ID_PREFIX + std::to_string(number);
+}
+
+int rankedNumberOf(const World& world, const std::string& id)
+{
+    for (int number = 0; number < rankedCount(world); ++number) {
+        if (id == rankedId(number))
+            return number;
     }
-    return {.clide = profile.clide, .profile = profile, .playerTokens = proto::PlayerTokenTO{}};
+    return -1;
+}
+
+std::string rankedName(const World& world, int number)
+{
+    const auto& first = world.server().rankedFirstNames;
+    const auto& family = world.server().rankedFamilyNames;
+    const auto index = static_cast<std::size_t>(number);
+    // Walks the two lists at different paces, so that neighbours share neither name.
+    return first[index % first.size()] + " " + family[(index + index / first.size()) % family.size()];
+}
+
+int rankedLevel(int number)
+{
+    return 1 + (number * 7) % 45;
+}
+
+proto::PlayerStateTO rankedState(const World& world, int number)
+{
+    proto::PlayerProfileTO profile{.clide = rankedId(number),
+                                   .name = rankedName(world, number),
+                                   .level = rankedLevel(number),
+                                   .energy = proto::HarvestableTO{}};
+    Random random(1000 + number);
+    // One in five has three teams, one in seven all five (the last of them empty), one in two two.
+    const int teams = number % 7 == 0 ? 5 : number % 5 == 0 ? 3 : number % 2 == 0 ? 2 : 1;
+    for (int team = 0; team < teams; ++team) {
+        const int rarity = 1 + (number + team) % 4;
+        const bool isEmpty = teams == 5 && team == teams - 1;
+        dealTeam(world, profile, isEmpty ? std::vector<const proto::CardTemplateTO*>{} : cardsOfRarity(world, rarity),
+                 1 + rankedLevel(number) / 2, random);
+    }
+    profile.activeTeam = number % teams;
+    return stateOf(std::move(profile));
 }
 
 } // namespace tarrowind::devserver

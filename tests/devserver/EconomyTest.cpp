@@ -162,5 +162,45 @@ TEST_F(Economy, ALeaderboardWinIsCreditedAndDeliveredOnce)
     EXPECT_THAT(boards().leaderboardWins, IsEmpty());
 }
 
+TEST_F(Economy, TheBoardsHoldPlayersInEveryBandAndSomeHaveSeveralTeams)
+{
+    startAs("mid");
+    const LeaderboardsTO boards = *client.ask({.type = ReqRepType::LeaderboardList}).respLeaderboardList->leaderboards;
+    ASSERT_THAT(boards.monthly->players, SizeIs(Gt(400)));
+    EXPECT_TRUE(std::ranges::is_sorted(boards.weekly->players, std::greater{}, &LeaderboardPlayerTO::honourPoints));
+
+    client.header.contentVersion = 0;
+    const GameContentTO content = *client.syncReply().respSyncPlayer->gameContent;
+    std::vector<int> starts;
+    for (const auto& band : content.leaderboardRankMonths) {
+        if (band.month == 4)
+            starts.push_back(band.leaderboardRank->honourNeeded);
+    }
+    ASSERT_THAT(starts, SizeIs(51));
+    for (std::size_t band = 0; band < starts.size(); ++band) {
+        const int end = band + 1 < starts.size() ? starts[band + 1] : INT32_MAX;
+        EXPECT_TRUE(std::ranges::any_of(boards.monthly->players,
+                                        [&](const LeaderboardPlayerTO& player) {
+                                            return player.honourPoints >= starts[band] && player.honourPoints < end;
+                                        }))
+            << "band from " << starts[band];
+    }
+
+    const auto detailsOf = [this](const std::string& id) {
+        return *client
+                    .ask({.type = ReqRepType::GetPlayerByAccountId,
+                          .reqGetPlayerByAccountId = ReqGetPlayerByAccountId{id}})
+                    .respGetPlayerByAccountId->playerState->profile;
+    };
+    const PlayerProfileTO many = detailsOf("ranked-0");
+    ASSERT_THAT(many.teamEntries, SizeIs(5));
+    EXPECT_THAT(many.teamEntries.front().teamCardIds, SizeIs(4));
+    EXPECT_THAT(many.teamEntries.back().teamCardIds, IsEmpty());
+    EXPECT_THAT(detailsOf("ranked-1").teamEntries, SizeIs(1));
+    expectRefusal(
+        {.type = ReqRepType::GetPlayerByAccountId, .reqGetPlayerByAccountId = ReqGetPlayerByAccountId{"ranked-9999"}},
+        "unknown account");
+}
+
 } // namespace
 } // namespace tarrowind::devserver

@@ -22,6 +22,8 @@ proto::PlayerStateTO publicState(Call& call, const std::string& id)
         if (id == rivalId(number))
             return rivalState(call.world, number);
     }
+    if (const int number = rankedNumberOf(call.world, id); number >= 0)
+        return rankedState(call.world, number);
     const auto account = call.store.find(id);
     require(account.has_value(), "unknown account " + id);
     const proto::PlayerProfileTO& profile = *account->progress->state->profile;

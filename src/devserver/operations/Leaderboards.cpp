@@ -26,6 +26,32 @@ int rivalHonour(int number, const Period& period, Time now)
     return toInt((number + 1) * (number + 1) * (days + 1) * luck / 2) + 1;
 }
 
+/// The honour at which each band of the period's month begins, lowest first.
+std::vector<int> bandStarts(const World& world, const Period& period)
+{
+    const int month = Period::monthAt(period.start).number();
+    std::vector<int> starts;
+    for (const auto& band : world.content().leaderboardRankMonths) {
+        if (band.month == month)
+            starts.push_back(band.leaderboardRank->honourNeeded);
+    }
+    std::ranges::sort(starts);
+    return starts;
+}
+
+/// The ranked players hold a month spread over its bands, a few in each, and a week a quarter of that, from the
+/// period's first day, so that every band can be seen at any time.
+int rankedHonour(int number, const Period& period, const std::vector<int>& starts)
+{
+    if (starts.empty())
+        return 1;
+    const auto band = static_cast<std::size_t>(number) % starts.size();
+    const int low = starts[band];
+    const int high = band + 1 < starts.size() ? starts[band + 1] : low + low / 5 + 100;
+    const double target = low + (high - low) * Random(period.start * 31 + number).next();
+    return std::max(1, toInt(target * (period.monthly ? 1 : 0.25)));
+}
+
 proto::LeaderboardDataTO boardOf(Call& call, const Period& period)
 {
     const proto::ServerWorld& server = call.world.server();
@@ -35,6 +61,11 @@ proto::LeaderboardDataTO boardOf(Call& call, const Period& period)
     for (int number = 0; number < rivalCount(call.world); ++number) {
         board.players.push_back({server.rivalNames[number], rivalHonour(number, period, call.player.now()),
                                  rivalLevel(number), rivalId(number)});
+    }
+    const std::vector<int> starts = bandStarts(call.world, period);
+    for (int number = 0; number < rankedCount(call.world); ++number) {
+        board.players.push_back({rankedName(call.world, number), rankedHonour(number, period, starts),
+                                 rankedLevel(number), rankedId(number)});
     }
     for (const auto& account : call.store.all()) {
         const proto::PlayerProfileTO& profile = *account.progress->state->profile;

@@ -1,0 +1,263 @@
+#include "game/features/leaderboards/info/LeaderBoardInfoScreen.h"
+
+#include "engine/display/Image.h"
+#include "engine/ui/controls/Label.h"
+#include "engine/ui/layout/LayoutData.h"
+#include "game/clocks/GameClock.h"
+#include "game/features/leaderboards/rewards/LeaderBoardPopUpRewardContainer.h"
+#include "game/model/content/GameContent.h"
+#include "game/model/content/LeaderBoardRankData.h"
+#include "game/model/content/Localization.h"
+#include "game/model/player/AccountManager.h"
+#include "game/model/player/PlayerProfile.h"
+#include "game/ui/FontHelper.h"
+#include "game/ui/TextRenderUtils.h"
+#include "game/ui/assets/AssetPacks.h"
+#include "game/ui/controls/HonourPoints.h"
+#include "game/utils/StringUtils.h"
+
+#include <chrono>
+
+namespace tarrowind {
+
+namespace {
+
+constexpr double PANEL_TOP = 150;
+
+const LeaderBoardRankData& ranks()
+{
+    return GameContent::instance().leaderBoardRankData();
+}
+
+std::shared_ptr<Label> addText(LayoutGroup& parent, double size, std::uint32_t colour = 0xFFFFFF)
+{
+    auto label =
+        parent.addChild(make<Label>(TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), size, colour)));
+    label->setWordWrap(true);
+    return label;
+}
+
+std::shared_ptr<LayoutGroup> addRewardRow(LayoutGroup& parent)
+{
+    return parent.addChild(make<LayoutGroup>(HorizontalLayout{.gap = -40, .verticalAlign = VerticalAlign::Middle}));
+}
+
+/// A band's name in the medium panel, where the legend band goes by its title.
+std::string rankDisplayName(const proto::LeaderboardRankTO& rank, int month)
+{
+    return ranks().isLegendRank(rank.honourNeeded, month) ? Localization::getText("legendRank") : rank.rankName;
+}
+
+} // namespace
+
+void fillRewardRow(LayoutGroup& row, const std::vector<proto::LeaderboardRewardTO>& rewards)
+{
+    row.removeChildren(true);
+    for (const auto& reward : rewards)
+        row.addChild(make<LeaderBoardPopUpRewardContainer>(reward, 0.35, true))->setScale(0.6);
+}
+
+// The screen.
+
+LeaderBoardInfoScreen::LeaderBoardInfoScreen() : SpriteBase(true, NaN, NaN) {}
+
+int LeaderBoardInfoScreen::honourOf(const LeaderBoardPeriodData& period)
+{
+    return period.playerHonourPoints() == -1 ? 0 : period.playerHonourPoints();
+}
+
+int LeaderBoardInfoScreen::currentMonth()
+{
+    const auto day = std::chrono::floor<std::chrono::days>(GameClock::instance().serverDate());
+    return static_cast<int>(static_cast<unsigned>(std::chrono::year_month_day(day).month()));
+}
+
+void LeaderBoardInfoScreen::onInitialize()
+{
+    setLayout(AnchorLayout{});
+    const auto& assets = LobbyAssets::manager();
+    const auto topBg = addChild(assets.getScale9Image("boxOutline", 10, 10, 28, 28));
+    setLayoutData(*topBg, AnchorLayoutData{.top = 0, .right = 0, .left = 0});
+    topBg->setHeight(PANEL_TOP - 10);
+
+    _rankBanner = addChild(assets.getImage("rank40-50"));
+    _rankBanner->setName("rankBanner");
+    setLayoutData(*_rankBanner, AnchorLayoutData{.top = 10, .right = 24});
+    const auto caption = addText(*this, 18, 0xF0D78E);
+    caption->setText(Localization::getText("leaderBoardYourRank"));
+    setLayoutData(*caption, AnchorLayoutData{.top = 12, .left = 25});
+    _rankLabel = addChild(make<Label>());
+    _rankLabel->setName("rankLabel");
+    setLayoutData(*_rankLabel, AnchorLayoutData{.top = 36, .left = 25});
+    _playerNameLabel = addText(*this, 26);
+    _playerNameLabel->setName("playerNameLabel");
+    _honourImage = addChild(assets.getImage("honourPoints"));
+    _playerHonourLabel = addChild(make<Label>(TextRenderUtils::createRenderer(FontHelper::ROBOTO_BOLD_DESC(), 24)));
+    _playerHonourLabel->setName("playerHonourLabel");
+
+    _detailsContainer = addChild(make<LayoutGroup>(AnchorLayout{}));
+    _detailsContainer->setName("detailsContainer");
+    setLayoutData(*_detailsContainer, AnchorLayoutData{.top = PANEL_TOP, .right = 0, .bottom = 0, .left = 0});
+}
+
+void LeaderBoardInfoScreen::setData(const LeaderBoardPeriodData& period)
+{
+    const int honour = honourOf(period);
+    const int month = currentMonth();
+    const bool isLegend = ranks().isLegendRank(honour, month);
+    const proto::LeaderboardRankTO& reached = ranks().getRankForHonour(honour, month);
+
+    _playerNameLabel->setText(signedInProfile().name());
+    _playerHonourLabel->setText(std::to_string(honour));
+    const double indent = isLegend ? 25 : 150;
+    _rankLabel->setTextRendererFactory(
+        TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), isLegend ? 55 : 75));
+    _rankLabel->setText(
+        isLegend ? StringUtils::format(Localization::getText("leaderBoardRankLegend"), period.playerPosition())
+                 : reached.rankName);
+    setLayoutData(*_playerNameLabel, AnchorLayoutData{.top = 44, .left = indent + (isLegend ? 200 : 0)});
+    setLayoutData(*_honourImage, AnchorLayoutData{.top = 84, .left = indent + (isLegend ? 200 : 0)});
+    setLayoutData(*_playerHonourLabel, AnchorLayoutData{.top = 90, .left = indent + (isLegend ? 250 : 50)});
+
+    _detailsContainer->removeChildren(true);
+    std::shared_ptr<SpriteBase> panel;
+    if (reached.rewards.empty()) {
+        auto low = make<LeaderBoardInfoLowRank>();
+        low->setData(period);
+        panel = low;
+    } else if (isLegend) {
+        auto legend = make<LeaderBoardInfoLegendRank>();
+        legend->setData(period);
+        panel = legend;
+    } else {
+        auto medium = make<LeaderBoardInfoMedRank>();
+        medium->setData(period);
+        panel = medium;
+    }
+    setLayoutData(*_detailsContainer->addChild(panel), fillParent());
+    _rankBanner->setTexture(LobbyAssets::manager().getTexture(ranks().getRankIconForHonour(honour, month)));
+}
+
+// The low panel.
+
+LeaderBoardInfoLowRank::LeaderBoardInfoLowRank() : SpriteBase(true, NaN, NaN) {}
+
+void LeaderBoardInfoLowRank::onInitialize()
+{
+    setLayout(AnchorLayout{});
+    _nextRankLabel = addText(*this, 22);
+    _nextRankLabel->setName("nextRankLabel");
+    _nextRankLabel->setWidth(270);
+    setLayoutData(*_nextRankLabel, AnchorLayoutData{.top = 6, .left = 20});
+    _honourPoints = addChild(make<HonourPoints>());
+    setLayoutData(*_honourPoints, AnchorLayoutData{.top = 72, .left = 20});
+    const auto keepFighting = addText(*this, 20, 0xF0D78E);
+    keepFighting->setText(Localization::getText("leaderBoardKeepFighting"));
+    setLayoutData(*keepFighting, AnchorLayoutData{.top = 120, .left = 20});
+    const auto firstDivider = addChild(LobbyAssets::manager().getImage("vertical-divider"));
+    setLayoutData(*firstDivider, AnchorLayoutData{.top = 0, .bottom = 0, .left = 300});
+    _nextRewardsLabel = addText(*this, 22);
+    _nextRewardsLabel->setName("nextRewardsLabel");
+    setLayoutData(*_nextRewardsLabel, AnchorLayoutData{.top = 6, .right = 10, .left = 320});
+    _rewardHolder = addRewardRow(*this);
+    _rewardHolder->setName("rewardHolder");
+    setLayoutData(*_rewardHolder, AnchorLayoutData{.top = 40, .left = 310});
+}
+
+void LeaderBoardInfoLowRank::setData(const LeaderBoardPeriodData& period)
+{
+    validate();
+    const int honour = LeaderBoardInfoScreen::honourOf(period);
+    const int month = LeaderBoardInfoScreen::currentMonth();
+    if (const auto* next = ranks().getNextRank(honour, month)) {
+        _nextRankLabel->setText(StringUtils::format(Localization::getText("leaderBoardHonourNeeded"), next->rankName));
+        _honourPoints->setHonourPoints(next->honourNeeded - honour);
+    }
+    const proto::LeaderboardRankTO& better = ranks().getNextRankWithBiggerRewards(honour, month);
+    _nextRewardsLabel->setText(
+        StringUtils::format(Localization::getText("leaderBoardReachRankToGet"), better.rankName));
+    fillRewardRow(*_rewardHolder, better.rewards);
+}
+
+// The medium panel.
+
+LeaderBoardInfoMedRank::LeaderBoardInfoMedRank() : SpriteBase(true, NaN, NaN) {}
+
+void LeaderBoardInfoMedRank::onInitialize()
+{
+    setLayout(AnchorLayout{});
+    const auto currentRewards = addText(*this, 22, 0xF0D78E);
+    currentRewards->setText(Localization::getText("leaderBoardCurrentRewards"));
+    setLayoutData(*currentRewards, AnchorLayoutData{.top = 6, .left = 20});
+    _currRewardHolder = addRewardRow(*this);
+    _currRewardHolder->setName("currRewardHolder");
+    setLayoutData(*_currRewardHolder, AnchorLayoutData{.top = 40, .left = 10});
+    const auto firstDivider = addChild(LobbyAssets::manager().getImage("vertical-divider"));
+    setLayoutData(*firstDivider, AnchorLayoutData{.top = 0, .bottom = 0, .left = 250});
+    _nextRankLabel = addText(*this, 20);
+    _nextRankLabel->setName("nextRankLabel");
+    setLayoutData(*_nextRankLabel, AnchorLayoutData{.top = 6, .right = 10, .left = 265});
+    _honourPoints = addChild(make<HonourPoints>());
+    setLayoutData(*_honourPoints, AnchorLayoutData{.top = 36, .left = 265});
+    const auto secondDivider = addChild(LobbyAssets::manager().getImage("horizontal-divider"));
+    setLayoutData(*secondDivider, AnchorLayoutData{.top = 80, .left = 265});
+    _nextRewardsLabel = addText(*this, 20);
+    _nextRewardsLabel->setName("nextRewardsLabel");
+    setLayoutData(*_nextRewardsLabel, AnchorLayoutData{.top = 96, .right = 10, .left = 265});
+    _nextRewardHolder = addRewardRow(*this);
+    _nextRewardHolder->setName("nextRewardHolder");
+    setLayoutData(*_nextRewardHolder, AnchorLayoutData{.top = 126, .left = 255});
+}
+
+void LeaderBoardInfoMedRank::setData(const LeaderBoardPeriodData& period)
+{
+    validate();
+    const int honour = LeaderBoardInfoScreen::honourOf(period);
+    const int month = LeaderBoardInfoScreen::currentMonth();
+    if (const auto* next = ranks().getNextRank(honour, month)) {
+        _nextRankLabel->setText(
+            StringUtils::format(Localization::getText("leaderBoardHonourNeeded"), rankDisplayName(*next, month)));
+        _honourPoints->setHonourPoints(next->honourNeeded - honour);
+    }
+    fillRewardRow(*_currRewardHolder, ranks().getRankForHonour(honour, month).rewards);
+    const proto::LeaderboardRankTO& better = ranks().getNextRankWithBiggerRewards(honour, month);
+    _nextRewardsLabel->setText(
+        StringUtils::format(Localization::getText("leaderBoardReachRankToGet"), rankDisplayName(better, month)));
+    fillRewardRow(*_nextRewardHolder, better.rewards);
+}
+
+// The legend panel.
+
+LeaderBoardInfoLegendRank::LeaderBoardInfoLegendRank() : SpriteBase(true, NaN, NaN) {}
+
+void LeaderBoardInfoLegendRank::onInitialize()
+{
+    setLayout(AnchorLayout{});
+    const auto banner = addChild(LobbyAssets::manager().getScale9Image("boxOutline", 10, 10, 28, 28));
+    banner->setName("victoryBanner");
+    banner->setHeight(56);
+    setLayoutData(*banner, AnchorLayoutData{.top = 4, .right = 20, .left = 20});
+    _victoryLabel =
+        addChild(make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 24, 0xF0D78E)));
+    _victoryLabel->setName("victoryLabel");
+    setLayoutData(*_victoryLabel, AnchorLayoutData{.top = 18, .horizontalCenter = 0});
+    const auto currentRewards = addText(*this, 20);
+    currentRewards->setText(Localization::getText("leaderBoardCurrentRewards"));
+    setLayoutData(*currentRewards, AnchorLayoutData{.top = 70, .horizontalCenter = 0});
+    const auto firstDivider = addChild(LobbyAssets::manager().getImage("horizontal-divider"));
+    setLayoutData(*firstDivider, AnchorLayoutData{.top = 98, .horizontalCenter = 0});
+    _currRewardHolder = addRewardRow(*this);
+    _currRewardHolder->setName("currRewardHolder");
+    setLayoutData(*_currRewardHolder, AnchorLayoutData{.top = 110, .horizontalCenter = 0});
+}
+
+void LeaderBoardInfoLegendRank::setData(const LeaderBoardPeriodData& period)
+{
+    validate();
+    const int honour = LeaderBoardInfoScreen::honourOf(period);
+    _victoryLabel->setText(
+        Localization::getText(period.playerPosition() > 100 ? "legendRankNotInTop100" : "legendRankTop100"));
+    fillRewardRow(*_currRewardHolder, ranks().getRankForHonour(honour, LeaderBoardInfoScreen::currentMonth()).rewards);
+}
+
+} // namespace tarrowind

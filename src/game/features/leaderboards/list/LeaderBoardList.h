@@ -1,0 +1,157 @@
+#pragma once
+
+#include "engine/ui/scrolling/GroupedList.h"
+#include "game/features/leaderboards/LeaderBoardData.h"
+#include "game/ui/SpriteBase.h"
+
+namespace tarrowind {
+
+class HonourPoints;
+class Image;
+class Label;
+class Scale3Image;
+
+/// A board as one group a band: the band's rows between an empty header and footer. The first four bands are
+/// tinted; the header of the band at the top sticks while its rows scroll by.
+class LeaderBoardList : public GroupedList<LeaderBoardPlayer, proto::LeaderboardSlotsTO> {
+public:
+    /// The board's rows have their renderers, a moment after new data: the prize column lays itself out then.
+    Signal<> reset;
+
+    LeaderBoardList();
+
+    int period() const { return _period; }
+    void setData(const std::vector<LeaderBoardSlotData>& slots, int period);
+
+    /// The colour of a band's pieces; black beyond the bands that have them.
+    static std::uint32_t bandColour(int groupIndex);
+    static constexpr int TINTED_BANDS = 4;
+
+private:
+    static constexpr double RESET_DELAY = 100;
+
+    int _period = 0;
+};
+
+/// Marks where a band begins, for the prize column.
+class LeaderBoardListHeaderRenderer : public GroupedItemRenderer<proto::LeaderboardSlotsTO> {
+public:
+    LeaderBoardListHeaderRenderer();
+
+    int groupChildrenAmount() const { return groupItemCount(); }
+    /// Its list's, or -1 outside one.
+    int getPeriod() const;
+};
+
+class LeaderBoardListFooterRenderer : public GroupedItemRenderer<proto::LeaderboardSlotsTO> {
+public:
+    LeaderBoardListFooterRenderer();
+};
+
+/// A place on a board: the place itself, 36 square.
+class LeaderBoardPositionNumberContainer : public SpriteBase {
+public:
+    LeaderBoardPositionNumberContainer();
+
+    int position() const { return _position; }
+    void setPosition(int position);
+
+protected:
+    void onInitialize() override;
+
+private:
+    std::shared_ptr<Label> _number;
+    int _position = 0;
+};
+
+/// A player's level between two dividers in the band's colour.
+class LeaderBoardPlayerLevel : public SpriteBase {
+public:
+    LeaderBoardPlayerLevel();
+
+    unsigned level() const { return _level; }
+    void setLevel(unsigned level);
+    std::uint32_t colour() const { return _colour; }
+    void setColour(std::uint32_t colour);
+
+protected:
+    void onInitialize() override;
+
+private:
+    static std::string styleSheet();
+
+    std::shared_ptr<Label> _label;
+    std::shared_ptr<Image> _leftDivider;
+    std::shared_ptr<Image> _rightDivider;
+    unsigned _level = 0;
+    std::uint32_t _colour = 0xFFFFFF;
+};
+
+/// Bubbles nowhere: a row tells its mediator that it was tapped.
+struct LeaderBoardRowEvent : Event {
+    static constexpr EventType<LeaderBoardRowEvent> SELECTED{"LeaderBoardBaseItemRenderer.SELECTED"};
+
+    LeaderBoardRowEvent(EventType<LeaderBoardRowEvent> type, LeaderBoardPlayer player)
+        : Event(type), player(std::move(player))
+    {
+    }
+
+    LeaderBoardPlayer player;
+};
+
+/// One player of a board, drawn in the colours of the band: caps where a band begins and ends, a divider between
+/// rows. A tap asks for the player's details.
+class LeaderBoardBaseItemRenderer : public GroupedItemRenderer<LeaderBoardPlayer> {
+public:
+    static constexpr double ROW_HEIGHT = 68;
+    static constexpr double CAP_HEIGHT = 29;
+    static constexpr EventType<LeaderBoardRowEvent> SELECTED = LeaderBoardRowEvent::SELECTED;
+
+    LeaderBoardBaseItemRenderer();
+
+protected:
+    /// Whether this kind of row shows its band's caps and the first place.
+    virtual bool showsTopCap() const = 0;
+    virtual bool showsBottomCap() const = 0;
+    virtual bool mayShowFirstPlace() const { return true; }
+
+    bool isInBand() const { return groupIndex() < LeaderBoardList::TINTED_BANDS; }
+
+    void initialize() override;
+    void commitData() override;
+    void onTap() override;
+
+private:
+    std::shared_ptr<Image> _centre;
+    std::shared_ptr<Scale3Image> _topCap;
+    std::shared_ptr<Scale3Image> _bottomCap;
+    std::shared_ptr<Image> _divider;
+    std::shared_ptr<LayoutGroup> _playerContainer;
+    std::shared_ptr<Image> _plainBackground;
+    std::shared_ptr<LeaderBoardPositionNumberContainer> _badge;
+    std::shared_ptr<Image> _firstPlace;
+    std::shared_ptr<Label> _name;
+    std::shared_ptr<LeaderBoardPlayerLevel> _level;
+    std::shared_ptr<HonourPoints> _honour;
+};
+
+/// The first row of a band of two or more.
+class LeaderBoardListFirstItemRenderer : public LeaderBoardBaseItemRenderer {
+    bool showsTopCap() const override { return isInBand(); }
+    bool showsBottomCap() const override { return false; }
+};
+
+/// The middle rows, and the only row of a band of one.
+class LeaderBoardListRankItemRenderer : public LeaderBoardBaseItemRenderer {
+    bool showsTopCap() const override { return isInBand() && itemIndex() == 0 && groupItemCount() == 1; }
+    bool showsBottomCap() const override { return showsTopCap(); }
+};
+
+/// The last row of a band of two or more.
+class LeaderBoardListLastItemRenderer : public LeaderBoardBaseItemRenderer {
+    bool showsTopCap() const override { return false; }
+    bool showsBottomCap() const override { return isInBand(); }
+    bool mayShowFirstPlace() const override { return false; }
+};
+
+} // namespace tarrowind

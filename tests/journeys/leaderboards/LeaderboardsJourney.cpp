@@ -1,10 +1,24 @@
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Label.h"
+#include "game/clocks/GameClock.h"
 #include "game/features/leaderboards/LeaderBoardMenu.h"
 #include "game/features/leaderboards/list/LeaderBoardList.h"
+#include "game/features/leaderboards/popups/LeaderBoardPlayerDetailsPopUp.h"
+#include "game/features/leaderboards/popups/LeaderBoardRewardPopUp.h"
+#include "game/features/leaderboards/popups/LeaderBoardWinResultPopup.h"
+#include "game/features/leaderboards/prizes/LeaderBoardPrizeContainer.h"
+#include "game/model/player/GamePlayer.h"
+#include "proto/Operations.h"
+#include "support/driver/BattleSteps.h"
 #include "support/driver/Journey.h"
+#include "support/driver/SessionSteps.h"
 
 namespace tarrowind {
 
 namespace {
+
+constexpr double HOUR = 3'600'000;
+constexpr double DAY = 24 * HOUR;
 
 struct Leaderboards : Journey {
     void open()
@@ -14,13 +28,180 @@ struct Leaderboards : Journey {
         game.waitFor("leaderBoardTabs");
         game.runFor(1000);
     }
+
+    std::size_t fetches() { return requestsOf(game, proto::ReqRepType::LeaderboardList).size(); }
+
+    /// The prize tiles in view, and where the tops of their bands are.
+    std::vector<std::pair<double, double>> tilesAndBands()
+    {
+        const auto list = game.find<LeaderBoardList>();
+        std::vector<std::pair<double, double>> found;
+        for (const auto& tile : game.find<LeaderBoardPrizeContainer>()->tiles()) {
+            if (!tile->isShown())
+                continue;
+            const auto header = list->rendererAt<LeaderBoardListHeaderRenderer>({tile->leaderBoardIndex(), -1});
+            if (header)
+                found.emplace_back(tile->boundsIn(nullptr).y, header->boundsIn(nullptr).y);
+        }
+        return found;
+    }
+
+    /// Level with the band's first row, but within the list.
+    void expectTilesLevelWithTheirBands()
+    {
+        const auto pairs = tilesAndBands();
+        ASSERT_FALSE(pairs.empty());
+        const Rect list = game.find<LeaderBoardList>()->boundsIn(nullptr);
+        const double lowest = list.height - game.find<LeaderBoardPrizeContainer>()->tiles()[0]->height();
+        for (const auto& [tile, band] : pairs)
+            EXPECT_NEAR(tile, list.y + std::clamp(band - list.y + 6, 0.0, lowest), 1);
+    }
+
+    /// Waits for the chest to open, then claims.
+    void claim()
+    {
+        const auto popup = game.waitFor<LeaderBoardWinResultPopup>();
+        game.waitUntil("the claim button", [&] { return popup->getChildByName("claimButton")->touchable(); });
+        game.tap(*popup->getChildByName("claimButton"));
+        game.waitUntil("the result to close", [&] { return popup->isDisposed(); });
+    }
 };
+
+TEST_F(Leaderboards, TheScreenFetchesOnceAndShowsItsTabsWithCountdowns)
+{
+    game.start("mid");
+    open();
+    EXPECT_EQ(fetches(), 1u);
+    EXPECT_EQ(requestsOf(game, proto::ReqRepType::LeaderboardListMonth).size(), 1u);
+    EXPECT_EQ(requestsOf(game, proto::ReqRepType::LeaderboardListWeek).size(), 1u);
+    EXPECT_TRUE(game.shows("MARCH ends in"));
+
+    game.tap("This week");
+    game.runFor(500);
+    EXPECT_TRUE(game.shows("This week ends in"));
+    expectTilesLevelWithTheirBands();
+    game.tap("Last week");
+    game.runFor(500);
+    EXPECT_TRUE(game.shows("This contest is over"));
+
+    game.tap("close");
+    game.waitUntilGone<LeaderBoardMenu>();
+    open();
+    EXPECT_EQ(fetches(), 2u);
+}
+
+TEST_F(Leaderboards, PrizeTilesFollowTheirBandsBothWaysAndOpenTheirPrize)
+{
+    game.start("mid");
+    open();
+    game.tap("This month");
+    game.runFor(500);
+    expectTilesLevelWithTheirBands();
+
+    const auto list = game.find<LeaderBoardList>();
+    const Rect bounds = list->boundsIn(nullptr);
+    const Point middle = bounds.center();
+    for (const double by : {-900.0, -900.0, 600.0}) {
+        game.drag(middle, middle + Point{0, by / 3});
+        game.drag(middle, middle + Point{0, by / 3});
+        game.drag(middle, middle + Point{0, by / 3});
+        game.runFor(2000);
+        expectTilesLevelWithTheirBands();
+    }
+    EXPECT_GT(list->verticalScrollPosition(), 500);
+
+    list->setVerticalScrollPosition(0);
+    game.runFor(500);
+    const auto& tiles = game.find<LeaderBoardPrizeContainer>()->tiles();
+    const auto third = std::ranges::find(tiles, 2, &LeaderBoardPrize::leaderBoardIndex);
+    ASSERT_NE(third, tiles.end());
+    game.tap(*(*third)->getChildByName("prizeTile"));
+    game.waitFor<LeaderBoardRewardPopUp>();
+    EXPECT_TRUE(game.shows("Prize of band 3"));
+    EXPECT_TRUE(game.shows("Ends in"));
+    game.tap("closeButton");
+    game.waitUntilGone<LeaderBoardRewardPopUp>();
+}
+
+TEST_F(Leaderboards, ARowShowsThatPlayersTeamsWhichSwitchWithoutBeingSaved)
+{
+    game.start("mid");
+    open();
+    game.tap("This month");
+    game.runFor(500);
+    const int ownTeam = game.profile().activeTeamIndex();
+    const auto auditsBefore = audits(game).size();
+
+    const auto rows = game.find<LeaderBoardList>()->renderers<LeaderBoardBaseItemRenderer>();
+    ASSERT_GE(rows.size(), 2u);
+    game.tap(*rows[1]);
+    const auto popup = game.waitFor<LeaderBoardPlayerDetailsPopUp>();
+    game.waitUntil("the player's teams", [&] { return popup->player() != nullptr; });
+    game.runFor(500);
+    const auto looked = popup->player();
+    for (const std::string team : {"team2", "team3", "team1"}) {
+        game.tap(team);
+        game.runFor(300);
+    }
+    EXPECT_EQ(looked->profile().activeTeamIndex(), 0);
+    EXPECT_EQ(game.profile().activeTeamIndex(), ownTeam);
+    EXPECT_EQ(audits(game).size(), auditsBefore);
+    EXPECT_EQ(requestsOf(game, proto::ReqRepType::GetPlayerByAccountId).size(), 1u);
+    game.tap("closeButton");
+    game.waitUntilGone<LeaderBoardPlayerDetailsPopUp>();
+}
+
+TEST_F(Leaderboards, WinsShowOneAtATimeAndCreditWhatTheServerCredited)
+{
+    game.start("mid");
+    game.server().addHonour(100'000);
+    // Past the end of March, and of the week with it.
+    game.skipTime(19 * DAY);
+    open();
+
+    claim();
+    claim();
+    game.runFor(1000);
+    EXPECT_FALSE(game.find<LeaderBoardWinResultPopup>());
+    game.expectInSyncWithServer();
+}
+
+TEST_F(Leaderboards, WinsThatCameWithASyncShowUnclaimedAtTheNextMenuEntry)
+{
+    game.start("mid");
+    game.server().addHonour(100'000);
+    game.skipTime(8 * DAY);
+    game.restart();
+
+    const int coins = game.profile().coins();
+    claim();
+    EXPECT_TRUE(game.player().leaderBoardWins().empty());
+    EXPECT_EQ(game.profile().coins(), coins);
+    game.runFor(1000);
+    EXPECT_FALSE(game.find<LeaderBoardWinResultPopup>());
+}
+
+TEST_F(Leaderboards, TheScreenFetchesAgainWhenTheWeekEnds)
+{
+    game.start("mid");
+    open();
+    game.tap("This week");
+    const double untilMonday = game.find<LeaderBoardMenu>()->endOfWeek() - GameClock::instance().serverTime();
+    game.skipTime(untilMonday - 3000);
+    game.runFor(1000);
+    EXPECT_EQ(fetches(), 1u);
+    game.runFor(4000);
+    EXPECT_EQ(fetches(), 2u);
+    game.runFor(1500);
+    EXPECT_TRUE(game.shows("This week ends in 6 days"));
+}
 
 using LeaderboardScreens = JourneyOnEachScreen;
 
 TEST_P(LeaderboardScreens, AreComplete)
 {
     game.start("mid");
+    game.server().addHonour(300);
     game.tap("button_leaderboard");
     game.waitFor<LeaderBoardMenu>();
     game.waitFor("leaderBoardTabs");
@@ -31,6 +212,40 @@ TEST_P(LeaderboardScreens, AreComplete)
         game.runFor(1000);
         screenshot("leaderboards-" + tab);
     }
+
+    game.tap("This month");
+    game.runFor(1000);
+    const auto list = game.find<LeaderBoardList>();
+    list->setVerticalScrollPosition(1800);
+    game.runFor(1000);
+    screenshot("leaderboards-scrolled");
+    game.tap(*list->renderers<LeaderBoardBaseItemRenderer>().at(1));
+    const auto details = game.waitFor<LeaderBoardPlayerDetailsPopUp>();
+    game.waitUntil("the player's teams", [&] { return details->player() != nullptr; });
+    game.runFor(1500);
+    screenshot("leaderboards-details");
+    game.tap("closeButton");
+    game.waitUntilGone<LeaderBoardPlayerDetailsPopUp>();
+
+    list->setVerticalScrollPosition(0);
+    game.runFor(1000);
+    game.tap(*game.find<LeaderBoardPrizeContainer>()->tiles()[0]->getChildByName("prizeTile"));
+    game.waitFor<LeaderBoardRewardPopUp>();
+    game.runFor(1500);
+    screenshot("leaderboards-prize");
+    game.tap("closeButton");
+    game.waitUntilGone<LeaderBoardRewardPopUp>();
+    game.tap("close");
+    game.waitUntilGone<LeaderBoardMenu>();
+
+    game.server().addHonour(100'000);
+    game.skipTime(19 * DAY);
+    game.tap("button_leaderboard");
+    const auto win = game.waitFor<LeaderBoardWinResultPopup>();
+    game.runFor(700);
+    screenshot("leaderboards-chest");
+    game.waitUntil("the claim button", [&] { return win->getChildByName("claimButton")->touchable(); });
+    screenshot("leaderboards-win");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LeaderboardScreens, EACH_SCREEN);

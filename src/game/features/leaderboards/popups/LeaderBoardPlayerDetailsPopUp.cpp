@@ -107,7 +107,7 @@ void LeaderBoardPlayerDetailsPopUp::onInitialize()
 
     const auto plate = _detailsArea->addChild(make<LayoutGroup>(AnchorLayout{}));
     plate->setHeight(60);
-    setLayoutData(*plate, AnchorLayoutData{.right = 20, .bottom = 18, .left = 20});
+    setLayoutData(*plate, AnchorLayoutData{.right = 20, .bottom = 30, .left = 20});
     const auto plateBackground = plate->addChild(LobbyAssets::manager().getScale9Image("boxOutline", 10, 10, 28, 28));
     setLayoutData(*plateBackground, fillParent());
     _totals = plate->addChild(make<LayoutGroup>(HorizontalLayout{
@@ -119,7 +119,7 @@ void LeaderBoardPlayerDetailsPopUp::onInitialize()
     setLayoutData(*leftEnd, AnchorLayoutData{.left = 8, .verticalCenter = 0});
     const auto rightEnd = plate->addChild(LobbyAssets::manager().getImage("side-divider"));
     rightEnd->setScaleX(-1);
-    setLayoutData(*rightEnd, AnchorLayoutData{.right = 8 - rightEnd->width(), .verticalCenter = 0});
+    setLayoutData(*rightEnd, AnchorLayoutData{.right = 8, .verticalCenter = 0});
 
     _parts = {_titleArea, divider, _detailsArea};
 }

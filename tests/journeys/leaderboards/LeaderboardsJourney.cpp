@@ -1,6 +1,10 @@
+#include "engine/context/EventBus.h"
+#include "engine/display/Stage.h"
+#include "engine/ui/PopUpManager.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Label.h"
 #include "game/clocks/GameClock.h"
+#include "game/events/MenuEvents.h"
 #include "game/features/leaderboards/LeaderBoardMenu.h"
 #include "game/features/leaderboards/list/LeaderBoardList.h"
 #include "game/features/leaderboards/popups/LeaderBoardPlayerDetailsPopUp.h"
@@ -8,6 +12,7 @@
 #include "game/features/leaderboards/popups/LeaderBoardWinResultPopup.h"
 #include "game/features/leaderboards/prizes/LeaderBoardPrizeContainer.h"
 #include "game/model/player/GamePlayer.h"
+#include "platform/Loop.h"
 #include "proto/Operations.h"
 #include "support/driver/BattleSteps.h"
 #include "support/driver/Journey.h"
@@ -40,10 +45,23 @@ struct Leaderboards : Journey {
             if (!tile->isShown())
                 continue;
             const auto header = list->rendererAt<LeaderBoardListHeaderRenderer>({tile->leaderBoardIndex(), -1});
-            if (header)
+            if (!header)
+                ADD_FAILURE() << "a tile shows band " << tile->leaderBoardIndex() << ", which has left the view";
+            else
                 found.emplace_back(tile->boundsIn(nullptr).y, header->boundsIn(nullptr).y);
         }
         return found;
+    }
+
+    std::vector<int> bandsWithTiles()
+    {
+        std::vector<int> bands;
+        for (const auto& tile : game.find<LeaderBoardPrizeContainer>()->tiles()) {
+            if (tile->isShown())
+                bands.push_back(tile->leaderBoardIndex());
+        }
+        std::ranges::sort(bands);
+        return bands;
     }
 
     /// Level with the band's first row, but within the list.
@@ -109,6 +127,14 @@ TEST_F(Leaderboards, PrizeTilesFollowTheirBandsBothWaysAndOpenTheirPrize)
         expectTilesLevelWithTheirBands();
     }
     EXPECT_GT(list->verticalScrollPosition(), 500);
+
+    // Far on at once: as many bands in view as before, but others.
+    const auto before = bandsWithTiles();
+    list->setVerticalScrollPosition(list->verticalScrollPosition() + 2500);
+    game.runFor(500);
+    EXPECT_EQ(bandsWithTiles().size(), before.size());
+    EXPECT_NE(bandsWithTiles(), before);
+    expectTilesLevelWithTheirBands();
 
     list->setVerticalScrollPosition(0);
     game.runFor(500);
@@ -194,6 +220,52 @@ TEST_F(Leaderboards, TheScreenFetchesAgainWhenTheWeekEnds)
     EXPECT_EQ(fetches(), 2u);
     game.runFor(1500);
     EXPECT_TRUE(game.shows("This week ends in 6 days"));
+}
+
+TEST_F(Leaderboards, AClaimThatCannotBeCreditedWholeStillClosesAndRefreshes)
+{
+    using enum proto::LeaderboardRewardsType;
+    game.start("mid");
+    game.errors.expect("a card prize without its id");
+    game.errors.expect("negative amount");
+    const int coins = game.profile().coins();
+    const int gems = game.profile().gems();
+    const auto cards = game.profile().getCharacters().size();
+    int refreshes = 0;
+    Scope scope;
+    game.get<EventBus>().addEventListener(GameMenuEvent::REFRESH, scope, [&] { ++refreshes; });
+
+    const auto popup = make<LeaderBoardWinResultPopup>();
+    popup->setData({.playerPosition = 2,
+                    .playerHonourPoints = 40,
+                    .leaderboardReward = {{.rewardType = LeaderboardReward_Coins, .amount = 100},
+                                          {.rewardType = LeaderboardReward_Card, .rewardId = "bellBreaker"},
+                                          {.rewardType = LeaderboardReward_Gems, .amount = -5},
+                                          {.rewardType = LeaderboardReward_Coins, .amount = 50}},
+                    .week = 3},
+                   true);
+    game.loop().turn([&] { PopUpManager::instance().addPopUp(popup); });
+    claim();
+
+    EXPECT_EQ(game.profile().coins(), coins + 100);
+    EXPECT_EQ(game.profile().gems(), gems);
+    EXPECT_EQ(game.profile().getCharacters().size(), cards);
+    EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(Leaderboards, OnlyTheFirstPlaceWearsTheCrownInAPlayersTitle)
+{
+    game.start("mid");
+    for (const int position : {1, 2, 3}) {
+        const auto title = make<LeaderBoardDetailsPopUpTitle>();
+        title->setData(LeaderBoardPlayer({"Ada of Reedhaven", 10, 3, "a"}, position, 0));
+        game.loop().turn([&] { game.stage().addChild(title); });
+        game.runFor(100);
+        EXPECT_EQ(title->getChildByName("firstPlace")->visible(), position == 1) << position;
+        EXPECT_EQ(title->getChildByName("positionBadge")->visible(), position != 1) << position;
+        EXPECT_THAT(game.texts(title.get()), testing::Contains("Ada\nof\nReedhaven")) << position;
+        game.loop().turn([&] { title->removeFromParent(true); });
+    }
 }
 
 using LeaderboardScreens = JourneyOnEachScreen;

@@ -40,8 +40,10 @@ void LeaderBoardDetailsPopUpTitle::onInitialize()
     _backgroundHolder = addChild(make<LayoutGroup>(AnchorLayout{}));
     setLayoutData(*_backgroundHolder, fillParent());
     _badge = addChild(make<LeaderBoardPositionNumberContainer>());
+    _badge->setName("positionBadge");
     setLayoutData(*_badge, AnchorLayoutData{.left = 23, .verticalCenter = 0});
     _firstPlace = addChild(LobbyAssets::manager().getImage("firstPlace"));
+    _firstPlace->setName("firstPlace");
     setLayoutData(*_firstPlace, AnchorLayoutData{.left = 27, .verticalCenter = 0});
     _nameLabel = addChild(make<Label>(TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 24)));
     _nameLabel->setName("playerName");

@@ -318,6 +318,11 @@ TEST_P(LeaderboardScreens, AreComplete)
     screenshot("leaderboards-chest");
     game.waitUntil("the claim button", [&] { return win->getChildByName("claimButton")->touchable(); });
     screenshot("leaderboards-win");
+    game.tap(*win->getChildByName("claimButton"));
+    game.waitUntil("the next win", [&] { return game.find<LeaderBoardWinResultPopup>() != win; });
+    const auto month = game.waitFor<LeaderBoardWinResultPopup>();
+    game.waitUntil("the claim button", [&] { return month->getChildByName("claimButton")->touchable(); });
+    screenshot("leaderboards-win-month");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LeaderboardScreens, EACH_SCREEN);

@@ -83,9 +83,10 @@ void LeaderBoardInfoScreen::onInitialize()
     _rankBanner = addChild(assets.getImage("rank40-50"));
     _rankBanner->setName("rankBanner");
     setLayoutData(*_rankBanner, AnchorLayoutData{.top = 10, .right = 24});
-    const auto caption = addText(*this, 18, 0xF0D78E);
-    caption->setText(Localization::getText("leaderBoardYourRank"));
-    setLayoutData(*caption, AnchorLayoutData{.top = 12, .left = 25});
+    const auto rankTextLabel = addText(*this, 18, 0xF0D78E);
+    rankTextLabel->setName("rankTextLabel");
+    rankTextLabel->setText(Localization::getText("leaderBoardYourRank"));
+    setLayoutData(*rankTextLabel, AnchorLayoutData{.top = 12, .left = 25});
     _rankLabel = addChild(make<Label>());
     _rankLabel->setName("rankLabel");
     setLayoutData(*_rankLabel, AnchorLayoutData{.top = 36, .left = 25});
@@ -151,9 +152,10 @@ void LeaderBoardInfoLowRank::onInitialize()
     setLayoutData(*_nextRankLabel, AnchorLayoutData{.top = 6, .left = 20});
     _honourPoints = addChild(make<HonourPoints>());
     setLayoutData(*_honourPoints, AnchorLayoutData{.top = 72, .left = 20});
-    const auto keepFighting = addText(*this, 20, 0xF0D78E);
-    keepFighting->setText(Localization::getText("leaderBoardKeepFighting"));
-    setLayoutData(*keepFighting, AnchorLayoutData{.top = 120, .left = 20});
+    const auto keepFightingLabel = addText(*this, 20, 0xF0D78E);
+    keepFightingLabel->setName("keepFightingLabel");
+    keepFightingLabel->setText(Localization::getText("leaderBoardKeepFighting"));
+    setLayoutData(*keepFightingLabel, AnchorLayoutData{.top = 120, .left = 20});
     const auto firstDivider = addChild(LobbyAssets::manager().getImage("vertical-divider"));
     setLayoutData(*firstDivider, AnchorLayoutData{.top = 0, .bottom = 0, .left = 300});
     _nextRewardsLabel = addText(*this, 22);
@@ -186,9 +188,10 @@ LeaderBoardInfoMedRank::LeaderBoardInfoMedRank() : SpriteBase(true, NaN, NaN) {}
 void LeaderBoardInfoMedRank::onInitialize()
 {
     setLayout(AnchorLayout{});
-    const auto currentRewards = addText(*this, 22, 0xF0D78E);
-    currentRewards->setText(Localization::getText("leaderBoardCurrentRewards"));
-    setLayoutData(*currentRewards, AnchorLayoutData{.top = 6, .left = 20});
+    const auto currentRewardsLabel = addText(*this, 22, 0xF0D78E);
+    currentRewardsLabel->setName("currentRewardsLabel");
+    currentRewardsLabel->setText(Localization::getText("leaderBoardCurrentRewards"));
+    setLayoutData(*currentRewardsLabel, AnchorLayoutData{.top = 6, .left = 20});
     _currRewardHolder = addRewardRow(*this);
     _currRewardHolder->setName("currRewardHolder");
     setLayoutData(*_currRewardHolder, AnchorLayoutData{.top = 40, .left = 10});
@@ -241,9 +244,10 @@ void LeaderBoardInfoLegendRank::onInitialize()
         addChild(make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 24, 0xF0D78E)));
     _victoryLabel->setName("victoryLabel");
     setLayoutData(*_victoryLabel, AnchorLayoutData{.top = 18, .horizontalCenter = 0});
-    const auto currentRewards = addText(*this, 20);
-    currentRewards->setText(Localization::getText("leaderBoardCurrentRewards"));
-    setLayoutData(*currentRewards, AnchorLayoutData{.top = 70, .horizontalCenter = 0});
+    const auto currentRewardsLabel = addText(*this, 20);
+    currentRewardsLabel->setName("currentRewardsLabel");
+    currentRewardsLabel->setText(Localization::getText("leaderBoardCurrentRewards"));
+    setLayoutData(*currentRewardsLabel, AnchorLayoutData{.top = 70, .horizontalCenter = 0});
     const auto firstDivider = addChild(LobbyAssets::manager().getImage("horizontal-divider"));
     setLayoutData(*firstDivider, AnchorLayoutData{.top = 98, .horizontalCenter = 0});
     _currRewardHolder = addRewardRow(*this);

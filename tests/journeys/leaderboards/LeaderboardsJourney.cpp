@@ -3,6 +3,7 @@
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Label.h"
+#include "engine/ui/controls/TabBar.h"
 #include "game/clocks/GameClock.h"
 #include "game/events/MenuEvents.h"
 #include "game/features/leaderboards/LeaderBoardMenu.h"
@@ -268,6 +269,23 @@ TEST_F(Leaderboards, OnlyTheFirstPlaceWearsTheCrownInAPlayersTitle)
     }
 }
 
+TEST_F(Leaderboards, ReadInOtherScripts)
+{
+    for (const std::string language : {"ja", "th"}) {
+        game.settings.device.language = language;
+        startEdited(game, "mid", [&](proto::PlayerStateTO& state) { state.profile->lang = language; });
+        game.tap("button_leaderboard");
+        game.waitFor<LeaderBoardMenu>();
+        game.waitFor("leaderBoardTabs");
+        game.runFor(1000);
+        game.screenshot("leaderboards-info-" + language);
+        game.tap(*game.find<TabBar>()->getTabAt(1));
+        game.runFor(1000);
+        game.screenshot("leaderboards-month-" + language);
+        game.quit();
+    }
+}
+
 using LeaderboardScreens = JourneyOnEachScreen;
 
 TEST_P(LeaderboardScreens, AreComplete)
@@ -311,6 +329,14 @@ TEST_P(LeaderboardScreens, AreComplete)
     game.waitUntilGone<LeaderBoardMenu>();
 
     game.server().addHonour(100'000);
+    game.tap("button_leaderboard");
+    game.waitFor("leaderBoardTabs");
+    game.runFor(1000);
+    EXPECT_TRUE(game.shows("Legend #1"));
+    screenshot("leaderboards-legend");
+    game.tap("close");
+    game.waitUntilGone<LeaderBoardMenu>();
+
     game.skipTime(19 * DAY);
     game.tap("button_leaderboard");
     const auto win = game.waitFor<LeaderBoardWinResultPopup>();

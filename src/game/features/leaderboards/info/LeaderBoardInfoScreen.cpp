@@ -37,6 +37,14 @@ std::shared_ptr<Label> addText(LayoutGroup& parent, double size, std::uint32_t c
     return label;
 }
 
+constexpr double LEFT_COLUMN_WIDTH = 270;
+
+/// Texts and rows one under the other, each as tall as it needs.
+std::shared_ptr<LayoutGroup> addColumn(LayoutGroup& parent)
+{
+    return parent.addChild(make<LayoutGroup>(VerticalLayout{.gap = 10, .horizontalAlign = HorizontalAlign::Justify}));
+}
+
 std::shared_ptr<LayoutGroup> addRewardRow(LayoutGroup& parent)
 {
     return parent.addChild(make<LayoutGroup>(HorizontalLayout{.gap = -40, .verticalAlign = VerticalAlign::Middle}));
@@ -110,15 +118,19 @@ void LeaderBoardInfoScreen::setData(const LeaderBoardPeriodData& period)
 
     _playerNameLabel->setText(signedInProfile().name());
     _playerHonourLabel->setText(std::to_string(honour));
-    const double indent = isLegend ? 25 : 150;
     _rankLabel->setTextRendererFactory(
         TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), isLegend ? 55 : 75));
     _rankLabel->setText(
         isLegend ? StringUtils::format(Localization::getText("leaderBoardRankLegend"), period.playerPosition())
                  : reached.rankName);
-    setLayoutData(*_playerNameLabel, AnchorLayoutData{.top = 44, .left = indent + (isLegend ? 200 : 0)});
-    setLayoutData(*_honourImage, AnchorLayoutData{.top = 84, .left = indent + (isLegend ? 200 : 0)});
-    setLayoutData(*_playerHonourLabel, AnchorLayoutData{.top = 90, .left = indent + (isLegend ? 250 : 50)});
+    // A legend's title is long: the name and the honour go beneath it, from the left edge.
+    const double left = isLegend ? 25 : 150;
+    const double top = isLegend ? 100 : 44;
+    setLayoutData(*_playerNameLabel, AnchorLayoutData{.top = top, .left = left});
+    setLayoutData(*_honourImage,
+                  AnchorLayoutData{.top = top + (isLegend ? 0 : 40), .left = left + (isLegend ? 180 : 0)});
+    setLayoutData(*_playerHonourLabel,
+                  AnchorLayoutData{.top = top + (isLegend ? 4 : 46), .left = left + (isLegend ? 228 : 48)});
 
     _detailsContainer->removeChildren(true);
     std::shared_ptr<SpriteBase> panel;
@@ -146,24 +158,24 @@ LeaderBoardInfoLowRank::LeaderBoardInfoLowRank() : SpriteBase(true, NaN, NaN) {}
 void LeaderBoardInfoLowRank::onInitialize()
 {
     setLayout(AnchorLayout{});
-    _nextRankLabel = addText(*this, 22);
+    const auto left = addColumn(*this);
+    setLayoutData(*left, AnchorLayoutData{.top = 6, .left = 20});
+    _nextRankLabel = addText(*left, 22);
     _nextRankLabel->setName("nextRankLabel");
-    _nextRankLabel->setWidth(270);
-    setLayoutData(*_nextRankLabel, AnchorLayoutData{.top = 6, .left = 20});
-    _honourPoints = addChild(make<HonourPoints>());
-    setLayoutData(*_honourPoints, AnchorLayoutData{.top = 72, .left = 20});
-    const auto keepFightingLabel = addText(*this, 20, 0xF0D78E);
+    _nextRankLabel->setWidth(LEFT_COLUMN_WIDTH);
+    _honourPoints = left->addChild(make<HonourPoints>());
+    const auto keepFightingLabel = addText(*left, 20, 0xF0D78E);
     keepFightingLabel->setName("keepFightingLabel");
     keepFightingLabel->setText(Localization::getText("leaderBoardKeepFighting"));
-    setLayoutData(*keepFightingLabel, AnchorLayoutData{.top = 120, .left = 20});
     const auto firstDivider = addChild(LobbyAssets::manager().getImage("vertical-divider"));
-    setLayoutData(*firstDivider, AnchorLayoutData{.top = 0, .bottom = 0, .left = 300});
-    _nextRewardsLabel = addText(*this, 22);
+    setLayoutData(*firstDivider, AnchorLayoutData{.top = 0, .bottom = 0, .left = LEFT_COLUMN_WIDTH + 30});
+
+    const auto right = addColumn(*this);
+    setLayoutData(*right, AnchorLayoutData{.top = 6, .right = 10, .left = LEFT_COLUMN_WIDTH + 50});
+    _nextRewardsLabel = addText(*right, 22);
     _nextRewardsLabel->setName("nextRewardsLabel");
-    setLayoutData(*_nextRewardsLabel, AnchorLayoutData{.top = 6, .right = 10, .left = 320});
-    _rewardHolder = addRewardRow(*this);
+    _rewardHolder = addRewardRow(*right);
     _rewardHolder->setName("rewardHolder");
-    setLayoutData(*_rewardHolder, AnchorLayoutData{.top = 40, .left = 310});
 }
 
 void LeaderBoardInfoLowRank::setData(const LeaderBoardPeriodData& period)
@@ -188,28 +200,27 @@ LeaderBoardInfoMedRank::LeaderBoardInfoMedRank() : SpriteBase(true, NaN, NaN) {}
 void LeaderBoardInfoMedRank::onInitialize()
 {
     setLayout(AnchorLayout{});
-    const auto currentRewardsLabel = addText(*this, 22, 0xF0D78E);
+    const auto left = addColumn(*this);
+    setLayoutData(*left, AnchorLayoutData{.top = 6, .left = 20});
+    const auto currentRewardsLabel = addText(*left, 22, 0xF0D78E);
     currentRewardsLabel->setName("currentRewardsLabel");
     currentRewardsLabel->setText(Localization::getText("leaderBoardCurrentRewards"));
-    setLayoutData(*currentRewardsLabel, AnchorLayoutData{.top = 6, .left = 20});
-    _currRewardHolder = addRewardRow(*this);
+    _currRewardHolder = addRewardRow(*left);
     _currRewardHolder->setName("currRewardHolder");
-    setLayoutData(*_currRewardHolder, AnchorLayoutData{.top = 40, .left = 10});
     const auto firstDivider = addChild(LobbyAssets::manager().getImage("vertical-divider"));
     setLayoutData(*firstDivider, AnchorLayoutData{.top = 0, .bottom = 0, .left = 250});
-    _nextRankLabel = addText(*this, 20);
+
+    const auto right = addColumn(*this);
+    setLayoutData(*right, AnchorLayoutData{.top = 6, .right = 10, .left = 265});
+    _nextRankLabel = addText(*right, 20);
     _nextRankLabel->setName("nextRankLabel");
-    setLayoutData(*_nextRankLabel, AnchorLayoutData{.top = 6, .right = 10, .left = 265});
-    _honourPoints = addChild(make<HonourPoints>());
-    setLayoutData(*_honourPoints, AnchorLayoutData{.top = 36, .left = 265});
-    const auto secondDivider = addChild(LobbyAssets::manager().getImage("horizontal-divider"));
-    setLayoutData(*secondDivider, AnchorLayoutData{.top = 80, .left = 265});
-    _nextRewardsLabel = addText(*this, 20);
+    _honourPoints = right->addChild(make<HonourPoints>());
+    const auto secondDivider = right->addChild(LobbyAssets::manager().getImage("horizontal-divider"));
+    secondDivider->setName("secondDivider");
+    _nextRewardsLabel = addText(*right, 20);
     _nextRewardsLabel->setName("nextRewardsLabel");
-    setLayoutData(*_nextRewardsLabel, AnchorLayoutData{.top = 96, .right = 10, .left = 265});
-    _nextRewardHolder = addRewardRow(*this);
+    _nextRewardHolder = addRewardRow(*right);
     _nextRewardHolder->setName("nextRewardHolder");
-    setLayoutData(*_nextRewardHolder, AnchorLayoutData{.top = 126, .left = 255});
 }
 
 void LeaderBoardInfoMedRank::setData(const LeaderBoardPeriodData& period)

@@ -50,6 +50,58 @@ void Voice::setPan(double pan)
     alSourcei(_source, AL_SOURCE_SPATIALIZE_SOFT, side == 0 ? AL_AUTO_SOFT : AL_TRUE);
 }
 
+StreamVoice::StreamVoice()
+{
+    alGenSources(1, &_source);
+    alSourcei(_source, AL_SOURCE_RELATIVE, AL_TRUE);
+}
+
+StreamVoice::~StreamVoice()
+{
+    alSourceStop(_source);
+    alSourcei(_source, AL_BUFFER, 0);
+    alDeleteSources(1, &_source);
+    reclaimPlayed();
+    if (!_spare.empty())
+        alDeleteBuffers(static_cast<ALsizei>(_spare.size()), _spare.data());
+}
+
+void StreamVoice::queue(std::span<const std::int16_t> samples, int channelCount, int sampleRate)
+{
+    reclaimPlayed();
+    ALuint buffer = 0;
+    if (_spare.empty()) {
+        alGenBuffers(1, &buffer);
+    } else {
+        buffer = _spare.back();
+        _spare.pop_back();
+    }
+    alBufferData(buffer, channelCount == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size_bytes()), sampleRate);
+    alSourceQueueBuffers(_source, 1, &buffer);
+
+    ALint state = 0;
+    alGetSourcei(_source, AL_SOURCE_STATE, &state);
+    if (state != AL_PLAYING)
+        alSourcePlay(_source);
+}
+
+void StreamVoice::setVolume(double volume)
+{
+    alSourcef(_source, AL_GAIN, volume > 0 ? static_cast<float>(std::min(volume, 1.0)) : 0);
+}
+
+void StreamVoice::reclaimPlayed()
+{
+    ALint played = 0;
+    alGetSourcei(_source, AL_BUFFERS_PROCESSED, &played);
+    while (played-- > 0) {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(_source, 1, &buffer);
+        _spare.push_back(buffer);
+    }
+}
+
 struct Mixer::Device {
     ALCdevice* handle = nullptr;
     ALCcontext* context = nullptr;

@@ -26,6 +26,23 @@ private:
     unsigned _source = 0;
 };
 
+/// A source fed piece by piece. It starts with its first piece, and again after it has run dry.
+class StreamVoice {
+public:
+    StreamVoice();
+    StreamVoice(const StreamVoice&) = delete;
+    ~StreamVoice();
+
+    void queue(std::span<const std::int16_t> samples, int channelCount, int sampleRate);
+    void setVolume(double volume);
+
+private:
+    void reclaimPlayed();
+
+    unsigned _source = 0;
+    std::vector<unsigned> _spare;
+};
+
 /// The OpenAL device, and the decoded sounds that it holds for as long as they live.
 class Mixer {
 public:
@@ -44,6 +61,7 @@ public:
     void add(const std::shared_ptr<const Sound>& sound, std::span<const std::int16_t> samples);
     /// For a sound that it holds.
     std::unique_ptr<Voice> makeVoice(const std::shared_ptr<const Sound>& sound);
+    std::unique_ptr<StreamVoice> makeStreamVoice() const { return std::make_unique<StreamVoice>(); }
 
     /// The next milliseconds of a mix into memory, left and right interleaved.
     std::vector<float> render(double duration);

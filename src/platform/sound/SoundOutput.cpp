@@ -30,6 +30,13 @@ std::shared_ptr<SoundChannel> SoundOutput::play(std::shared_ptr<const Sound> sou
     return channel;
 }
 
+std::shared_ptr<SoundStream> SoundOutput::openStream()
+{
+    auto stream = make<SoundStream>(_mixer && _mixer->isOpen() ? _mixer->makeStreamVoice() : nullptr);
+    streamOpened.dispatch(*stream);
+    return stream;
+}
+
 void SoundOutput::stopAll()
 {
     for (const auto& channel : std::vector(_channels))

@@ -3,6 +3,7 @@
 #include "base/Signal.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundChannel.h"
+#include "platform/sound/SoundStream.h"
 
 #include <cstddef>
 #include <memory>
@@ -22,11 +23,14 @@ public:
     SoundOutput(Loop& loop, Workers& workers);
     ~SoundOutput();
 
-    /// Lets a test hear what is played.
+    /// Let a test hear what is played.
     Signal<SoundChannel&> channelStarted;
+    Signal<SoundStream&> streamOpened;
 
     /// The channel plays on whether or not the caller keeps it. Null when all channels are taken.
     std::shared_ptr<SoundChannel> play(std::shared_ptr<const Sound> sound, const Playback& playback = {});
+    /// A stream of its own, beside the channels.
+    std::shared_ptr<SoundStream> openStream();
     void stopAll();
     const std::vector<std::shared_ptr<SoundChannel>>& channels() const { return _channels; }
 

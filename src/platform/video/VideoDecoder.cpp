@@ -1,0 +1,435 @@
+#include "platform/video/VideoDecoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/log.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace tarrowind {
+
+namespace {
+
+/// Larger pictures are refused: a file that claims more is damaged or not meant for a phone.
+constexpr int LARGEST_SIDE = 4096;
+constexpr int IO_BUFFER_SIZE = 32 << 10;
+
+std::string describe(int code)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+void check(int code, const char* what)
+{
+    if (code < 0)
+        throw std::runtime_error(std::string(what) + ": " + describe(code));
+}
+
+double milliseconds(std::int64_t timestamp, AVRational base)
+{
+    return timestamp == AV_NOPTS_VALUE ? 0 : 1000.0 * static_cast<double>(timestamp) * av_q2d(base);
+}
+
+struct FormatCloser {
+    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+};
+struct IoCloser {
+    void operator()(AVIOContext* io) const
+    {
+        av_freep(&io->buffer);
+        avio_context_free(&io);
+    }
+};
+struct CodecCloser {
+    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+};
+struct PacketCloser {
+    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+};
+struct FrameCloser {
+    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+struct ScalerCloser {
+    void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
+};
+struct ResamplerCloser {
+    void operator()(SwrContext* resampler) const { swr_free(&resampler); }
+};
+
+using CodecPointer = std::unique_ptr<AVCodecContext, CodecCloser>;
+
+CodecPointer openCodec(const AVStream& stream)
+{
+    const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
+    if (!codec)
+        throw std::runtime_error("No decoder for the stream");
+    CodecPointer context(avcodec_alloc_context3(codec));
+    check(avcodec_parameters_to_context(context.get(), stream.codecpar), "Bad stream parameters");
+    context->thread_count = 1;
+    check(avcodec_open2(context.get(), codec, nullptr), "The decoder does not open");
+    return context;
+}
+
+} // namespace
+
+struct VideoDecoder::Shared {
+    mutable std::mutex mutex;
+    std::condition_variable wakeUp;
+
+    // Fed by the loop.
+    std::string bytes;
+    std::uint64_t expectedSize = 0;
+    bool isFeedEnded = false;
+    bool isCancelled = false;
+
+    // Read by the thread only, but under the lock.
+    std::size_t position = 0;
+
+    // Filled by the thread.
+    std::optional<VideoInfo> info;
+    std::deque<VideoPicture> pictures;
+    std::deque<VideoSound> sounds;
+    std::optional<std::string> error;
+    bool hasEnded = false;
+    /// What the thread waits for. Whoever gives it that marks it working at once, so that the loop never
+    /// sees it idle between the gift and its waking.
+    enum class Wait { Nothing, Bytes, Room } waitingFor = Wait::Nothing;
+
+    /// Blocks until `condition` holds or decoding is cancelled; the loop sees the thread as idle meanwhile.
+    template <class Condition>
+    bool waitFor(std::unique_lock<std::mutex>& lock, Wait what, Condition condition)
+    {
+        while (!isCancelled && !condition()) {
+            waitingFor = what;
+            wakeUp.wait(lock);
+        }
+        waitingFor = Wait::Nothing;
+        return !isCancelled;
+    }
+
+    void give(Wait what)
+    {
+        if (waitingFor == what)
+            waitingFor = Wait::Nothing;
+    }
+
+    static int read(void* opaque, std::uint8_t* buffer, int size)
+    {
+        auto& shared = *static_cast<Shared*>(opaque);
+        std::unique_lock lock(shared.mutex);
+        if (!shared.waitFor(lock, Wait::Bytes, [&] { return shared.position < shared.bytes.size() || shared.isFeedEnded; }))
+            return AVERROR_EXIT;
+        if (shared.position >= shared.bytes.size())
+            return AVERROR_EOF;
+        const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(size), shared.bytes.size() - shared.position);
+        std::memcpy(buffer, shared.bytes.data() + shared.position, count);
+        shared.position += count;
+        return static_cast<int>(count);
+    }
+
+    static std::int64_t seek(void* opaque, std::int64_t offset, int whence)
+    {
+        auto& shared = *static_cast<Shared*>(opaque);
+        const std::scoped_lock lock(shared.mutex);
+        const auto knownSize = shared.isFeedEnded ? static_cast<std::int64_t>(shared.bytes.size())
+                                                  : static_cast<std::int64_t>(shared.expectedSize);
+        whence &= ~AVSEEK_FORCE;
+        std::int64_t target = -1;
+        if (whence == AVSEEK_SIZE)
+            return knownSize > 0 ? knownSize : -1;
+        if (whence == SEEK_SET)
+            target = offset;
+        else if (whence == SEEK_CUR)
+            target = static_cast<std::int64_t>(shared.position) + offset;
+        else if (whence == SEEK_END && knownSize > 0)
+            target = knownSize + offset;
+        if (target < 0)
+            return -1;
+        shared.position = static_cast<std::size_t>(target);
+        return target;
+    }
+
+    void run()
+    {
+        try {
+            decode();
+        } catch (const std::exception& exception) {
+            const std::scoped_lock lock(mutex);
+            if (!isCancelled)
+                error = exception.what();
+        }
+        const std::scoped_lock lock(mutex);
+        hasEnded = true;
+    }
+
+    void decode()
+    {
+        auto* ioBuffer = static_cast<std::uint8_t*>(av_malloc(IO_BUFFER_SIZE));
+        std::unique_ptr<AVIOContext, IoCloser> io(
+            avio_alloc_context(ioBuffer, IO_BUFFER_SIZE, 0, this, &Shared::read, nullptr, &Shared::seek));
+        if (!io) {
+            av_free(ioBuffer);
+            throw std::runtime_error("Out of memory");
+        }
+
+        AVFormatContext* opened = avformat_alloc_context();
+        opened->pb = io.get();
+        opened->flags |= AVFMT_FLAG_CUSTOM_IO;
+        if (const int result = avformat_open_input(&opened, nullptr, nullptr, nullptr); result < 0) {
+            if (isStopped())
+                return;
+            check(result, "The file is not a video");
+        }
+        const std::unique_ptr<AVFormatContext, FormatCloser> format(opened);
+        check(avformat_find_stream_info(format.get(), nullptr), "The video's streams cannot be read");
+
+        const int videoIndex = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        check(videoIndex, "The file has no picture");
+        const int soundIndex = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, videoIndex, nullptr, 0);
+        const AVStream& videoStream = *format->streams[videoIndex];
+        const CodecPointer video = openCodec(videoStream);
+        if (video->width <= 0 || video->height <= 0 || video->width > LARGEST_SIDE || video->height > LARGEST_SIDE)
+            throw std::runtime_error("The video's size is out of range");
+        CodecPointer sound;
+        std::unique_ptr<SwrContext, ResamplerCloser> resampler;
+        if (soundIndex >= 0) {
+            sound = openCodec(*format->streams[soundIndex]);
+            AVChannelLayout stereo;
+            av_channel_layout_default(&stereo, 2);
+            SwrContext* made = nullptr;
+            check(swr_alloc_set_opts2(&made, &stereo, AV_SAMPLE_FMT_S16, SAMPLE_RATE, &sound->ch_layout,
+                                      sound->sample_fmt, sound->sample_rate, 0, nullptr),
+                  "The sound cannot be converted");
+            resampler.reset(made);
+            check(swr_init(resampler.get()), "The sound cannot be converted");
+        }
+        publishInfo(*format, videoStream, *video, soundIndex >= 0);
+
+        const std::unique_ptr<AVPacket, PacketCloser> packet(av_packet_alloc());
+        const std::unique_ptr<AVFrame, FrameCloser> frame(av_frame_alloc());
+        std::unique_ptr<SwsContext, ScalerCloser> scaler;
+        const auto drain = [&](AVCodecContext& codec, bool isVideo) {
+            while (true) {
+                const int result = avcodec_receive_frame(&codec, frame.get());
+                if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
+                    return true;
+                check(result, "The video is damaged");
+                const bool wanted = isVideo ? addPicture(*frame, videoStream.time_base, scaler)
+                                            : addSound(*frame, format->streams[soundIndex]->time_base, *resampler);
+                av_frame_unref(frame.get());
+                if (!wanted)
+                    return false;
+            }
+        };
+
+        while (true) {
+            const int result = av_read_frame(format.get(), packet.get());
+            if (result == AVERROR_EOF || (result < 0 && isStopped()))
+                break;
+            check(result, "The video is damaged");
+            AVCodecContext* codec = packet->stream_index == videoIndex   ? video.get()
+                                    : packet->stream_index == soundIndex ? sound.get()
+                                                                         : nullptr;
+            bool wanted = true;
+            if (codec) {
+                const int sent = avcodec_send_packet(codec, packet.get());
+                if (sent < 0 && sent != AVERROR(EAGAIN))
+                    check(sent, "The video is damaged");
+                wanted = drain(*codec, codec == video.get());
+            }
+            av_packet_unref(packet.get());
+            if (!wanted)
+                return;
+        }
+        for (AVCodecContext* codec : {video.get(), sound.get()}) {
+            if (codec && avcodec_send_packet(codec, nullptr) >= 0 && !drain(*codec, codec == video.get()))
+                return;
+        }
+    }
+
+    bool isStopped() const
+    {
+        const std::scoped_lock lock(mutex);
+        return isCancelled;
+    }
+
+    void publishInfo(const AVFormatContext& format, const AVStream& stream, const AVCodecContext& video, bool hasSound)
+    {
+        VideoInfo made{.width = video.width,
+                       .height = video.height,
+                       .duration = format.duration > 0 ? format.duration / 1000.0 : 0,
+                       .frameRate = av_q2d(stream.avg_frame_rate),
+                       .hasSound = hasSound};
+        for (unsigned i = 0; i < format.nb_chapters; ++i) {
+            const AVChapter& chapter = *format.chapters[i];
+            const AVDictionaryEntry* title = av_dict_get(chapter.metadata, "title", nullptr, 0);
+            made.cuePoints.emplace_back(title ? title->value : "", milliseconds(chapter.start, chapter.time_base));
+        }
+        const AVDictionaryEntry* entry = nullptr;
+        while ((entry = av_dict_get(format.metadata, "", entry, AV_DICT_IGNORE_SUFFIX)))
+            made.texts.emplace_back(entry->key, entry->value);
+        const std::scoped_lock lock(mutex);
+        info = std::move(made);
+    }
+
+    bool addPicture(const AVFrame& frame, AVRational base, std::unique_ptr<SwsContext, ScalerCloser>& scaler)
+    {
+        if (frame.width <= 0 || frame.height <= 0 || frame.width > LARGEST_SIDE || frame.height > LARGEST_SIDE)
+            throw std::runtime_error("The video's size is out of range");
+        scaler.reset(sws_getCachedContext(scaler.release(), frame.width, frame.height,
+                                          static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
+                                          AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        if (!scaler)
+            throw std::runtime_error("The picture cannot be converted");
+        VideoPicture picture{.time = milliseconds(frame.best_effort_timestamp, base),
+                             .width = frame.width,
+                             .height = frame.height,
+                             .pixels = std::vector<std::uint8_t>(std::size_t(frame.width) * frame.height * 4)};
+        std::uint8_t* planes[] = {picture.pixels.data()};
+        const int strides[] = {frame.width * 4};
+        sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
+
+        std::unique_lock lock(mutex);
+        if (!waitFor(lock, Wait::Room, [&] { return pictures.size() < PICTURES_AHEAD; }))
+            return false;
+        pictures.push_back(std::move(picture));
+        return true;
+    }
+
+    bool addSound(const AVFrame& frame, AVRational base, SwrContext& resampler)
+    {
+        const int capacity = swr_get_out_samples(&resampler, frame.nb_samples);
+        if (capacity <= 0)
+            return true;
+        VideoSound piece{.time = milliseconds(frame.best_effort_timestamp, base),
+                         .samples = std::vector<std::int16_t>(std::size_t(capacity) * 2)};
+        auto* output = reinterpret_cast<std::uint8_t*>(piece.samples.data());
+        const int converted = swr_convert(&resampler, &output, capacity,
+                                          const_cast<const std::uint8_t**>(frame.extended_data), frame.nb_samples);
+        if (converted <= 0)
+            return true;
+        piece.samples.resize(std::size_t(converted) * 2);
+        const std::scoped_lock lock(mutex);
+        if (isCancelled)
+            return false;
+        sounds.push_back(std::move(piece));
+        return true;
+    }
+};
+
+VideoDecoder::VideoDecoder() : _shared(std::make_unique<Shared>())
+{
+    // A damaged file is reported once, through the stream, not line by line on the standard error.
+    av_log_set_level(AV_LOG_QUIET);
+    _thread = std::thread([shared = _shared.get()] { shared->run(); });
+}
+
+VideoDecoder::~VideoDecoder()
+{
+    {
+        const std::scoped_lock lock(_shared->mutex);
+        _shared->isCancelled = true;
+    }
+    _shared->wakeUp.notify_all();
+    _thread.join();
+}
+
+void VideoDecoder::feed(ByteView bytes)
+{
+    {
+        const std::scoped_lock lock(_shared->mutex);
+        _shared->bytes.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        _shared->give(Shared::Wait::Bytes);
+    }
+    _shared->wakeUp.notify_all();
+}
+
+void VideoDecoder::endFeed(bool complete)
+{
+    {
+        const std::scoped_lock lock(_shared->mutex);
+        _shared->isFeedEnded = true;
+        _shared->give(Shared::Wait::Bytes);
+        if (!complete)
+            _shared->isCancelled = true;
+    }
+    _shared->wakeUp.notify_all();
+}
+
+void VideoDecoder::setExpectedSize(std::uint64_t size)
+{
+    const std::scoped_lock lock(_shared->mutex);
+    _shared->expectedSize = size;
+}
+
+std::optional<VideoInfo> VideoDecoder::takeInfo()
+{
+    const std::scoped_lock lock(_shared->mutex);
+    return std::exchange(_shared->info, std::nullopt);
+}
+
+std::optional<VideoPicture> VideoDecoder::takePicture(double time)
+{
+    std::optional<VideoPicture> due;
+    {
+        const std::scoped_lock lock(_shared->mutex);
+        auto& pictures = _shared->pictures;
+        while (!pictures.empty() && pictures.front().time <= time) {
+            due = std::move(pictures.front());
+            pictures.pop_front();
+            _shared->give(Shared::Wait::Room);
+        }
+    }
+    if (due)
+        _shared->wakeUp.notify_all();
+    return due;
+}
+
+bool VideoDecoder::hasPicture() const
+{
+    const std::scoped_lock lock(_shared->mutex);
+    return !_shared->pictures.empty();
+}
+
+std::vector<VideoSound> VideoDecoder::takeSound(double time)
+{
+    const std::scoped_lock lock(_shared->mutex);
+    std::vector<VideoSound> due;
+    auto& sounds = _shared->sounds;
+    while (!sounds.empty() && sounds.front().time <= time) {
+        due.push_back(std::move(sounds.front()));
+        sounds.pop_front();
+    }
+    return due;
+}
+
+std::optional<std::string> VideoDecoder::takeError()
+{
+    const std::scoped_lock lock(_shared->mutex);
+    return std::exchange(_shared->error, std::nullopt);
+}
+
+bool VideoDecoder::hasEnded() const
+{
+    const std::scoped_lock lock(_shared->mutex);
+    return _shared->hasEnded;
+}
+
+bool VideoDecoder::isWorking() const
+{
+    const std::scoped_lock lock(_shared->mutex);
+    return _shared->waitingFor == Shared::Wait::Nothing && !_shared->isCancelled && !_shared->hasEnded;
+}
+
+} // namespace tarrowind

@@ -1,10 +1,12 @@
 #include "engine/display/DisplayEngine.h"
 
 #include "engine/animation/Scheduler.h"
+#include "engine/display/VideoPlane.h"
 #include "engine/render/Renderer.h"
 #include "platform/Input.h"
 #include "platform/Loop.h"
 #include "platform/Platform.h"
+#include "platform/Timers.h"
 #include "platform/Window.h"
 
 #include <algorithm>
@@ -34,8 +36,12 @@ TouchPhase touchPhaseOf(PointerInput::Phase phase)
 
 DisplayEngine::DisplayEngine(Platform& platform, Size stageSize)
     : _platform(platform), _stage(make<Stage>(stageSize.width, stageSize.height)), _touches(*_stage),
+      _overlay(make<Stage>(platform.device().screenWidth, platform.device().screenHeight)),
+      _overlayTouches(*_overlay), _videoPlane(make<VideoPlane>()), _nativeLayer(make<Container>()),
       _drawsFrames(!platform.loop().isVirtual())
 {
+    _overlay->addChild(_videoPlane);
+    _overlay->addChild(_nativeLayer);
     if (exists())
         throw std::logic_error("There is a display engine already");
     // A window that cannot be opened must fail the start, not every frame.
@@ -53,8 +59,13 @@ DisplayEngine::DisplayEngine(Platform& platform, Size stageSize)
 
 DisplayEngine::~DisplayEngine()
 {
-    _platform.loop().turn([this] { _stage->removeChildren(true); });
+    _platform.loop().turn([this] {
+        _stage->removeChildren(true);
+        _nativeLayer->removeChildren(true);
+        _overlay->removeChildren(true);
+    });
     _stage->dispose();
+    _overlay->dispose();
     mainScheduler().purge();
     currentDisplayEngine = nullptr;
 }
@@ -71,6 +82,13 @@ bool DisplayEngine::exists()
     return currentDisplayEngine != nullptr;
 }
 
+void DisplayEngine::requestVideoPlanes(Callback<std::vector<VideoPlane*>> answer)
+{
+    callLater(*this, [this, has = _hasVideoPlane, answer = std::move(answer)] {
+        answer(has ? std::vector<VideoPlane*>{_videoPlane.get()} : std::vector<VideoPlane*>{});
+    });
+}
+
 void DisplayEngine::start()
 {
     _isStarted = true;
@@ -82,14 +100,17 @@ void DisplayEngine::stop(bool suspendRendering)
     _isStarted = false;
     _isSuspended = suspendRendering;
     _touches.cancelTouches();
+    _overlayTouches.cancelTouches();
+    _overlayTouchIds.clear();
 }
 
 Bitmap DisplayEngine::screenshot()
 {
     _stage->layoutPass.dispatch();
+    _overlay->layoutPass.dispatch();
     // Text finds its sharpest size on the second frame that shows it.
-    renderer().record(*_stage);
-    renderer().render(*_stage);
+    renderer().record(*_stage, _overlay.get());
+    renderer().render(*_stage, _overlay.get());
     return renderer().readPixels();
 }
 
@@ -104,24 +125,43 @@ void DisplayEngine::onFrame(double seconds)
     Loop& loop = _platform.loop();
     seconds = std::min(seconds, MAX_FRAME_SECONDS);
     if (_isStarted) {
+        loop.turn([&] { _overlayTouches.advanceTime(seconds); });
         loop.turn([&] { _touches.advanceTime(seconds); });
         loop.turn([&] { mainScheduler().advanceTime(seconds); });
         loop.turn([&] { _stage->advanceTime(seconds); });
+        loop.turn([&] { _overlay->advanceTime(seconds); });
     }
     if (_isSuspended)
         return;
 
-    loop.turn([&] { _stage->layoutPass.dispatch(); });
+    loop.turn([&] {
+        _stage->layoutPass.dispatch();
+        _overlay->layoutPass.dispatch();
+    });
     if (_drawsFrames) {
-        renderer().render(*_stage);
+        renderer().render(*_stage, _overlay.get());
         _platform.window().present();
     }
 }
 
 void DisplayEngine::onPointer(const PointerInput& input)
 {
-    if (_isStarted)
-        _touches.enqueue(input.id, touchPhaseOf(input.phase), toStage(input.x, input.y));
+    if (!_isStarted)
+        return;
+    const TouchPhase phase = touchPhaseOf(input.phase);
+    const Point onScreen{input.x, input.y};
+    if (phase == TouchPhase::Began) {
+        const DisplayObject* target = _overlay->hitTest(onScreen);
+        if (target && target != _overlay.get())
+            _overlayTouchIds.insert(input.id);
+    }
+    if (!_overlayTouchIds.contains(input.id)) {
+        _touches.enqueue(input.id, phase, toStage(input.x, input.y));
+        return;
+    }
+    _overlayTouches.enqueue(input.id, phase, onScreen);
+    if (phase == TouchPhase::Ended)
+        _overlayTouchIds.erase(input.id);
 }
 
 Point DisplayEngine::toStage(double screenX, double screenY) const

@@ -6,11 +6,13 @@
 #include "engine/render/Bitmap.h"
 
 #include <memory>
+#include <set>
 
 namespace tarrowind {
 
 class Platform;
 class Renderer;
+class VideoPlane;
 struct PointerInput;
 
 /// Runs a stage on the platform. A frame is: touches, the main scheduler, `enterFrame()`, the layout pass,
@@ -28,6 +30,17 @@ public:
 
     Stage& stage() const { return *_stage; }
     TouchProcessor& touches() { return _touches; }
+
+    /// What is drawn over the stage, in screen pixels: the video plane, and above it the native layer, for
+    /// controls that must show while the stage is hidden. A touch that begins on one of those controls
+    /// stays with the overlay; every other goes to the stage.
+    Stage& overlay() const { return *_overlay; }
+    Container& nativeLayer() const { return *_nativeLayer; }
+
+    /// Answers in a later turn with the planes that can show a video: the desktop has one.
+    void requestVideoPlanes(Callback<std::vector<VideoPlane*>> answer);
+    /// A device without a video plane answers with none.
+    void setHasVideoPlane(bool has) { _hasVideoPlane = has; }
 
     bool isStarted() const { return _isStarted; }
     void start();
@@ -51,6 +64,12 @@ private:
     Platform& _platform;
     std::shared_ptr<Stage> _stage;
     TouchProcessor _touches;
+    std::shared_ptr<Stage> _overlay;
+    TouchProcessor _overlayTouches;
+    std::shared_ptr<VideoPlane> _videoPlane;
+    std::shared_ptr<Container> _nativeLayer;
+    std::set<int> _overlayTouchIds;
+    bool _hasVideoPlane = true;
     std::unique_ptr<Renderer> _renderer;
     bool _isStarted = true;
     bool _isSuspended = false;

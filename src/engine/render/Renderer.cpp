@@ -6,13 +6,13 @@
 
 namespace tarrowind {
 
-void Renderer::render(Stage& stage)
+void Renderer::render(Stage& stage, Stage* overlay)
 {
-    record(stage);
+    record(stage, overlay);
     submit();
 }
 
-void Renderer::record(Stage& stage)
+void Renderer::record(Stage& stage, Stage* overlay)
 {
     const Window::Area viewport = _window.viewport();
     const Rect area{double(viewport.x), double(viewport.y), double(viewport.width), double(viewport.height)};
@@ -21,6 +21,11 @@ void Renderer::record(Stage& stage)
     _gpu.beginFrame();
     _list.clear();
     Painter(_gpu, _filters, _list, view, PixelBox::of(area)).drawObject(stage);
+    if (overlay && overlay->numChildren() > 0) {
+        const Matrix screen{area.width / overlay->stageWidth(), 0, 0, area.height / overlay->stageHeight(), area.x,
+                            area.y};
+        Painter(_gpu, _filters, _list, screen, PixelBox::of(area)).drawObject(*overlay);
+    }
     _filters.dropUnused();
 }
 

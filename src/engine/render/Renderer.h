@@ -15,9 +15,9 @@ public:
     explicit Renderer(Window& window) : _window(window) {}
 
     /// Both of the steps below.
-    void render(Stage& stage);
-    /// Walks the tree and batches its quads.
-    void record(Stage& stage);
+    void render(Stage& stage, Stage* overlay = nullptr);
+    /// Walks the tree and batches its quads; then the overlay's, which is in the viewport's pixels.
+    void record(Stage& stage, Stage* overlay = nullptr);
     /// Hands them to the driver.
     void submit();
 

@@ -1,4 +1,5 @@
 #include "engine/animation/Scheduler.h"
+#include "engine/display/VideoPlane.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/text/TextBlock.h"
 #include "platform/Input.h"
@@ -79,4 +80,41 @@ TEST_F(DisplayFrames, RasteriseTextOnlyWhenItChangesOrComesToRestAtANewSize)
 }
 
 } // namespace
+
+TEST_F(DisplayFrames, TheNativeLayerDrawsOverTheStageAndKeepsTheTouchesThatBeginOnIt)
+{
+    std::vector<std::string> log;
+    addQuad(stage, {0, 0, 133.5, 100}, RED);
+    const auto native = addQuad(display.nativeLayer(), {200, 0, 67, 50}, BLUE);
+    native->addEventListener(TouchEvent::TOUCH, scope, [&](const TouchEvent& event) {
+        log.push_back("native " + std::to_string(int(event.touches.at(0).position.x)));
+    });
+    stage.addEventListener(TouchEvent::TOUCH, scope, [&](const TouchEvent&) { log.push_back("stage"); });
+
+    EXPECT_TRUE(shows({{100, 20, RED}, {220, 20, BLUE}, {220, 60, RED}}));
+    stage.setVisible(false);
+    EXPECT_TRUE(shows({{100, 20, BLACK}, {220, 20, BLUE}}));
+
+    stage.setVisible(true);
+    platform.input().sendPointer({0, PointerInput::Phase::Began, 220, 20});
+    platform.input().sendPointer({0, PointerInput::Phase::Moved, 100, 80});
+    platform.input().sendPointer({0, PointerInput::Phase::Ended, 100, 80});
+    platform.input().sendPointer({1, PointerInput::Phase::Began, 100, 20});
+    loop.runFrames(1);
+    EXPECT_THAT(log, ElementsAre("native 220", "native 100", "native 100", "stage"));
+    scope.reset();
+}
+
+TEST_F(DisplayFrames, VideoPlanesAreOfferedInALaterTurn)
+{
+    std::vector<std::size_t> answers;
+    display.requestVideoPlanes({scope, [&](const std::vector<VideoPlane*>& planes) { answers.push_back(planes.size()); }});
+    display.setHasVideoPlane(false);
+    display.requestVideoPlanes({scope, [&](const std::vector<VideoPlane*>& planes) { answers.push_back(planes.size()); }});
+    EXPECT_TRUE(answers.empty());
+    loop.settle();
+    EXPECT_THAT(answers, ElementsAre(1u, 0u));
+    scope.reset();
+}
+
 } // namespace tarrowind

@@ -169,5 +169,26 @@ TEST_F(Accounts, AuditsApplyInOrderAndBadOnesAreLoggedAndSkipped)
     EXPECT_TRUE(server.playerState() == before);
 }
 
+TEST_F(Accounts, PushTokensAreKeptOnceEachWithTheirDeviceType)
+{
+    startAs("new");
+    using enum AuditChangeType;
+    const auto registration = [](const char* token, DeviceType type) {
+        return BaseAuditChange{.type = RegisterForPushType, .registerForPush = RegisterForPush{token, type}};
+    };
+    audit({registration("phone-a", DeviceType::Android_Standard_Sandbox),
+           registration("phone-b", DeviceType::Apple_Standard_Production),
+           registration("phone-a", DeviceType::Android_Standard_Production)});
+    audit({registration("", DeviceType::Android_Standard_Sandbox), {.type = RegisterForPushType}});
+    EXPECT_THAT(takeProblems(), AllOf(SizeIs(2), Each(HasSubstr("is invalid"))));
+
+    const auto& kept = server.account().pushRegistrations;
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].deviceToken, "phone-b");
+    EXPECT_EQ(kept[0].deviceType, 3);
+    EXPECT_EQ(kept[1].deviceToken, "phone-a");
+    EXPECT_EQ(kept[1].deviceType, 9);
+}
+
 } // namespace
 } // namespace tarrowind::devserver

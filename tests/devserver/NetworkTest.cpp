@@ -144,6 +144,10 @@ protected:
         replaceFile(folder / "host/art/version.txt", asBytes("v7"));
         replaceFile(folder / "host/art/v7/full/PC_SD.zip", asBytes("pack"));
         replaceFile(folder / "private.txt", asBytes("private"));
+        replaceFile(folder / "host/newspageDEV/newsPage_zh-cn.html", asBytes("<h1>集市</h1>"));
+        replaceFile(folder / "host/newspage/newsPage_en.html", asBytes("<h1>Fair</h1>"));
+        replaceFile(folder / "host/newspage/images/fair.png", asBytes("png"));
+        replaceFile(folder / "host/streaming/Tarrowind-TheStory.mp4", asBytes("mp4"));
         return folder / "host";
     }
 
@@ -225,7 +229,12 @@ TEST_F(Network, TheHostServesItsFilesAndKeepsPosts)
     EXPECT_THAT(http.Get("/clientconfig/clientConfig.json")->body,
                 AllOf(HasSubstr(std::to_string(server.port())), HasSubstr("\"1.0.0\"")));
     EXPECT_EQ(http.Get("/clientconfig/maintenance.txt")->status, 200);
-    EXPECT_EQ(http.Get("/newspageDEV/newsPage_zh-cn.html")->status, 200);
+    EXPECT_EQ(http.Get("/newspageDEV/newsPage_zh-cn.html")->body, "<h1>集市</h1>");
+    // A language without a page of its own reads the English one.
+    EXPECT_EQ(http.Get("/newspage/newsPage_de.html")->body, "<h1>Fair</h1>");
+    EXPECT_EQ(http.Get("/newspage/newsPage_..%2F..%2F..%2Fprivate.html")->status, 404);
+    EXPECT_EQ(http.Get("/newspage/images/fair.png")->get_header_value("Content-Type"), "image/png");
+    EXPECT_EQ(http.Get("/streaming/Tarrowind-TheStory.mp4")->get_header_value("Content-Type"), "video/mp4");
     EXPECT_EQ(http.Get("/../private.txt")->status, 404);
     EXPECT_EQ(http.Get("/art/v7/%2e%2e/../../private.txt")->status, 404);
 

@@ -23,19 +23,6 @@ constexpr std::size_t POST_SIZE_LIMIT = 1 << 20;
 constexpr std::size_t POSTS_KEPT = 5000;
 
 constexpr const char* MAINTENANCE_TEXT = "The wind-wardens are mending the server. Please come back in a little while.";
-constexpr const char* NEWS_PAGE = R"(<!DOCTYPE html>
-<html>
-<head><meta charset="utf-8"><title>Tarrowind news</title></head>
-<body>
-<h1>The Founders' Fair is open</h1>
-<p>Tents have gone up just north of the Old Tower. Three contests are on offer, with ember dust for everyone who wins.</p>
-<h2>Market Day</h2>
-<p>Look in the shop for a flash sale, every day.</p>
-<h2>The Crown Arena</h2>
-<p>Cross the Ghastlands to reach the arena, where a layer that you hold yields gems while you sleep.</p>
-</body>
-</html>
-)";
 
 std::string clientConfig(const std::string& clientVersion, int gamePort)
 {
@@ -77,6 +64,20 @@ void sendBadly(const HttpOverride& answer, Response& response)
     });
 }
 
+const char* typeOf(const std::string& name)
+{
+    const std::string extension = std::filesystem::path(name).extension().string();
+    if (extension == ".html")
+        return "text/html; charset=utf-8";
+    if (extension == ".css")
+        return "text/css; charset=utf-8";
+    if (extension == ".png")
+        return "image/png";
+    if (extension == ".mp4")
+        return "video/mp4";
+    return "application/octet-stream";
+}
+
 httplib::Server::Handler fixedText(std::string text, const char* type)
 {
     return [text = std::move(text), type](const Request&, Response& response) { response.set_content(text, type); };
@@ -111,7 +112,15 @@ void HttpHost::addRoutes(const std::string& clientVersion, int gamePort)
     _server->Get(R"(/clientconfig/clientConfig\.json)",
                  fixedText(clientConfig(clientVersion, gamePort), "application/json"));
     _server->Get(R"(/clientconfig/maintenance\.txt)", fixedText(MAINTENANCE_TEXT, "text/plain; charset=utf-8"));
-    _server->Get(R"(/newspage(DEV)?/newsPage_[\w-]+\.html)", fixedText(NEWS_PAGE, "text/html; charset=utf-8"));
+    // A language without a page of its own reads the English one.
+    _server->Get(R"(/(newspage(?:DEV)?)/newsPage_([^/]+)\.html)", [this](const Request& request, Response& response) {
+        const std::string folder = request.matches.str(1);
+        sendFile(fmt::format("{}/newsPage_{}.html", folder, request.matches.str(2)), response);
+        if (response.status == 404) {
+            response.status = -1;
+            sendFile(folder + "/newsPage_en.html", response);
+        }
+    });
     // A bumped art version is the built one under another name.
     _server->Get("/art/[^/]+/(.+)", [this](const Request& request, Response& response) {
         sendFile(fmt::format("art/{}/{}", _builtArtVersion, request.matches.str(1)), response);
@@ -193,7 +202,7 @@ bool HttpHost::answerWithOverride(const Request& request, Response& response)
     return true;
 }
 
-void HttpHost::sendFile(const std::string& name, Response& response) const
+void HttpHost::sendFile(const std::string& name, Response& response, const char* type) const
 {
     const auto path = safeJoin(_folder, name);
     if (!path || !std::filesystem::is_regular_file(*path)) {
@@ -209,7 +218,7 @@ void HttpHost::sendFile(const std::string& name, Response& response) const
         return file->read(piece.data(), std::ssize(piece)) && sink.write(piece.data(), piece.size());
     };
     if (const auto size = std::filesystem::file_size(*path); size > 0)
-        response.set_content_provider(size, "application/octet-stream", sendPiece);
+        response.set_content_provider(size, type ? type : typeOf(name), sendPiece);
 }
 
 void HttpHost::collect(const Request& request)

@@ -34,7 +34,8 @@ private:
     void listen(int port);
     void announceArt();
     bool answerWithOverride(const httplib::Request& request, httplib::Response& response);
-    void sendFile(const std::string& name, httplib::Response& response) const;
+    /// Without a type, the file's extension tells it.
+    void sendFile(const std::string& name, httplib::Response& response, const char* type = nullptr) const;
     void collect(const httplib::Request& request);
 
     GameServer& _game;

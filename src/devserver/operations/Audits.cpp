@@ -130,6 +130,16 @@ void useTarot(Player& player)
     player.progress().battle.ensure().usedTarotId = id;
 }
 
+/// Keeps the device's token for the notifications that a real server would send; this one sends none.
+void registerForPush(Player& player, const proto::RegisterForPush& registration)
+{
+    require(!registration.deviceToken.empty(), "the device token is empty");
+    auto& registrations = player.account().pushRegistrations;
+    std::erase_if(registrations, [&](const auto& held) { return held.deviceToken == registration.deviceToken; });
+    registrations.push_back({.deviceToken = registration.deviceToken,
+                             .deviceType = static_cast<std::int32_t>(registration.deviceType)});
+}
+
 void applyChange(Player& player, const BaseAuditChange& change)
 {
     using enum proto::AuditChangeType;
@@ -155,8 +165,8 @@ void applyChange(Player& player, const BaseAuditChange& change)
     case BuyContinue: return buyContinue(player);
     case BattleLayerEnd: return endLayer(player);
     case BattleUseTarot: return useTarot(player);
-    // This server sends no push messages and does not replay fights.
-    case RegisterForPushType:
+    case RegisterForPushType: return registerForPush(player, *change.registerForPush);
+    // This server does not replay fights.
     case BattleNormalAttack:
     case BattleSkillAttack:
     case BattleSkillSpecialEffect: return;

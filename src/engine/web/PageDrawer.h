@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/display/Container.h"
+#include "engine/text/TextFormat.h"
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace tarrowind {
+
+class Texture;
+
+/// Lays out an HTML page with its style sheets, and draws it as the engine's own text and quads. It fetches
+/// nothing: it notes the style sheets and pictures that the page names, and takes them when they have come.
+class PageDrawer {
+public:
+    struct Look {
+        FontDescription font;
+        /// Points, which the page calls pixels.
+        double fontSize = 16;
+        std::uint32_t color = 0x000000;
+        /// Such as "en" or "zh-cn".
+        std::string language = "en";
+    };
+
+    explicit PageDrawer(Look look);
+    PageDrawer(const PageDrawer&) = delete;
+    ~PageDrawer();
+
+    /// Parses the page. The style sheets that it links and that `setStylesheet` has not given are left out.
+    void load(const std::string& html, const std::string& url);
+    void setStylesheet(const std::string& url, std::string text);
+    void setPicture(const std::string& url, std::shared_ptr<Texture> picture);
+
+    /// Addresses that the page named and that have not been given yet.
+    const std::set<std::string>& wantedStylesheets() const;
+    const std::set<std::string>& wantedPictures() const;
+
+    /// Lays out at this width; returns the page's height. Nothing without a page.
+    double layout(double width);
+    /// Replaces the target's children by the page as last laid out.
+    void draw(Container& target);
+
+    /// The address of the link at that point of the page, resolved.
+    std::optional<std::string> linkAt(Point point);
+    const std::string& title() const;
+
+private:
+    struct Page;
+
+    std::unique_ptr<Page> _page;
+};
+
+} // namespace tarrowind

@@ -1,0 +1,187 @@
+#include "engine/web/WebView.h"
+
+#include "engine/assets/ImageFile.h"
+#include "engine/display/Mask.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Touch.h"
+#include "engine/web/PageDrawer.h"
+#include "platform/AddressOpener.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarrowind {
+
+namespace {
+
+/// A finger that moves this far is dragging, not tapping.
+constexpr double DRAG_DISTANCE = 10;
+
+} // namespace
+
+WebView::WebView() : WebView(Look{}) {}
+
+WebView::WebView(Look look)
+    : _look(std::move(look)),
+      _drawer(std::make_unique<PageDrawer>(PageDrawer::Look{.font = _look.font,
+                                                            .fontSize = _look.fontSize,
+                                                            .color = _look.color,
+                                                            .language = _look.language})),
+      _touchArea(make<Quad>(0, 0)), _content(make<Container>())
+{
+    // Invisible, but it takes the touches on the page's empty parts.
+    _touchArea->setAlpha(0);
+    addChild(_touchArea);
+    addChild(_content);
+    addEventListener(TouchEvent::TOUCH, *this, &WebView::onTouch);
+}
+
+WebView::~WebView() = default;
+
+void WebView::setViewSize(double width, double height)
+{
+    if (width == _viewWidth && height == _viewHeight)
+        return;
+    const bool widthChanged = width != _viewWidth;
+    _viewWidth = width;
+    _viewHeight = height;
+    _touchArea->setSize(width, height);
+    setMask(Mask{.area = {0, 0, width, height}});
+    if (widthChanged)
+        redraw();
+    setScrollPosition(_scrollPosition);
+}
+
+void WebView::load(const std::string& url)
+{
+    _loading.reset();
+    _url = url;
+    _content->removeChildren(true);
+    _contentHeight = 0;
+    _scrollPosition = 0;
+    _content->setY(0);
+    Platform::current().http().send({.url = url}, _loading, [this](const HttpResponse& response) { onPage(response); });
+}
+
+const std::string& WebView::title() const
+{
+    return _drawer->title();
+}
+
+void WebView::setScrollPosition(double position)
+{
+    const double furthest = std::max(0.0, _contentHeight - _viewHeight);
+    _scrollPosition = std::isnan(position) ? 0 : std::clamp(position, 0.0, furthest);
+    _content->setY(-_scrollPosition);
+}
+
+bool WebView::followLinkAt(Point local)
+{
+    const auto link = _drawer->linkAt({local.x, local.y + _scrollPosition});
+    if (!link)
+        return false;
+    Platform::current().addressOpener().open(*link);
+    return true;
+}
+
+void WebView::onDispose()
+{
+    _loading.reset();
+    Container::onDispose();
+}
+
+void WebView::onPage(const HttpResponse& response)
+{
+    if (!response.ok()) {
+        pageFailed.dispatch(response.error);
+        return;
+    }
+    _html = response.body;
+    _drawer->load(_html, _url);
+    fetchStylesheets();
+}
+
+void WebView::fetchStylesheets()
+{
+    const auto wanted = _drawer->wantedStylesheets();
+    _stylesheetsAwaited = static_cast<int>(wanted.size());
+    if (wanted.empty()) {
+        finishLoading();
+        return;
+    }
+    for (const std::string& address : wanted) {
+        Platform::current().http().send({.url = address}, _loading, [this, address](const HttpResponse& response) {
+            // A style sheet that does not come leaves the page in its plain look.
+            _drawer->setStylesheet(address, response.ok() ? response.body : std::string());
+            if (--_stylesheetsAwaited == 0) {
+                _drawer->load(_html, _url);
+                finishLoading();
+            }
+        });
+    }
+}
+
+void WebView::finishLoading()
+{
+    redraw();
+    fetchPictures();
+    pageLoaded.dispatch();
+}
+
+void WebView::fetchPictures()
+{
+    for (const std::string& address : std::set(_drawer->wantedPictures())) {
+        Platform::current().http().send({.url = address}, _loading, [this, address](const HttpResponse& response) {
+            std::shared_ptr<Texture> picture;
+            if (response.ok()) {
+                try {
+                    picture = ImageFile(toBytes(response.body), ImageFile::usualDecoding()).toTexture({});
+                } catch (const std::runtime_error&) {
+                    // A picture that cannot be read is left out, as a browser leaves it.
+                }
+            }
+            _drawer->setPicture(address, std::move(picture));
+            redraw();
+        });
+    }
+}
+
+void WebView::redraw()
+{
+    if (_viewWidth <= 0)
+        return;
+    _contentHeight = _drawer->layout(_viewWidth);
+    _drawer->draw(*_content);
+    setScrollPosition(_scrollPosition);
+}
+
+void WebView::onTouch(const TouchEvent& event)
+{
+    const Touch* touch = event.getTouch(*this);
+    if (!touch)
+        return;
+    const Point local = touch->locationIn(*this);
+    switch (touch->phase) {
+    case TouchPhase::Began:
+        _touchStart = local;
+        _scrollAtTouchStart = _scrollPosition;
+        _isDragging = false;
+        break;
+    case TouchPhase::Moved:
+        if (!_touchStart)
+            break;
+        _isDragging = _isDragging || std::hypot(local.x - _touchStart->x, local.y - _touchStart->y) > DRAG_DISTANCE;
+        if (_isDragging)
+            setScrollPosition(_scrollAtTouchStart - (local.y - _touchStart->y));
+        break;
+    case TouchPhase::Ended:
+        if (_touchStart && !_isDragging)
+            followLinkAt(local);
+        _touchStart.reset();
+        break;
+    default: break;
+    }
+}
+
+} // namespace tarrowind

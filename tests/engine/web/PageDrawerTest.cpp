@@ -1,0 +1,115 @@
+#include "base/Files.h"
+#include "engine/display/Image.h"
+#include "engine/render/Png.h"
+#include "engine/render/RenderFixture.h"
+#include "engine/text/TextBlock.h"
+#include "engine/web/PageDrawer.h"
+
+namespace tarrowind {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+constexpr const char* PAGE = R"(<!DOCTYPE html>
+<html><head><title>Fair news</title><link rel="stylesheet" href="look.css"></head>
+<body>
+<h1>The fair is open</h1>
+<img src="images/tent.png" width="60" height="40">
+<p>Tents have gone up.</p>
+<ul><li>Flash sales</li><li>Double stamina</li></ul>
+<ol><li>First</li><li>Second</li></ol>
+<p>Read <a href="rules.html">the rules</a>.</p>
+</body></html>)";
+
+class PageDrawing : public RenderFixture {
+protected:
+    PageDrawing() : RenderFixture({400, 400}, 400, 400) {}
+
+    /// The drawn texts, top to bottom.
+    std::vector<std::string> texts() const
+    {
+        std::vector<std::string> found;
+        for (int i = 0; i < page->numChildren(); ++i) {
+            if (const auto* text = dynamic_cast<const TextBlock*>(page->getChildAt(i).get()))
+                found.push_back(text->text());
+        }
+        return found;
+    }
+
+    const TextBlock& textOf(const std::string& text) const
+    {
+        for (int i = 0; i < page->numChildren(); ++i) {
+            if (const auto* block = dynamic_cast<const TextBlock*>(page->getChildAt(i).get());
+                block && block->text() == text)
+                return *block;
+        }
+        throw std::runtime_error("No text " + text);
+    }
+
+    PageDrawer drawer{{.fontSize = 16, .color = WHITE}};
+    std::shared_ptr<Container> page = stage.addChild(make<Container>());
+};
+
+TEST_F(PageDrawing, LaysOutHeadingsListsPicturesAndLinksWithItsStylesheetAndPicture)
+{
+    drawer.load(PAGE, "http://host/news/page_en.html");
+    EXPECT_THAT(drawer.wantedStylesheets(), ElementsAre("http://host/news/look.css"));
+    drawer.setStylesheet("http://host/news/look.css", "h1 { color: #ff0000; } ul { color: #00ff00; }");
+    drawer.load(PAGE, "http://host/news/page_en.html");
+    EXPECT_TRUE(drawer.wantedStylesheets().empty());
+    EXPECT_EQ(drawer.title(), "Fair news");
+
+    const double height = drawer.layout(400);
+    drawer.draw(*page);
+    EXPECT_THAT(drawer.wantedPictures(), ElementsAre("http://host/news/images/tent.png"));
+    drawer.setPicture("http://host/news/images/tent.png", Texture::fromBitmap(Bitmap::filled(30, 20, BLUE)));
+    EXPECT_EQ(drawer.layout(400), height);
+    drawer.draw(*page);
+
+    const auto words = texts();
+    for (const char* word : {"The", "fair", "Tents", "Flash", "Double", "1.", "2.", "Second", "rules"})
+        EXPECT_THAT(words, Contains(word));
+    const TextBlock& heading = textOf("fair");
+    const TextBlock& item = textOf("Flash");
+    EXPECT_EQ(heading.runs().at(0).format.color, RED);
+    EXPECT_TRUE(heading.runs().at(0).format.font.bold);
+    EXPECT_DOUBLE_EQ(heading.runs().at(0).format.size, 32);
+    EXPECT_EQ(item.runs().at(0).format.color, GREEN);
+    EXPECT_LT(heading.y(), textOf("Tents").y());
+    EXPECT_LT(textOf("Flash").y(), textOf("Double").y());
+    EXPECT_GT(item.x(), textOf("Tents").x());
+
+    const auto pictures = [&] {
+        std::vector<Rect> found;
+        for (int i = 0; i < page->numChildren(); ++i) {
+            if (const auto* image = dynamic_cast<const Image*>(page->getChildAt(i).get()))
+                found.push_back({image->x(), image->y(), image->width(), image->height()});
+        }
+        return found;
+    }();
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].width, 60);
+    EXPECT_EQ(pictures[0].height, 40);
+
+    const TextBlock& link = textOf("rules");
+    EXPECT_EQ(drawer.linkAt({link.x() + 2, link.y() + 4}), "http://host/news/rules.html");
+    EXPECT_EQ(drawer.linkAt({textOf("Tents").x() + 2, textOf("Tents").y() + 4}), std::nullopt);
+    saveAsPng(display.screenshot(), executableDirectory() / "screenshots/news-page-drawing.png");
+}
+
+TEST_F(PageDrawing, AnythingThatIsNotAPageDrawsLittleAndNeverBreaks)
+{
+    for (const char* html : {"", "plain words", "<h1><ul><li>unclosed", "<img src=''><img>", "<a href=''>x</a>",
+                             "<table><tr><td>cell</td></tr></table><style>p{font-size:99999px}</style><p>big</p>"}) {
+        SCOPED_TRACE(html);
+        drawer.load(html, "http://host/");
+        drawer.layout(300);
+        drawer.draw(*page);
+        drawer.linkAt({1, 1});
+    }
+    EXPECT_THAT(texts(), Contains("big"));
+}
+
+} // namespace
+} // namespace tarrowind

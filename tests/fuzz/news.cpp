@@ -1,0 +1,33 @@
+// The news page: any text lays out, draws and answers a tap without breaking.
+
+#include "engine/display/Container.h"
+#include "engine/web/PageDrawer.h"
+#include "fuzz/Fuzz.h"
+#include "platform/Platform.h"
+
+/// Fontconfig keeps memory where the leak checker cannot see it.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so";
+}
+
+namespace tarrowind {
+
+void fuzz(std::string_view input)
+{
+    static Platform platform;
+    PageDrawer drawer({.fontSize = 18});
+    const std::string html(input);
+    drawer.load(html, "http://127.0.0.1/newspage/newsPage_en.html");
+    for (const std::string& address : std::set(drawer.wantedStylesheets()))
+        drawer.setStylesheet(address, html);
+    drawer.load(html, "http://127.0.0.1/newspage/newsPage_en.html");
+    const double height = drawer.layout(770);
+    require(height >= 0, "a page has a height");
+    const auto page = make<Container>();
+    drawer.draw(*page);
+    drawer.linkAt({20, 20});
+    page->dispose();
+}
+
+} // namespace tarrowind

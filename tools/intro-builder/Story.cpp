@@ -55,7 +55,8 @@ Story::Story(const std::filesystem::path& buildFolder)
 
 void Story::draw(cairo_t* cairo, double seconds) const
 {
-    fill(cairo, 0, 0, 0, 1);
+    // A night sky behind the floating isles.
+    fill(cairo, 0.07, 0.09, 0.16, 1);
     if (seconds < GATHERING_END) {
         drawMap(cairo, seconds);
         if (seconds >= MAP_END - 1)

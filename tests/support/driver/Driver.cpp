@@ -128,6 +128,13 @@ bool Driver::runUntil(const std::function<bool()>& condition, double timeout)
     const auto isDone = [&] {
         if (betweenTurns)
             betweenTurns();
+        if (skipsIntroVideo && !_isSkippingIntro && _game) {
+            if (const auto skip = findOnScreen("skipVideoButton")) {
+                _isSkippingIntro = true;
+                tapOnScreen(*skip);
+                _isSkippingIntro = false;
+            }
+        }
         return condition();
     };
     return loop().runUntil(isDone, timeout);
@@ -230,6 +237,24 @@ void Driver::tapAt(Point point)
 {
     press(point);
     release(point);
+}
+
+void Driver::tapOnScreen(DisplayObject& object)
+{
+    const Rect bounds = object.boundsIn(&DisplayEngine::current().overlay());
+    tapAt(bounds.center() * (stage().stageHeight() / settings.device.screenHeight));
+}
+
+std::shared_ptr<DisplayObject> Driver::findOnScreen(const std::string& name)
+{
+    if (!DisplayEngine::exists())
+        return nullptr;
+    const Container& layer = DisplayEngine::current().nativeLayer();
+    for (int i = 0; i < layer.numChildren(); ++i) {
+        if (layer.getChildAt(i)->name() == name)
+            return layer.getChildAt(i);
+    }
+    return nullptr;
 }
 
 void Driver::drag(Point from, Point to, int frames)

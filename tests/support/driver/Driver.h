@@ -39,6 +39,8 @@ public:
     std::function<void(Platform&)> preparePlatform;
     /// Runs between the loop's turns whenever time passes. It may throw to break off what the test is doing.
     std::function<void()> betweenTurns;
+    /// The story video before a new player's first battle is skipped as soon as it shows, unless a test watches it.
+    bool skipsIntroVideo = true;
     ErrorWatch errors;
 
     // Starting and ending.
@@ -119,6 +121,10 @@ public:
     void tap(const std::string& nameOrText);
     void tap(DisplayObject& object);
     void tapAt(Point point);
+    /// For what lies on the native layer, over the stage, in screen pixels.
+    void tapOnScreen(DisplayObject& object);
+    /// A control of the native layer by its name, or null.
+    std::shared_ptr<DisplayObject> findOnScreen(const std::string& name);
     void drag(Point from, Point to, int frames = 12);
     /// One frame for each point.
     void trace(const std::vector<Point>& path);
@@ -167,6 +173,7 @@ private:
     bool _hasAccount = false;
     bool _hasDelayedReplies = false;
     bool _allowsServerProblems = false;
+    bool _isSkippingIntro = false;
 };
 
 } // namespace tarrowind

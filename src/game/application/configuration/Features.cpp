@@ -1,6 +1,7 @@
 #include "game/application/configuration/Configuration.h"
 #include "game/features/arena/ArenaFeature.h"
 #include "game/features/battle/BattleFeature.h"
+#include "game/features/guidance/GuidanceFeature.h"
 #include "game/features/leaderboards/LeaderboardsFeature.h"
 #include "game/features/news/NewsFeature.h"
 #include "game/features/rewards/RewardsFeature.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr void (*FEATURES[])(FeatureRegistry&) = {
     registerStartupFeature, registerWorldmapFeature,     registerTimedFeature,    registerBattleFeature,
     registerTeamFeature,    registerArenaFeature,        registerShopFeature,     registerRewardsFeature,
-    registerNewsFeature,    registerLeaderboardsFeature, registerSettingsFeature,
+    registerNewsFeature,    registerLeaderboardsFeature, registerSettingsFeature, registerGuidanceFeature,
 };
 
 } // namespace

@@ -8,8 +8,8 @@
 #include "game/features/battle/tasks/BattleLoadCommand.h"
 #include "game/features/battle/tasks/LoadBattleAsyncTask.h"
 #include "game/features/battle/tasks/LoadWorldMapAsyncTask.h"
-#include "game/features/battle/tasks/ShowFirstLocationIntro.h"
 #include "game/features/battle/tasks/StartFightCommand.h"
+#include "game/shell/BattleEntrySteps.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/tasks/GenericTasks.h"
@@ -52,7 +52,8 @@ void TransferToStartSceneCommand::addResumeTasks()
         EventTracker::logEvent(Constants::EVENT_BATTLE_RESUME, {{"locationId", _battleModel->locationId()},
                                                                 {"layerNumber", _battleModel->currentPhaseNum()}});
     }));
-    addTask(make<ShowFirstLocationIntro>());
+    if (const auto& beforeLoad = BattleEntrySteps::instance().beforeLoad)
+        addTask(beforeLoad());
     addTask(make<BattleLoadCommand>());
     addTask(make<LoadBattleAsyncTask>());
     addTask(make<ExecuteFunctionTask>(*this, [] { PreloaderAssets::purge(); }));

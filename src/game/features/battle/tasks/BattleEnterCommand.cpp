@@ -5,8 +5,8 @@
 #include "game/features/battle/tasks/BattleLoadCommand.h"
 #include "game/features/battle/tasks/EnterMapLocationAsyncTask.h"
 #include "game/features/battle/tasks/LoadBattleAsyncTask.h"
-#include "game/features/battle/tasks/ShowFirstLocationIntro.h"
 #include "game/features/battle/tasks/StartFightCommand.h"
+#include "game/shell/BattleEntrySteps.h"
 #include "game/model/RuleErrors.h"
 #include "game/tasks/GenericTasks.h"
 #include "game/ui/audio/AudioHelper.h"
@@ -42,7 +42,8 @@ void BattleEnterCommand::addEntry()
     addTask(make<DispatchEventTask>(DisableCurrentSceneEvent()));
     addTask(make<ExecuteFunctionTask>(
         *this, [=] { AudioHelper::instance().stopSound(AudioHelper::MUSIC_GAME_BG, MUSIC_FADE_SECONDS); }));
-    addTask(make<ShowFirstLocationIntro>());
+    if (const auto& beforeLoad = BattleEntrySteps::instance().beforeLoad)
+        addTask(beforeLoad());
 
     const auto departure = make<BatchCommand>(PARALLEL, "LoadBattleParallel");
     departure->addTask(make<EnterMapLocationAsyncTask>(_event->locationId, _event->currency));

@@ -81,7 +81,23 @@ void Driver::launch()
     });
     if (preparePlatform)
         preparePlatform(*_platform);
+    if (!showsNews)
+        holdBackNews();
     _game = std::make_unique<Game>(*_platform);
+}
+
+/// A time of the news far ahead, which holds the page back for as long as a test runs.
+void Driver::holdBackNews()
+{
+    const auto file = Storage(settings).storageDirectory() / "preferences.byteArray";
+    LocalStorage::Preferences preferences;
+    if (fs::exists(file))
+        preferences = LocalStorage::decodePreferences(readWholeFile(file));
+    if (preferences.contains(LocalStorage::PREF_LAST_SEEN_NEWS))
+        return;
+    preferences[LocalStorage::PREF_LAST_SEEN_NEWS] = "99999999999999";
+    fs::create_directories(file.parent_path());
+    replaceFile(file, LocalStorage::encodePreferences(preferences));
 }
 
 void Driver::start(const std::string& preset)

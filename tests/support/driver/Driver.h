@@ -41,6 +41,8 @@ public:
     std::function<void()> betweenTurns;
     /// The story video before a new player's first battle is skipped as soon as it shows, unless a test watches it.
     bool skipsIntroVideo = true;
+    /// The news page shows once a day on entering the menu. Unless a test asks for it, it is held back.
+    bool showsNews = false;
     ErrorWatch errors;
 
     // Starting and ending.
@@ -163,6 +165,7 @@ private:
     bool runUntil(const std::function<bool()>& condition, double timeout);
     void sendPointer(PointerInput::Phase phase, Point point);
     void shareTimeWithServer();
+    void holdBackNews();
     [[noreturn]] void fail(const std::string& message);
 
     std::atomic<std::int64_t> _serverTime;

@@ -30,8 +30,4 @@ struct DailyRewardCalendarPopUp : UnbuiltPopup {
     DailyRewardCalendarPopUp() : UnbuiltPopup("unbuiltDailyReward") {}
 };
 
-struct NewsPopUp : UnbuiltPopup {
-    NewsPopUp() : UnbuiltPopup("unbuiltNews") {}
-};
-
 } // namespace tarrowind

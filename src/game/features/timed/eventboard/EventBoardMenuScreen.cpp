@@ -1,6 +1,5 @@
 #include "game/features/timed/eventboard/EventBoardMenuScreen.h"
 
-#include "engine/ui/PopUpManager.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LayoutData.h"
 #include "engine/ui/scrolling/List.h"
@@ -8,7 +7,6 @@
 #include "game/model/content/Localization.h"
 #include "game/ui/MenuParts.h"
 #include "game/ui/assets/AssetPacks.h"
-#include "game/ui/popups/UnbuiltPopups.h"
 #include "game/ui/theme/UITheme.h"
 
 #include <algorithm>
@@ -29,7 +27,7 @@ void EventBoardMenuScreen::onInitialize()
     const auto newsButton = addChild(make<Button>());
     newsButton->setName("news");
     UITheme::setButtonCommonSkins(*newsButton, "button_news");
-    newsButton->onTriggered.add(*this, [] { PopUpManager::instance().addPopUp(make<NewsPopUp>()); });
+    newsButton->onTriggered.add(*this, [this] { newsTriggered.dispatch(); });
     newsButton->setPosition(12, 12);
 
     const auto rightDivider = addChild(LobbyAssets::manager().getImage("eventBoard-divider"));

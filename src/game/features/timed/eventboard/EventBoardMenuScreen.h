@@ -15,6 +15,7 @@ public:
 
     /// A running event's row was tapped.
     Signal<TimedLocationVO&> activeItemTriggered;
+    Signal<> newsTriggered;
 
     /// Shows them by their end and by their start, the earliest first.
     void setData(TimedLocations running, TimedLocations upcoming);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Scheduler.h"
 #include "game/events/MapEvents.h"
+#include "game/events/NewsEvent.h"
 #include "game/model/timed/TimedLocationModel.h"
 
 namespace tarrowind {
@@ -13,6 +14,7 @@ void EventBoardMenuScreenMediator::initialize()
         view().close();
         dispatch(CenterWorldMapOnLocationEvent(event.id()));
     });
+    view().newsTriggered.add(*this, [this] { dispatch(NewsEvent()); });
 }
 
 void EventBoardMenuScreenMediator::fill()

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/ui/popups/PopupBase.h"
+
+#include <string>
+
+namespace tarrowind {
+
+class WebView;
+
+/// The news page in the player's language, in a web view under a title. It closes on its close button, and
+/// whenever another popup opens once its own fade-in is over. Whether the page comes or not, it behaves the same.
+class NewsPopUp final : public PopupBase {
+public:
+    NewsPopUp();
+
+    /// Under the news location: "newspage/newsPage_<language>.html", or "newspageDEV/..." in the development build.
+    static std::string pageAddress(const std::string& language);
+
+    const std::shared_ptr<WebView>& webView() const { return _webView; }
+
+protected:
+    void onInitialize() override;
+    void onAnimateInComplete() override;
+
+private:
+    static constexpr double TITLE_TOP = 26;
+    static constexpr double VIEW_TOP = 74;
+    static constexpr double MARGIN = 10;
+
+    std::shared_ptr<WebView> _webView;
+};
+
+} // namespace tarrowind

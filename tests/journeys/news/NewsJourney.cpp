@@ -1,0 +1,160 @@
+#include "base/Numbers.h"
+#include "engine/display/Image.h"
+#include "engine/web/WebView.h"
+#include "game/clocks/GameClock.h"
+#include "game/core/Constants.h"
+#include "game/core/GameMonitor.h"
+#include "game/events/NewsEvent.h"
+#include "game/features/news/NewsPopUp.h"
+#include "game/features/news/ShowNewsPageTask.h"
+#include "game/transfer/LocalStorage.h"
+#include "game/ui/popups/PopupBase.h"
+#include "platform/AddressOpener.h"
+#include "platform/Platform.h"
+#include "platform/Settings.h"
+#include "support/driver/Journey.h"
+
+namespace tarrowind {
+
+namespace {
+
+constexpr double DAY = ShowNewsPageTask::INTERVAL;
+
+std::optional<std::string> lastSeen()
+{
+    return LocalStorage::retrieveMessage(LocalStorage::PREF_LAST_SEEN_NEWS);
+}
+
+/// The pictures that the page shows.
+int picturesIn(const WebView& view)
+{
+    int count = 0;
+    std::function<void(const DisplayObject&)> visit = [&](const DisplayObject& object) {
+        if (const auto* image = dynamic_cast<const Image*>(&object); image && image->texture())
+            ++count;
+        if (const auto* container = dynamic_cast<const Container*>(&object)) {
+            for (int i = 0; i < container->numChildren(); ++i)
+                visit(*container->getChildAt(i));
+        }
+    };
+    visit(view);
+    return count;
+}
+
+struct News : JourneyOnEachScreen {
+    News() { game.showsNews = true; }
+
+    /// Runs the menu's news task now, with the server's clock where it stands.
+    bool taskShowsNews(std::optional<double> storedAgo)
+    {
+        bool shown = false;
+        game.loop().turn([&] {
+            if (storedAgo)
+                LocalStorage::storeMessage(LocalStorage::PREF_LAST_SEEN_NEWS,
+                                           numberText(GameClock::instance().serverTime() - *storedAgo));
+            const auto task = make<ShowNewsPageTask>();
+            task->execute();
+            shown = PopUpManager::instance().popUpCount() > 0;
+            held = task;
+        });
+        return shown;
+    }
+
+    void closeNews()
+    {
+        game.tap(*game.waitFor<NewsPopUp>()->getChildByName("closeButton"));
+        game.waitUntilGone<NewsPopUp>();
+    }
+
+    std::shared_ptr<ShowNewsPageTask> held;
+};
+
+} // namespace
+
+TEST_P(News, TheFirstMenuShowsThePageWithItsHeadingPictureAndList)
+{
+    game.start("mid");
+    const auto popup = game.waitFor<NewsPopUp>();
+    const WebView& view = *popup->webView();
+    game.waitUntil("the page's picture", [&] { return picturesIn(view) == 1; });
+    game.runFor(500);
+    screenshot("news");
+    for (const char* text : {"Founders'", "Fair", "Tents", "flash", "stamina", "Crown", "rules"})
+        EXPECT_TRUE(game.shows(text, popup.get())) << text;
+    EXPECT_TRUE(game.shows("News", popup.get()));
+    const std::string folder = game.platform().settings().fileHost + (Constants::isDevBuild() ? "/newspageDEV/" : "/newspage/");
+    EXPECT_EQ(view.url(), folder + "newsPage_en.html");
+    // The language comes from the server: it stays one segment of the path, whatever it holds.
+    EXPECT_EQ(NewsPopUp::pageAddress("zh-cn"), folder + "newsPage_zh-cn.html");
+    EXPECT_EQ(NewsPopUp::pageAddress("../x?y#z"), folder + "newsPage_..%2Fx%3Fy%23z.html");
+    EXPECT_EQ(NewsPopUp::pageAddress(".."), folder + "newsPage_%2E%2E.html");
+    EXPECT_TRUE(lastSeen());
+
+    game.tap("rules");
+    EXPECT_THAT(game.platform().addressOpener().opened(),
+                testing::ElementsAre(folder + "fairRules.html"));
+    closeNews();
+}
+
+TEST_P(News, ShowsAgainOnlyAfterADayAndNeverInATutorial)
+{
+    game.start("mid");
+    closeNews();
+    EXPECT_FALSE(taskShowsNews(DAY));
+    EXPECT_FALSE(taskShowsNews(-DAY));
+    EXPECT_FALSE(taskShowsNews(std::nullopt));
+    GameMonitor::isInTutorial = true;
+    const auto before = lastSeen();
+    EXPECT_FALSE(taskShowsNews(100 * DAY));
+    GameMonitor::isInTutorial = false;
+    LocalStorage::storeMessage(LocalStorage::PREF_LAST_SEEN_NEWS, "not a time");
+    EXPECT_TRUE(taskShowsNews(std::nullopt));
+    EXPECT_NE(lastSeen(), "not a time");
+    closeNews();
+    EXPECT_TRUE(taskShowsNews(DAY + 1));
+    EXPECT_FALSE(held->isComplete());
+    closeNews();
+    game.runFor(240);
+    EXPECT_FALSE(held->isComplete());
+    game.runFor(20);
+    EXPECT_TRUE(held->isComplete());
+}
+
+TEST_P(News, TheEventBoardOpensItAnyTimeAndAnotherPopupClosesIt)
+{
+    game.start("mid");
+    closeNews();
+    const auto stored = lastSeen();
+    game.tap("button_eventsBoard");
+    game.tap("news");
+    game.waitFor<NewsPopUp>();
+    EXPECT_EQ(lastSeen(), stored);
+
+    game.runFor(1000);
+    PopUpManager::instance().addPopUp(make<PopupBase>(300.0, 200.0));
+    game.waitUntilGone<NewsPopUp>();
+
+    // One that opens during the fade-in leaves it be.
+    game.dispatch(NewsEvent());
+    const auto early = make<PopupBase>(300.0, 200.0);
+    PopUpManager::instance().addPopUp(early);
+    game.runFor(1000);
+    EXPECT_TRUE(game.find<NewsPopUp>());
+    early->close();
+    closeNews();
+}
+
+TEST_P(News, APageThatDoesNotComeLeavesAnEmptyViewThatClosesAsUsual)
+{
+    game.host().overrideHttp("/newspage", 404, "", 10);
+    game.start("mid");
+    const auto popup = game.waitFor<NewsPopUp>();
+    game.runFor(1000);
+    screenshot("news-missing");
+    EXPECT_EQ(popup->webView()->contentHeight(), 0);
+    closeNews();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, News, testing::Values("phone", "tablet"));
+
+} // namespace tarrowind

@@ -5,6 +5,7 @@
 #include "game/features/leaderboards/LeaderboardsFeature.h"
 #include "game/features/news/NewsFeature.h"
 #include "game/features/rewards/RewardsFeature.h"
+#include "game/features/settings/RatingAndPushFeature.h"
 #include "game/features/settings/SettingsFeature.h"
 #include "game/features/shop/ShopFeature.h"
 #include "game/features/startup/StartupFeature.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr void (*FEATURES[])(FeatureRegistry&) = {
     registerStartupFeature, registerWorldmapFeature,     registerTimedFeature,    registerBattleFeature,
     registerTeamFeature,    registerArenaFeature,        registerShopFeature,     registerRewardsFeature,
-    registerNewsFeature,    registerLeaderboardsFeature, registerSettingsFeature, registerGuidanceFeature,
+    registerNewsFeature,    registerLeaderboardsFeature, registerSettingsFeature, registerGuidanceFeature, registerRatingAndPushFeature,
 };
 
 } // namespace

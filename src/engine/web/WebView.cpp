@@ -23,11 +23,7 @@ constexpr double DRAG_DISTANCE = 10;
 WebView::WebView() : WebView(Look{}) {}
 
 WebView::WebView(Look look)
-    : _look(std::move(look)),
-      _drawer(std::make_unique<PageDrawer>(PageDrawer::Look{.font = _look.font,
-                                                            .fontSize = _look.fontSize,
-                                                            .color = _look.color,
-                                                            .language = _look.language})),
+    : _drawer(std::make_unique<PageDrawer>(std::move(look))),
       _touchArea(make<Quad>(0, 0)), _content(make<Container>())
 {
     // Invisible, but it takes the touches on the page's empty parts.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/display/Container.h"
-#include "engine/text/TextFormat.h"
+#include "engine/web/PageDrawer.h"
 #include "platform/net/HttpClient.h"
 
 #include <memory>
@@ -9,7 +9,6 @@
 
 namespace tarrowind {
 
-class PageDrawer;
 class Quad;
 
 /// Shows a web page inside the game: HTML and CSS with their pictures, fetched over HTTP and drawn with the
@@ -17,12 +16,7 @@ class Quad;
 /// link opens outside the game.
 class WebView : public Container {
 public:
-    struct Look {
-        FontDescription font;
-        double fontSize = 16;
-        std::uint32_t color = 0x000000;
-        std::string language = "en";
-    };
+    using Look = PageDrawer::Look;
 
     WebView();
     explicit WebView(Look look);
@@ -59,7 +53,6 @@ private:
     void redraw();
     void onTouch(const struct TouchEvent& event);
 
-    Look _look;
     std::unique_ptr<PageDrawer> _drawer;
     std::shared_ptr<Quad> _touchArea;
     std::shared_ptr<Container> _content;

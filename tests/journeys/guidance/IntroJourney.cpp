@@ -4,6 +4,7 @@
 #include "engine/render/Png.h"
 #include "game/features/guidance/intro/BufferingPopup.h"
 #include "game/model/player/GamePlayer.h"
+#include "game/ui/audio/AudioHelper.h"
 #include "journeys/battle/road/RoadFixture.h"
 #include "platform/Platform.h"
 #include "platform/sound/SoundOutput.h"
@@ -93,12 +94,15 @@ TEST_P(Intro, TheBufferingPopupFillsTheScreen)
 TEST_P(Intro, SkipEndsItAtOnceAndSaysWhetherItWasStillBuffering)
 {
     startNew();
+    AudioHelper::instance().setMusicOn(false);
     askToEnter(game, "theOldTower");
     game.waitUntil("the video", isVideoShowing);
     game.runFor(1000);
     const auto skip = game.findOnScreen("skipVideoButton");
     ASSERT_TRUE(skip);
     screenshot("intro-skip-button");
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->volume(), 0) << "The music switch is off";
     game.tapOnScreen(*skip);
     EXPECT_FALSE(isVideoShowing());
     EXPECT_TRUE(DisplayEngine::current().stage().visible());
@@ -138,6 +142,20 @@ TEST(IntroFailures, ABrokenOrMissingFileEndsWithItsErrorAndTheBattleGoesOn)
         EXPECT_TRUE(game.findOnScreen("skipVideoButton") == nullptr);
         EXPECT_EQ(introCookie(game), "played");
     }
+}
+
+TEST(IntroOnAndroid, IsNeverPlayedButStillMarkedAsSeen)
+{
+    Driver game;
+    game.skipsIntroVideo = false;
+    game.settings.device.manufacturer = "Android";
+    game.errors.allow("Attribution is not supported");
+    game.start("new");
+    ASSERT_FALSE(introCookie(game));
+    askToEnter(game, "theOldTower");
+    waitForFight(game);
+    EXPECT_EQ(game.errors.linesWith("Adding popup BufferingPopup"), 0);
+    EXPECT_EQ(introCookie(game), "played");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Intro, testing::Values("phone", "tablet"));

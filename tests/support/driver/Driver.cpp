@@ -86,18 +86,22 @@ void Driver::launch()
     _game = std::make_unique<Game>(*_platform);
 }
 
-/// A time of the news far ahead, which holds the page back for as long as a test runs.
+/// A time of the news far ahead, which holds the page back for as long as a test runs. A file that a test has
+/// damaged, or a disk that it has filled, is left for the game to meet.
 void Driver::holdBackNews()
 {
     const auto file = Storage(settings).storageDirectory() / "preferences.byteArray";
-    LocalStorage::Preferences preferences;
-    if (fs::exists(file))
-        preferences = LocalStorage::decodePreferences(readWholeFile(file));
-    if (preferences.contains(LocalStorage::PREF_LAST_SEEN_NEWS))
-        return;
-    preferences[LocalStorage::PREF_LAST_SEEN_NEWS] = "99999999999999";
-    fs::create_directories(file.parent_path());
-    replaceFile(file, LocalStorage::encodePreferences(preferences));
+    try {
+        LocalStorage::Preferences preferences;
+        if (fs::exists(file))
+            preferences = LocalStorage::decodePreferences(readWholeFile(file));
+        if (preferences.contains(LocalStorage::PREF_LAST_SEEN_NEWS))
+            return;
+        preferences[LocalStorage::PREF_LAST_SEEN_NEWS] = "99999999999999";
+        fs::create_directories(file.parent_path());
+        replaceFile(file, LocalStorage::encodePreferences(preferences));
+    } catch (const std::exception&) {
+    }
 }
 
 void Driver::start(const std::string& preset)

@@ -10,6 +10,7 @@
 #include "game/ui/FontHelper.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/AssetPacks.h"
+#include "game/utils/StringUtils.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 
@@ -48,9 +49,8 @@ NewsPopUp::NewsPopUp() : PopupBase(NEW_POP_UP_WIDTH, NEW_POP_UP_HEIGHT)
 std::string NewsPopUp::pageAddress(const std::string& language)
 {
     const Settings& settings = Platform::current().settings();
-    return settings.service("newsLocation", settings.fileHost) +
-           (Constants::isDevBuild() ? "/newspageDEV/newsPage_" : "/newspage/newsPage_") + asPathSegment(language) +
-           ".html";
+    const char* page = Constants::isDevBuild() ? "newspageDEV/newsPage_{0}.html" : "newspage/newsPage_{0}.html";
+    return settings.service("newsLocation", settings.fileHost) + "/" + StringUtils::format(page, asPathSegment(language));
 }
 
 void NewsPopUp::onInitialize()

@@ -3,6 +3,7 @@
 #include "engine/animation/Scheduler.h"
 #include "engine/animation/Tween.h"
 #include "engine/display/Image.h"
+#include "engine/movies/Movie.h"
 #include "engine/render/Filter.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Label.h"
@@ -29,10 +30,14 @@ AppRatingPopUp::AppRatingPopUp() : PopupBase(NEW_POP_UP_WIDTH, NEW_POP_UP_HEIGHT
 void AppRatingPopUp::onInitialize()
 {
     ExtendedAssetManager& lobby = LobbyAssets::manager();
-    _stars = addChild(lobby.getImage("ratingStars"));
-    _stars->setName("ratingStars");
-    _stars->setAlpha(0);
-    setLayoutData(*_stars, AnchorLayoutData{.top = 30, .horizontalCenter = 0});
+    // Held on its first frame until the popup has faded in.
+    _stars = lobby.createAnimationMovieInstance("rating", "Stars");
+    if (_stars) {
+        _stars->setName("ratingStars");
+        _stars->stop();
+        _stars->setVisible(false);
+        addChild(_stars)->setPosition(NEW_POP_UP_WIDTH / 2, 85);
+    }
 
     const auto rule = [](std::string_view name, int size) {
         return fmt::format(".{}{{font-family: {}; font-size: {}; color: #ffffff; text-align: center}}",
@@ -81,8 +86,17 @@ void AppRatingPopUp::onAddedToStage()
 void AppRatingPopUp::onAnimateInComplete()
 {
     setTouchable(false);
-    _stars->setAlpha(1);
+    if (_stars) {
+        _stars->setVisible(true);
+        _stars->playOnce();
+        enterFrame().add(*this, [this](double seconds) { _stars->advanceTime(seconds); });
+    }
     mainScheduler().delayCall(*this, ITEMS_DELAY, [this] { showItems(); });
+}
+
+void AppRatingPopUp::onClose()
+{
+    enterFrame().remove(*this);
 }
 
 void AppRatingPopUp::showItems()

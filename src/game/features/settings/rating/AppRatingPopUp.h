@@ -5,8 +5,8 @@
 namespace tarrowind {
 
 class Button;
-class Image;
 class Label;
+class Movie;
 
 /// Asks the player to rate the game in the store: stars, a title, a line on sharing, and the rate, remind-later
 /// and close buttons. Its answers are events of its own, which its mediator passes on.
@@ -27,6 +27,7 @@ protected:
     void onInitialize() override;
     void onAddedToStage() override;
     void onAnimateInComplete() override;
+    void onClose() override;
 
 private:
     static constexpr std::uint32_t RATE_TINT = 0xFFD766;
@@ -36,7 +37,7 @@ private:
     void showItems();
     void answer(EventType<Event> type, bool afterClosing);
 
-    std::shared_ptr<Image> _stars;
+    std::shared_ptr<Movie> _stars;
     std::vector<std::shared_ptr<DisplayObject>> _items;
 };
 

@@ -22,6 +22,7 @@ namespace {
 enum class Damage { Removed, Emptied, CutShort, Noise, OneBit };
 
 constexpr Damage ALL_DAMAGE[] = {Damage::Removed, Damage::Emptied, Damage::CutShort, Damage::Noise, Damage::OneBit};
+constexpr char ASKED_FOR_NEW_ART[] = "is incomplete; asking for new art";
 constexpr const char* DAMAGE_NAMES[] = {"removed", "emptied", "cut short", "noise in", "one bit flipped in"};
 
 /// While it lives, no file of this process can grow past the size.
@@ -151,8 +152,14 @@ TEST_F(DamagedDevice, DamagedArtIsAnnouncedAndFetchedAtTheNextStart)
         damage(file, kind);
 
         try {
+            // Art that has shrunk is fetched anew at once; damage that only its use reveals is announced, and the
+            // art comes at the next start.
+            const int freshRequests = game.errors.linesWith(ASKED_FOR_NEW_ART);
             game.launch();
-            game.waitFor("Failed to initialize game art");
+            game.waitUntil("the damage to be noticed", [&] {
+                return game.shows("Failed to initialize game art") ||
+                       game.errors.linesWith(ASKED_FOR_NEW_ART) > freshRequests;
+            });
             game.runFor(3000);
             game.restart();
         } catch (const std::exception& error) {

@@ -27,8 +27,7 @@ std::string readIntro()
 /// Answers one HTTP request on loopback with a fixed reply, which may stop short of its stated length.
 class OneFileHost {
 public:
-    OneFileHost(int status, std::string body, std::size_t statedLength)
-        : _listener(socket(AF_INET, SOCK_STREAM, 0))
+    OneFileHost(int status, std::string body, std::size_t statedLength) : _listener(socket(AF_INET, SOCK_STREAM, 0))
     {
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
@@ -41,8 +40,9 @@ public:
             std::string request;
             for (char letter = 0; !request.ends_with("\r\n\r\n") && recv(connection, &letter, 1, 0) == 1;)
                 request += letter;
-            const std::string reply = "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Length: " +
-                                      std::to_string(statedLength) + "\r\nConnection: close\r\n\r\n" + body;
+            const std::string reply = "HTTP/1.1 " + std::to_string(status) +
+                                      " X\r\nContent-Length: " + std::to_string(statedLength) +
+                                      "\r\nConnection: close\r\n\r\n" + body;
             send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
             close(connection);
         });

@@ -22,7 +22,8 @@ public:
     }
     void setApplication(const std::string& storeId, Store store) override
     {
-        calls.push_back("application " + storeId + (store == Store::AppStore ? " in the App Store" : " on Google Play"));
+        calls.push_back("application " + storeId +
+                        (store == Store::AppStore ? " in the App Store" : " on Google Play"));
     }
     void openRatingPage() override { calls.push_back("rating page"); }
 };

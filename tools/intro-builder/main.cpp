@@ -33,9 +33,11 @@ std::vector<float> soundtrack(const std::filesystem::path& buildFolder)
             if (seconds < from || seconds >= to)
                 continue;
             const double gain = std::min({1.0, (seconds - from) / fade + 0.2, (to - seconds) / fade});
-            const std::size_t source = (frame - static_cast<std::size_t>(from * Encoder::SAMPLE_RATE)) * 2 % music.size();
+            const std::size_t source =
+                (frame - static_cast<std::size_t>(from * Encoder::SAMPLE_RATE)) * 2 % music.size();
             for (int side = 0; side < 2; ++side)
-                mix[2 * frame + side] += static_cast<float>(std::max(0.0, gain) * music[(source + side) % music.size()]);
+                mix[2 * frame + side] +=
+                    static_cast<float>(std::max(0.0, gain) * music[(source + side) % music.size()]);
         }
     };
     add(calm, 0, 20.5);

@@ -136,8 +136,8 @@ void registerForPush(Player& player, const proto::RegisterForPush& registration)
     require(!registration.deviceToken.empty(), "the device token is empty");
     auto& registrations = player.account().pushRegistrations;
     std::erase_if(registrations, [&](const auto& held) { return held.deviceToken == registration.deviceToken; });
-    registrations.push_back({.deviceToken = registration.deviceToken,
-                             .deviceType = static_cast<std::int32_t>(registration.deviceType)});
+    registrations.push_back(
+        {.deviceToken = registration.deviceToken, .deviceType = static_cast<std::int32_t>(registration.deviceType)});
 }
 
 void applyChange(Player& player, const BaseAuditChange& change)

@@ -36,9 +36,8 @@ TouchPhase touchPhaseOf(PointerInput::Phase phase)
 
 DisplayEngine::DisplayEngine(Platform& platform, Size stageSize)
     : _platform(platform), _stage(make<Stage>(stageSize.width, stageSize.height)), _touches(*_stage),
-      _overlay(make<Stage>(platform.device().screenWidth, platform.device().screenHeight)),
-      _overlayTouches(*_overlay), _videoPlane(make<VideoPlane>()), _nativeLayer(make<Container>()),
-      _drawsFrames(!platform.loop().isVirtual())
+      _overlay(make<Stage>(platform.device().screenWidth, platform.device().screenHeight)), _overlayTouches(*_overlay),
+      _videoPlane(make<VideoPlane>()), _nativeLayer(make<Container>()), _drawsFrames(!platform.loop().isVirtual())
 {
     _overlay->addChild(_videoPlane);
     _overlay->addChild(_nativeLayer);

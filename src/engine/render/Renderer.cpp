@@ -22,8 +22,8 @@ void Renderer::record(Stage& stage, Stage* overlay)
     _list.clear();
     Painter(_gpu, _filters, _list, view, PixelBox::of(area)).drawObject(stage);
     if (overlay && overlay->numChildren() > 0) {
-        const Matrix screen{area.width / overlay->stageWidth(), 0, 0, area.height / overlay->stageHeight(), area.x,
-                            area.y};
+        const Matrix screen{area.width / overlay->stageWidth(),   0,      0,
+                            area.height / overlay->stageHeight(), area.x, area.y};
         Painter(_gpu, _filters, _list, screen, PixelBox::of(area)).drawObject(*overlay);
     }
     _filters.dropUnused();

@@ -1,19 +1,18 @@
 #include "engine/web/PageDrawer.h"
 
-#include <litehtml.h>
-
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/render/Texture.h"
 #include "engine/text/TextBlock.h"
 
+#include <litehtml.h>
 #include <url.h>
 
-#include <map>
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
+#include <map>
 
 namespace tarrowind {
 
@@ -227,7 +226,7 @@ void PageDrawer::Page::fillRect(const litehtml::position& area, const litehtml::
 }
 
 litehtml::uint_ptr PageDrawer::Page::create_font(const char*, int size, int weight, litehtml::font_style italic,
-                                           unsigned int decoration, litehtml::font_metrics* metrics)
+                                                 unsigned int decoration, litehtml::font_metrics* metrics)
 {
     auto font = std::make_unique<Font>();
     font->format = {.font = {.fontName = _look.font.fontName,
@@ -268,7 +267,7 @@ int PageDrawer::Page::text_width(const char* text, litehtml::uint_ptr handle)
 }
 
 void PageDrawer::Page::draw_text(litehtml::uint_ptr, const char* text, litehtml::uint_ptr handle,
-                           litehtml::web_color color, const litehtml::position& area)
+                                 litehtml::web_color color, const litehtml::position& area)
 {
     if (!_target || !text || !*text)
         return;
@@ -357,8 +356,8 @@ void PageDrawer::Page::draw_background(litehtml::uint_ptr, const litehtml::backg
     image->setTouchable(false);
 }
 
-void PageDrawer::Page::draw_borders(litehtml::uint_ptr, const litehtml::borders& borders, const litehtml::position& area,
-                              bool)
+void PageDrawer::Page::draw_borders(litehtml::uint_ptr, const litehtml::borders& borders,
+                                    const litehtml::position& area, bool)
 {
     const auto visible = [](const litehtml::border& border) {
         return border.width > 0 && border.style != litehtml::border_style_none &&

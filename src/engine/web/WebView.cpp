@@ -23,8 +23,7 @@ constexpr double DRAG_DISTANCE = 10;
 WebView::WebView() : WebView(Look{}) {}
 
 WebView::WebView(Look look)
-    : _drawer(std::make_unique<PageDrawer>(std::move(look))),
-      _touchArea(make<Quad>(0, 0)), _content(make<Container>())
+    : _drawer(std::make_unique<PageDrawer>(std::move(look))), _touchArea(make<Quad>(0, 0)), _content(make<Container>())
 {
     // Invisible, but it takes the touches on the page's empty parts.
     _touchArea->setAlpha(0);

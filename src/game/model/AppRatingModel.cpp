@@ -5,13 +5,13 @@
 #include "game/core/Debug.h"
 #include "game/core/EventTracker.h"
 #include "game/model/content/GameContent.h"
-#include "proto/Tuning.h"
 #include "game/transfer/LocalStorage.h"
 #include "game/utils/DeviceHelper.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "platform/Timers.h"
 #include "platform/kits/PhoneKits.h"
+#include "proto/Tuning.h"
 
 #include <cmath>
 

@@ -20,7 +20,8 @@ proto::DeviceType deviceType()
 {
     const bool isProduction = Constants::isProductionBuild();
     if (DeviceHelper::isAndroid())
-        return isProduction ? proto::DeviceType::Android_Standard_Production : proto::DeviceType::Android_Standard_Sandbox;
+        return isProduction ? proto::DeviceType::Android_Standard_Production
+                            : proto::DeviceType::Android_Standard_Sandbox;
     if (DeviceHelper::isIOS())
         return isProduction ? proto::DeviceType::Apple_Standard_Production : proto::DeviceType::Apple_Standard_Sandbox;
     return proto::DeviceType{0};
@@ -39,12 +40,10 @@ void PushNotificationModel::init()
         if (const auto asked = LocalStorage::retrieveMessage(PREF_HAS_REQUESTED_PERMISSIONS); asked && !asked->empty())
             _hasAskedOnce = *asked == "true";
         kit().initialise();
-        kit().received.add(*this, [](const std::string& data) {
-            Debug::log("Remote notification received! \n" + data, CHANNEL);
-        });
-        kit().failed.add(*this, [](const std::string& data) {
-            Debug::logWarning("Push Notification Error: " + data, CHANNEL);
-        });
+        kit().received.add(
+            *this, [](const std::string& data) { Debug::log("Remote notification received! \n" + data, CHANNEL); });
+        kit().failed.add(
+            *this, [](const std::string& data) { Debug::logWarning("Push Notification Error: " + data, CHANNEL); });
         _isSupported = true;
 
         if (kit().areNotificationsEnabled() || !_hasAskedOnce)

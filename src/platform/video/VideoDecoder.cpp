@@ -128,11 +128,13 @@ struct VideoDecoder::Shared {
     {
         auto& shared = *static_cast<Shared*>(opaque);
         std::unique_lock lock(shared.mutex);
-        if (!shared.waitFor(lock, Wait::Bytes, [&] { return shared.position < shared.bytes.size() || shared.isFeedEnded; }))
+        if (!shared.waitFor(lock, Wait::Bytes,
+                            [&] { return shared.position < shared.bytes.size() || shared.isFeedEnded; }))
             return AVERROR_EXIT;
         if (shared.position >= shared.bytes.size())
             return AVERROR_EOF;
-        const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(size), shared.bytes.size() - shared.position);
+        const std::size_t count =
+            std::min<std::size_t>(static_cast<std::size_t>(size), shared.bytes.size() - shared.position);
         std::memcpy(buffer, shared.bytes.data() + shared.position, count);
         shared.position += count;
         return static_cast<int>(count);

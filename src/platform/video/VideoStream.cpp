@@ -135,8 +135,8 @@ void VideoStream::deliverInfo(const VideoInfo& info)
     _duration = info.duration;
     _cuePoints = info.cuePoints;
     std::ranges::sort(_cuePoints, {}, [](const auto& cue) { return cue.second; });
-    _receiver->onMetadata({.width = info.width, .height = info.height, .duration = info.duration,
-                           .frameRate = info.frameRate});
+    _receiver->onMetadata(
+        {.width = info.width, .height = info.height, .duration = info.duration, .frameRate = info.frameRate});
     for (const auto& [key, value] : info.texts) {
         if (_isPlaying)
             _receiver->onTextData(key, value);

@@ -108,9 +108,11 @@ TEST_F(DisplayFrames, TheNativeLayerDrawsOverTheStageAndKeepsTheTouchesThatBegin
 TEST_F(DisplayFrames, VideoPlanesAreOfferedInALaterTurn)
 {
     std::vector<std::size_t> answers;
-    display.requestVideoPlanes({scope, [&](const std::vector<VideoPlane*>& planes) { answers.push_back(planes.size()); }});
+    display.requestVideoPlanes(
+        {scope, [&](const std::vector<VideoPlane*>& planes) { answers.push_back(planes.size()); }});
     display.setHasVideoPlane(false);
-    display.requestVideoPlanes({scope, [&](const std::vector<VideoPlane*>& planes) { answers.push_back(planes.size()); }});
+    display.requestVideoPlanes(
+        {scope, [&](const std::vector<VideoPlane*>& planes) { answers.push_back(planes.size()); }});
     EXPECT_TRUE(answers.empty());
     loop.settle();
     EXPECT_THAT(answers, ElementsAre(1u, 0u));

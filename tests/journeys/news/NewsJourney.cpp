@@ -82,7 +82,8 @@ TEST_P(News, TheFirstMenuShowsThePageWithItsHeadingPictureAndList)
     for (const char* text : {"Founders'", "Fair", "Tents", "flash", "stamina", "Crown", "rules"})
         EXPECT_TRUE(game.shows(text, popup.get())) << text;
     EXPECT_TRUE(game.shows("News", popup.get()));
-    const std::string folder = game.platform().settings().fileHost + (Constants::isDevBuild() ? "/newspageDEV/" : "/newspage/");
+    const std::string folder =
+        game.platform().settings().fileHost + (Constants::isDevBuild() ? "/newspageDEV/" : "/newspage/");
     EXPECT_EQ(view.url(), folder + "newsPage_en.html");
     // The language comes from the server: it stays one segment of the path, whatever it holds.
     EXPECT_EQ(NewsPopUp::pageAddress("zh-cn"), folder + "newsPage_zh-cn.html");
@@ -91,8 +92,7 @@ TEST_P(News, TheFirstMenuShowsThePageWithItsHeadingPictureAndList)
     EXPECT_TRUE(lastSeen());
 
     game.tap("rules");
-    EXPECT_THAT(game.platform().addressOpener().opened(),
-                testing::ElementsAre(folder + "fairRules.html"));
+    EXPECT_THAT(game.platform().addressOpener().opened(), testing::ElementsAre(folder + "fairRules.html"));
     closeNews();
 }
 

@@ -20,9 +20,10 @@ namespace {
 
 /// Every feature of the game, in the order in which their rows are added.
 constexpr void (*FEATURES[])(FeatureRegistry&) = {
-    registerStartupFeature, registerWorldmapFeature,     registerTimedFeature,    registerBattleFeature,
-    registerTeamFeature,    registerArenaFeature,        registerShopFeature,     registerRewardsFeature,
-    registerNewsFeature,    registerLeaderboardsFeature, registerSettingsFeature, registerGuidanceFeature, registerRatingAndPushFeature,
+    registerStartupFeature,       registerWorldmapFeature,     registerTimedFeature,    registerBattleFeature,
+    registerTeamFeature,          registerArenaFeature,        registerShopFeature,     registerRewardsFeature,
+    registerNewsFeature,          registerLeaderboardsFeature, registerSettingsFeature, registerGuidanceFeature,
+    registerRatingAndPushFeature,
 };
 
 } // namespace

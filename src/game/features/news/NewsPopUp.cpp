@@ -50,7 +50,8 @@ std::string NewsPopUp::pageAddress(const std::string& language)
 {
     const Settings& settings = Platform::current().settings();
     const char* page = Constants::isDevBuild() ? "newspageDEV/newsPage_{0}.html" : "newspage/newsPage_{0}.html";
-    return settings.service("newsLocation", settings.fileHost) + "/" + StringUtils::format(page, asPathSegment(language));
+    return settings.service("newsLocation", settings.fileHost) + "/" +
+           StringUtils::format(page, asPathSegment(language));
 }
 
 void NewsPopUp::onInitialize()
@@ -77,10 +78,8 @@ void NewsPopUp::onInitialize()
 
     const GamePlayer* player = AccountManager::instance().player();
     const std::string language = player ? player->profile().lang() : "en";
-    _webView = addChild(make<WebView>(WebView::Look{.font = FontHelper::ROBOTO_DESC(),
-                                                    .fontSize = 18,
-                                                    .color = 0xF2EAD8,
-                                                    .language = language}));
+    _webView = addChild(make<WebView>(
+        WebView::Look{.font = FontHelper::ROBOTO_DESC(), .fontSize = 18, .color = 0xF2EAD8, .language = language}));
     _webView->setName("newsWebView");
     _webView->setPosition(MARGIN, VIEW_TOP);
     _webView->setViewSize(NEW_POP_UP_WIDTH - 2 * MARGIN, NEW_POP_UP_HEIGHT - VIEW_TOP - MARGIN);

@@ -6,8 +6,8 @@
 #include "game/features/battle/tasks/EnterMapLocationAsyncTask.h"
 #include "game/features/battle/tasks/LoadBattleAsyncTask.h"
 #include "game/features/battle/tasks/StartFightCommand.h"
-#include "game/shell/BattleEntrySteps.h"
 #include "game/model/RuleErrors.h"
+#include "game/shell/BattleEntrySteps.h"
 #include "game/tasks/GenericTasks.h"
 #include "game/ui/audio/AudioHelper.h"
 

@@ -19,8 +19,9 @@ SkipVideoButton::SkipVideoButton(double screenWidth, double screenHeight) : _sca
     _pressed = readPicture("persistentDynamic/button_skip-pressed.png");
     _pressed->setAlpha(0);
 
-    _label = addChild(make<TextBlock>(Localization::getText("skip"),
-                                      TextFormat{.font = {.fontName = "_sans"}, .size = 30 * _scale, .color = TEXT_COLOR}));
+    _label =
+        addChild(make<TextBlock>(Localization::getText("skip"),
+                                 TextFormat{.font = {.fontName = "_sans"}, .size = 30 * _scale, .color = TEXT_COLOR}));
     _label->setTouchable(false);
     place(screenWidth);
     addEventListener(TouchEvent::TOUCH, *this, &SkipVideoButton::onTouch);

@@ -40,8 +40,8 @@ void AppRatingPopUp::onInitialize()
     }
 
     const auto rule = [](std::string_view name, int size) {
-        return fmt::format(".{}{{font-family: {}; font-size: {}; color: #ffffff; text-align: center}}",
-                           name, FontHelper::FRONTENAC_BOLD(), size);
+        return fmt::format(".{}{{font-family: {}; font-size: {}; color: #ffffff; text-align: center}}", name,
+                           FontHelper::FRONTENAC_BOLD(), size);
     };
     const auto title = createLabel(TextRenderUtils::createHtmlRenderer(rule("big", 50) + rule("normal", 45)));
     title->setName("appRatingPopUpTitle");

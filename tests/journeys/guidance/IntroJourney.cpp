@@ -144,6 +144,21 @@ TEST(IntroFailures, ABrokenOrMissingFileEndsWithItsErrorAndTheBattleGoesOn)
     }
 }
 
+TEST(IntroFailures, ADeviceWithoutAVideoPlaneEndsItWithItsErrorAndMarksItSeen)
+{
+    Driver game;
+    game.skipsIntroVideo = false;
+    game.startAsNewPlayer("Ada");
+    DisplayEngine::current().setHasVideoPlane(false);
+    game.errors.expect("No hardware video plane is available");
+    askToEnter(game, "theOldTower");
+    waitForFight(game);
+    EXPECT_TRUE(DisplayEngine::current().stage().visible());
+    EXPECT_TRUE(game.findOnScreen("skipVideoButton") == nullptr);
+    EXPECT_FALSE(game.find<BufferingPopup>());
+    EXPECT_EQ(introCookie(game), "played");
+}
+
 TEST(IntroOnAndroid, IsNeverPlayedButStillMarkedAsSeen)
 {
     Driver game;

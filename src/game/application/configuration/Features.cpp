@@ -1,6 +1,7 @@
 #include "game/application/configuration/Configuration.h"
 #include "game/features/arena/ArenaFeature.h"
 #include "game/features/battle/BattleFeature.h"
+#include "game/features/collection/CollectionFeature.h"
 #include "game/features/guidance/GuidanceFeature.h"
 #include "game/features/leaderboards/LeaderboardsFeature.h"
 #include "game/features/news/NewsFeature.h"
@@ -20,10 +21,22 @@ namespace {
 
 /// Every feature of the game, in the order in which their rows are added.
 constexpr void (*FEATURES[])(FeatureRegistry&) = {
-    registerStartupFeature,       registerWorldmapFeature,     registerTimedFeature,    registerBattleFeature,
-    registerTeamFeature,          registerArenaFeature,        registerShopFeature,     registerRewardsFeature,
-    registerNewsFeature,          registerLeaderboardsFeature, registerSettingsFeature, registerGuidanceFeature,
+    // clang-format off: one line a feature, so that adding one touches one line
+    registerStartupFeature,
+    registerWorldmapFeature,
+    registerTimedFeature,
+    registerBattleFeature,
+    registerTeamFeature,
+    registerArenaFeature,
+    registerShopFeature,
+    registerRewardsFeature,
+    registerNewsFeature,
+    registerLeaderboardsFeature,
+    registerSettingsFeature,
+    registerGuidanceFeature,
     registerRatingAndPushFeature,
+    registerCollectionFeature,
+    // clang-format on
 };
 
 } // namespace

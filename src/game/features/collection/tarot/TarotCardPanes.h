@@ -1,0 +1,70 @@
+#pragma once
+
+#include "game/ui/SpriteBase.h"
+
+#include <optional>
+
+namespace tarrowind {
+
+class LocationList;
+class ScrollContainer;
+class TarotCard;
+
+/// Asks for the card of the id to be equipped, or with none for the equipped one to be put away.
+struct TarotEquipClickEvent : Event {
+    TarotEquipClickEvent(EventType<TarotEquipClickEvent> type, std::optional<std::string> tarotId)
+        : Event(type, BUBBLES), tarotId(std::move(tarotId))
+    {
+    }
+
+    std::optional<std::string> tarotId;
+};
+
+/// A tarot card's name, description and flavour, with the buttons that equip and refill it.
+class TarotCardDescription : public SpriteBase {
+public:
+    /// Bubbles.
+    static constexpr EventType<TarotEquipClickEvent> EQUIP_BUTTON_CLICKED{"TarotCardInfo.EQUIP_BUTTON_CLICKED"};
+
+    TarotCardDescription();
+
+    void setInfo(std::shared_ptr<TarotCard> card);
+    void setRefillState(bool enabled);
+
+protected:
+    void onInitialize() override;
+
+private:
+    static constexpr double BUTTONS_HEIGHT = 108;
+
+    void onEquipTapped();
+    void updateButtons();
+
+    std::shared_ptr<TarotCard> _card;
+    std::shared_ptr<ScrollContainer> _textArea;
+    std::shared_ptr<Label> _name;
+    std::shared_ptr<Label> _description;
+    std::shared_ptr<Label> _flavor;
+    std::shared_ptr<Button> _equipButton;
+    std::shared_ptr<Button> _refillButton;
+};
+
+/// The places where a tarot card can be won; a tap leads to one on the map.
+class TarotCardLocations : public SpriteBase {
+public:
+    TarotCardLocations();
+
+    void setInfo(const std::shared_ptr<TarotCard>& card);
+
+protected:
+    void onInitialize() override;
+
+private:
+    static constexpr double LIST_WIDTH = 230;
+
+    std::shared_ptr<TarotCard> _card;
+    std::shared_ptr<Label> _label;
+    std::shared_ptr<LocationList> _list;
+};
+
+} // namespace tarrowind

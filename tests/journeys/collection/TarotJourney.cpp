@@ -1,0 +1,128 @@
+#include "base/Numbers.h"
+#include "engine/ui/controls/Label.h"
+#include "game/features/collection/tarot/RefillTarotCardPopUp.h"
+#include "game/features/collection/tarot/SwapTarotCardView.h"
+#include "game/features/collection/tarot/TarotCardInfo.h"
+#include "game/model/cards/TarotCard.h"
+#include "game/model/player/GamePlayer.h"
+#include "proto/Operations.h"
+#include "support/driver/Journey.h"
+#include "support/driver/SessionSteps.h"
+
+namespace tarrowind {
+
+namespace {
+
+constexpr double MINUTE = 60'000;
+
+/// "mid" holds the Fool, Strength, the High Priestess and Death; the High Priestess was used 90 minutes ago,
+/// so one of its three uses (one an hour) is back.
+template <class Base>
+struct TarotFixture : Base {
+    void startWithAUsedPriestess()
+    {
+        const double lastUse = this->game.settings.virtualStartTime - 90 * MINUTE;
+        startEdited(this->game, "mid", [lastUse](proto::PlayerStateTO& state) {
+            state.tarotUsedTimes.push_back({.tarotId = "theHighPriestess", .lastUsedTime = toInt64(lastUse)});
+        });
+    }
+
+    void openTarotScreen()
+    {
+        this->game.tap("button_team");
+        this->game.tap("tarotCard");
+        this->game.template waitFor<SwapTarotCardView>();
+        this->game.runFor(600);
+    }
+
+    std::string text(const std::string& name) { return this->game.template named<Label>(name).text(); }
+    bool isShown(const std::string& name) { return this->game.find(name) != nullptr; }
+};
+
+using TarotScreen = TarotFixture<Journey>;
+using TarotScreens = TarotFixture<JourneyOnEachScreen>;
+INSTANTIATE_TEST_SUITE_P(Screens, TarotScreens, EACH_SCREEN);
+
+TEST_F(TarotScreen, LockedCardsCannotBeEquippedAndEquippingReachesTheServer)
+{
+    startWithAUsedPriestess();
+    openTarotScreen();
+    // Nothing is equipped, so the first card by id shows.
+    EXPECT_TRUE(game.shows("Death"));
+
+    game.tap("theEmpressThumb");
+    game.runFor(300);
+    EXPECT_TRUE(game.find<LockedTarotSprite>());
+    EXPECT_FALSE(isShown("equipTarot"));
+    EXPECT_FALSE(isShown("tarotUsesLeft"));
+
+    game.tap("strengthThumb");
+    game.runFor(300);
+    EXPECT_FALSE(game.find<LockedTarotSprite>());
+    EXPECT_FALSE(isShown("equippedBadge"));
+    game.tap("EQUIP");
+    EXPECT_TRUE(isShown("equippedBadge"));
+    EXPECT_TRUE(isShown("UNEQUIP"));
+    ASSERT_TRUE(game.profile().equippedTarotCard());
+    EXPECT_EQ(game.profile().equippedTarotCard()->id(), "strength");
+    game.expectInSyncWithServer();
+    EXPECT_EQ(game.server().playerState().profile->equippedTarotId, "strength");
+
+    game.tap("UNEQUIP");
+    EXPECT_FALSE(isShown("equippedBadge"));
+    EXPECT_TRUE(isShown("EQUIP"));
+    EXPECT_FALSE(game.profile().equippedTarotCard());
+    game.expectInSyncWithServer();
+}
+
+TEST_F(TarotScreen, UsesComeBackLiveAndARefillPaysTheServersPrice)
+{
+    startWithAUsedPriestess();
+    openTarotScreen();
+    game.tap("theHighPriestessThumb");
+    game.runFor(300);
+    EXPECT_EQ(text("tarotUsesLeft"), "1/3");
+    EXPECT_THAT(text("tarotRefillCountDown"), testing::StartsWith("00:29:"));
+
+    game.runFor(30 * MINUTE + 1500);
+    EXPECT_EQ(text("tarotUsesLeft"), "2/3");
+
+    const int gems = game.profile().gems();
+    game.tap("refillTarot");
+    const auto popup = game.waitFor<RefillTarotCardPopUp>();
+    game.runFor(600);
+    EXPECT_EQ(text("missingUses"), "X1");
+    const int price = popup->price();
+    game.tap("refillButton");
+    game.waitUntilGone<RefillTarotCardPopUp>();
+    EXPECT_EQ(game.profile().gems(), gems - price);
+    game.runFor(1500);
+    EXPECT_EQ(text("tarotUsesLeft"), "3/3");
+    EXPECT_EQ(text("tarotRefillCountDown"), "00:00:00");
+    game.expectInSyncWithServer();
+}
+
+TEST_P(TarotScreens, AreComplete)
+{
+    startWithAUsedPriestess();
+    openTarotScreen();
+    screenshot("tarot-first");
+    game.tap("theEmpressThumb");
+    game.runFor(600);
+    screenshot("tarot-locked");
+    game.tap("theHighPriestessThumb");
+    game.runFor(600);
+    screenshot("tarot-used");
+    game.tap("tarotLocation");
+    game.runFor(600);
+    screenshot("tarot-locations");
+    game.tap("tarotDesc");
+    game.tap("refillTarot");
+    game.waitFor<RefillTarotCardPopUp>();
+    game.runFor(800);
+    screenshot("tarot-refill");
+}
+
+} // namespace
+
+} // namespace tarrowind

@@ -60,6 +60,21 @@ TEST(Content, ABadFormulaLeavesTheStoreAsItWas)
     EXPECT_EQ(store.getFormula("double").calculate({4}), 8);
 }
 
+TEST(Content, AnEvolutionThatLoopsIsRefusedAndLeavesTheStoreAsItWas)
+{
+    const GameFixture game;
+    auto& store = GameContent::instance();
+    store.updateContent(smallworld::content());
+    auto looping = smallworld::content();
+    looping.version = 8;
+    looping.cards.at(1).nextEvolutionCharacterCardId = "squire";
+
+    EXPECT_THAT([&] { store.updateContent(looping); },
+                testing::ThrowsMessage<std::runtime_error>("The evolution of card squire comes back to card squire"));
+    EXPECT_EQ(store.contentVersion(), 7);
+    EXPECT_FALSE(store.getCard("squire_2").nextEvolutionCharacterCardId);
+}
+
 TEST(Content, NewerContentKeepsTheEntriesThatItLacks)
 {
     const GameFixture game;

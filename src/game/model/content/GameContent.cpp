@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 namespace tarrowind {
 
@@ -76,6 +77,24 @@ auto firstOrNull(const Range& range, Predicate matches) -> decltype(&*range.begi
     return found == range.end() ? nullptr : &*found;
 }
 
+/// An evolution that leads back into its own line would keep every walk along the line going for ever.
+void refuseLoopingEvolutions(const std::vector<proto::CardTemplateTO>& cards)
+{
+    std::map<std::string_view, std::string_view> nextOf;
+    for (const auto& card : cards) {
+        if (card.nextEvolutionCharacterCardId)
+            nextOf[card.id] = *card.nextEvolutionCharacterCardId;
+    }
+    for (const auto& [first, ignored] : nextOf) {
+        std::set<std::string_view> seen{first};
+        for (auto link = nextOf.find(first); link != nextOf.end(); link = nextOf.find(link->second)) {
+            if (!seen.insert(link->second).second)
+                throw std::runtime_error(
+                    fmt::format("The evolution of card {} comes back to card {}", first, link->second));
+        }
+    }
+}
+
 void mergeTexts(TextTables::Table& table, const proto::LangTO& language)
 {
     for (const auto& text : language.texts)
@@ -100,6 +119,7 @@ GameContent::Edition::Edition(proto::GameContentTO content) : message(std::move(
     for (const auto& leaderSkill : message.leaderSkills)
         leaderSkills.emplace_back(leaderSkill);
 
+    refuseLoopingEvolutions(message.cards);
     for (const auto& card : message.cards) {
         cardIds.push_back(card.id);
         if (card.nextEvolutionCharacterCardId)

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "proto/Forward.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Which cards a page of the collection book lists, and how they count. Only the first stage of each line is
+/// listed, only cards that have a maximum level, five-star lines first; a card counts as the player's when the
+/// player has ever held that first stage.
+namespace tarrowind::BookListing {
+
+using Owned = std::function<bool(std::string_view templateId)>;
+
+/// The template and every stage that it evolves into, in order. A link that names no card ends the chain.
+std::vector<const proto::CardTemplateTO*> evolutionChain(const proto::CardTemplateTO& first);
+
+/// How many stages of the template's chain, itself included, the player has ever held.
+int getEvolutionProgress(const proto::CardTemplateTO& card, const Owned& owned);
+
+/// The cards of a race, from every card of the content.
+std::vector<std::string> raceListing(std::string_view race, const Owned& owned);
+/// The cards of a collection, in its order.
+std::vector<std::string> collectionListing(const proto::CardCollectionTO& collection, const Owned& owned);
+
+/// The player's own view of what has ever been held.
+Owned playerOwned();
+
+} // namespace tarrowind::BookListing

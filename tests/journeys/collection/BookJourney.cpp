@@ -1,0 +1,218 @@
+#include "engine/display/Touch.h"
+#include "engine/ui/controls/Label.h"
+#include "game/clocks/GameClock.h"
+#include "game/features/collection/book/ArcanaCharacterList.h"
+#include "game/features/collection/book/ArcanaMenu.h"
+#include "game/features/collection/details/ArcanaDetailsPopUp.h"
+#include "game/features/collection/details/ArcanaPopUpCharacterContainer.h"
+#include "game/features/collection/details/ArcanaPopUpCharacterStatsContainer.h"
+#include "game/features/collection/rewards/CardCollectionRewards.h"
+#include "game/model/content/GameContent.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/ui/controls/locations/LocationListItemRenderer.h"
+#include "proto/Cards.h"
+#include "proto/PlayerTokens.h"
+#include "support/driver/Journey.h"
+#include "support/driver/SessionSteps.h"
+
+namespace tarrowind {
+
+namespace {
+
+using proto::ReqRepType;
+
+/// "mid" has held Rusty Rain, Lantern, Pike Warden and Hedge Archer: the whole of the first collection, and four
+/// of the fourteen humans.
+template <class Base>
+struct BookFixture : Base {
+    ArcanaMenu& openBook()
+    {
+        this->game.tap("button_arcana");
+        auto& book = *this->game.template waitFor<ArcanaMenu>();
+        this->game.waitUntil("the book's pages", [&book] { return book.pageList() != nullptr; });
+        this->game.runFor(800);
+        return book;
+    }
+
+    ArcanaCharacterList& pages() { return *this->game.template find<ArcanaMenu>()->pageList(); }
+    std::string text(const std::string& name) { return this->game.template named<Label>(name).text(); }
+
+    void choose(const std::string& name)
+    {
+        this->game.tap(name);
+        this->game.runFor(600);
+    }
+
+    void swipe(double from, double to)
+    {
+        const auto box = this->game.find("bookPages")->boundsIn(nullptr);
+        this->game.drag({box.x + from * box.width, box.y + box.height / 2}, {box.x + to * box.width, box.y + box.height / 2});
+        this->game.runFor(600);
+    }
+
+    CardCollectionRewards& panel(const std::string& collection)
+    {
+        return this->game.template named<CardCollectionRewards>(collection + "Rewards");
+    }
+};
+
+using Book = BookFixture<Journey>;
+using BookScreens = BookFixture<JourneyOnEachScreen>;
+INSTANTIATE_TEST_SUITE_P(Screens, BookScreens, EACH_SCREEN);
+
+TEST_F(Book, OpensOnTheFirstCollectionAndTurnsThePagesOfARace)
+{
+    game.start("mid");
+    openBook();
+    EXPECT_EQ(text("bookHeading"), "The First Company");
+    EXPECT_EQ(text("collectedCounter"), "4/4 COLLECTED");
+    EXPECT_EQ(text("pageCounter"), "1/1");
+
+    choose("humanTab");
+    EXPECT_EQ(text("bookHeading"), "Human");
+    EXPECT_EQ(text("collectedCounter"), "4/14 COLLECTED");
+    EXPECT_EQ(text("pageCounter"), "1/2");
+    EXPECT_FALSE(game.find("firstCompanyRewards"));
+    // Five-star lines first: the Queen's rarity, then the Wheat Witch's; the rest by their stars.
+    const auto& listed = pages().listing();
+    ASSERT_EQ(listed.size(), 14U);
+    EXPECT_EQ(listed.at(0), "queenIsolde");
+    EXPECT_EQ(listed.at(1), "wheatWitch");
+    for (const auto& id : listed)
+        EXPECT_EQ(GameContent::instance().getCard(id).race, "human");
+
+    choose("book-arrowRight");
+    EXPECT_EQ(text("pageCounter"), "2/2");
+    choose("book-arrowRight");
+    EXPECT_EQ(text("pageCounter"), "2/2");
+    swipe(0.3, 0.8);
+    EXPECT_EQ(text("pageCounter"), "1/2");
+    swipe(0.3, 0.8);
+    EXPECT_EQ(text("pageCounter"), "1/2");
+    swipe(0.8, 0.3);
+    EXPECT_EQ(text("pageCounter"), "2/2");
+    EXPECT_FALSE(game.find<ArcanaDetailsPopUp>());
+
+    choose("riverFolkEntry");
+    EXPECT_EQ(text("bookHeading"), "River Folk");
+    EXPECT_EQ(text("pageCounter"), "1/1");
+    EXPECT_TRUE(game.find("riverFolkRewards"));
+}
+
+TEST_F(Book, ACompleteCollectionPaysOnceAndStaysClaimed)
+{
+    game.start("mid");
+    openBook();
+    const int gems = game.profile().gems();
+    const auto cards = game.profile().getCharacters().size();
+    EXPECT_TRUE(game.shows("Tap to claim"));
+
+    // The reply is slow, and the collection is chosen again meanwhile.
+    game.addFault({.operation = ReqRepType::CardCollectionRewardCollected, .delay = 5000});
+    game.tap("firstCompanyRewards");
+    choose("riverFolkEntry");
+    choose("firstCompanyEntry");
+    EXPECT_TRUE(panel("firstCompany").isClaimPending());
+    game.tap("firstCompanyRewards");
+    game.waitUntil("the reward", [&] { return game.player().hasClaimedCollectionReward("firstCompany"); });
+    game.runFor(600);
+
+    EXPECT_EQ(requestsOf(game, ReqRepType::CardCollectionRewardCollected).size(), 1U);
+    EXPECT_EQ(game.profile().gems(), gems + 50);
+    EXPECT_EQ(game.profile().getCharacters().size(), cards + 1);
+    EXPECT_FALSE(game.profile().getCharactersByStringId("copperKettle").empty());
+    EXPECT_TRUE(game.find("claimedTitle"));
+    game.expectInSyncWithServer();
+
+    game.restart();
+    openBook();
+    EXPECT_TRUE(game.find("claimedTitle"));
+    game.tap("firstCompanyRewards");
+    game.runFor(600);
+    EXPECT_EQ(requestsOf(game, ReqRepType::CardCollectionRewardCollected).size(), 1U);
+}
+
+TEST_F(Book, LockedAndEmptyCollectionsClaimNothing)
+{
+    game.start("mid");
+    openBook();
+    choose("riverFolkEntry");
+    EXPECT_TRUE(game.shows("Collect every card"));
+    game.tap("riverFolkRewards");
+    choose("livingLegendsEntry");
+    EXPECT_TRUE(game.find("noRewardsTitle"));
+    game.tap("livingLegendsRewards");
+    game.runFor(600);
+    EXPECT_TRUE(requestsOf(game, ReqRepType::CardCollectionRewardCollected).empty());
+}
+
+TEST_F(Book, DetailsFollowTheTappedStageAndLeadToTheMap)
+{
+    startEdited(game, "mid", [](proto::PlayerStateTO& state) {
+        state.playerTokens->ownedCardRefId.push_back("rustyRain_3");
+    });
+    openBook();
+    game.tap("rustyRainTile");
+    auto& details = *game.waitFor<ArcanaDetailsPopUp>();
+    auto& column = details.characterColumn();
+    game.waitUntil("the character", [&] { return !column.characterGraphicId().empty(); });
+    EXPECT_EQ(column.characterGraphicId(), "rustyRain");
+    EXPECT_TRUE(game.find("rustyRain_2Unknown"));
+
+    // Two stages tapped while the first still loads: the last one wins, and picture and stats agree with it.
+    game.tap("rustyRain_3Stage");
+    game.tap("rustyRainStage");
+    game.tap("rustyRain_3Stage");
+    const auto& shown = column.shownCard();
+    EXPECT_EQ(shown.id, "rustyRain_3");
+    EXPECT_EQ(text("HPValue"), std::to_string(shown.health));
+    EXPECT_EQ(text("detailsTitle"), "Rusty\nRain");
+    game.waitUntil("the stage's character", [&] { return column.characterGraphicId() == shown.graphicId; });
+    game.runFor(2000);
+    EXPECT_EQ(column.characterGraphicId(), column.shownCard().graphicId);
+
+    game.tap("closeButton");
+    game.waitUntilGone<ArcanaDetailsPopUp>();
+    game.tap("hedgeArcherTile");
+    game.waitFor<ArcanaDetailsPopUp>();
+    game.runFor(600);
+    std::optional<EnchantMonsterLocation> place;
+    for (const auto& row : game.findAll<LocationListItemRenderer>()) {
+        if (row->hasData() && !row->data().isLocked && row->data().locType == EnchantMonsterLocation::NORMAL)
+            place = row->data();
+    }
+    ASSERT_TRUE(place);
+    game.tap(place->name);
+    game.waitUntilGone<ArcanaDetailsPopUp>();
+    game.waitUntilGone<ArcanaMenu>();
+    game.runFor(1500);
+    EXPECT_NEAR(game.waitFor(place->id)->boundsIn(nullptr).center().y, 320, 80);
+}
+
+TEST_P(BookScreens, AreComplete)
+{
+    startEdited(this->game, "mid", [](proto::PlayerStateTO& state) {
+        state.playerTokens->ownedCardRefId.push_back("rustyRain_3");
+    });
+    openBook();
+    this->screenshot("book-collection");
+    choose("humanTab");
+    this->screenshot("book-race");
+    choose("book-arrowRight");
+    this->screenshot("book-race-page2");
+    choose("highPlacesEntry");
+    this->screenshot("book-locked");
+    choose("firstCompanyEntry");
+    this->game.tap("rustyRainTile");
+    this->game.template waitFor<ArcanaDetailsPopUp>();
+    this->game.runFor(1500);
+    this->screenshot("book-details");
+    this->game.tap("bioButton");
+    this->game.template waitFor<CharacterBioPopUp>();
+    this->game.runFor(800);
+    this->screenshot("book-bio");
+}
+
+} // namespace
+
+} // namespace tarrowind

@@ -3,6 +3,7 @@
 #include "game/features/collection/tarot/RefillTarotCardPopUp.h"
 #include "game/features/collection/tarot/SwapTarotCardView.h"
 #include "game/features/collection/tarot/TarotCardInfo.h"
+#include "game/features/collection/tarot/TarotEvents.h"
 #include "game/model/cards/TarotCard.h"
 #include "game/model/player/GamePlayer.h"
 #include "proto/Operations.h"
@@ -100,6 +101,51 @@ TEST_F(TarotScreen, UsesComeBackLiveAndARefillPaysTheServersPrice)
     EXPECT_EQ(text("tarotUsesLeft"), "3/3");
     EXPECT_EQ(text("tarotRefillCountDown"), "00:00:00");
     game.expectInSyncWithServer();
+}
+
+TEST_F(TarotScreen, ALockedCardThatIsAskedForIsNeitherEquippedNorReported)
+{
+    game.start("mid");
+    game.errors.expect("Tarot theEmpress cannot be equipped");
+    game.dispatch(EquipTarotCardEvent(EquipTarotCardEvent::EQUIP_TAROT_CARD, "theEmpress"));
+    game.runFor(100);
+    EXPECT_FALSE(game.profile().equippedTarotCard());
+    // The server refuses a locked card, so a report of it would show here as a refused change.
+    game.expectInSyncWithServer();
+}
+
+TEST_F(TarotScreen, ARefillDearerThanTheGemsHeldStillClosesAndRefills)
+{
+    startWithAUsedPriestess();
+    openTarotScreen();
+    game.tap("theHighPriestessThumb");
+    game.tap("refillTarot");
+    game.waitFor<RefillTarotCardPopUp>();
+    game.runFor(600);
+
+    game.addFault({.operation = proto::ReqRepType::RefillTarot, .delay = 3000});
+    game.tap("refillButton");
+    game.runFor(500);
+    // Meanwhile the gems went elsewhere on this device.
+    game.profile().spendGems(game.profile().gems(), "debugCommand");
+    game.errors.expect("more than the 0 held");
+    game.waitUntilGone<RefillTarotCardPopUp>();
+    EXPECT_EQ(game.profile().gems(), 0);
+    game.runFor(1500);
+    EXPECT_EQ(text("tarotUsesLeft"), "3/3");
+}
+
+TEST_F(TarotScreen, ANewAccountStartsWithTheFoolEquippedAndTheRestLocked)
+{
+    game.start("new");
+    openTarotScreen();
+    EXPECT_TRUE(game.shows("The Fool"));
+    EXPECT_TRUE(isShown("equippedBadge"));
+    EXPECT_TRUE(isShown("UNEQUIP"));
+    int unlocked = 0;
+    for (const auto& card : game.profile().tarotCards())
+        unlocked += card->unlocked() ? 1 : 0;
+    EXPECT_EQ(unlocked, 1);
 }
 
 TEST_P(TarotScreens, AreComplete)

@@ -29,13 +29,17 @@ namespace tarrowind {
 namespace {
 
 constexpr double RIGHT_PAGE_LEFT = 748;
-constexpr double PAGE_LIST_TOP = 64;
+constexpr double PAGE_LIST_TOP = 60;
 constexpr double RACE_TAB_GAP = 14;
 constexpr double SELECTED_TAB_DROP = 10;
 
-TextRendererFactory titleFont(double size)
+constexpr std::uint32_t INK = 0x4A2C18;
+constexpr std::uint32_t PALE = 0xF4E6C4;
+
+/// Dark on the parchment, pale on the counter's box.
+TextRendererFactory titleFont(double size, std::uint32_t colour = INK)
 {
-    return TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), size, 0xF4E6C4);
+    return TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), size, colour);
 }
 
 } // namespace
@@ -124,7 +128,7 @@ void ArcanaMenu::addFooter(LayoutGroup& book)
     _collectedCounter = book.addChild(make<LayoutGroup>(AnchorLayout{}));
     _collectedCounter->setBackgroundSkin(arcana.getScale9Image("book-counter", 17, 17, 7, 7));
     _collectedCounter->setSize(isTablet ? 155 : 180, 22);
-    _collectedLabel = _collectedCounter->addChild(make<Label>(titleFont(isTablet ? 16 : 19)));
+    _collectedLabel = _collectedCounter->addChild(make<Label>(titleFont(isTablet ? 16 : 19, PALE)));
     _collectedLabel->setName("collectedCounter");
     setLayoutData(*_collectedLabel, centerInParent());
     setLayoutData(*_collectedCounter, AnchorLayoutData{.bottom = 22, .left = 44});

@@ -36,25 +36,23 @@ int fiveStarKey(const proto::CardTemplateTO& card, const Owned& owned)
     return card.rarity;
 }
 
-std::vector<std::string> listing(const std::vector<std::string>& ids, const std::optional<std::string_view>& race,
-                                 const Owned& owned)
+Cards filtered(const std::vector<std::string>& ids, const std::optional<std::string_view>& race, bool fiveStars)
 {
-    std::vector<const proto::CardTemplateTO*> fiveStars;
-    std::vector<const proto::CardTemplateTO*> lower;
+    Cards kept;
     for (const auto& id : ids) {
         const auto* card = findCard(id);
         if (!card || !isListable(*card) || (race && card->race != *race))
             continue;
-        if (card->maxRarity == FIVE_STARS)
-            fiveStars.push_back(card);
-        else if (card->maxRarity < FIVE_STARS)
-            lower.push_back(card);
+        if (fiveStars ? card->maxRarity == FIVE_STARS : card->maxRarity < FIVE_STARS)
+            kept.push_back(card);
     }
+    return kept;
+}
 
-    // Equal keys keep the content's order.
-    std::ranges::stable_sort(fiveStars, std::greater{}, [&owned](const auto* card) { return fiveStarKey(*card, owned); });
-    std::ranges::stable_sort(lower, std::greater{}, &proto::CardTemplateTO::maxRarity);
-
+std::vector<std::string> joined(Cards fiveStars, Cards lower, const Owned& owned)
+{
+    sortFiveStarCharacters(fiveStars, owned);
+    sortCharacters(lower);
     std::vector<std::string> listed;
     for (const auto* card : fiveStars)
         listed.push_back(card->id);
@@ -85,14 +83,47 @@ int getEvolutionProgress(const proto::CardTemplateTO& card, const Owned& owned)
     return static_cast<int>(std::ranges::count_if(chain, [&owned](const auto* stage) { return owned(stage->id); }));
 }
 
+Cards filterFiveStarCardsByRace(const std::vector<std::string>& ids, std::string_view race)
+{
+    return filtered(ids, race, true);
+}
+
+Cards filterNonFiveStarCardsByRace(const std::vector<std::string>& ids, std::string_view race)
+{
+    return filtered(ids, race, false);
+}
+
+Cards filterFiveStarCardsNonRace(const std::vector<std::string>& ids)
+{
+    return filtered(ids, std::nullopt, true);
+}
+
+Cards filterNonFiveStarCardsNonRace(const std::vector<std::string>& ids)
+{
+    return filtered(ids, std::nullopt, false);
+}
+
+// Equal keys keep the content's order.
+void sortFiveStarCharacters(Cards& cards, const Owned& owned)
+{
+    std::ranges::stable_sort(cards, std::greater{}, [&owned](const auto* card) { return fiveStarKey(*card, owned); });
+}
+
+void sortCharacters(Cards& cards)
+{
+    std::ranges::stable_sort(cards, std::greater{}, &proto::CardTemplateTO::maxRarity);
+}
+
 std::vector<std::string> raceListing(std::string_view race, const Owned& owned)
 {
-    return listing(GameContent::instance().getAllCardIds(), race, owned);
+    const auto& ids = GameContent::instance().getAllCardIds();
+    return joined(filterFiveStarCardsByRace(ids, race), filterNonFiveStarCardsByRace(ids, race), owned);
 }
 
 std::vector<std::string> collectionListing(const proto::CardCollectionTO& collection, const Owned& owned)
 {
-    return listing(collection.cardIds, std::nullopt, owned);
+    return joined(filterFiveStarCardsNonRace(collection.cardIds), filterNonFiveStarCardsNonRace(collection.cardIds),
+                  owned);
 }
 
 Owned playerOwned()

@@ -20,6 +20,20 @@ std::vector<const proto::CardTemplateTO*> evolutionChain(const proto::CardTempla
 /// How many stages of the template's chain, itself included, the player has ever held.
 int getEvolutionProgress(const proto::CardTemplateTO& card, const Owned& owned);
 
+using Cards = std::vector<const proto::CardTemplateTO*>;
+
+// The two groups of a listing, from the ids given: lines of five stars, and those of fewer. Ids that name no
+// card, evolved stages, cards without a maximum level and those above five stars are left out.
+Cards filterFiveStarCardsByRace(const std::vector<std::string>& ids, std::string_view race);
+Cards filterNonFiveStarCardsByRace(const std::vector<std::string>& ids, std::string_view race);
+Cards filterFiveStarCardsNonRace(const std::vector<std::string>& ids);
+Cards filterNonFiveStarCardsNonRace(const std::vector<std::string>& ids);
+
+/// Five-star lines by the stages held of an owned line that evolves, else by their stars; the highest first.
+void sortFiveStarCharacters(Cards& cards, const Owned& owned);
+/// The others by the stars that they can reach, the highest first.
+void sortCharacters(Cards& cards);
+
 /// The cards of a race, from every card of the content.
 std::vector<std::string> raceListing(std::string_view race, const Owned& owned);
 /// The cards of a collection, in its order.

@@ -23,6 +23,8 @@ ArcanaDetailsPopUp::ArcanaDetailsPopUp(std::string_view cardTemplateId)
 
 void ArcanaDetailsPopUp::onInitialize()
 {
+    // The popup has no panel of its own, so the map behind it is dimmed the more.
+    setModalAlpha(0.85);
     const auto title = addChild(make<Label>(
         TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 35),
         StringUtils::getMultilineString(Localization::getText(_card.name))));

@@ -124,6 +124,18 @@ TEST_P(AccountLink, ASecondRequestWhileOneWaitsForTheSignInIsLetGo)
     EXPECT_EQ(requestsOf(game, ReqRepType::LinkedAccountConflictCheck).size(), 1);
 }
 
+TEST_P(AccountLink, AnAttemptThatAReloadCutsOffDoesNotHoldBackTheNext)
+{
+    services->answer = ScriptedGameServices::Answer::Wait;
+    game.start("mid");
+    pressLink();
+    forceReload(game);
+    game.waitForScene("GAME_MENU");
+
+    pressLink();
+    EXPECT_EQ(services->count("signIn"), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(, AccountLink, testing::Values("phone", "tablet"));
 
 } // namespace

@@ -178,8 +178,10 @@ void SettingPopup::onAddedToStage()
 
 void SettingPopup::onDispose()
 {
-    _musicSwitch->changed.remove(*this);
-    _soundSwitch->changed.remove(*this);
+    for (const auto& toggle : {_musicSwitch, _soundSwitch}) {
+        if (toggle)
+            toggle->changed.remove(*this);
+    }
     _linkCooldown.reset();
     PopupBase::onDispose();
 }

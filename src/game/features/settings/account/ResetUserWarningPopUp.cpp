@@ -17,6 +17,8 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
 namespace tarrowind {
 
 ResetUserWarningPopUp::ResetUserWarningPopUp(Callback<> onCancel, Callback<> onReset)
@@ -104,7 +106,10 @@ void ResetUserWarningPopUp::onDispose()
 bool ResetUserWarningPopUp::typedCodeFits() const
 {
     const auto& typed = _codeInput->text();
-    return typed.size() == CODE_LENGTH && std::stoi(typed) == _securityCode;
+    int number = -1;
+    const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), number);
+    return typed.size() == CODE_LENGTH && error == std::errc{} && end == typed.data() + typed.size() &&
+           number == _securityCode;
 }
 
 void ResetUserWarningPopUp::checkCode()

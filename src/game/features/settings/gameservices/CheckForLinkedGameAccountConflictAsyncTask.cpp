@@ -33,11 +33,11 @@ void log(const std::string& line)
 
 } // namespace
 
-CheckForLinkedGameAccountConflictAsyncTask::~CheckForLinkedGameAccountConflictAsyncTask()
+void CheckForLinkedGameAccountConflictAsyncTask::dispatchCompleteSignal()
 {
-    // Also when a reload has ended the attempt without a word.
     if (!isComplete())
         global<LinkAttempt>().running = false;
+    AsyncTask::dispatchCompleteSignal();
 }
 
 bool CheckForLinkedGameAccountConflictAsyncTask::isRunning()
@@ -129,7 +129,6 @@ void CheckForLinkedGameAccountConflictAsyncTask::finish()
         _popUp->removeEventListener(LinkedAccountConflictPopUp::ACCOUNT_LINK_REQUESTED, *this);
         _popUp.reset();
     }
-    global<LinkAttempt>().running = false;
     dispatchCompleteSignal();
 }
 

@@ -14,9 +14,9 @@ class LinkedAccountConflictPopUp;
 /// or lets the player choose between this account and the other one.
 class CheckForLinkedGameAccountConflictAsyncTask final : public AsyncTask {
 public:
-    ~CheckForLinkedGameAccountConflictAsyncTask() override;
-
     void execute() override;
+    /// Also when a reload ends the attempt without a word.
+    void dispatchCompleteSignal() override;
 
     /// One attempt at a time: a request while one runs is let go.
     static bool isRunning();

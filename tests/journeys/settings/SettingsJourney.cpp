@@ -202,6 +202,21 @@ TEST_F(Settings, AResetNeedsTheCodeAndASecondOneTheSameDayIsRefused)
               "An account can be reset once a day. Please try again later.");
 }
 
+TEST(CreditsRoll, KeepsItsEntriesAndTheirNamesInOrder)
+{
+    using Entries = std::vector<CreditEntry>;
+    const std::pair<const char*, Entries> cases[] = {
+        {"Art=Ada", {{"Art", {"Ada"}}}},
+        {"Art=Ada,,Bea|Sound=Cy", {{"Art", {"Ada", "", "Bea"}}, {"Sound", {"Cy"}}}},
+        {"Art=Ada=ignored", {{"Art", {"Ada"}}}},
+        // A missing roll shows its id, and an entry without a role is all names.
+        {"creditsRoll", {{"", {"creditsRoll"}}}},
+        {" Art = Ada ", {{" Art ", {" Ada "}}}},
+    };
+    for (const auto& [roll, entries] : cases)
+        EXPECT_EQ(CreditsPopUp::parse(roll), entries) << roll;
+}
+
 struct Spoken {
     std::string code;
     /// What the team screen calls itself.

@@ -46,7 +46,8 @@ struct BookFixture : Base {
     void swipe(double from, double to)
     {
         const auto box = this->game.find("bookPages")->boundsIn(nullptr);
-        this->game.drag({box.x + from * box.width, box.y + box.height / 2}, {box.x + to * box.width, box.y + box.height / 2});
+        this->game.drag({box.x + from * box.width, box.y + box.height / 2},
+                        {box.x + to * box.width, box.y + box.height / 2});
         this->game.runFor(600);
     }
 
@@ -148,9 +149,8 @@ TEST_F(Book, LockedAndEmptyCollectionsClaimNothing)
 
 TEST_F(Book, DetailsFollowTheTappedStageAndLeadToTheMap)
 {
-    startEdited(game, "mid", [](proto::PlayerStateTO& state) {
-        state.playerTokens->ownedCardRefId.push_back("rustyRain_3");
-    });
+    startEdited(game, "mid",
+                [](proto::PlayerStateTO& state) { state.playerTokens->ownedCardRefId.push_back("rustyRain_3"); });
     openBook();
     game.tap("rustyRainTile");
     auto& details = *game.waitFor<ArcanaDetailsPopUp>();
@@ -191,9 +191,8 @@ TEST_F(Book, DetailsFollowTheTappedStageAndLeadToTheMap)
 
 TEST_P(BookScreens, AreComplete)
 {
-    startEdited(this->game, "mid", [](proto::PlayerStateTO& state) {
-        state.playerTokens->ownedCardRefId.push_back("rustyRain_3");
-    });
+    startEdited(this->game, "mid",
+                [](proto::PlayerStateTO& state) { state.playerTokens->ownedCardRefId.push_back("rustyRain_3"); });
     openBook();
     this->screenshot("book-collection");
     choose("humanTab");

@@ -21,7 +21,8 @@ namespace {
 
 /// Every feature of the game, in the order in which their rows are added.
 constexpr void (*FEATURES[])(FeatureRegistry&) = {
-    // clang-format off: one line a feature, so that adding one touches one line
+    // One line a feature, so that adding one touches one line.
+    // clang-format off
     registerStartupFeature,
     registerWorldmapFeature,
     registerTimedFeature,

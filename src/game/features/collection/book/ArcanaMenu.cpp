@@ -117,8 +117,9 @@ void ArcanaMenu::addFooter(LayoutGroup& book)
     _headingIcon->setHasDisabledImage(false);
     _headingLabel = _heading->addChild(make<Label>(titleFont(20)));
     _headingLabel->setName("bookHeading");
-    setLayoutData(*_heading, AnchorLayoutData{.top = PAGE_LIST_TOP + ArcanaCharacterList::GRID_HEIGHT + 5,
-                                              .horizontalCenter = -(BOOK_SIZE.width / 2 - 26 - ArcanaCharacterList::WIDTH / 2)});
+    setLayoutData(*_heading,
+                  AnchorLayoutData{.top = PAGE_LIST_TOP + ArcanaCharacterList::GRID_HEIGHT + 5,
+                                   .horizontalCenter = -(BOOK_SIZE.width / 2 - 26 - ArcanaCharacterList::WIDTH / 2)});
 
     _pageCounter = book.addChild(make<Label>(titleFont(20)));
     _pageCounter->setName("pageCounter");
@@ -137,7 +138,8 @@ void ArcanaMenu::addFooter(LayoutGroup& book)
 void ArcanaMenu::addCollections(LayoutGroup& book)
 {
     constexpr double LIST_TOP = 84;
-    const auto scrollBackground = book.addChild(ArcanaAssetManager::manager().getScale9Image("book-scrollBg", 45, 45, 10, 10));
+    const auto scrollBackground =
+        book.addChild(ArcanaAssetManager::manager().getScale9Image("book-scrollBg", 45, 45, 10, 10));
     scrollBackground->setSize(208, 335);
     setLayoutData(*scrollBackground, AnchorLayoutData{.top = LIST_TOP - 18, .left = RIGHT_PAGE_LEFT - 15});
 
@@ -157,8 +159,8 @@ void ArcanaMenu::addCollections(LayoutGroup& book)
 
     _rewardNavigator = book.addChild(make<ScreenNavigator>());
     _rewardNavigator->setSize(CardCollectionRewards::WIDTH, CardCollectionRewards::HEIGHT);
-    setLayoutData(*_rewardNavigator, AnchorLayoutData{.top = 19, .left = RIGHT_PAGE_LEFT - 8,
-                                                      .topAnchorDisplayObject = _collectionList});
+    setLayoutData(*_rewardNavigator,
+                  AnchorLayoutData{.top = 19, .left = RIGHT_PAGE_LEFT - 8, .topAnchorDisplayObject = _collectionList});
     for (const auto& collection : GameContent::instance().collectionBookCollections()) {
         auto panel = make<CardCollectionRewards>();
         panel->setName(collection.id + "Rewards");
@@ -284,8 +286,9 @@ void ArcanaMenu::onDispose()
     else
         ArcanaAssetManager::purge();
     MenuContent::onDispose();
-    for (const auto& faded : {std::static_pointer_cast<Object>(_collectedCounter),
-                              std::static_pointer_cast<Object>(_pageCounter), std::static_pointer_cast<Object>(_heading)})
+    for (const auto& faded :
+         {std::static_pointer_cast<Object>(_collectedCounter), std::static_pointer_cast<Object>(_pageCounter),
+          std::static_pointer_cast<Object>(_heading)})
         if (faded)
             AnimationClockController::removeAnimations(*faded);
 }

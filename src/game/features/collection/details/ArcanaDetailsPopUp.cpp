@@ -25,9 +25,9 @@ void ArcanaDetailsPopUp::onInitialize()
 {
     // The popup has no panel of its own, so the map behind it is dimmed the more.
     setModalAlpha(0.85);
-    const auto title = addChild(make<Label>(
-        TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 35),
-        StringUtils::getMultilineString(Localization::getText(_card.name))));
+    const auto title =
+        addChild(make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 35),
+                             StringUtils::getMultilineString(Localization::getText(_card.name))));
     title->setName("detailsTitle");
     title->setHeight(TITLE_HEIGHT);
     title->setVerticalAlign(VerticalAlign::Bottom);
@@ -59,8 +59,7 @@ void ArcanaDetailsPopUp::onInitialize()
         _locations->update(shown);
     });
     _locations->switchToCallToArms.addOnce(*this, [this] { leaveFor(MenuId::CALL_TO_ARMS); });
-    _locations->centerOnWorldMapLocation.addOnce(*this,
-                                                 [this](const std::string& id) { leaveFor(MenuId::MAP, id); });
+    _locations->centerOnWorldMapLocation.addOnce(*this, [this](const std::string& id) { leaveFor(MenuId::MAP, id); });
 }
 
 void ArcanaDetailsPopUp::leaveFor(MenuId menu, std::optional<std::string> locationId)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/popups/PopupBase.h"
 #include "game/events/MenuEvents.h"
+#include "game/ui/popups/PopupBase.h"
 #include "proto/Cards.h"
 
 namespace tarrowind {

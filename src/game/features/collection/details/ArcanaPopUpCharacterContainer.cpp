@@ -1,5 +1,6 @@
 #include "game/features/collection/details/ArcanaPopUpCharacterContainer.h"
 
+#include "base/Random.h"
 #include "engine/display/Image.h"
 #include "engine/movies/Movie.h"
 #include "engine/ui/layout/LayoutData.h"
@@ -11,7 +12,6 @@
 #include "game/ui/theme/UITheme.h"
 #include "game/utils/AnimationClockController.h"
 #include "platform/Platform.h"
-#include "base/Random.h"
 
 namespace tarrowind {
 
@@ -60,10 +60,11 @@ void ArcanaPopUpCharacterContainer::loadCharacter()
     // The lobby's manager takes one load at a time; a tap while another stage still loads waits for it.
     const std::string graphicId = _shown->graphicId;
     _wantedGraphicId = graphicId;
-    LobbyAssets::manager().loadWhenFree({"characters/" + libraryOf(graphicId) + ".zip"}, {*this, [this, graphicId] {
-                                            if (graphicId == _wantedGraphicId)
-                                                buildCharacter(graphicId);
-                                        }});
+    LobbyAssets::manager().loadWhenFree({"characters/" + libraryOf(graphicId) + ".zip"},
+                                        {*this, [this, graphicId] {
+                                             if (graphicId == _wantedGraphicId)
+                                                 buildCharacter(graphicId);
+                                         }});
 }
 
 void ArcanaPopUpCharacterContainer::buildCharacter(const std::string& graphicId)

@@ -20,9 +20,9 @@ void ArcanaPopUpCharacterLocationsContainer::onInitialize()
 {
     UITheme::customBorderInitializer(*addChild(make<LayoutGroup>()), 5, 5, 250, 10);
 
-    const auto heading = addChild(make<Label>(
-        TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_DESC(), 16, UITheme::GREY),
-        Localization::getText("arcanaLocationsCanBeFoundText")));
+    const auto heading =
+        addChild(make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_DESC(), 16, UITheme::GREY),
+                             Localization::getText("arcanaLocationsCanBeFoundText")));
     setLayoutData(*heading, AnchorLayoutData{.top = 8, .horizontalCenter = 0});
 
     _list = addChild(make<LocationList>());
@@ -30,8 +30,8 @@ void ArcanaPopUpCharacterLocationsContainer::onInitialize()
     _list->setLayout(VerticalLayout{.gap = 5, .horizontalAlign = HorizontalAlign::Center});
     _list->setButtonTextFontSize(20);
     _list->setWidth(208);
-    setLayoutData(*_list, AnchorLayoutData{.top = 8, .bottom = 25, .horizontalCenter = 0,
-                                           .topAnchorDisplayObject = heading});
+    setLayoutData(*_list,
+                  AnchorLayoutData{.top = 8, .bottom = 25, .horizontalCenter = 0, .topAnchorDisplayObject = heading});
     _list->itemTriggered.add(*this, [this](const LocationList::Renderer& row) {
         if (!row.hasData())
             return;

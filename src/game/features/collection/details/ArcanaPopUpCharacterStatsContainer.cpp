@@ -41,14 +41,15 @@ ArcanaCharacterStatsBox::ArcanaCharacterStatsBox() : SpriteBase(false, 203, 89)
 void ArcanaCharacterStatsBox::onInitialize()
 {
     setBackgroundSkin(LobbyAssets::manager().getScale9Image("statsBox", 20, 20, 20, 20));
-    const auto title = addChild(label(FontHelper::ROBOTO_BOLD_DESC(), 18, 0xFFFFFF,
-                                      Localization::getText("arcanaCharacterStatBoxTitle")));
+    const auto title = addChild(
+        label(FontHelper::ROBOTO_BOLD_DESC(), 18, 0xFFFFFF, Localization::getText("arcanaCharacterStatBoxTitle")));
     setLayoutData(*title, AnchorLayoutData{.top = 6, .horizontalCenter = 0});
 
     const auto row = addChild(make<LayoutGroup>(HorizontalLayout{.gap = 5}));
     setLayoutData(*row, AnchorLayoutData{.bottom = 8, .horizontalCenter = 0});
     for (const char* caption : {"HP", "ATK", "DEF"}) {
-        const auto column = row->addChild(make<LayoutGroup>(VerticalLayout{.horizontalAlign = HorizontalAlign::Center}));
+        const auto column =
+            row->addChild(make<LayoutGroup>(VerticalLayout{.horizontalAlign = HorizontalAlign::Center}));
         column->setWidth(45);
         column->addChild(label(FontHelper::ROBOTO_DESC(), 20, LIGHT_GREY, caption));
         _values.push_back(column->addChild(label(FontHelper::ROBOTO_BOLD_DESC(), 22, 0xFFFFFF)));
@@ -74,7 +75,8 @@ void ArcanaCharacterStatsBox::showStats()
 
 ArcanaSkillsContainer::ArcanaSkillsContainer() : SpriteBase(true, 0, 0)
 {
-    setLayout(HorizontalLayout{.gap = 28, .horizontalAlign = HorizontalAlign::Center, .verticalAlign = VerticalAlign::Middle});
+    setLayout(HorizontalLayout{
+        .gap = 28, .horizontalAlign = HorizontalAlign::Center, .verticalAlign = VerticalAlign::Middle});
 }
 
 void ArcanaSkillsContainer::onInitialize()
@@ -96,7 +98,8 @@ void ArcanaSkillsContainer::fill()
     removeChildren(true);
 
     const auto addGroup = [this](const std::shared_ptr<SkillButtonImageBase>& button, const std::string& caption) {
-        const auto group = addChild(make<LayoutGroup>(VerticalLayout{.gap = 5, .horizontalAlign = HorizontalAlign::Center}));
+        const auto group =
+            addChild(make<LayoutGroup>(VerticalLayout{.gap = 5, .horizontalAlign = HorizontalAlign::Center}));
         const auto holder = group->addChild(make<LayoutGroup>());
         holder->addChild(button);
         button->setScale(SKILL_SCALE);
@@ -135,9 +138,8 @@ void ArcanaPopUpCharacterStatsContainer::onInitialize()
     UITheme::setButtonCommonSkins(*_bioButton, "button_gameRules");
     _bioButton->setLabelFactory(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 22));
     _bioButton->setLabel(Localization::getText("bioButtonLabel"));
-    _bioButton->onTriggered.add(*this, [this] {
-        PopUpManager::instance().addPopUp(make<CharacterBioPopUp>(_card->id));
-    });
+    _bioButton->onTriggered.add(*this,
+                                [this] { PopUpManager::instance().addPopUp(make<CharacterBioPopUp>(_card->id)); });
     setLayoutData(*_bioButton, AnchorLayoutData{.bottom = 22, .horizontalCenter = 0});
 
     _group = addChild(make<LayoutGroup>(VerticalLayout{.gap = 6, .horizontalAlign = HorizontalAlign::Center}));
@@ -175,7 +177,9 @@ void ArcanaPopUpCharacterStatsContainer::fill()
     const bool hasSkills = _skills->hasAnySkill();
     _skills->setVisible(hasSkills);
     setLayoutData(*_group, AnchorLayoutData{.top = hasSkills ? 8 : 8 + NO_SKILL_DROP, .horizontalCenter = 0});
-    setLayoutData(*_skills, AnchorLayoutData{.top = 0, .bottom = 5, .horizontalCenter = 0,
+    setLayoutData(*_skills, AnchorLayoutData{.top = 0,
+                                             .bottom = 5,
+                                             .horizontalCenter = 0,
                                              .topAnchorDisplayObject = _group,
                                              .bottomAnchorDisplayObject = _bioButton});
 }
@@ -196,9 +200,10 @@ void CharacterBioPopUp::onInitialize()
     setLayoutData(*name, AnchorLayoutData{.top = 5, .horizontalCenter = 0, .topAnchorDisplayObject = title});
     const auto divider = addChild(LobbyAssets::manager().getImage("title-divider"));
     setLayoutData(*divider, AnchorLayoutData{.top = 8, .horizontalCenter = 0, .topAnchorDisplayObject = name});
-    const auto story = addChild(make<Label>(
-        TextRenderUtils::createTextBlockRenderer({.font = FontHelper::ROBOTO_DESC(), .size = 17, .color = 0xFFFFFF}, 4, TextAlign::Center),
-        Localization::getText(_card.description.value_or(""))));
+    const auto story = addChild(
+        make<Label>(TextRenderUtils::createTextBlockRenderer(
+                        {.font = FontHelper::ROBOTO_DESC(), .size = 17, .color = 0xFFFFFF}, 4, TextAlign::Center),
+                    Localization::getText(_card.description.value_or(""))));
     story->setName("biography");
     story->setWordWrap(true);
     setLayoutData(*story, AnchorLayoutData{.top = 30, .right = 100, .left = 100, .topAnchorDisplayObject = divider});

@@ -61,9 +61,8 @@ void CardCollectionRewardCommand::applyReward(const proto::CardCollectionRewardT
         }
         // The ids come in the order of the rewards, so all card rewards share one cursor.
         for (int copy = 0; copy < reward.amount && _cardCursor < _generatedIds.size(); ++copy)
-            profile.addCharacter(CharacterCard::cardFromDailyReward(reward.rewardId.value_or(""),
-                                                                    _generatedIds[_cardCursor++]),
-                                 SOURCE);
+            profile.addCharacter(
+                CharacterCard::cardFromDailyReward(reward.rewardId.value_or(""), _generatedIds[_cardCursor++]), SOURCE);
         break;
     case CardCollection_Tarot: profile.unlockTarotCard(reward.rewardId.value_or("")); break;
     case CardCollection_Resource: profile.topupResource(reward.amount, reward.rewardId.value_or("")); break;

@@ -6,10 +6,11 @@ namespace tarrowind {
 
 void CardCollectionRewardsMediator::initialize()
 {
-    addViewListener(CardCollectionRewards::REQUEST_REWARD_CLAIM, [this](const CardCollectionRewards::ClaimEvent& event) {
-        dispatch(CardCollectionRewardClaimRequestEvent(
-            CardCollectionRewardClaimRequestEvent::REQUEST_COLLECTION_REWARD_CLAIM, event.collectionId));
-    });
+    addViewListener(
+        CardCollectionRewards::REQUEST_REWARD_CLAIM, [this](const CardCollectionRewards::ClaimEvent& event) {
+            dispatch(CardCollectionRewardClaimRequestEvent(
+                CardCollectionRewardClaimRequestEvent::REQUEST_COLLECTION_REWARD_CLAIM, event.collectionId));
+        });
     addContextListener(CardCollectionRewardClaimedEvent::REWARD_CLAIMED, [this] { view().onRewardsClaimed(); });
 }
 

@@ -55,11 +55,10 @@ void RefillTarotCardPopUp::onInitialize()
         addChild(make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_DESC(), 22, UITheme::GREY),
                              Localization::getText("refillTarotCardPopUpMessage")));
     message->setWordWrap(true);
-    setLayoutData(*message,
-                  AnchorLayoutData{.top = 25, .right = 100, .left = 100, .topAnchorDisplayObject = divider});
+    setLayoutData(*message, AnchorLayoutData{.top = 25, .right = 100, .left = 100, .topAnchorDisplayObject = divider});
 
-    _refillButton = addChild(make<SpendCurrencyButton>(proto::Currency::CurrencyGems, 0,
-                                                       Localization::getText("refill")));
+    _refillButton =
+        addChild(make<SpendCurrencyButton>(proto::Currency::CurrencyGems, 0, Localization::getText("refill")));
     _refillButton->setName("refillButton");
     setLayoutData(*_refillButton, AnchorLayoutData{.bottom = 40, .horizontalCenter = 0});
     _refillButton->onTriggered.add(*this, [this](SpendCurrencyButton&, proto::Currency) { requestRefill(); });
@@ -68,8 +67,8 @@ void RefillTarotCardPopUp::onInitialize()
     image->setSize(TAROT_CARD_SIZE.width, TAROT_CARD_SIZE.height);
     image->setScale(CARD_SCALE);
     const double imageHeight = TAROT_CARD_SIZE.height * CARD_SCALE;
-    setLayoutData(*image, AnchorLayoutData{.bottom = 20, .horizontalCenter = -50,
-                                           .bottomAnchorDisplayObject = _refillButton});
+    setLayoutData(*image,
+                  AnchorLayoutData{.bottom = 20, .horizontalCenter = -50, .bottomAnchorDisplayObject = _refillButton});
     setLayoutData(*rays, AnchorLayoutData{.horizontalCenter = -50,
                                           .verticalCenter = NEW_POP_UP_HEIGHT / 2 - 40 - 60 - 20 - imageHeight / 2});
 
@@ -77,8 +76,9 @@ void RefillTarotCardPopUp::onInitialize()
     _missingLabel->setName("missingUses");
     _missingLabel->setBackgroundSkin(lobby.getScale9Image("tarotCounter", 22, 22, 1, 1));
     _missingLabel->setPadding({.right = 14, .left = 14});
-    setLayoutData(*_missingLabel, AnchorLayoutData{.left = 25, .leftAnchorDisplayObject = image,
-                                                   .verticalCenterAnchorDisplayObject = image});
+    setLayoutData(
+        *_missingLabel,
+        AnchorLayoutData{.left = 25, .leftAnchorDisplayObject = image, .verticalCenterAnchorDisplayObject = image});
 
     _gems = addChild(make<CurrencyDisplay>(CurrencyDisplay::GEMS));
     setLayoutData(*_gems, AnchorLayoutData{.right = 40, .bottom = 40});

@@ -57,8 +57,8 @@ void SwapTarotCardView::setUpLayout()
     const double available = DeviceHelper::gameWidth() - 60;
     const double width = std::min(MAX_CONTENT_WIDTH, available);
     _info->setWidth(std::min(TarotCardInfo::MAX_WIDTH, width - TarotCardList::WIDTH - GAP));
-    setLayoutData(*_content, AnchorLayoutData{.top = 5, .bottom = 25, .horizontalCenter = 0,
-                                              .topAnchorDisplayObject = _titleGroup});
+    setLayoutData(*_content, AnchorLayoutData{
+                                 .top = 5, .bottom = 25, .horizontalCenter = 0, .topAnchorDisplayObject = _titleGroup});
 }
 
 } // namespace tarrowind

@@ -102,8 +102,8 @@ void TarotCardInfo::onInitialize()
     refillsInLabel = refillGroup->addChild(
         make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_DESC(), 16, UITheme::GREY),
                     Localization::getText("refillsIn")));
-    refillCountDown = refillGroup->addChild(
-        make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_BOLD_DESC(), 20)));
+    refillCountDown =
+        refillGroup->addChild(make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_BOLD_DESC(), 20)));
     refillCountDown->setName("tarotRefillCountDown");
 
     const auto right = CARD_SIZE.width + 32;
@@ -123,8 +123,9 @@ void TarotCardInfo::onInitialize()
     setLayoutData(*_tabs, AnchorLayoutData{.top = 14, .left = right});
 
     _navigator = addChild(make<ScreenNavigator>());
-    setLayoutData(*_navigator,
-                  AnchorLayoutData{.top = 4, .right = 10, .bottom = 14, .left = right, .topAnchorDisplayObject = _tabs});
+    setLayoutData(
+        *_navigator,
+        AnchorLayoutData{.top = 4, .right = 10, .bottom = 14, .left = right, .topAnchorDisplayObject = _tabs});
     _description = make<TarotCardDescription>();
     _locations = make<TarotCardLocations>();
     _navigator->addScreen(TAB_TAROT_DESC, _description);

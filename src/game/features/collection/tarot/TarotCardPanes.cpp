@@ -50,8 +50,8 @@ void TarotCardDescription::onInitialize()
     _description = addText(FontHelper::ROBOTO_BOLD_DESC(), 20, 0xFFFFFF);
     _flavor = addText(FontHelper::ROBOTO_ITALIC_DESC(), 18, 0xB4B8C6);
 
-    const auto buttons = addChild(
-        make<LayoutGroup>(HorizontalLayout{.gap = 10, .verticalAlign = VerticalAlign::Middle, .distributeWidths = true}));
+    const auto buttons = addChild(make<LayoutGroup>(
+        HorizontalLayout{.gap = 10, .verticalAlign = VerticalAlign::Middle, .distributeWidths = true}));
     setLayoutData(*buttons, AnchorLayoutData{.right = 4, .bottom = 24, .left = 4});
     _equipButton = buttons->addChild(createButtonWithStyle(UITheme::BUTTON_BLUE_STYLE));
     _equipButton->setName("equipTarot");
@@ -92,7 +92,8 @@ void TarotCardDescription::onEquipTapped()
     if (!_card)
         return;
     const auto card = _card;
-    dispatchEvent(TarotEquipClickEvent(EQUIP_BUTTON_CLICKED, isEquipped(*card) ? std::nullopt : std::optional(card->id())));
+    dispatchEvent(
+        TarotEquipClickEvent(EQUIP_BUTTON_CLICKED, isEquipped(*card) ? std::nullopt : std::optional(card->id())));
     // The profile has changed within the dispatch.
     updateButtons();
 }
@@ -116,7 +117,8 @@ TarotCardLocations::TarotCardLocations() : SpriteBase(true, 0, 0)
 
 void TarotCardLocations::onInitialize()
 {
-    _label = addChild(make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_DESC(), 18, UITheme::GREY)));
+    _label =
+        addChild(make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_DESC(), 18, UITheme::GREY)));
     _label->setWordWrap(true);
 
     _list = addChild(make<LocationList>());
@@ -143,8 +145,8 @@ void TarotCardLocations::setInfo(const std::shared_ptr<TarotCard>& card)
         _label->setWidth(LIST_WIDTH);
         replaceLayoutData(*_label, AnchorLayoutData{.top = 12, .horizontalCenter = 0});
         _list->setVisible(true);
-        replaceLayoutData(*_list, AnchorLayoutData{.top = 12, .bottom = 12, .horizontalCenter = 0,
-                                                   .topAnchorDisplayObject = _label});
+        replaceLayoutData(
+            *_list, AnchorLayoutData{.top = 12, .bottom = 12, .horizontalCenter = 0, .topAnchorDisplayObject = _label});
     } else {
         _label->setText(Localization::getText("tarotCannotBeFoundText"));
         _label->setWidth(LIST_WIDTH - 20);

@@ -5,10 +5,13 @@
 #include "platform/video/VideoConnection.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tarrowind {
 
 namespace {
+
+constexpr std::uint64_t MAX_FILM_SIZE = std::uint64_t{1} << 30;
 
 /// Sound goes to the mixer this much before it is due, so that it never runs dry between frames.
 constexpr double SOUND_LEAD = 250;
@@ -35,7 +38,8 @@ void VideoStream::play(const std::string& url)
     _isSourceAdded = true;
     _loop.frame.add(*this, [this] { onFrame(); });
 
-    HttpRequest request{.url = url};
+    // A film is larger than a page and plays while it comes, so only silence or an absurd size stops it.
+    HttpRequest request{.url = url, .deadline = std::numeric_limits<double>::infinity(), .sizeLimit = MAX_FILM_SIZE};
     request.progress = {*this, [this](std::uint64_t, std::uint64_t total) {
                             if (_decoder && total > 0)
                                 _decoder->setExpectedSize(total);

@@ -2,6 +2,7 @@
 #include "game/features/arena/ArenaFeature.h"
 #include "game/features/battle/BattleFeature.h"
 #include "game/features/collection/CollectionFeature.h"
+#include "game/features/draws/DrawsFeature.h"
 #include "game/features/guidance/GuidanceFeature.h"
 #include "game/features/leaderboards/LeaderboardsFeature.h"
 #include "game/features/news/NewsFeature.h"
@@ -37,6 +38,7 @@ constexpr void (*FEATURES[])(FeatureRegistry&) = {
     registerGuidanceFeature,
     registerRatingAndPushFeature,
     registerCollectionFeature,
+    registerDrawsFeature,
     // clang-format on
 };
 

@@ -1,0 +1,17 @@
+#include "game/features/draws/DrawsFeature.h"
+
+#include "engine/context/MediatorMap.h"
+#include "game/features/draws/CallToArmsContentView.h"
+#include "game/features/draws/CallToArmsMediator.h"
+#include "game/shell/FeatureRegistry.h"
+#include "game/shell/MenuScreens.h"
+
+namespace tarrowind {
+
+void registerDrawsFeature(FeatureRegistry& registry)
+{
+    registry.mediators.map<CallToArmsContentView, CallToArmsMediator>();
+    registry.menuScreens.rows[MenuId::CALL_TO_ARMS] = [](const MenuData&) { return make<CallToArmsContentView>(); };
+}
+
+} // namespace tarrowind

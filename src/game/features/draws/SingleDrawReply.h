@@ -1,0 +1,24 @@
+#pragma once
+
+#include "proto/Forward.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tarrowind {
+
+class CharacterCard;
+
+/// What the three cards of a single draw show: the won hero, and the pictures of the two that were not picked.
+struct SingleDrawReply {
+    /// Null when the reply holds no card.
+    std::shared_ptr<CharacterCard> won;
+    /// In the reply's order. Shorter than two when the reply is.
+    std::vector<std::string> almostWonGraphicIds;
+};
+
+/// The first card is won; of the others only the picture is kept.
+SingleDrawReply readSingleDrawReply(const std::vector<proto::CharacterCardTO>& cards);
+
+} // namespace tarrowind

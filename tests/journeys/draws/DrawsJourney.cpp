@@ -1,0 +1,208 @@
+#include "engine/ui/scrolling/List.h"
+#include "game/features/draws/AvailableRaces.h"
+#include "game/features/draws/CTACharacterFullProfileItemRenderer.h"
+#include "game/features/draws/CallToArmsBulkWinPopUp.h"
+#include "game/features/draws/CallToArmsCard.h"
+#include "game/features/draws/CallToArmsContentView.h"
+#include "game/features/draws/CallToArmsWinPopUp.h"
+#include "game/features/draws/CardsSelectionContainer.h"
+#include "game/model/cards/CharacterCard.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/model/player/PlayerProfile.h"
+#include "game/ui/controls/cards/RaceSymbol.h"
+#include "game/ui/popups/currency/NotEnoughCurrencyPopup.h"
+#include "proto/PlayerState.h"
+#include "support/driver/Journey.h"
+#include "support/driver/SessionSteps.h"
+
+#include <set>
+
+namespace tarrowind {
+
+namespace {
+
+using State = CallToArmsContentView::State;
+
+/// The "mid" account has 12000 coins and 600 gems; a card costs 1000 coins or 50 gems, a pack 9000 or 450.
+struct Draws : JourneyOnEachScreen {
+    CallToArmsContentView& screen() { return *game.waitFor<CallToArmsContentView>(); }
+
+    void open()
+    {
+        game.tap("button_cta");
+        waitForState(State::Main);
+    }
+
+    void waitForState(State state)
+    {
+        game.waitUntil("the call to arms in its state", [&] {
+            const auto view = game.find<CallToArmsContentView>();
+            return view && view->state() == state && view->alpha() == 1;
+        });
+        game.runFor(400);
+    }
+
+    /// Plays the draw of that button up to the cards on the table.
+    void startDraw(const std::string& button)
+    {
+        game.tap(button);
+        waitForState(State::Choosing);
+        game.waitUntil("cards to pick", [&] {
+            const auto& table = game.named<CardsSelectionContainer>("ctaCardsSelection");
+            return table.touchable() && table.cards().size() == 3;
+        });
+    }
+
+    std::set<int> cardIds() { return keysOf(game.profile().getCharacters()); }
+
+    static std::set<int> keysOf(const std::map<int, std::shared_ptr<CharacterCard>>& cards)
+    {
+        std::set<int> ids;
+        for (const auto& [id, card] : cards)
+            ids.insert(id);
+        return ids;
+    }
+
+    std::vector<int> newIds(const std::set<int>& before)
+    {
+        std::vector<int> ids;
+        for (const int id : cardIds())
+            if (!before.contains(id))
+                ids.push_back(id);
+        return ids;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, Draws, testing::Values("phone", "tablet"));
+
+TEST_P(Draws, ASingleDrawTurnsThreeCardsAndGrantsThePickedOneOnClientAndServer)
+{
+    game.start("mid");
+    open();
+    screenshot("cta-main");
+    const auto before = cardIds();
+
+    startDraw("COINS");
+    screenshot("cta-cards");
+    game.tap("ctaCard1");
+    const auto popup = game.waitFor<CallToArmsWinPopUp>();
+    game.runFor(1500);
+    screenshot("cta-won");
+
+    const auto gained = newIds(before);
+    ASSERT_EQ(gained.size(), 1u);
+    const auto& won = *game.profile().getCharacterById(gained.front());
+    auto& table = game.named<CardsSelectionContainer>("ctaCardsSelection");
+    ASSERT_EQ(table.cards().size(), 3u);
+    EXPECT_EQ(table.cards()[1]->characterImageName(), won.graphicId());
+    for (const int unpicked : {0, 2})
+        EXPECT_FALSE(table.cards()[static_cast<std::size_t>(unpicked)]->characterImageName().empty());
+    EXPECT_EQ(game.profile().coins(), 12000 - 1000);
+    EXPECT_EQ(game.profile().gems(), 600);
+
+    game.tap("ctaWinBack");
+    waitForState(State::Main);
+    EXPECT_TRUE(game.find("ctaClose"));
+    game.expectInSyncWithServer();
+}
+
+TEST_P(Draws, TwoPackDrawsInARowEachListOnlyTheirOwnHeroesInOrder)
+{
+    game.start("all");
+    open();
+    for (int draw = 0; draw < 2; ++draw) {
+        const auto before = cardIds();
+        startDraw("BULK_GEMS");
+        game.tap("ctaCard0");
+        const auto popup = game.waitFor<CallToArmsBulkWinPopUp>();
+        game.waitUntil("the heroes to be dealt", [&] { return popup->touchable(); });
+        game.runFor(1000);
+        if (draw == 1)
+            screenshot("cta-pack");
+
+        std::vector<int> listed;
+        for (const auto& card : popup->cardList().items())
+            listed.push_back(card->id());
+        // The server numbers new cards in the order in which it deals them.
+        EXPECT_EQ(listed, newIds(before)) << "draw " << draw;
+        EXPECT_EQ(listed.size(), 10u);
+
+        game.tap("ctaBulkConfirm");
+        waitForState(State::Main);
+    }
+    EXPECT_EQ(game.profile().gems(), 20000 - 2 * 450);
+    game.expectInSyncWithServer();
+}
+
+TEST_P(Draws, BackCostsNothingAlsoAfterAQuickTapOnACardAsTheyGo)
+{
+    game.start("mid");
+    open();
+    startDraw("GEMS");
+    screenshot("cta-choosing");
+    const Point card = game.named<CallToArmsCard>("ctaCard0").boundsIn(nullptr).center();
+    game.tap("ctaBack");
+    game.tapAt(card);
+    game.runFrames(3);
+    game.tapAt(card);
+    waitForState(State::Main);
+    game.runFor(1000);
+
+    EXPECT_EQ(game.profile().gems(), 600);
+    EXPECT_FALSE(CallToArmsContentView::isPurchasingCard());
+    EXPECT_TRUE(requestsOf(game, proto::ReqRepType::BuyRandomCardByResource).empty());
+    EXPECT_FALSE(game.find<CallToArmsWinPopUp>());
+
+    game.tap("ctaClose");
+    game.waitUntilGone<CallToArmsContentView>();
+}
+
+TEST_P(Draws, TooLittleCurrencyOpensThatCurrencysShortfallAndExactlyEnoughDraws)
+{
+    installEdited(game, "mid", [](proto::PlayerStateTO& state) {
+        state.profile->gems = 49;
+        state.profile->coins = 1000;
+    });
+    game.start();
+    open();
+
+    game.tap("GEMS");
+    game.waitFor<NotEnoughCurrencyPopup>();
+    game.runFor(500);
+    screenshot("cta-short");
+    EXPECT_TRUE(game.shows("gem")) << "the gems variant";
+    EXPECT_EQ(screen().state(), State::Main);
+    game.tap("closeButton");
+    game.waitUntilGone<NotEnoughCurrencyPopup>();
+
+    game.tap("BULK_COINS");
+    game.waitFor<NotEnoughCurrencyPopup>();
+    game.tap("closeButton");
+    game.waitUntilGone<NotEnoughCurrencyPopup>();
+    game.runFor(600);
+
+    startDraw("COINS");
+    EXPECT_TRUE(requestsOf(game, proto::ReqRepType::BuyRandomCardByResource).empty());
+}
+
+TEST_P(Draws, TheRaceIconsFollowTheUnlockedLocations)
+{
+    game.start("new");
+    open();
+    const auto& strip = *game.find<AvailableRaces>();
+    std::vector<std::string> lit;
+    for (const auto& symbol : strip.symbols())
+        if (symbol->isEnabled())
+            lit.push_back(symbol->race());
+    EXPECT_EQ(strip.symbols().size(), 7u);
+    EXPECT_EQ(lit, std::vector<std::string>{"human"});
+
+    game.tap("ctaRacesHelp");
+    game.waitFor<AvailableRacesInfoPopUp>();
+    game.runFor(600);
+    screenshot("cta-races");
+}
+
+} // namespace
+
+} // namespace tarrowind

@@ -1,4 +1,5 @@
 #include "engine/ui/scrolling/List.h"
+#include "game/core/Debug.h"
 #include "game/features/draws/AvailableRaces.h"
 #include "game/features/draws/CTACharacterFullProfileItemRenderer.h"
 #include "game/features/draws/CallToArmsBulkWinPopUp.h"
@@ -84,7 +85,16 @@ TEST_P(Draws, ASingleDrawTurnsThreeCardsAndGrantsThePickedOneOnClientAndServer)
 
     startDraw("COINS");
     screenshot("cta-cards");
+    Scope listening;
+    std::string drawLine;
+    Debug::lineLogged.add(listening, [&](const std::string& line) {
+        if (line.find("CTA: Won card: ") != std::string::npos)
+            drawLine = line;
+    });
     game.tap("ctaCard1");
+    game.waitUntil("the reply", [&] { return !drawLine.empty(); });
+    game.runFor(1300);
+    screenshot("cta-revealed");
     const auto popup = game.waitFor<CallToArmsWinPopUp>();
     game.runFor(1500);
     screenshot("cta-won");
@@ -95,8 +105,10 @@ TEST_P(Draws, ASingleDrawTurnsThreeCardsAndGrantsThePickedOneOnClientAndServer)
     auto& table = game.named<CardsSelectionContainer>("ctaCardsSelection");
     ASSERT_EQ(table.cards().size(), 3u);
     EXPECT_EQ(table.cards()[1]->characterImageName(), won.graphicId());
-    for (const int unpicked : {0, 2})
-        EXPECT_FALSE(table.cards()[static_cast<std::size_t>(unpicked)]->characterImageName().empty());
+    // The reply's second card goes to the right, its third to the left.
+    const auto almostWon = drawLine.substr(drawLine.find("almost won: ") + 12);
+    EXPECT_EQ(almostWon, table.cards()[2]->characterImageName() + "," + table.cards()[0]->characterImageName());
+    EXPECT_NE(drawLine.find("Won card: " + won.getRefId() + " "), std::string::npos);
     EXPECT_EQ(game.profile().coins(), 12000 - 1000);
     EXPECT_EQ(game.profile().gems(), 600);
 

@@ -131,8 +131,9 @@ void AvailableRacesInfoPopUp::onInitialize()
     title->setHeight(110);
     setLayoutData(*title, AnchorLayoutData{.top = 20, .right = 20, .left = 20});
 
-    const auto strip = addChild(make<AvailableRaces>());
+    auto strip = make<AvailableRaces>();
     strip->setShowRacesAvailableText(false);
+    addChild(strip);
     setLayoutData(*strip, AnchorLayoutData{.top = 15, .horizontalCenter = 0, .topAnchorDisplayObject = title});
 
     const auto message = createLabel(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_DESC(), 22));

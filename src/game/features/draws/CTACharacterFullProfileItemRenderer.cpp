@@ -5,7 +5,6 @@
 #include "engine/display/SlicedImage.h"
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/layout/LayoutData.h"
-#include "engine/ui/scrolling/ListBase.h"
 #include "game/model/cards/CharacterCard.h"
 #include "game/model/content/Localization.h"
 #include "game/ui/FontHelper.h"
@@ -66,7 +65,8 @@ void CTACharacterFullProfileItemRenderer::commitData()
 
     _name->setText(StringUtils::getMultilineString(Localization::getText(card.templateName())));
     _name->validate();
-    _name->setY(HEIGHT - _name->height());
+    // Under the stars, where the eye goes next.
+    _name->setY(PICTURE_HEIGHT + STRIP_HEIGHT / 2 + 14);
     _stars->setFromCardTemplateTO(card.cardTemplate());
     _name->setAlpha(0);
     _rarityStrip->setAlpha(0);
@@ -98,14 +98,8 @@ void CTACharacterFullProfileItemRenderer::markAppeared()
 {
     _hasAppeared = true;
     showMaxRarityBorder();
-    if (isLastToAnimate() && onFadeInComplete)
+    if (onFadeInComplete)
         onFadeInComplete();
-}
-
-bool CTACharacterFullProfileItemRenderer::isLastToAnimate() const
-{
-    const int count = owner() ? owner()->itemCount() : 0;
-    return index() == LAST_ANIMATED_POSITION || (count <= LAST_ANIMATED_POSITION && index() == count - 1);
 }
 
 void CTACharacterFullProfileItemRenderer::showMaxRarityBorder()

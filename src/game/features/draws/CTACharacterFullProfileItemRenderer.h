@@ -18,12 +18,13 @@ class CTACharacterFullProfileItemRenderer final : public ItemRenderer<std::share
 public:
     static constexpr double WIDTH = 156;
     static constexpr double HEIGHT = 365;
-    /// Tiles from this list position on appear at once; the tile at it says when it has appeared.
+    /// Tiles after this list position appear at once.
     static constexpr int LAST_ANIMATED_POSITION = 5;
 
     CTACharacterFullProfileItemRenderer();
 
-    /// Runs when the tile at the last animated position, or the last tile of a shorter list, has appeared.
+    /// Runs when the tile has played its appearance. The list makes tiles only for what is in view, so its
+    /// owner decides which tile's appearance ends the dealing.
     std::function<void()> onFadeInComplete;
 
     bool hasAppeared() const { return _hasAppeared; }
@@ -42,7 +43,6 @@ private:
     void markAppeared();
     void showMaxRarityBorder();
     void hideBorder();
-    bool isLastToAnimate() const;
 
     std::shared_ptr<CustomImageLoader> _picture;
     std::shared_ptr<Label> _name;

@@ -42,7 +42,8 @@ void CallToArmsBulkWinPopUp::onInitialize()
     _list->setItemRendererType<CTACharacterFullProfileItemRenderer>();
     _list->setSelectable(false);
     _list->rendererAdded.add(*this, [this](ItemRenderer<std::shared_ptr<CharacterCard>>& renderer) {
-        static_cast<CTACharacterFullProfileItemRenderer&>(renderer).onFadeInComplete = [this] { onCardsShown(); };
+        auto& tile = static_cast<CTACharacterFullProfileItemRenderer&>(renderer);
+        tile.onFadeInComplete = [this, &tile] { onTileAppeared(tile.index()); };
     });
     setLayoutData(*_list, AnchorLayoutData{.top = 8, .right = 10, .left = 10, .topAnchorDisplayObject = divider});
     _list->setHeight(CTACharacterFullProfileItemRenderer::HEIGHT);
@@ -92,6 +93,14 @@ void CallToArmsBulkWinPopUp::addIds(std::size_t index)
     _list->addItem(_cards.at(index));
     if (index + 1 < _cards.size())
         mainScheduler().delayCall(*this, SECONDS_BETWEEN_CARDS, [this, index] { addIds(index + 1); });
+}
+
+void CallToArmsBulkWinPopUp::onTileAppeared(int index)
+{
+    const int last =
+        std::min(CTACharacterFullProfileItemRenderer::LAST_ANIMATED_POSITION, static_cast<int>(_cards.size()) - 1);
+    if (index >= last || !_list->rendererAt(index + 1))
+        onCardsShown();
 }
 
 void CallToArmsBulkWinPopUp::onCardsShown()

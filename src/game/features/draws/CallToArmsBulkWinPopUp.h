@@ -33,6 +33,8 @@ private:
 
     void onPackOpened();
     void addIds(std::size_t index);
+    /// The sixth tile, or the last, or the last in view has appeared.
+    void onTileAppeared(int index);
     void onCardsShown();
 
     Cards _cards;

@@ -92,7 +92,9 @@ TEST_P(Draws, ASingleDrawTurnsThreeCardsAndGrantsThePickedOneOnClientAndServer)
             drawLine = line;
     });
     game.tap("ctaCard1");
+    screen().close();
     game.waitUntil("the reply", [&] { return !drawLine.empty(); });
+    EXPECT_TRUE(game.find<CallToArmsContentView>()) << "a draw keeps the screen open";
     game.runFor(1300);
     screenshot("cta-revealed");
     const auto popup = game.waitFor<CallToArmsWinPopUp>();
@@ -167,6 +169,9 @@ TEST_P(Draws, BackCostsNothingAlsoAfterAQuickTapOnACardAsTheyGo)
 
     game.tap("ctaClose");
     game.waitUntilGone<CallToArmsContentView>();
+    // The pack was let go with the screen, and comes again with it.
+    open();
+    startDraw("BULK_COINS");
 }
 
 TEST_P(Draws, TooLittleCurrencyOpensThatCurrencysShortfallAndExactlyEnoughDraws)

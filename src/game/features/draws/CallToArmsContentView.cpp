@@ -243,10 +243,7 @@ void CallToArmsContentView::onDrawClicked(bool useGem, bool bulkPurchase)
     if (_state != State::Main)
         return;
     const auto& profile = signedInProfile();
-    const auto& settings = GameContent::instance().globalSettings();
-    const int cost = useGem ? (bulkPurchase ? settings.buyRandomBulkCardGemCost : settings.buyRandomCardGemCost)
-                            : (bulkPurchase ? settings.buyRandomBulkCardCoinCost : settings.buyRandomCardCoinCost);
-    if ((useGem ? profile.gems() : profile.coins()) >= cost) {
+    if ((useGem ? profile.gems() : profile.coins()) >= priceOf(useGem, bulkPurchase)) {
         startDraw(useGem, bulkPurchase);
         return;
     }
@@ -410,21 +407,21 @@ void CallToArmsContentView::onBulkCardBuySuccess(const std::vector<proto::Charac
     _cardsSelection->removeBulkCard();
 }
 
-int CallToArmsContentView::price() const
+int CallToArmsContentView::priceOf(bool useGem, bool bulkPurchase)
 {
     const auto& settings = GameContent::instance().globalSettings();
-    if (_useGem)
-        return _bulkPurchase ? settings.buyRandomBulkCardGemCost : settings.buyRandomCardGemCost;
-    return _bulkPurchase ? settings.buyRandomBulkCardCoinCost : settings.buyRandomCardCoinCost;
+    if (useGem)
+        return bulkPurchase ? settings.buyRandomBulkCardGemCost : settings.buyRandomCardGemCost;
+    return bulkPurchase ? settings.buyRandomBulkCardCoinCost : settings.buyRandomCardCoinCost;
 }
 
 void CallToArmsContentView::spendCurrency()
 {
     auto& profile = _player.lock()->profile();
     if (_useGem)
-        profile.spendGems(price(), Constants::SOURCE_CALL_TO_ARMS);
+        profile.spendGems(priceOf(_useGem, _bulkPurchase), Constants::SOURCE_CALL_TO_ARMS);
     else
-        profile.spendCoins(price(), Constants::SOURCE_CALL_TO_ARMS);
+        profile.spendCoins(priceOf(_useGem, _bulkPurchase), Constants::SOURCE_CALL_TO_ARMS);
     dispatchEvent(GameMenuEvent(GameMenuEvent::REFRESH));
     _gemsAmount->setAmount(profile.gems());
     _coinsAmount->setAmount(profile.coins());

@@ -83,7 +83,8 @@ private:
     void makePurchase();
     void onSingleCardBuySuccess(const proto::BaseResp& reply);
     void onBulkCardBuySuccess(const std::vector<proto::CharacterCardTO>& cards);
-    int price() const;
+    /// Read from the content at the tap and again at the reply.
+    static int priceOf(bool useGem, bool bulkPurchase);
     void spendCurrency();
     void onCardRevealComplete();
     void reset();

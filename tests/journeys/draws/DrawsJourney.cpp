@@ -220,6 +220,29 @@ TEST_P(Draws, TheRaceIconsFollowTheUnlockedLocations)
     screenshot("cta-races");
 }
 
+/// The texts of the call to arms in the other languages, which must fit where the English ones do.
+struct DrawsInEachLanguage : Journey, testing::WithParamInterface<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, DrawsInEachLanguage, testing::Values("ja", "ko", "th", "zh-cn", "zh-tw"));
+
+TEST_P(DrawsInEachLanguage, TheTableAndTheRacesSpeakThePlayersLanguage)
+{
+    game.settings.device.language = GetParam();
+    installEdited(game, "mid", [](proto::PlayerStateTO& state) { state.profile->lang = GetParam(); });
+    game.start();
+    game.tap("button_cta");
+    game.waitUntil("the call to arms", [&] {
+        const auto view = game.find<CallToArmsContentView>();
+        return view && view->state() == State::Main && view->alpha() == 1;
+    });
+    EXPECT_FALSE(game.shows("One hero"));
+    game.screenshot("cta-main-" + GetParam());
+    game.tap("ctaRacesHelp");
+    game.waitFor<AvailableRacesInfoPopUp>();
+    game.runFor(600);
+    game.screenshot("cta-races-" + GetParam());
+}
+
 } // namespace
 
 } // namespace tarrowind

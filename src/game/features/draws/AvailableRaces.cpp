@@ -129,18 +129,19 @@ void AvailableRacesInfoPopUp::onInitialize()
 {
     const auto title = addChild(make<Label>(TextRenderUtils::createHtmlRenderer(titleStyle(52, 29)), titleText()));
     title->setHeight(110);
-    setLayoutData(*title, AnchorLayoutData{.top = 20, .right = 20, .left = 20});
+    // The popup is tall for so little; the content sits nearer its middle.
+    setLayoutData(*title, AnchorLayoutData{.top = 70, .right = 20, .left = 20});
 
     auto strip = make<AvailableRaces>();
     strip->setShowRacesAvailableText(false);
     addChild(strip);
     setLayoutData(*strip, AnchorLayoutData{.top = 15, .horizontalCenter = 0, .topAnchorDisplayObject = title});
 
-    const auto message = createLabel(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_DESC(), 22));
+    const auto message = createLabel(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_DESC(), 24));
     message->setText(Localization::getText("availableRacesInfoPopUpMessageText"));
     // Ten more than it measures, so that nothing of the last line is cut.
     message->setPadding({.bottom = 10});
-    setLayoutData(*message, AnchorLayoutData{.top = 15, .right = 45, .left = 45, .topAnchorDisplayObject = strip});
+    setLayoutData(*message, AnchorLayoutData{.top = 15, .right = 30, .left = 30, .topAnchorDisplayObject = strip});
 
     addCloseButton(25);
 }

@@ -167,7 +167,7 @@ void CallToArmsContentView::addPlayButtons()
         addDrawButton(*row, coinType, onCoins);
         const auto name = row->addChild(make<DrawTypeName>());
         name->setText(Localization::getText(nameId));
-        name->setTextOffsetY(-4);
+        name->setTextOffsetY(4);
         return addDrawButton(*row, gemType, onGems);
     };
     _singleGemButton =

@@ -108,6 +108,20 @@ TEST_F(Player, AnEnchantGainsByTheLevelLeftAndCostsByTheLevelReached)
     EXPECT_THROW(card->enchant(), CardReadyMaxLevelled);
 }
 
+TEST_F(Player, AnEnchantThatCannotBePaidChangesNothing)
+{
+    const auto card = profile().getCharacterById(1);
+    player().enchantCard(1);
+    player().enchantCard(1);
+    profile().topupResource(5, "dust");
+
+    EXPECT_THROW(player().enchantCard(1), InvalidResourceSpendingException);
+
+    EXPECT_EQ(card->getLevel(), 3);
+    EXPECT_EQ(profile().getResource("dust")->amount, 5);
+    EXPECT_THAT(reportedKinds(), ElementsAre(AuditChangeType::EnchantCard, AuditChangeType::EnchantCard));
+}
+
 TEST_F(Player, EvolvingPaysInOneCurrencyAndUsesUpTheMaterials)
 {
     player().evolveCard(1, std::vector{3}, proto::Currency::CurrencyGems);

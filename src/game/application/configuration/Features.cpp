@@ -3,6 +3,7 @@
 #include "game/features/battle/BattleFeature.h"
 #include "game/features/collection/CollectionFeature.h"
 #include "game/features/draws/DrawsFeature.h"
+#include "game/features/growth/GrowthFeature.h"
 #include "game/features/guidance/GuidanceFeature.h"
 #include "game/features/leaderboards/LeaderboardsFeature.h"
 #include "game/features/news/NewsFeature.h"
@@ -39,6 +40,7 @@ constexpr void (*FEATURES[])(FeatureRegistry&) = {
     registerRatingAndPushFeature,
     registerCollectionFeature,
     registerDrawsFeature,
+    registerGrowthFeature,
     // clang-format on
 };
 

@@ -264,6 +264,12 @@ void PlayerProfile::evolveCharacter(int id, std::span<const int> materialIds)
 void PlayerProfile::enchantCharacter(int id)
 {
     const auto card = ownedCard(id);
+    // Every cost is checked before anything changes, so that a refused one leaves the card and the purse as they were.
+    for (const auto& cost : card->enchantedCardStatsClone()->getEnchantmentCosts()) {
+        const auto* owned = getResource(cost.resourceId);
+        if (const int held = owned ? owned->amount : 0; cost.amount > held)
+            throw InvalidResourceSpendingException(held, cost.amount, cost.resourceId);
+    }
     for (const auto& cost : card->enchant())
         spendResource(cost.amount, cost.resourceId);
     logCardEvent(Constants::EVENT_ENCHANT, *card);

@@ -14,7 +14,7 @@ struct Sorters {
 
     /// For the evolution cost entries, which point at a card template.
     static constexpr auto sortEvoCostVOByName = [](const auto& a, const auto& b) {
-        return a.cardTemplate->name < b.cardTemplate->name;
+        return a.characterCard->name < b.characterCard->name;
     };
 };
 

@@ -43,6 +43,11 @@ std::string DynamicAssets::getCharacterHeadImagePath(std::string_view graphicId)
     return packPath("characterHeadImages", "", graphicId, "Head.png");
 }
 
+std::string DynamicAssets::getCharacterAnimationPath(std::string_view libraryName)
+{
+    return packPath("characters", "", libraryName, ".zip");
+}
+
 std::string DynamicAssets::getCardImagePath(std::string_view graphicId)
 {
     return packPath("heroCardImages", "card-", graphicId, ".png");

@@ -17,6 +17,8 @@ public:
     static std::string getDynamicImagePath(std::string_view name);
 
     static std::string getCharacterHeadImagePath(std::string_view graphicId);
+    /// The archive of a hero's animation library, named by the card's graphic id and "Animations".
+    static std::string getCharacterAnimationPath(std::string_view libraryName);
     static std::string getCardImagePath(std::string_view graphicId);
     static std::string getDialogCharacterImagePath(std::string_view graphicId);
     static std::string getLocationBannerImagePath(std::string_view bannerId);

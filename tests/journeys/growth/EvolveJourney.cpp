@@ -1,0 +1,149 @@
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/scrolling/List.h"
+#include "game/features/growth/evolve/EvoMaterialDetailsPopUp.h"
+#include "game/features/growth/evolve/EvolveSuccessPopUp.h"
+#include "game/features/growth/evolve/SelectEvolveCardsView.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/model/player/PlayerToken.h"
+#include "journeys/growth/GrowthFixture.h"
+
+namespace tarrowind {
+namespace {
+
+template <class Base>
+struct EvolveFixture : Base {
+    using Base::game;
+
+    void openSelection()
+    {
+        openEnchant(game, RUSTY_RAIN);
+        game.tap("evolve");
+        game.template waitFor<SelectEvolveCardsView>();
+        game.runFor(800);
+    }
+
+    std::vector<int> candidates()
+    {
+        std::vector<int> ids;
+        for (const auto& item : game.template named<SelectEvolveCardsView::CandidateList>("monsterList").items())
+            ids.push_back(item.card->id());
+        return ids;
+    }
+
+    void pick(int cardId)
+    {
+        game.tap("candidate" + std::to_string(cardId));
+        game.runFrames(2);
+    }
+};
+
+using EvolveOnEachScreen = EvolveFixture<JourneyOnEachScreen>;
+INSTANTIATE_TEST_SUITE_P(Screens, EvolveOnEachScreen, testing::Values("phone", "tablet"));
+
+TEST_P(EvolveOnEachScreen, TheMaterialsEvolveTheHeroOnceAndTheEnchantScreenCelebrates)
+{
+    game.start("mid");
+    openEnchant(game, RUSTY_RAIN);
+    EXPECT_TRUE(game.find("hedgeArcherOwned"));
+    screenshot("enchant-evolve-state");
+    game.tap("evolve");
+    game.waitFor<SelectEvolveCardsView>();
+    game.runFor(800);
+
+    EXPECT_EQ(candidates(), (std::vector<int>{HEDGE_ARCHER, SECOND_HEDGE_ARCHER}));
+    EXPECT_FALSE(game.named<Control>("evolveForCoins").isEnabled());
+    pick(HEDGE_ARCHER);
+    EXPECT_FALSE(game.named<Control>("evolveForCoins").isEnabled());
+    pick(SECOND_HEDGE_ARCHER);
+    EXPECT_TRUE(game.named<Control>("evolveForCoins").isEnabled());
+    EXPECT_TRUE(game.named<Control>("evolveForGems").isEnabled());
+    screenshot("evolve-selection");
+
+    const int coins = game.profile().coins();
+    const int gems = game.profile().gems();
+    const Point button = game.find("evolveForCoins")->boundsIn(nullptr).center();
+    const Point back = game.find("back")->boundsIn(nullptr).center();
+    game.tap("evolveForCoins");
+    // Until the reply, neither another evolution nor the way back can be asked for.
+    game.tapAt(button);
+    game.tapAt(back);
+    EXPECT_FALSE(game.named<Control>("back").isEnabled());
+    game.waitFor<EvolveSuccessPopUp>();
+    game.runFor(2900);
+    screenshot("evolve-flash");
+    game.runFor(1500);
+    screenshot("evolve-success");
+    game.tap("evolveConfirm");
+    game.waitUntilGone<EvolveSuccessPopUp>();
+    game.runFor(1500);
+
+    const auto& card = *game.profile().getCharacterById(RUSTY_RAIN);
+    EXPECT_EQ(card.getRefId(), "rustyRain_2");
+    EXPECT_EQ(card.getLevel(), 1);
+    EXPECT_FALSE(game.profile().getCharacterById(HEDGE_ARCHER));
+    EXPECT_FALSE(game.profile().getCharacterById(SECOND_HEDGE_ARCHER));
+    EXPECT_EQ(game.profile().coins(), coins - 1500);
+    EXPECT_EQ(game.profile().gems(), gems);
+    EXPECT_TRUE(game.player().playerTokens().hasOwnedCard("rustyRain_2"));
+    EXPECT_TRUE(game.find<EnchantContentView>());
+    screenshot("enchant-after-evolution");
+    game.expectInSyncWithServer();
+
+    game.tap("back");
+    game.waitFor<CharacterInfoView>();
+}
+
+using Evolve = EvolveFixture<Journey>;
+
+TEST_F(Evolve, CardsInATeamAreGreyAndATapDoesNotPickThem)
+{
+    startEdited(game, "mid", [](proto::PlayerStateTO& state) {
+        state.profile->teamEntries.push_back({1, {SECOND_HEDGE_ARCHER}});
+    });
+    openSelection();
+    pick(SECOND_HEDGE_ARCHER);
+    pick(HEDGE_ARCHER);
+    const auto& list = game.named<SelectEvolveCardsView::CandidateList>("monsterList");
+    ASSERT_EQ(list.selectedIndices().size(), 1U);
+    EXPECT_EQ(list.selectedItems().front().card->id(), HEDGE_ARCHER);
+    EXPECT_FALSE(game.named<Control>("evolveForCoins").isEnabled());
+    game.screenshot("evolve-in-team");
+}
+
+TEST_F(Evolve, AThirdCardOfAFullMaterialIsPutBackAndNoneLeaveTheButtonsOff)
+{
+    startEdited(game, "mid", [](proto::PlayerStateTO& state) {
+        auto extra = state.profile->cards.back();
+        extra.id = 20;
+        extra.refId = "hedgeArcher";
+        state.profile->cards.push_back(extra);
+    });
+    openSelection();
+    for (const int id : {int{HEDGE_ARCHER}, int{SECOND_HEDGE_ARCHER}, 20})
+        pick(id);
+    EXPECT_EQ(game.named<SelectEvolveCardsView::CandidateList>("monsterList").selectedIndices().size(), 2U);
+    EXPECT_TRUE(game.named<Control>("evolveForGems").isEnabled());
+    pick(HEDGE_ARCHER);
+    EXPECT_FALSE(game.named<Control>("evolveForGems").isEnabled());
+}
+
+TEST_F(Evolve, WithoutMaterialsTheScreenSaysSoAndAMaterialShowsWhereItIsWon)
+{
+    startEdited(game, "mid", [](proto::PlayerStateTO& state) {
+        std::erase_if(state.profile->cards, [](const auto& card) { return card.refId == "hedgeArcher"; });
+    });
+    openSelection();
+    EXPECT_TRUE(game.find("noCharactersTextGroup"));
+    EXPECT_FALSE(game.named<Control>("evolveForCoins").isEnabled());
+    game.screenshot("evolve-no-candidates");
+    game.tap("hedgeArcherRequired");
+    game.waitFor<EvoMaterialDetailsPopUp>();
+    game.runFor(800);
+    game.screenshot("evolve-material-details");
+    game.tap("The Sunken Road");
+    game.waitUntilGone<SelectEvolveCardsView>();
+    game.expectInSyncWithServer();
+}
+
+} // namespace
+} // namespace tarrowind

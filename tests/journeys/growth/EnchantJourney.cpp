@@ -99,6 +99,37 @@ TEST_F(Enchant, MissingResourcesAreBoughtInOneTapAndTheEnchantThenGoesThrough)
     game.expectInSyncWithServer();
 }
 
+TEST_F(Enchant, ARareShortfallCannotBeBoughtAndClosingChangesNothing)
+{
+    startEdited(game, "mid", [](proto::PlayerStateTO& state) {
+        for (auto& card : state.profile->cards) {
+            if (card.id == RUSTY_RAIN) {
+                card.refId = "rustyRain_3";
+                card.level = 15;
+            }
+        }
+        for (auto& resource : state.profile->resources) {
+            if (resource.resourceId == "moonSilver")
+                resource.amount = 0;
+        }
+    });
+    openEnchant(game, RUSTY_RAIN);
+    const auto before = amountsOf(game.profile());
+    const int coins = game.profile().coins();
+    game.tap("confirmEnchant");
+    game.waitFor<EnchantmentResourcesPurchasePopUp>();
+    game.runFor(500);
+    EXPECT_TRUE(game.find("moonSilverMissing"));
+    EXPECT_FALSE(game.named<Button>("buyMissing").isEnabled());
+    game.screenshot("enchant-rare-missing");
+    game.tap("closeButton");
+    game.waitUntilGone<EnchantmentResourcesPurchasePopUp>();
+    EXPECT_EQ(amountsOf(game.profile()), before);
+    EXPECT_EQ(game.profile().coins(), coins);
+    EXPECT_EQ(game.profile().getCharacterById(RUSTY_RAIN)->getLevel(), 15);
+    game.expectInSyncWithServer();
+}
+
 TEST_F(Enchant, ANeededResourceOpensItsDetailsAndAPurchaseThereShowsAtOnce)
 {
     startEdited(game, "mid", [](proto::PlayerStateTO& state) { setResources(state, 0); });

@@ -2,6 +2,7 @@
 #include "game/features/growth/inventory/InventoryView.h"
 #include "game/features/growth/inventory/ResourceInventoryItemRenderer.h"
 #include "game/features/growth/resources/ResourceDetailsPopup.h"
+#include "game/features/growth/resources/ResourcePurchaseEvents.h"
 #include "game/features/worldmap/WorldMapLayer.h"
 #include "game/model/player/PlayerProfile.h"
 #include "game/ui/controls/AmountSelector.h"
@@ -91,6 +92,27 @@ TEST_F(Inventory, TheAmountStaysWithinItsBoundsAndAShortPurseCannotBuy)
     EXPECT_EQ(selector.currentAmount(), ResourceDetailsPopup::MAX_PURCHASE_AMOUNT);
     selector.setCurrentAmount(2);
     EXPECT_FALSE(game.named<Button>("purchaseButton").isEnabled());
+    game.expectInSyncWithServer();
+}
+
+TEST_F(Inventory, APurchaseThatThePurseCannotCoverIsRefusedBeforeAnythingChanges)
+{
+    game.start("mid");
+    const auto coinsBefore = game.profile().coins();
+    const auto pearlsBefore = game.profile().getResource("riverPearl")->amount;
+    struct Case {
+        std::string resourceId;
+        int amount;
+    };
+    // Too dear; so many that the price leaves 32 bits; none; fewer than none; not for sale.
+    for (const Case& asked : {Case{"riverPearl", 500}, Case{"riverPearl", 50'000'000}, Case{"riverPearl", 0},
+                              Case{"riverPearl", -3}, Case{"moonSilver", 1}}) {
+        game.errors.expect("Refused");
+        game.dispatch(ResourcePurchaseEvent(ResourcePurchaseEvent::PURCHASE_RESOURCE, asked.resourceId, asked.amount));
+        game.runFrames(2);
+    }
+    EXPECT_EQ(game.profile().coins(), coinsBefore);
+    EXPECT_EQ(game.profile().getResource("riverPearl")->amount, pearlsBefore);
     game.expectInSyncWithServer();
 }
 

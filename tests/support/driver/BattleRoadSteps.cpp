@@ -4,6 +4,7 @@
 #include "game/events/DialogueEvent.h"
 #include "game/events/MapLocationEvent.h"
 #include "game/features/battle/BattleService.h"
+#include "game/features/battle/popups/DefeatPopup.h"
 
 namespace tarrowind {
 
@@ -38,6 +39,16 @@ void enterLocation(Driver& game, const std::string& locationId, proto::Currency 
 {
     askToEnter(game, locationId, currency);
     waitForFight(game);
+}
+
+bool winsUnaided(Driver& game, const std::string& locationId)
+{
+    enterLocation(game, locationId);
+    while (GameMonitor::currentSceneName == "BATTLE" && !game.find<DefeatPopup>()) {
+        game.dispatch(DialogueEvent(DialogueEvent::SKIP_DIALOG));
+        game.runFor(1000);
+    }
+    return GameMonitor::currentSceneName == "BATTLE_COMPLETE";
 }
 
 void fightUntilScene(Driver& game, const std::string& sceneName)

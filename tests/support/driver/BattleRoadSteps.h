@@ -16,6 +16,9 @@ void waitForFight(Driver& game);
 void enterLocation(Driver& game, const std::string& locationId,
                    proto::Currency currency = proto::Currency::CurrencyStamina);
 
+/// Enters and lets the heroes fight by themselves to the end: whether they won.
+bool winsUnaided(Driver& game, const std::string& locationId);
+
 /// Lets the heroes fight by themselves, skipping dialogues, until the scene is up.
 void fightUntilScene(Driver& game, const std::string& sceneName = "BATTLE_COMPLETE");
 

@@ -70,12 +70,15 @@ TEST_P(GrowthBalance, EachLaterPlaceFallsToTheTeamThatTheRoadGrowsByThen)
     EXPECT_TRUE(wins(stage().locationId)) << stage().locationId;
 }
 
-TEST_P(GrowthBalance, EachLaterPlaceBeatsTheTeamThatWonThePlaceBeforeIt)
+/// The same from the second of these places on, against the team of the place before.
+struct GrowthBalanceOfTheNext : GrowthBalance {};
+
+INSTANTIATE_TEST_SUITE_P(PlacesAndSeeds, GrowthBalanceOfTheNext,
+                         testing::Combine(testing::Range(1, static_cast<int>(road().size())), testing::Range(1, 7)));
+
+TEST_P(GrowthBalanceOfTheNext, EachLaterPlaceBeatsTheTeamThatWonThePlaceBeforeIt)
 {
-    const int index = std::get<0>(GetParam());
-    if (index == 0)
-        GTEST_SKIP() << "the first of these follows the road's early places";
-    startWith(road().at(static_cast<std::size_t>(index - 1)).team);
+    startWith(road().at(static_cast<std::size_t>(std::get<0>(GetParam()) - 1)).team);
     EXPECT_FALSE(wins(stage().locationId)) << stage().locationId;
 }
 

@@ -23,6 +23,7 @@ namespace {
 
 constexpr std::uint32_t TOTAL_GOLD = 0xFFD766;
 constexpr std::uint32_t SHORT_RED = 0xFF4040;
+constexpr std::uint32_t RARE_GREY = 0xB4B4B4;
 constexpr char RARE_CSS[] = ".large { font-family: {0}; color: #ffffff; font-size: 20; text-align: center }"
                             ".small { font-family: {0}; color: #ffffff; font-size: 15; text-align: center }";
 
@@ -45,7 +46,7 @@ void EnchantmentResourcesPurchasePopUp::onInitialize()
     setLayoutData(*subTitle, AnchorLayoutData{.top = 8, .horizontalCenter = 0, .topAnchorDisplayObject = title});
 
     const auto box = addChild(make<LayoutGroup>(AnchorLayout{}));
-    box->addStyleName(UITheme::LAYOUT_GROUP_BORDER_STYLE);
+    box->setBackgroundSkin(make<Scale9Image>(UITheme::boxBorderTextures()));
     box->setSize(BOX_SIZE.width, BOX_SIZE.height - 120);
     setLayoutData(*box, centerInParent(0, 10));
 
@@ -118,7 +119,7 @@ std::shared_ptr<DisplayObject> EnchantmentResourcesPurchasePopUp::createTile(con
         return tile;
 
     image->setAlpha(0.5);
-    image->setColor(UITheme::GREY);
+    image->setColor(RARE_GREY);
     const auto text = tile->addChild(
         make<Label>(TextRenderUtils::createHtmlRenderer(StringUtils::format(RARE_CSS, FontHelper::ROBOTO_BOLD()))));
     text->setText(StringUtils::format(Localization::getText("enchantmentResourcesPurchasePopUpRareResource"),

@@ -260,6 +260,16 @@ private:
             for (const auto& reward : collection.cardCollectionRewards)
                 needReward(reward.type, reward.rewardId);
         }
+        for (const auto& sale : _server.flashSales) {
+            _user = sale.id;
+            for (const auto& id : sale.items) {
+                const auto product = std::ranges::find(_game.shopProductTO, id, &ShopProductTO::id);
+                if (product == _game.shopProductTO.end() || !product->hideInShop)
+                    _problems.push_back({id, fmt::format("\"{}\" offers \"{}\", which is no sale product", sale.id, id)});
+            }
+            if (sale.weekday < 0 || sale.weekday > 6 || sale.startHour >= sale.endHour)
+                _problems.push_back({sale.id, fmt::format("\"{}\" has no time in the week", sale.id)});
+        }
         _user = "dailyWeek";
         for (const auto& day : _game.dailyRewards) {
             for (const auto& reward : day.rewards)

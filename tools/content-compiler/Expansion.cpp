@@ -232,7 +232,6 @@ private:
         product.price = product.price * (100 - sale.percentOff) / 100;
         product.hideInShop = true;
         product.typeKey.reset();
-        _server.flashSaleItems.push_back(product.id);
         _game.shopProductTO.push_back(std::move(product));
     }
 

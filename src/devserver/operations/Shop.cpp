@@ -35,17 +35,27 @@ std::string drawHero(Call& call, proto::Currency currency)
     return *lots[call.random.index(lots.size())];
 }
 
-/// Today's sale until it ends, then tomorrow's.
-proto::FlashSaleTO flashSaleAt(const proto::ServerWorld& server, Time now)
+/// The sale of the week that runs now, or else the next to start; none when the week has none.
+std::optional<proto::FlashSaleTO> flashSaleAt(const proto::ServerWorld& server, Time now)
 {
-    Time day = now - now % DAY;
-    if (now > day + server.flashSaleEndHour * HOUR)
-        day += DAY;
-    return {.id = "sale-" + std::to_string(day / DAY),
-            .inGameSaleItems = server.flashSaleItems,
-            .nameKey = "flashSaleName",
-            .startDateTime = day + server.flashSaleStartHour * HOUR,
-            .endDateTime = day + server.flashSaleEndHour * HOUR};
+    // 1970-01-01 was a Thursday.
+    const Time monday = now - now % DAY - ((now / DAY + 3) % 7) * DAY;
+    std::optional<proto::FlashSaleTO> next;
+    for (const Time week : {monday - WEEK, monday, monday + WEEK}) {
+        for (const auto& slot : server.flashSales) {
+            const Time day = week + slot.weekday * DAY;
+            proto::FlashSaleTO sale{.id = slot.id + "-" + std::to_string(week / WEEK),
+                                    .inGameSaleItems = slot.items,
+                                    .nameKey = "flashSaleName",
+                                    .startDateTime = day + slot.startHour * HOUR,
+                                    .endDateTime = day + slot.endHour * HOUR};
+            if (sale.startDateTime <= now && now <= sale.endDateTime)
+                return sale;
+            if (sale.startDateTime > now && (!next || sale.startDateTime < next->startDateTime))
+                next = std::move(sale);
+        }
+    }
+    return next;
 }
 
 /// A package that is bought while one of its type runs adds to the time that is left.
@@ -150,8 +160,8 @@ void buyProduct(Call& call)
     Player& player = call.player;
     const proto::ShopProductTO& product = call.world.product(call.request.reqBuyShopProduct->productId);
     if (product.hideInShop) {
-        const proto::FlashSaleTO sale = flashSaleAt(call.world.server(), player.now());
-        require(sale.startDateTime <= player.now() && contains(sale.inGameSaleItems, product.id),
+        const auto sale = flashSaleAt(call.world.server(), player.now());
+        require(sale && sale->startDateTime <= player.now() && contains(sale->inGameSaleItems, product.id),
                 product.id + " is not on sale");
     }
     const bool inCoins = product.currencyType == proto::ProductCurrencyType::ProductCurrencyType_Coins;
@@ -177,8 +187,8 @@ void buyProduct(Call& call)
 void findFlashSale(Call& call)
 {
     auto& reply = call.reply.respCurrentOrNextFlashSale.emplace();
-    if (!call.world.server().flashSaleItems.empty())
-        reply.flashSale = flashSaleAt(call.world.server(), call.player.now());
+    if (auto sale = flashSaleAt(call.world.server(), call.player.now()))
+        reply.flashSale = std::move(*sale);
 }
 
 void listCardProducts(Call& call)

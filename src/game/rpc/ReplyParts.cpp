@@ -20,7 +20,8 @@ bool hasPartsForReader(proto::ReqRepType operation, const proto::BaseResp& reply
     case RefillTarot: return reply.respRefillTarot.has_value();
     case LeaderboardList: return reply.respLeaderboardList && reply.respLeaderboardList->leaderboards;
     case BuyShopProduct: return reply.respBuyShopProduct.has_value();
-    case CurrentFlashSale: return reply.respCurrentOrNextFlashSale.has_value();
+    // A reply without its part tells of no sale.
+    case CurrentFlashSale: return true;
     case CardCollectionRewardCollected: return reply.respCardCollectionRewardCollected.has_value();
     case EnterLocation:
         return reply.respEnterLocation &&

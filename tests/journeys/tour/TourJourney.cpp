@@ -59,7 +59,7 @@ TEST_P(Tour, TheMapWithItsWeatherAndPopups)
     game.tap("history");
     lookAndClose("history", "closeButton");
     game.tap("button_shop");
-    lookAndClose("unbuilt", "confirmButton");
+    lookAndClose("shop", "close");
 
     PopUpManager::instance().addPopUp(make<RefillStaminaPopup>());
     lookAndClose("refill", "closeButton");

@@ -253,7 +253,7 @@ TEST_F(BattleEnd, ARepeatWithoutStaminaOrGemsLeadsToTheShop)
     game.tap("confirmButton");
     game.waitFor<BattleStorePopup>();
     game.runFor(500);
-    game.tap("confirmButton");
+    game.tap("close");
     game.waitUntilGone<BattleStorePopup>();
 
     closeVictoryScene(game);

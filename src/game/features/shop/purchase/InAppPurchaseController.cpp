@@ -1,0 +1,178 @@
+#include "game/features/shop/purchase/InAppPurchaseController.h"
+
+#include "base/Numbers.h"
+#include "engine/ui/PopUpManager.h"
+#include "game/clocks/GameClock.h"
+#include "game/core/Constants.h"
+#include "game/core/Debug.h"
+#include "game/core/EventTracker.h"
+#include "game/events/MenuEvents.h"
+#include "game/features/shop/purchase/PurchasePopups.h"
+#include "game/features/shop/purchase/ShopRequests.h"
+#include "game/model/cards/CharacterCard.h"
+#include "game/model/content/Localization.h"
+#include "game/model/player/AccountManager.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/model/shop/IShopProduct.h"
+#include "game/model/shop/TimeProductPackage.h"
+#include "game/rpc/RequestManager.h"
+#include "game/ui/popups/ConfirmOrCancelPopup.h"
+#include "game/ui/popups/currency/NotEnoughCurrencyPopup.h"
+#include "game/utils/StringUtils.h"
+#include "proto/Operations.h"
+
+
+namespace tarrowind {
+
+namespace {
+
+bool isPricedInGems(const IShopProduct& product)
+{
+    return product.priceCurrencyType() == proto::ProductCurrencyType::ProductCurrencyType_Gems;
+}
+
+std::string withoutFirstBreak(std::string name)
+{
+    if (const auto at = name.find('\n'); at != std::string::npos)
+        name[at] = ' ';
+    return name;
+}
+
+} // namespace
+
+void InAppPurchaseController::execute()
+{
+    _product = _event->purchase;
+    _player = shared(signedInPlayer());
+    if (!_product) {
+        dispatchCompleteSignal();
+        return;
+    }
+
+    const PlayerProfile& profile = _player->profile();
+    const bool inGems = isPricedInGems(*_product);
+    if ((inGems ? profile.gems() : profile.coins()) < _product->price()) {
+        PopUpManager::instance().addPopUp(
+            make<NotEnoughCurrencyPopup>(inGems ? proto::Currency::CurrencyGems : proto::Currency::CurrencyCoins));
+        dispatchCompleteSignal();
+        return;
+    }
+    confirm();
+}
+
+void InAppPurchaseController::confirm()
+{
+    switch (_product->productType()) {
+    case proto::ProductType::ProductType_QuickCombat:
+    case proto::ProductType::ProductType_Stamina: confirmTimedPackage(); return;
+    case proto::ProductType::ProductType_Coins: confirmCoins(); return;
+    case proto::ProductType::ProductType_Cards:
+        // This one buys at the tap, before it has closed.
+        PopUpManager::instance().addPopUp(
+            make<ShopBuyCharacterConfirmPopUp>(_product, Callback<>{*this, &InAppPurchaseController::purchase}));
+        // Closing it without a purchase ends the flow.
+        return;
+    }
+    dispatchCompleteSignal();
+}
+
+void InAppPurchaseController::confirmTimedPackage()
+{
+    const IShopProduct& product = *_product;
+    const auto type = product.productType();
+    std::string above;
+    std::string below;
+    if (const auto running = _player->getTimeProduct(type)) {
+        above = StringUtils::format(Localization::getText("ShopAlreadyActiveTimeProduct"),
+                                    running->shopProduct().name());
+        below = StringUtils::format(Localization::getText("ShopBuyAlreadyActiveTimeProduct"), product.name(),
+                                    product.price(), product.currencyString());
+    } else {
+        const std::string kind = "ShopProductItemTypeDescription_" + std::to_string(static_cast<int>(type));
+        above = StringUtils::format(Localization::getText("ShopShouldPurchaseProduct"), product.name(),
+                                    Localization::getText(kind));
+        below = StringUtils::format(Localization::getText("ShopGameCurrencyProductCost"), product.price(),
+                                    product.currencyString());
+    }
+    PopUpManager::instance().addPopUp(make<ConfirmOrCancelPopup>(
+        std::move(above), Callback<>{*this, &InAppPurchaseController::purchase},
+        Callback<>{*this, [this] { dispatchCompleteSignal(); }}, std::move(below)));
+}
+
+void InAppPurchaseController::confirmCoins()
+{
+    const IShopProduct& product = *_product;
+    PopUpManager::instance().addPopUp(make<ConfirmOrCancelPopup>(
+        Localization::getText("shopBuyCoinsTitle"), Callback<>{*this, &InAppPurchaseController::purchase},
+        Callback<>{*this, [this] { dispatchCompleteSignal(); }},
+        StringUtils::format(Localization::getText("shopBuyCoinsMessage"), withoutFirstBreak(product.name()),
+                            product.price(), product.currencyString())));
+}
+
+void InAppPurchaseController::purchase()
+{
+    const auto request = make<BuyShopProductRPCCommand>(_product->id());
+    request->onSuccess = {*this, &InAppPurchaseController::onReply};
+    RequestManager::instance().sendRequest(request);
+    PopUpManager::instance().addPopUp(make<InProgressPopup>());
+}
+
+void InAppPurchaseController::onReply(const proto::BaseResp& response)
+{
+    const proto::RespBuyShopProduct& reply = *response.respBuyShopProduct;
+    PlayerProfile& profile = _player->profile();
+    const int price = toInt(_product->price());
+    if (isPricedInGems(*_product))
+        profile.spendGems(price, Constants::SOURCE_SHOP);
+    else
+        profile.spendCoins(price, Constants::SOURCE_SHOP);
+
+    switch (_product->productType()) {
+    case proto::ProductType::ProductType_QuickCombat:
+    case proto::ProductType::ProductType_Stamina: applyTimedPackage(reply); break;
+    case proto::ProductType::ProductType_Coins: applyCoins(reply); break;
+    case proto::ProductType::ProductType_Cards: applyCards(reply); break;
+    }
+
+    dispatch(InAppPurchaseEvent(InAppPurchaseEvent::SUCCESS));
+    dispatch(GameMenuEvent(GameMenuEvent::REFRESH));
+    dispatchCompleteSignal();
+}
+
+void InAppPurchaseController::applyTimedPackage(const proto::RespBuyShopProduct& reply)
+{
+    // The price is paid and the server has the package; the next sync brings it. Until then the flow still ends,
+    // so that the waiting popup goes.
+    if (!reply.expiration) {
+        Debug::logError("The purchase of " + _product->id() + " came back without its expiration");
+        return;
+    }
+    _player->setExpirationProduct(*reply.expiration);
+
+    const bool isQuickCombat = _product->productType() == proto::ProductType::ProductType_QuickCombat;
+    const double minutes =
+        (static_cast<double>(reply.expiration->expiryTime) - GameClock::instance().serverTime()) / 60'000;
+    EventTracker::logEvent(
+        isQuickCombat ? Constants::EVENT_BUY_QUICK_COMBAT_PACKAGE : Constants::EVENT_BUY_STAMINA_PACKAGE,
+        {{"crystalPrice", toInt(_product->price())},
+         {"durationMins", toInt(roundHalfUp(minutes))},
+         {"productID", _product->id()}});
+}
+
+void InAppPurchaseController::applyCoins(const proto::RespBuyShopProduct& reply)
+{
+    PopUpManager::instance().addPopUp(make<ShopCoinsPurchaseSuccessfulPopUp>(_product));
+    _player->profile().topupCoins(reply.coinsAmount.value_or(0), Constants::SOURCE_SHOP);
+}
+
+void InAppPurchaseController::applyCards(const proto::RespBuyShopProduct& reply)
+{
+    // Each copy is announced, though the collection holds a card once by its id.
+    const int copies = toInt(_product->itemAmount());
+    for (const auto& card : reply.cards) {
+        for (int copy = 0; copy < copies; ++copy)
+            _player->profile().addCharacter(CharacterCard::cardFromTO(card), Constants::SOURCE_SHOP);
+    }
+}
+
+} // namespace tarrowind

@@ -1,0 +1,166 @@
+#include "game/features/shop/tiles/ShopItemRenderer.h"
+
+#include "engine/display/Image.h"
+#include "engine/display/SlicedImage.h"
+#include "engine/ui/controls/Label.h"
+#include "engine/ui/layout/LayoutData.h"
+#include "game/core/Debug.h"
+#include "game/features/shop/ShopUtil.h"
+#include "game/features/shop/flashsales/SaleDecorations.h"
+#include "game/features/shop/tiles/ShopTiles.h"
+#include "game/model/content/Localization.h"
+#include "game/model/shop/IShopProduct.h"
+#include "game/ui/FontHelper.h"
+#include "game/ui/TextRenderUtils.h"
+#include "game/ui/assets/AssetPacks.h"
+#include "game/utils/StringUtils.h"
+#include "base/Unicode.h"
+
+namespace tarrowind {
+
+TextRendererFactory ShopItemRendererBase::VALUE_TEXT_RENDERER()
+{
+    return TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 18, TextRenderUtils::WHITE,
+                                           TextAlign::Center);
+}
+
+ShopItemRendererBase::ShopItemRendererBase()
+{
+    setLayout(AnchorLayout{});
+    // Made once, and shown only while the product is on sale.
+    _saleBanner = LobbyAssets::manager().getImage("sale_Banner");
+    _saleBanner->setTouchable(false);
+    _discountTag = make<DiscountTag>();
+}
+
+void ShopItemRendererBase::setFlashSaleData(std::optional<proto::FlashSaleTO> sale)
+{
+    _flashSaleData = std::move(sale);
+}
+
+void ShopItemRendererBase::onTap()
+{
+    setSelected(true);
+    onTriggered.dispatch();
+}
+
+void ShopItemRendererBase::setValueTypeContainer()
+{
+    const std::string& key = *_product->typeKey();
+    _ribbon = addChild(make<LayoutGroup>(AnchorLayout{}));
+    _ribbon->setName("ribbon");
+    _ribbon->setHeight(RIBBON_HEIGHT);
+    _ribbon->setTouchable(false);
+    if (key == MOST_POPULAR_KEY || key == BEST_VALUE_KEY)
+        _ribbon->setBackgroundSkin(LobbyAssets::manager().getScale3Image("banner-" + key, 9, 26));
+    const auto label = _ribbon->addChild(make<Label>(VALUE_TEXT_RENDERER(), Localization::getText(key)));
+    setLayoutData(*label, AnchorLayoutData{.right = 0, .left = 0, .verticalCenter = 0});
+}
+
+void ShopItemRendererBase::postLayout()
+{
+    if (!_ribbon || !_tile)
+        return;
+    _ribbon->setWidth(width());
+    const bool below = *_product->typeKey() == BEST_VALUE_KEY;
+    _ribbon->setPosition(0, below ? _tile->height() : _tile->height() - 84);
+}
+
+void ShopItemRendererBase::onDispose()
+{
+    _product = nullptr;
+    if (_saleBanner)
+        _saleBanner->dispose();
+    if (_discountTag)
+        _discountTag->dispose();
+    ItemRenderer::onDispose();
+}
+
+void ShopItemRenderer::commitData()
+{
+    if (_saleBanner->parent())
+        removeChild(*_saleBanner);
+    if (_discountTag->parent())
+        removeChild(*_discountTag);
+    if (_tile) {
+        removeChild(*_tile, true);
+        _tile = nullptr;
+    }
+    if (_ribbon) {
+        removeChild(*_ribbon, true);
+        _ribbon = nullptr;
+    }
+    _product = data();
+    if (!_product)
+        return;
+
+    _tile = createTile();
+    if (_tile) {
+        _tile->setCurrency(static_cast<int>(_product->priceCurrencyType()));
+        _tile->setPriceText(StringUtils::format("{0}", _product->price()));
+        addChild(_tile);
+        _tile->validate();
+        // The best value's ribbon hangs below the tile.
+        const bool ribbonBelow = _product->typeKey() == BEST_VALUE_KEY;
+        setSize(_tile->width(), _tile->height() + (ribbonBelow ? RIBBON_HEIGHT : 0));
+    }
+    if (_product->hasTypeKey())
+        setValueTypeContainer();
+    addSaleDecoration();
+}
+
+std::shared_ptr<ShopItemBase> ShopItemRenderer::createTile()
+{
+    const auto& product = _product;
+    switch (product->productType()) {
+    case proto::ProductType::ProductType_QuickCombat:
+    case proto::ProductType::ProductType_Stamina: {
+        auto tile = make<TierShopItem>(product);
+        tile->setAmountText(ShopUtil::durationText(product->itemAmount(), true));
+        return tile;
+    }
+    case proto::ProductType::ProductType_Coins: {
+        std::shared_ptr<ShopItemBase> tile;
+        const auto& key = product->typeKey();
+        if (key == MOST_POPULAR_KEY) {
+            tile = make<MostPopularShopItem>();
+        } else if (key == BEST_VALUE_KEY) {
+            tile = make<BestValueShopItem>();
+        } else {
+            if (key)
+                Debug::logError(StringUtils::format("Type key {0} is not handled or invalid/unexpected!", *key));
+            tile = make<NormalShopItem>();
+        }
+        tile->setProductNameText(toUpperCase(product->name()));
+        tile->setProductIconAssetName(product->iconName());
+        tile->setAmountText(StringUtils::format("X{0}", product->itemAmount()));
+        return tile;
+    }
+    case proto::ProductType::ProductType_Cards: {
+        auto tile = make<CharacterCardShopItem>(product);
+        tile->setAmountText(StringUtils::format("X{0}", product->itemAmount()));
+        return tile;
+    }
+    }
+    return nullptr;
+}
+
+void ShopItemRenderer::addSaleDecoration()
+{
+    addChild(_saleBanner);
+    _saleBanner->setVisible(_product->hideInShop() && _flashSaleData.has_value());
+    if (!_saleBanner->visible())
+        return;
+    _discountTag->setDiscountAmount(ShopUtil::wholeDiscount(*_product));
+    addChild(_discountTag);
+}
+
+void ShopItemRenderer::preLayout()
+{
+    if (!_tile)
+        return;
+    setLayoutData(*_saleBanner, AnchorLayoutData{.right = 0, .left = 0, .verticalCenter = 0});
+    setLayoutData(*_discountTag, AnchorLayoutData{.right = -14, .verticalCenter = -34});
+}
+
+} // namespace tarrowind

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "engine/ui/controls/TextRenderer.h"
+#include "game/ui/SpriteBase.h"
+#include "proto/Currency.h"
+
+namespace tarrowind {
+
+class CustomImageLoader;
+class IShopProduct;
+class Image;
+class Label;
+class Scale3Image;
+
+/// A text in a box, with the icon of a currency at its right end if it has one.
+class ValueAmountComponent : public SpriteBase {
+public:
+    ValueAmountComponent();
+
+    void setText(std::string text);
+    /// Before initialisation it chooses the label's look; after, it restyles the label.
+    void setTextRendererFactory(TextRendererFactory factory);
+    /// Read once, at initialisation.
+    void setCurrency(int currency) { _currency = currency; }
+    void setBackground(std::shared_ptr<DisplayObject> background);
+
+protected:
+    void onInitialize() override;
+
+private:
+    static constexpr double ICON_SCALE = 0.2;
+
+    std::string _text;
+    TextRendererFactory _factory;
+    int _currency = 0;
+    std::shared_ptr<Label> _label;
+    std::shared_ptr<DisplayObject> _background;
+};
+
+/// One product's tile in a shop list. The values may be given before it is shown.
+class ShopItemBase : public SpriteBase {
+public:
+    static TextRendererFactory ITEM_TEXT_RENDERER_WHITE();
+    static TextRendererFactory ITEM_TEXT_RENDERER_BLACK();
+
+    ShopItemBase();
+
+    void setAmountText(std::string text);
+    void setPriceText(std::string text);
+    void setProductNameText(std::string text);
+    void setProductIconAssetName(std::string name);
+    /// Read once, when the tile is shown.
+    void setCurrency(int currency) { _currency = currency; }
+
+protected:
+    /// Makes the image the background, and gives the tile its size.
+    void setBackground(const std::string& name);
+    /// The boxes' image and the name's look.
+    void styleAs(const std::string& textBox, TextRendererFactory nameStyle);
+    void onInitialize() override;
+    void onAddedToStage() override;
+    void addIfMade(const std::shared_ptr<DisplayObject>& piece);
+
+    std::shared_ptr<ValueAmountComponent> _amountBox;
+    std::shared_ptr<ValueAmountComponent> _priceBox;
+    std::shared_ptr<Label> _nameLabel;
+    std::shared_ptr<Image> _icon;
+
+    std::string _amountText;
+    std::string _priceText;
+    std::string _productNameText;
+    std::string _productIconAssetName;
+    int _currency = 0;
+
+    static constexpr double BOX_WIDTH = 160;
+    static constexpr double BOX_HEIGHT = 36;
+};
+
+/// A coin pack with no label, or one that is not known.
+class NormalShopItem : public ShopItemBase {
+protected:
+    void onInitialize() override;
+    void setUpLayout() override;
+};
+
+/// A coin pack that most players choose.
+class MostPopularShopItem final : public ShopItemBase {
+protected:
+    void onInitialize() override;
+    void onAddedToStage() override;
+    void setUpLayout() override;
+
+private:
+    std::shared_ptr<Image> _divider;
+};
+
+/// The coin pack that gives the most for the price.
+class BestValueShopItem final : public NormalShopItem {
+protected:
+    void onInitialize() override;
+};
+
+/// A timed package, in the look of its tier.
+class TierShopItem final : public ShopItemBase {
+public:
+    explicit TierShopItem(std::shared_ptr<const IShopProduct> product);
+
+protected:
+    void onInitialize() override;
+    void onAddedToStage() override;
+    void setUpLayout() override;
+
+private:
+    bool isGold() const;
+
+    std::shared_ptr<const IShopProduct> _product;
+    std::shared_ptr<Image> _tierImage;
+};
+
+/// A pack of cards, with up to three of their portraits in a fan.
+class CharacterCardShopItem final : public ShopItemBase {
+public:
+    explicit CharacterCardShopItem(std::shared_ptr<const IShopProduct> product);
+
+    /// The graphics of the pack's cards that the content knows, in order.
+    const std::vector<std::string>& graphicIds() const { return _graphicIds; }
+
+protected:
+    void onInitialize() override;
+    void onAddedToStage() override;
+    void setUpLayout() override;
+
+private:
+    static constexpr double PORTRAIT_SCALE = 0.5;
+    static constexpr double FAN_ANGLE = 10;
+
+    std::vector<std::string> _graphicIds;
+    std::vector<std::shared_ptr<CustomImageLoader>> _portraits;
+};
+
+} // namespace tarrowind

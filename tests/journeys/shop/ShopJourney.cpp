@@ -1,34 +1,364 @@
+#include "engine/ui/PopUpManager.h"
 #include "engine/ui/controls/Label.h"
+#include "engine/ui/scrolling/List.h"
+#include "game/features/battle/popups/BattleGoToStorePopup.h"
+#include "game/features/battle/popups/DefeatPopup.h"
+#include "game/features/shop/flashsales/FlashSaleViews.h"
+#include "game/features/shop/purchase/PurchasePopups.h"
 #include "game/features/shop/screen/ShopContent.h"
-#include "support/driver/Journey.h"
+#include "game/features/shop/tiles/ShopItemRenderer.h"
+#include "game/features/shop/timed/ActiveTimedProductPackagesContainer.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/model/shop/IShopProduct.h"
+#include "game/model/shop/TimeProductPackage.h"
+#include "game/shell/MenuAssetsLoadingScreen.h"
+#include "game/ui/popups/ConfirmOrCancelPopup.h"
+#include "game/ui/popups/ErrorPopup.h"
+#include "game/ui/popups/currency/BattleStorePopup.h"
+#include "game/ui/popups/currency/NotEnoughCurrencyPopup.h"
+#include "journeys/battle/road/RoadFixture.h"
+#include "support/driver/BattleSteps.h"
 
 namespace tarrowind {
 
 namespace {
 
-struct ShopOnEachScreen : JourneyOnEachScreen {
+using proto::ProductType;
+using proto::ReqRepType;
+
+constexpr double MINUTE = 60'000;
+constexpr double HOUR = 60 * MINUTE;
+
+/// The game starts on a Wednesday at noon, in the midweek fair, which ends at 20:00; the next sale starts on
+/// Thursday at midnight and runs until noon.
+struct Shop : Journey {
     void openShop()
     {
         game.tap("button_shop");
         game.waitFor<ShopContent>();
-        game.runFor(1500);
+        waitForTheStrip();
     }
+
+    void waitForTheStrip()
+    {
+        game.waitUntil("the sale's answer", [this] { return !game.find<MenuAssetsLoadingScreen>(); }, 5000);
+        game.runFor(500);
+    }
+
+    std::vector<std::string> listed()
+    {
+        std::vector<std::string> ids;
+        auto renderers = game.findAll<ShopItemRenderer>();
+        std::ranges::sort(renderers, {}, [](const auto& renderer) { return renderer->x(); });
+        for (const auto& renderer : renderers)
+            ids.push_back(renderer->product()->id());
+        return ids;
+    }
+
+    std::vector<std::string> strip()
+    {
+        std::vector<std::string> ids;
+        for (const auto& tile : game.findAll<FlashSaleItemRenderer>())
+            ids.push_back(tile->product()->id());
+        return ids;
+    }
+
+    /// Taps the tile, says yes, and waits until the please-wait popup has gone.
+    void buy(const std::string& tile, const std::string& yes = "confirmButton")
+    {
+        game.tap(tile);
+        game.tap(yes);
+        game.waitFor<InProgressPopup>();
+        game.waitUntilGone<InProgressPopup>();
+    }
+};
+
+struct ShopOnEachScreen : Shop, testing::WithParamInterface<std::string> {
+    ShopOnEachScreen()
+    {
+        if (GetParam() == "tablet")
+            game.settings.device = Driver::TABLET;
+    }
+
+    void screenshot(const std::string& name) { game.screenshot("shop-" + name + "-" + GetParam()); }
 };
 
 INSTANTIATE_TEST_SUITE_P(, ShopOnEachScreen, testing::Values("phone", "tablet"),
                          [](const auto& info) { return info.param; });
 
-TEST_P(ShopOnEachScreen, Look)
+TEST_P(ShopOnEachScreen, OpensFromTheBarThePlusAndTheShortfallWithATabForEachKind)
 {
     game.start("mid");
     openShop();
-    screenshot("shop-coins");
+    screenshot("coins");
+    // The fair's sale versions stand in for their listed products.
+    EXPECT_THAT(listed(), testing::ElementsAre("coinsBronze", "coinsSilverSale", "coinsGold"));
+    EXPECT_THAT(strip(), testing::UnorderedElementsAre("cardsGoldSale", "coinsSilverSale", "staminaGoldSale",
+                                                       "quickCombatSilverSale"));
+    EXPECT_FALSE(game.find("explanation"));
+
     game.tap("stamina");
     game.runFor(500);
-    screenshot("shop-stamina");
+    screenshot("stamina");
+    EXPECT_THAT(listed(), testing::ElementsAre("staminaBronze", "staminaSilver", "staminaGoldSale"));
+    EXPECT_TRUE(game.shows("30 MINS"));
+    EXPECT_TRUE(game.shows("1.5 HOURS"));
+    EXPECT_TRUE(game.find("explanation"));
+
     game.tap("quickCombat");
     game.runFor(500);
-    screenshot("shop-quickCombat");
+    screenshot("quickCombat");
+    EXPECT_THAT(listed(), testing::ElementsAre("quickCombatBronze", "quickCombatSilverSale", "quickCombatGold"));
+
+    game.tap("close");
+    game.waitUntilGone<ShopContent>();
+    game.tap("buyMore");
+    game.waitFor<ShopContent>();
+    game.runFor(1000);
+    game.tap("close");
+    game.waitUntilGone<ShopContent>();
+
+    PopUpManager::instance().addPopUp(make<NotEnoughCurrencyPopup>(proto::Currency::CurrencyGems));
+    game.tap("shopButton");
+    game.waitFor<ShopContent>();
+    game.waitUntilGone<NotEnoughCurrencyPopup>();
+    EXPECT_EQ(game.errors.linesWith("texture could not be found"), 0);
+}
+
+TEST_P(ShopOnEachScreen, EachKindOfPurchaseConfirmsWaitsAndShowsTheNewBalance)
+{
+    game.start("mid");
+    openShop();
+
+    game.tap("coinsBronze");
+    game.waitFor<ConfirmOrCancelPopup>();
+    screenshot("confirmCoins");
+    game.tap("confirmButton");
+    game.waitFor<InProgressPopup>();
+    screenshot("pleaseWait");
+    game.waitFor<ShopCoinsPurchaseSuccessfulPopUp>();
+    game.runFor(800);
+    screenshot("coinsBought");
+    game.tap("okButton");
+    game.waitUntilGone<ShopCoinsPurchaseSuccessfulPopUp>();
+    EXPECT_EQ(game.profile().coins(), 13000);
+    EXPECT_EQ(game.profile().gems(), 580);
+    EXPECT_TRUE(game.shows("13000"));
+    EXPECT_TRUE(game.shows("580"));
+
+    game.tap("stamina");
+    buy("staminaBronze");
+    ASSERT_TRUE(game.player().hasTimeProduct(ProductType::ProductType_Stamina));
+    EXPECT_NEAR(game.player().getTimeProduct(ProductType::ProductType_Stamina)->timeRemaining(), 30 * MINUTE,
+                MINUTE);
+    // Another of the same kind asks whether to replace it.
+    game.tap("staminaSilver");
+    game.waitFor<ConfirmOrCancelPopup>();
+    game.runFor(600);
+    EXPECT_TRUE(game.shows("still running"));
+    screenshot("replacePackage");
+    game.tap("cancelButton");
+    game.waitUntilGone<ConfirmOrCancelPopup>();
+
+    game.tap("quickCombat");
+    buy("quickCombatBronze");
+    EXPECT_TRUE(game.player().hasTimeProduct(ProductType::ProductType_QuickCombat));
+    EXPECT_EQ(game.profile().coins(), 11000);
+
+    game.tap("cardsGoldSaleStrip");
+    game.waitFor<ShopBuyCharacterConfirmPopUp>();
+    game.runFor(1000);
+    screenshot("confirmCards");
+    EXPECT_TRUE(game.shows("Buy characters?"));
+    game.tap("confirmButton");
+    game.waitFor<InProgressPopup>();
+    game.waitUntilGone<InProgressPopup>();
+    for (const std::string card : {"sunmane", "duskScholar", "bellBreaker"})
+        EXPECT_TRUE(game.player().playerTokens().hasOwnedCard(card)) << card;
+    EXPECT_EQ(game.profile().gems(), 580 - 30 - 300);
+    EXPECT_TRUE(game.shows(std::to_string(580 - 30 - 300)));
+    game.expectInSyncWithServer();
+}
+
+TEST_F(Shop, ABalanceThatFallsShortOpensTheShortfallAndBuysNothing)
+{
+    game.start("mid");
+    openShop();
+    game.profile().spendGems(game.profile().gems() - 399, "test");
+    game.tap("coinsGold");
+    game.waitFor<NotEnoughCurrencyPopup>();
+    EXPECT_TRUE(game.find("shopButton"));
+    game.tap("closeButton");
+    game.waitUntilGone<NotEnoughCurrencyPopup>();
+
+    game.profile().spendCoins(game.profile().coins() - 1999, "test");
+    game.tap("quickCombat");
+    game.tap("quickCombatBronze");
+    game.waitFor<NotEnoughCurrencyPopup>();
+    EXPECT_FALSE(game.find("shopButton"));
+    game.tap("closeButton");
+    game.runFor(1000);
+    EXPECT_TRUE(requestsOf(game, ReqRepType::BuyShopProduct).empty());
+}
+
+TEST_F(Shop, MovingTheClockCountsDownToASaleRunsItAndEndsIt)
+{
+    game.start("mid");
+    game.skipTime(9 * HOUR);
+    openShop();
+    // Wednesday 21:00: the fair is over, and Thursday's sale is three hours away.
+    ASSERT_TRUE(game.find("nextSaleTime"));
+    EXPECT_EQ(game.named<Label>("nextSaleTime").text().substr(0, 5), "02:59");
+    EXPECT_TRUE(strip().empty());
+    game.screenshot("shop-nextSale-phone");
+
+    game.skipTime(3 * HOUR - 5000);
+    game.runFor(8000);
+    waitForTheStrip();
+    game.tap("stamina");
+    game.runFor(500);
+    EXPECT_THAT(strip(), testing::ElementsAre("staminaGoldSale", "quickCombatSilverSale"));
+    EXPECT_THAT(listed(), testing::ElementsAre("staminaBronze", "staminaSilver", "staminaGoldSale"));
+    EXPECT_TRUE(game.shows("Ends in"));
+    EXPECT_TRUE(game.shows("-50%"));
+    game.screenshot("shop-saleRuns-phone");
+
+    game.skipTime(12 * HOUR - 2000);
+    game.runFor(6000);
+    waitForTheStrip();
+    EXPECT_TRUE(strip().empty());
+    EXPECT_THAT(listed(), testing::ElementsAre("staminaBronze", "staminaSilver", "staminaGold"));
+    // Thursday noon: the weekend's bazaar opens on Saturday at ten.
+    EXPECT_TRUE(game.shows("1 day"));
+    game.screenshot("shop-saleEnded-phone");
+    EXPECT_EQ(requestsOf(game, ReqRepType::CurrentFlashSale).size(), 3u);
+}
+
+TEST_F(Shop, ABoughtPackageCountsDownOnTheMapAndLeavesWithItsPopup)
+{
+    game.start("mid");
+    openShop();
+    game.tap("stamina");
+    buy("staminaBronze");
+    game.tap("close");
+    game.waitUntilGone<ShopContent>();
+    game.runFor(1500);
+
+    EXPECT_TRUE(game.named<Label>("timeLeft").text().starts_with("00:29:"));
+    game.screenshot("shop-packageOnMap-phone");
+    game.tap("timedPackage2");
+    game.waitFor<ActiveTimeProductDetailsPopUp>();
+    game.runFor(1000);
+    game.screenshot("shop-packageDetails-phone");
+    EXPECT_TRUE(game.shows("Unlimited Stamina"));
+
+    game.skipTime(30 * MINUTE);
+    game.runFor(2500);
+    EXPECT_FALSE(game.find<ActiveTimeProductDetailsPopUp>());
+    EXPECT_FALSE(game.find("timedPackage2"));
+    EXPECT_FALSE(game.player().hasTimeProduct(ProductType::ProductType_Stamina));
+    game.expectInSyncWithServer();
+}
+
+TEST_F(Shop, TheStoreOverARepeatCheckBuysAndClosesBackToTheCheck)
+{
+    startWith(game, 2, 1);
+    enterLocation(game, "theOldTower");
+    fightUntilScene(game);
+    seeAllRewards(game);
+    game.tap("repeat");
+    game.waitFor<BattleGoToStorePopup>();
+    game.tap("confirmButton");
+    game.waitFor<BattleStorePopup>();
+    waitForTheStrip();
+    game.screenshot("shop-storeOverRepeat-phone");
+
+    const int coins = game.profile().coins();
+    game.tap("quickCombat");
+    buy("quickCombatBronze");
+    EXPECT_EQ(game.profile().coins(), coins - 2000);
+    game.tap("close");
+    game.waitUntilGone<BattleStorePopup>();
+    closeVictoryScene(game);
+    game.expectInSyncWithServer();
+}
+
+TEST_F(Shop, TheStoreOverALostBattleBuysAndClosesBackToTheDefeat)
+{
+    game.start("all");
+    game.profile().spendGems(game.profile().gems() - 5, "test");
+    startBattle(game, battleAt("ghastlands4", {fighter("lantern", {.health = 5, .speed = NEVER})},
+                               {{fighter("ghastling"), fighter("towerRat", {.health = 0})}}));
+    game.waitFor<DefeatPopup>()->onContinueClicked.dispatch();
+    game.waitFor<BattleGoToStorePopup>();
+    game.tap("confirmButton");
+    game.waitFor<BattleStorePopup>();
+    waitForTheStrip();
+    game.screenshot("shop-storeOverDefeat-phone");
+
+    const int coins = game.profile().coins();
+    game.tap("quickCombat");
+    buy("quickCombatBronze");
+    EXPECT_EQ(game.profile().coins(), coins - 2000);
+    game.tap("close");
+    game.waitUntilGone<BattleStorePopup>();
+    EXPECT_TRUE(game.find<DefeatPopup>());
+    abandonBattle(game);
+}
+
+struct PurchaseFault {
+    std::string name;
+    devserver::Fault fault;
+    /// The report that it brings, if any.
+    std::string report;
+};
+
+void PrintTo(const PurchaseFault& fault, std::ostream* out)
+{
+    *out << fault.name;
+}
+
+struct PurchaseFaults : Shop, testing::WithParamInterface<PurchaseFault> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    , PurchaseFaults,
+    testing::Values(
+        PurchaseFault{"Dropped", {.operation = ReqRepType::BuyShopProduct, .drop = true}, "request timeout for"},
+        PurchaseFault{"Delayed", {.operation = ReqRepType::BuyShopProduct, .delay = 8000}},
+        PurchaseFault{"Refused",
+                      {.operation = ReqRepType::BuyShopProduct, .serverStatus = proto::ServerStatus::SERVER_ERROR},
+                      "server error for request"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_P(PurchaseFaults, NeverChargeOrGrantTwice)
+{
+    if (!GetParam().report.empty())
+        game.errors.allow(GetParam().report);
+    game.start("mid");
+    openShop();
+    game.addFault(GetParam().fault);
+    game.tap("coinsBronze");
+    game.tap("confirmButton");
+
+    if (GetParam().name == "Refused") {
+        // The error popup's retry reloads the game, which brings the server's state.
+        game.waitFor<RpcErrorPopup>();
+        game.runFor(1000);
+        game.tap("confirmButton");
+        game.waitForScene("PRELOADER");
+        game.waitForScene("GAME_MENU");
+    } else {
+        game.waitFor<ShopCoinsPurchaseSuccessfulPopUp>(60'000);
+        game.tap("okButton");
+        game.waitUntilGone<ShopCoinsPurchaseSuccessfulPopUp>();
+    }
+    game.runFor(2000);
+
+    const bool bought = game.profile().coins() == 13000;
+    EXPECT_EQ(game.profile().coins(), bought ? 13000 : 12000);
+    EXPECT_EQ(game.profile().gems(), bought ? 580 : 600);
+    EXPECT_EQ(bought, GetParam().name != "Refused");
+    game.expectInSyncWithServer();
 }
 
 } // namespace

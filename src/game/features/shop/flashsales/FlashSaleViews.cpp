@@ -80,7 +80,7 @@ void FlashSaleItemRenderer::commitData()
         Debug::logError("There is no sale product " + data());
         return;
     }
-    setName(_product->id());
+    setName(_product->id() + "Strip");
     showImage();
 
     const auto type = _product->productType();

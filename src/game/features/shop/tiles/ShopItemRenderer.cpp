@@ -93,6 +93,7 @@ void ShopItemRenderer::commitData()
     _product = data();
     if (!_product)
         return;
+    setName(_product->id());
 
     _tile = createTile();
     if (_tile) {

@@ -91,7 +91,7 @@ void ShopCoinsPurchaseSuccessfulPopUp::onInitialize()
     setLayoutData(*amount, centerInParent(0, 90));
 
     _coins = addChild(make<CurrencyDisplay>(CurrencyDisplay::COINS));
-    setLayoutData(*_coins, AnchorLayoutData{.top = 30, .left = 30});
+    setLayoutData(*_coins, AnchorLayoutData{.bottom = 34, .left = 40});
 
     const auto ok = addChild(createButtonWithStyle(UITheme::BUTTON_BLUE_STYLE));
     ok->setName("okButton");

@@ -75,6 +75,21 @@ TEST_F(Economy, SaleProductsAreSoldOnlyDuringTheSale)
     expectRefusal(purchaseOf("coinsSilverSale"), "not on sale");
 }
 
+TEST_F(Economy, TheWeeksSalesComeInTurnAndTheWeekWrapsAround)
+{
+    startAs("mid");
+    const auto sale = [&] { return *client.ask({.type = ReqRepType::CurrentFlashSale}).respCurrentOrNextFlashSale->flashSale; };
+    // Wednesday noon, then Thursday 13:00, then Sunday 11:00.
+    EXPECT_EQ(sale().endDateTime, NOON + 8 * HOUR);
+    server.moveClock(25 * HOUR);
+    EXPECT_EQ(sale().startDateTime, NOON + 70 * HOUR);
+    server.moveClock(70 * HOUR);
+    const auto monday = sale();
+    EXPECT_EQ(monday.startDateTime, NOON + 4 * DAY + 20 * HOUR);
+    EXPECT_THAT(monday.inGameSaleItems, ElementsAre("coinsSilverSale", "cardsGoldSale"));
+    expectRefusal(purchaseOf("coinsSilverSale"), "not on sale");
+}
+
 TEST_F(Economy, EvolutionTakesItsMaterialsAndItsPrice)
 {
     startAs("mid");

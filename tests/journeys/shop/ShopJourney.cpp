@@ -8,6 +8,7 @@
 #include "game/features/shop/screen/ShopContent.h"
 #include "game/features/shop/tiles/ShopItemRenderer.h"
 #include "game/features/shop/timed/ActiveTimedProductPackagesContainer.h"
+#include "game/model/content/GameContent.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/model/shop/IShopProduct.h"
 #include "game/model/shop/TimeProductPackage.h"
@@ -17,7 +18,10 @@
 #include "game/ui/popups/currency/BattleStorePopup.h"
 #include "game/ui/popups/currency/NotEnoughCurrencyPopup.h"
 #include "journeys/battle/road/RoadFixture.h"
+#include "proto/GameContent.h"
+#include "support/GameFixture.h"
 #include "support/driver/BattleSteps.h"
+#include "support/driver/SessionSteps.h"
 
 namespace tarrowind {
 
@@ -304,6 +308,52 @@ TEST_F(Shop, TheStoreOverALostBattleBuysAndClosesBackToTheDefeat)
     game.waitUntilGone<BattleStorePopup>();
     EXPECT_TRUE(game.find<DefeatPopup>());
     abandonBattle(game);
+}
+
+TEST_F(Shop, ACardPackSkipsTheIdsThatNameNoCard)
+{
+    game.start("mid");
+    auto content = GameFixture::sampleContent();
+    for (auto& product : content.shopProductTO) {
+        if (product.id == "cardsGoldSale")
+            product.cardIds.insert(product.cardIds.begin() + 1, "nobody");
+    }
+    GameContent::instance().updateContent(content);
+    openShop();
+    game.tap("cardsGoldSaleStrip");
+    game.waitFor<ShopBuyCharacterConfirmPopUp>();
+    game.runFor(1000);
+    EXPECT_EQ(game.findAll<CharacterListFullPictureItemRenderer>().size(), 3u);
+    game.tap("closeButton");
+    game.waitUntilGone<ShopBuyCharacterConfirmPopUp>();
+    EXPECT_TRUE(requestsOf(game, ReqRepType::BuyShopProduct).empty());
+}
+
+TEST_F(Shop, APackageWithoutItsEndIsPaidReportedAndEndsTheWait)
+{
+    game.start("mid");
+    openShop();
+    game.tap("stamina");
+    game.addFault({.operation = ReqRepType::BuyShopProduct, .drop = true});
+    game.errors.expect("request timeout for BuyShopProductRPCCommand");
+    game.errors.expect("came back without its expiration");
+    game.tap("staminaBronze");
+    game.tap("confirmButton");
+    game.waitUntil("the purchase", [&] { return !requestsOf(game, ReqRepType::BuyShopProduct).empty(); });
+    game.server().editAccount([&](proto::StoredAccount& account) {
+        auto reply = proto::decode<proto::BaseResp>(account.lastReply);
+        reply.respBuyShopProduct->expiration.reset();
+        account.lastReply = proto::encode(reply);
+    });
+    game.waitFor<InProgressPopup>();
+    game.waitUntilGone<InProgressPopup>(20'000);
+    EXPECT_EQ(game.profile().gems(), 570);
+    EXPECT_FALSE(game.player().hasTimeProduct(ProductType::ProductType_Stamina));
+    // The next sync brings the package that the server holds.
+    forceReload(game);
+    game.waitForScene("GAME_MENU");
+    EXPECT_TRUE(game.player().hasTimeProduct(ProductType::ProductType_Stamina));
+    game.expectInSyncWithServer();
 }
 
 struct PurchaseFault {

@@ -139,7 +139,6 @@ TEST_P(ShopOnEachScreen, EachKindOfPurchaseConfirmsWaitsAndShowsTheNewBalance)
     screenshot("confirmCoins");
     game.tap("confirmButton");
     game.waitFor<InProgressPopup>();
-    screenshot("pleaseWait");
     game.waitFor<ShopCoinsPurchaseSuccessfulPopUp>();
     game.runFor(800);
     screenshot("coinsBought");
@@ -398,6 +397,11 @@ TEST_P(PurchaseFaults, NeverChargeOrGrantTwice)
         game.waitForScene("PRELOADER");
         game.waitForScene("GAME_MENU");
     } else {
+        if (GetParam().name == "Delayed") {
+            game.waitFor<InProgressPopup>();
+            game.runFor(2000);
+            game.screenshot("shop-pleaseWait-phone");
+        }
         game.waitFor<ShopCoinsPurchaseSuccessfulPopUp>(60'000);
         game.tap("okButton");
         game.waitUntilGone<ShopCoinsPurchaseSuccessfulPopUp>();

@@ -51,8 +51,10 @@ void ShopItemRendererBase::setValueTypeContainer()
     _ribbon->setName("ribbon");
     _ribbon->setHeight(RIBBON_HEIGHT);
     _ribbon->setTouchable(false);
-    if (key == MOST_POPULAR_KEY || key == BEST_VALUE_KEY)
-        _ribbon->setBackgroundSkin(LobbyAssets::manager().getScale3Image("banner-" + key, 9, 26));
+    if (key == MOST_POPULAR_KEY)
+        _ribbon->setBackgroundSkin(LobbyAssets::manager().getScale3Image("banner-mostPopular", 9, 26));
+    else if (key == BEST_VALUE_KEY)
+        _ribbon->setBackgroundSkin(LobbyAssets::manager().getScale3Image("banner-bestValue", 9, 26));
     const auto label = _ribbon->addChild(make<Label>(VALUE_TEXT_RENDERER(), Localization::getText(key)));
     setLayoutData(*label, AnchorLayoutData{.right = 0, .left = 0, .verticalCenter = 0});
 }
@@ -161,7 +163,7 @@ void ShopItemRenderer::preLayout()
     if (!_tile)
         return;
     setLayoutData(*_saleBanner, AnchorLayoutData{.right = 0, .left = 0, .verticalCenter = 0});
-    setLayoutData(*_discountTag, AnchorLayoutData{.right = -14, .verticalCenter = -34});
+    setLayoutData(*_discountTag, AnchorLayoutData{.right = -14, .verticalCenter = -14});
 }
 
 } // namespace tarrowind

@@ -254,6 +254,9 @@ void TierShopItem::onInitialize()
     setBackground(isGold() ? "tile3" : "tile1");
     styleAs(isGold() ? "tile3TextBox" : "tile1TextBox", ITEM_TEXT_RENDERER_WHITE());
     _amountBox->setTextRendererFactory(amountStyle(18));
+    // The gold tile's boxes leave less room for the picture.
+    if (_icon && isGold())
+        _icon->setScale(0.8);
     if (_product->tier() == ShopProduct::SILVER || _product->tier() == ShopProduct::BRONZE)
         _tierImage = LobbyAssets::manager().getImage(_product->tier());
 }

@@ -162,6 +162,7 @@ TEST_P(ShopOnEachScreen, EachKindOfPurchaseConfirmsWaitsAndShowsTheNewBalance)
     screenshot("replacePackage");
     game.tap("cancelButton");
     game.waitUntilGone<ConfirmOrCancelPopup>();
+    EXPECT_FALSE(liveObjectsByClass().contains("InAppPurchaseController"));
 
     game.tap("quickCombat");
     buy("quickCombatBronze");
@@ -202,6 +203,7 @@ TEST_F(Shop, ABalanceThatFallsShortOpensTheShortfallAndBuysNothing)
     game.tap("closeButton");
     game.runFor(1000);
     EXPECT_TRUE(requestsOf(game, ReqRepType::BuyShopProduct).empty());
+    EXPECT_FALSE(liveObjectsByClass().contains("InAppPurchaseController"));
 }
 
 TEST_F(Shop, MovingTheClockCountsDownToASaleRunsItAndEndsIt)
@@ -325,7 +327,9 @@ TEST_F(Shop, ACardPackSkipsTheIdsThatNameNoCard)
     EXPECT_EQ(game.findAll<CharacterListFullPictureItemRenderer>().size(), 3u);
     game.tap("closeButton");
     game.waitUntilGone<ShopBuyCharacterConfirmPopUp>();
+    game.runFor(500);
     EXPECT_TRUE(requestsOf(game, ReqRepType::BuyShopProduct).empty());
+    EXPECT_FALSE(liveObjectsByClass().contains("InAppPurchaseController"));
 }
 
 TEST_F(Shop, APackageWithoutItsEndIsPaidReportedAndEndsTheWait)

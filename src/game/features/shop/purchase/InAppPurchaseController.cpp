@@ -66,12 +66,17 @@ void InAppPurchaseController::confirm()
     case proto::ProductType::ProductType_QuickCombat:
     case proto::ProductType::ProductType_Stamina: confirmTimedPackage(); return;
     case proto::ProductType::ProductType_Coins: confirmCoins(); return;
-    case proto::ProductType::ProductType_Cards:
-        // This one buys at the tap, before it has closed.
-        PopUpManager::instance().addPopUp(
-            make<ShopBuyCharacterConfirmPopUp>(_product, Callback<>{*this, &InAppPurchaseController::purchase}));
-        // Closing it without a purchase ends the flow.
+    case proto::ProductType::ProductType_Cards: {
+        // This one buys at the tap, before it has closed; closed without a purchase, it ends the flow.
+        const auto popup =
+            make<ShopBuyCharacterConfirmPopUp>(_product, Callback<>{*this, &InAppPurchaseController::purchase});
+        popup->addEventListener(PopupBase::POP_UP_CLOSE, *this, [this] {
+            if (!_isPurchasing)
+                dispatchCompleteSignal();
+        });
+        PopUpManager::instance().addPopUp(popup);
         return;
+    }
     }
     dispatchCompleteSignal();
 }
@@ -111,6 +116,7 @@ void InAppPurchaseController::confirmCoins()
 
 void InAppPurchaseController::purchase()
 {
+    _isPurchasing = true;
     const auto request = make<BuyShopProductRPCCommand>(_product->id());
     request->onSuccess = {*this, &InAppPurchaseController::onReply};
     RequestManager::instance().sendRequest(request);

@@ -27,6 +27,7 @@ private:
     InjectEvent<InAppPurchaseEvent> _event{*this};
     std::shared_ptr<const IShopProduct> _product;
     std::shared_ptr<GamePlayer> _player;
+    bool _isPurchasing = false;
 };
 
 } // namespace tarrowind

@@ -78,7 +78,9 @@ TEST_F(Economy, SaleProductsAreSoldOnlyDuringTheSale)
 TEST_F(Economy, TheWeeksSalesComeInTurnAndTheWeekWrapsAround)
 {
     startAs("mid");
-    const auto sale = [&] { return *client.ask({.type = ReqRepType::CurrentFlashSale}).respCurrentOrNextFlashSale->flashSale; };
+    const auto sale = [&] {
+        return *client.ask({.type = ReqRepType::CurrentFlashSale}).respCurrentOrNextFlashSale->flashSale;
+    };
     // Wednesday noon, then Thursday 13:00, then Sunday 11:00.
     EXPECT_EQ(sale().endDateTime, NOON + 8 * HOUR);
     server.moveClock(25 * HOUR);

@@ -265,7 +265,8 @@ private:
             for (const auto& id : sale.items) {
                 const auto product = std::ranges::find(_game.shopProductTO, id, &ShopProductTO::id);
                 if (product == _game.shopProductTO.end() || !product->hideInShop)
-                    _problems.push_back({id, fmt::format("\"{}\" offers \"{}\", which is no sale product", sale.id, id)});
+                    _problems.push_back(
+                        {id, fmt::format("\"{}\" offers \"{}\", which is no sale product", sale.id, id)});
             }
             if (sale.weekday < 0 || sale.weekday > 6 || sale.startHour >= sale.endHour)
                 _problems.push_back({sale.id, fmt::format("\"{}\" has no time in the week", sale.id)});

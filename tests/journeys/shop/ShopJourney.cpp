@@ -45,7 +45,8 @@ struct Shop : Journey {
 
     void waitForTheStrip()
     {
-        game.waitUntil("the sale's answer", [this] { return !game.find<MenuAssetsLoadingScreen>(); }, 5000);
+        game.waitUntil(
+            "the sale's answer", [this] { return !game.find<MenuAssetsLoadingScreen>(); }, 5000);
         game.runFor(500);
     }
 
@@ -152,8 +153,7 @@ TEST_P(ShopOnEachScreen, EachKindOfPurchaseConfirmsWaitsAndShowsTheNewBalance)
     game.tap("stamina");
     buy("staminaBronze");
     ASSERT_TRUE(game.player().hasTimeProduct(ProductType::ProductType_Stamina));
-    EXPECT_NEAR(game.player().getTimeProduct(ProductType::ProductType_Stamina)->timeRemaining(), 30 * MINUTE,
-                MINUTE);
+    EXPECT_NEAR(game.player().getTimeProduct(ProductType::ProductType_Stamina)->timeRemaining(), 30 * MINUTE, MINUTE);
     // Another of the same kind asks whether to replace it.
     game.tap("staminaSilver");
     game.waitFor<ConfirmOrCancelPopup>();

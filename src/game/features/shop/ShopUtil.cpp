@@ -9,9 +9,9 @@
 #include "game/model/content/Localization.h"
 #include "game/model/shop/IShopProduct.h"
 #include "game/utils/StringUtils.h"
+#include "platform/Locale.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
-#include "platform/Locale.h"
 
 #include <cmath>
 #include <limits>
@@ -79,7 +79,9 @@ ShopUtil::Duration ShopUtil::durationOf(double milliseconds)
     const double days = milliseconds / TimeUtil::ONE_DAY;
     const double hours = milliseconds / Constants::ONE_HOUR_IN_MILLISECONDS;
     const double minutes = milliseconds / Constants::ONE_MINUTE_IN_MILLISECONDS;
-    Duration duration = days >= 1 ? Duration{days, "day"} : hours >= 1 ? Duration{hours, "hour"} : Duration{minutes, "min"};
+    Duration duration = days >= 1    ? Duration{days, "day"}
+                        : hours >= 1 ? Duration{hours, "hour"}
+                                     : Duration{minutes, "min"};
     if (duration.value > 1)
         duration.unit += "s";
     return duration;
@@ -88,8 +90,7 @@ ShopUtil::Duration ShopUtil::durationOf(double milliseconds)
 std::string ShopUtil::durationText(double milliseconds, bool translateUnit)
 {
     const Duration duration = durationOf(milliseconds);
-    const std::string value =
-        localeNumberText(duration.value, 2, Platform::current().device().language);
+    const std::string value = localeNumberText(duration.value, 2, Platform::current().device().language);
     const std::string unit = translateUnit ? Localization::getText(duration.unit) : duration.unit;
     return StringUtils::format("{0} {1}", value, toUpperCase(unit));
 }

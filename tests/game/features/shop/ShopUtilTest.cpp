@@ -57,9 +57,14 @@ TEST_F(ShopUtilTest, APackageLastsInTheLargestUnitThatItFills)
         double milliseconds;
         double value;
         const char* unit;
-    } cases[] = {{86'400'000, 1, "day"},         {129'600'000, 1.5, "days"}, {5'400'000, 1.5, "hours"},
-                 {4'800'000, 4.8 / 3.6, "hours"}, {90'000'000, 25.0 / 24, "days"}, {1'800'000, 30, "mins"},
-                 {30'000, 0.5, "min"},            {0, 0, "min"}};
+    } cases[] = {{86'400'000, 1, "day"},
+                 {129'600'000, 1.5, "days"},
+                 {5'400'000, 1.5, "hours"},
+                 {4'800'000, 4.8 / 3.6, "hours"},
+                 {90'000'000, 25.0 / 24, "days"},
+                 {1'800'000, 30, "mins"},
+                 {30'000, 0.5, "min"},
+                 {0, 0, "min"}};
     for (const auto& [milliseconds, value, unit] : cases) {
         const auto duration = ShopUtil::durationOf(milliseconds);
         EXPECT_DOUBLE_EQ(duration.value, value) << milliseconds;
@@ -76,7 +81,8 @@ TEST_F(ShopUtilTest, ADiscountComparesBarePricesAndIsCutTowardZero)
         int standard;
         int sale;
         int shown;
-    } cases[] = {{200, 150, 25}, {300, 199, 33}, {100, 43, 56}, {100, 71, 28}, {50, 21, 57}, {100, 110, -10}, {0, 5, 0}};
+    } cases[] = {{200, 150, 25}, {300, 199, 33},  {100, 43, 56}, {100, 71, 28},
+                 {50, 21, 57},   {100, 110, -10}, {0, 5, 0}};
     for (const auto& [standard, sale, shown] : cases) {
         install({product("listed", ProductType::ProductType_Coins, "gold", standard),
                  product("onSale", ProductType::ProductType_Coins, "gold", sale, true)});

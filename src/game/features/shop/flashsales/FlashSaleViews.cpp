@@ -98,8 +98,8 @@ void FlashSaleItemRenderer::commitData()
         _priceBox->setName("salePrice");
         _priceBox->setCurrency(currency);
         _priceBox->setBackground(LobbyAssets::manager().getScale3Image("tile1TextBox", 18, 17));
-        _priceBox->setTextRendererFactory(TextRenderUtils::createRenderer(
-            FontHelper::ROBOTO_BOLD_DESC(), 20, TextRenderUtils::WHITE, TextAlign::Center));
+        _priceBox->setTextRendererFactory(TextRenderUtils::createRenderer(FontHelper::ROBOTO_BOLD_DESC(), 20,
+                                                                          TextRenderUtils::WHITE, TextAlign::Center));
         _priceBox->setSize(112, 34);
         _priceCurrency = currency;
     }
@@ -186,9 +186,9 @@ void FlashSaleBanner::onInitialize()
     });
     setLayoutData(*_list, AnchorLayoutData{.top = 12, .right = 0, .left = 0});
 
-    const auto title = addChild(make<Label>(
-        TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 18, 0xFFE9B0, TextAlign::Center),
-        Localization::getText("FlashSaleBannerTitle")));
+    const auto title = addChild(
+        make<Label>(TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 18, 0xFFE9B0, TextAlign::Center),
+                    Localization::getText("FlashSaleBannerTitle")));
     title->setBackgroundSkin(titleBackground());
     title->setPadding({.top = 2, .right = 28, .bottom = 2, .left = 28});
     title->setTouchable(false);
@@ -217,9 +217,9 @@ NextFlashSaleCountdown::NextFlashSaleCountdown() : SpriteBase(false, 0, 0)
 void NextFlashSaleCountdown::onInitialize()
 {
     setBackgroundSkin(titleBackground());
-    addChild(make<Label>(
-        TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 20, 0xFFE9B0, TextAlign::Center),
-        Localization::getText("NextFlashSaleCountdownTitle")));
+    addChild(
+        make<Label>(TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 20, 0xFFE9B0, TextAlign::Center),
+                    Localization::getText("NextFlashSaleCountdownTitle")));
     _timeLabel = addChild(make<Label>(
         TextRenderUtils::createRenderer(FontHelper::ROBOTO_BOLD_DESC(), 24, TextRenderUtils::WHITE, TextAlign::Center),
         NO_TIME));

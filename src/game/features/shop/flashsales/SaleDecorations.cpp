@@ -30,7 +30,7 @@ void DiscountTag::onInitialize()
     setWidthAndHeight(background->width(), background->height());
     setBackgroundSkin(background);
     _label = addChild(make<Label>(TextRenderUtils::createRenderer(FontHelper::ROBOTO_BOLD_DESC(), 19,
-                                                                   TextRenderUtils::WHITE, TextAlign::Justify)));
+                                                                  TextRenderUtils::WHITE, TextAlign::Justify)));
     _label->setName("discount");
     setLayoutData(*_label, centerInParent(0, -2));
     showAmount();

@@ -21,7 +21,6 @@
 #include "game/utils/StringUtils.h"
 #include "proto/Operations.h"
 
-
 namespace tarrowind {
 
 namespace {
@@ -88,8 +87,8 @@ void InAppPurchaseController::confirmTimedPackage()
     std::string above;
     std::string below;
     if (const auto running = _player->getTimeProduct(type)) {
-        above = StringUtils::format(Localization::getText("ShopAlreadyActiveTimeProduct"),
-                                    running->shopProduct().name());
+        above =
+            StringUtils::format(Localization::getText("ShopAlreadyActiveTimeProduct"), running->shopProduct().name());
         below = StringUtils::format(Localization::getText("ShopBuyAlreadyActiveTimeProduct"), product.name(),
                                     product.price(), product.currencyString());
     } else {
@@ -99,9 +98,9 @@ void InAppPurchaseController::confirmTimedPackage()
         below = StringUtils::format(Localization::getText("ShopGameCurrencyProductCost"), product.price(),
                                     product.currencyString());
     }
-    PopUpManager::instance().addPopUp(make<ConfirmOrCancelPopup>(
-        std::move(above), Callback<>{*this, &InAppPurchaseController::purchase},
-        Callback<>{*this, [this] { dispatchCompleteSignal(); }}, std::move(below)));
+    PopUpManager::instance().addPopUp(
+        make<ConfirmOrCancelPopup>(std::move(above), Callback<>{*this, &InAppPurchaseController::purchase},
+                                   Callback<>{*this, [this] { dispatchCompleteSignal(); }}, std::move(below)));
 }
 
 void InAppPurchaseController::confirmCoins()
@@ -158,11 +157,11 @@ void InAppPurchaseController::applyTimedPackage(const proto::RespBuyShopProduct&
     const bool isQuickCombat = _product->productType() == proto::ProductType::ProductType_QuickCombat;
     const double minutes =
         (static_cast<double>(reply.expiration->expiryTime) - GameClock::instance().serverTime()) / 60'000;
-    EventTracker::logEvent(
-        isQuickCombat ? Constants::EVENT_BUY_QUICK_COMBAT_PACKAGE : Constants::EVENT_BUY_STAMINA_PACKAGE,
-        {{"crystalPrice", toInt(_product->price())},
-         {"durationMins", toInt(roundHalfUp(minutes))},
-         {"productID", _product->id()}});
+    EventTracker::logEvent(isQuickCombat ? Constants::EVENT_BUY_QUICK_COMBAT_PACKAGE
+                                         : Constants::EVENT_BUY_STAMINA_PACKAGE,
+                           {{"crystalPrice", toInt(_product->price())},
+                            {"durationMins", toInt(roundHalfUp(minutes))},
+                            {"productID", _product->id()}});
 }
 
 void InAppPurchaseController::applyCoins(const proto::RespBuyShopProduct& reply)

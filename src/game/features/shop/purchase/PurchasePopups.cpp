@@ -65,8 +65,7 @@ void InProgressPopup::onInitialize()
                                             Localization::getText("inProgressPopUpPleaseWait")));
     label->setName("pleaseWait");
     setLayoutData(*label, centerInParent(0, 175));
-    mainScheduler().tween(*label, PULSE_SECONDS,
-                          {.alpha = 0, .repeatCount = TweenOptions::ENDLESS, .reverse = true});
+    mainScheduler().tween(*label, PULSE_SECONDS, {.alpha = 0, .repeatCount = TweenOptions::ENDLESS, .reverse = true});
 }
 
 ShopCoinsPurchaseSuccessfulPopUp::ShopCoinsPurchaseSuccessfulPopUp(std::shared_ptr<const IShopProduct> product)
@@ -107,8 +106,7 @@ void ShopCoinsPurchaseSuccessfulPopUp::onOk()
         close();
         return;
     }
-    GlobalParticleLayer::addOneShotAnimation("coinShower", LobbyAssets::manager(),
-                                             _coins->boundsIn(nullptr).center());
+    GlobalParticleLayer::addOneShotAnimation("coinShower", LobbyAssets::manager(), _coins->boundsIn(nullptr).center());
     _coins->update();
     _closing = mainScheduler().delayCall(*this, CLOSE_DELAY, [this] { close(); });
 }

@@ -22,8 +22,8 @@
 #include "game/ui/MenuParts.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/AssetPacks.h"
-#include "game/ui/audio/AudioHelper.h"
 #include "game/ui/assets/DynamicAssets.h"
+#include "game/ui/audio/AudioHelper.h"
 #include "game/ui/controls/CustomImageLoader.h"
 #include "game/ui/controls/currency/CurrencyDisplay.h"
 #include "game/utils/DeviceHelper.h"
@@ -59,7 +59,7 @@ std::shared_ptr<DisplayObject> tabSkin(const char* name, bool selected)
     skin->setBackgroundSkin(LobbyAssets::manager().getImage(name));
     if (selected)
         setLayoutData(*skin->addChild(LobbyAssets::manager().getScale9Image("selectionBorder", 12, 12, 24, 24)),
-                            fillParent(5));
+                      fillParent(5));
     return skin;
 }
 
@@ -136,8 +136,8 @@ void ShopContent::onInitialize()
     for (const auto& tab : SHOP_TABS)
         _lists->addScreen(tab.id, [id = std::string(tab.id)] { return make<ShopItemListScreenNavigatorItem>(id); });
 
-    _explanation = make<Label>(TextRenderUtils::createRenderer(FontHelper::ROBOTO_ITALIC_DESC(), 18, 0xF3E6C4,
-                                                                TextAlign::Center));
+    _explanation =
+        make<Label>(TextRenderUtils::createRenderer(FontHelper::ROBOTO_ITALIC_DESC(), 18, 0xF3E6C4, TextAlign::Center));
     _explanation->setName("explanation");
     _explanation->setBackgroundSkin(LobbyAssets::manager().getScale3Image("rarity_background", 20, 20));
     _explanation->setPadding({.top = 3, .right = 30, .bottom = 3, .left = 30});
@@ -147,8 +147,7 @@ void ShopContent::onInitialize()
                        {SHOP_TABS[2].id, Localization::getText(SHOP_TABS[2].labelId)}});
 
     _flashSaleBanner = make<FlashSaleBanner>();
-    _flashSaleBanner->addEventListener(FlashSaleBanner::FLASH_SALE_ITEM_CLICKED, *this,
-                                       &ShopContent::onProductChosen);
+    _flashSaleBanner->addEventListener(FlashSaleBanner::FLASH_SALE_ITEM_CLICKED, *this, &ShopContent::onProductChosen);
     _loading = make<MenuAssetsLoadingScreen>();
     _loading->setHeight(FlashSaleBanner::HEIGHT);
     _loading->setTouchable(false);
@@ -213,16 +212,16 @@ void ShopContent::setUpLayout()
     setLayoutData(*_endCountdown,
                   AnchorLayoutData{.right = 24, .bottom = FlashSaleBanner::HEIGHT - FlashSaleEndCountdown::HEIGHT / 2});
     setLayoutData(*_nextCountdown,
-                  AnchorLayoutData{.horizontalCenter = 0, .verticalCenter = DeviceHelper::gameHeight() / 2 -
-                                                                            FlashSaleBanner::HEIGHT / 2});
+                  AnchorLayoutData{.horizontalCenter = 0,
+                                   .verticalCenter = DeviceHelper::gameHeight() / 2 - FlashSaleBanner::HEIGHT / 2});
 }
 
 void ShopContent::onAddedToStage()
 {
     MenuContent::onAddedToStage();
     for (const auto& element : std::initializer_list<std::shared_ptr<DisplayObject>>{
-             _background, _tabBar, _balances, _lists, _title, _explanation, _flashSaleBanner, _loading,
-             _endCountdown, _nextCountdown, _closeButton})
+             _background, _tabBar, _balances, _lists, _title, _explanation, _flashSaleBanner, _loading, _endCountdown,
+             _nextCountdown, _closeButton})
         addChild(element);
     _nextCountdown->setVisible(false);
     _flashSaleBanner->setVisible(false);
@@ -283,10 +282,9 @@ void ShopContent::forgetSale()
 
 void ShopContent::onSaleCheck()
 {
-    if (_runningSale &&
-        TimeUtil::isInDateRangeTimeStamp(GameClock::instance().serverTime(),
-                                         static_cast<double>(_runningSale->startDateTime),
-                                         static_cast<double>(_runningSale->endDateTime))) {
+    if (_runningSale && TimeUtil::isInDateRangeTimeStamp(GameClock::instance().serverTime(),
+                                                         static_cast<double>(_runningSale->startDateTime),
+                                                         static_cast<double>(_runningSale->endDateTime))) {
         _endCountdown->update();
         return;
     }

@@ -12,8 +12,9 @@ void ShopContentMediator::initialize()
     relay(InAppPurchaseEvent::PURCHASE);
     addContextListener(InAppPurchaseEvent::SUCCESS, [this] { view().onPurchaseSuccessful(); });
     addContextListener(GameMenuEvent::REFRESH, [this] { view().refresh(); });
-    addContextListener(CurrentFlashSaleDataReceivedEvent::RECEIVED_CURRENT_FLASH_SALE,
-                       [this](const CurrentFlashSaleDataReceivedEvent& event) { view().flashSaleDataReceived(event.data); });
+    addContextListener(
+        CurrentFlashSaleDataReceivedEvent::RECEIVED_CURRENT_FLASH_SALE,
+        [this](const CurrentFlashSaleDataReceivedEvent& event) { view().flashSaleDataReceived(event.data); });
 }
 
 void InProgressMediator::initialize()

@@ -1,5 +1,6 @@
 #include "game/features/shop/tiles/ShopItemRenderer.h"
 
+#include "base/Unicode.h"
 #include "engine/display/Image.h"
 #include "engine/display/SlicedImage.h"
 #include "engine/ui/controls/Label.h"
@@ -14,7 +15,6 @@
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/utils/StringUtils.h"
-#include "base/Unicode.h"
 
 namespace tarrowind {
 

@@ -80,7 +80,7 @@ void ValueAmountComponent::onInitialize()
 
     const char* iconName = _currency == static_cast<int>(proto::Currency::CurrencyCoins)  ? "coin"
                            : _currency == static_cast<int>(proto::Currency::CurrencyGems) ? "gems"
-                                                                                           : nullptr;
+                                                                                          : nullptr;
     if (!iconName) {
         setLayoutData(*_label, AnchorLayoutData{.top = 0, .right = 8, .bottom = 0, .left = 8});
         return;
@@ -88,8 +88,8 @@ void ValueAmountComponent::onInitialize()
     const auto icon = addChild(LobbyAssets::manager().getImage(iconName));
     icon->setScale(ICON_SCALE * 2);
     setLayoutData(*icon, AnchorLayoutData{.right = 10, .verticalCenter = 0});
-    setLayoutData(*_label, AnchorLayoutData{.top = 0, .right = 4, .bottom = 0, .left = 8,
-                                            .rightAnchorDisplayObject = icon});
+    setLayoutData(*_label,
+                  AnchorLayoutData{.top = 0, .right = 4, .bottom = 0, .left = 8, .rightAnchorDisplayObject = icon});
 }
 
 TextRendererFactory ShopItemBase::ITEM_TEXT_RENDERER_WHITE()

@@ -44,9 +44,8 @@ ActiveTimedProductPackageContainer::ActiveTimedProductPackageContainer(std::shar
 {
     setLayout(AnchorLayout{});
     setName("timedPackage" + std::to_string(static_cast<int>(_package->shopProduct().productType())));
-    _taps.tapped.add(*this, [this] {
-        PopUpManager::instance().addPopUp(make<ActiveTimeProductDetailsPopUp>(_package));
-    });
+    _taps.tapped.add(*this,
+                     [this] { PopUpManager::instance().addPopUp(make<ActiveTimeProductDetailsPopUp>(_package)); });
 }
 
 std::string ActiveTimedProductPackageContainer::timeLeftText(double remaining)
@@ -69,8 +68,8 @@ void ActiveTimedProductPackageContainer::onInitialize()
     strip->setSize(STRIP.width, STRIP.height);
     strip->setAlpha(0.8);
     strip->setTouchable(false);
-    _timeLabel = addChild(make<Label>(TextRenderUtils::createRenderer(FontHelper::ROBOTO_BOLD_DESC(), 15,
-                                                                       TextRenderUtils::WHITE, TextAlign::Right)));
+    _timeLabel = addChild(make<Label>(
+        TextRenderUtils::createRenderer(FontHelper::ROBOTO_BOLD_DESC(), 15, TextRenderUtils::WHITE, TextAlign::Right)));
     _timeLabel->setName("timeLeft");
     _timeLabel->setSize(STRIP.width - 10, STRIP.height);
     _timeLabel->setVerticalAlign(VerticalAlign::Middle);
@@ -132,8 +131,8 @@ void ActiveTimeProductDetailsPopUp::onInitialize()
     picture->setScale(1.2);
     setLayoutData(*picture, AnchorLayoutData{.top = 110, .horizontalCenter = 0});
 
-    const auto messageLabel = createLabel(
-        TextRenderUtils::createRenderer(FontHelper::ROBOTO_DESC(), 20, UITheme::GREY, TextAlign::Center));
+    const auto messageLabel =
+        createLabel(TextRenderUtils::createRenderer(FontHelper::ROBOTO_DESC(), 20, UITheme::GREY, TextAlign::Center));
     messageLabel->setText(message.empty() ? "" : Localization::getText(message));
     setLayoutData(*messageLabel, AnchorLayoutData{.right = 70, .bottom = 130, .left = 70});
 
@@ -153,8 +152,9 @@ void ActiveTimeProductDetailsPopUp::onInitialize()
 
 void ActiveTimeProductDetailsPopUp::showTimeLeft()
 {
-    _timeLabel->setText(StringUtils::format(Localization::getText("ActiveTimeProductDetailsPopUpTimeRemaining"),
-                                            ActiveTimedProductPackageContainer::timeLeftText(_package->timeRemaining())));
+    _timeLabel->setText(
+        StringUtils::format(Localization::getText("ActiveTimeProductDetailsPopUpTimeRemaining"),
+                            ActiveTimedProductPackageContainer::timeLeftText(_package->timeRemaining())));
 }
 
 void ActiveTimeProductDetailsPopUp::onClose()

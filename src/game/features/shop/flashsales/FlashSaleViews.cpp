@@ -51,7 +51,7 @@ FlashSaleItemRenderer::FlashSaleItemRenderer()
 
 void FlashSaleItemRenderer::initialize()
 {
-    setBackgroundSkin(LobbyAssets::manager().getScale9Image("ganeBibleBg", 16, 16, 8, 8));
+    setBackgroundSkin(LobbyAssets::manager().getScale9Image("ganeBibleBg", 20, 20, 20, 20));
 
     _imageArea = make<LayoutGroup>(AnchorLayout{});
     _imageArea->setSize(IMAGE_AREA_WIDTH, SIZE.height);

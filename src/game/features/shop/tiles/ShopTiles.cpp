@@ -192,8 +192,8 @@ void ShopItemBase::onAddedToStage()
 void NormalShopItem::onInitialize()
 {
     ShopItemBase::onInitialize();
-    setBackground("tile1");
-    styleAs("tile1TextBox", ITEM_TEXT_RENDERER_WHITE());
+    setBackground(_backgroundName);
+    styleAs(_textBoxName, ITEM_TEXT_RENDERER_WHITE());
 }
 
 void NormalShopItem::setUpLayout()
@@ -203,13 +203,6 @@ void NormalShopItem::setUpLayout()
     setLayoutData(*_priceBox, AnchorLayoutData{.bottom = 12, .horizontalCenter = 0});
     if (_icon)
         setLayoutData(*_icon, centerInParent(0, _productNameText.empty() ? 0 : 22));
-}
-
-void BestValueShopItem::onInitialize()
-{
-    ShopItemBase::onInitialize();
-    setBackground("tile4");
-    styleAs("tile4TextBox", ITEM_TEXT_RENDERER_WHITE());
 }
 
 void MostPopularShopItem::onInitialize()

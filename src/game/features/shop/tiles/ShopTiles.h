@@ -78,9 +78,21 @@ protected:
 
 /// A coin pack with no label, or one that is not known.
 class NormalShopItem : public ShopItemBase {
+public:
+    NormalShopItem() : NormalShopItem("tile1", "tile1TextBox") {}
+
 protected:
+    NormalShopItem(std::string background, std::string textBox)
+        : _backgroundName(std::move(background)), _textBoxName(std::move(textBox))
+    {
+    }
+
     void onInitialize() override;
     void setUpLayout() override;
+
+private:
+    std::string _backgroundName;
+    std::string _textBoxName;
 };
 
 /// A coin pack that most players choose.
@@ -96,8 +108,8 @@ private:
 
 /// The coin pack that gives the most for the price.
 class BestValueShopItem final : public NormalShopItem {
-protected:
-    void onInitialize() override;
+public:
+    BestValueShopItem() : NormalShopItem("tile4", "tile4TextBox") {}
 };
 
 /// A timed package, in the look of its tier.

@@ -35,7 +35,7 @@ constexpr double HOUR = 60 * MINUTE;
 
 /// The game starts on a Wednesday at noon, in the midweek fair, which ends at 20:00; the next sale starts on
 /// Thursday at midnight and runs until noon.
-struct Shop : Journey {
+struct ShopSteps : Journey {
     void openShop()
     {
         game.tap("button_shop");
@@ -78,8 +78,8 @@ struct Shop : Journey {
     }
 };
 
-struct ShopOnEachScreen : Shop, testing::WithParamInterface<std::string> {
-    ShopOnEachScreen()
+struct Shop : ShopSteps, testing::WithParamInterface<std::string> {
+    Shop()
     {
         if (GetParam() == "tablet")
             game.settings.device = Driver::TABLET;
@@ -88,10 +88,10 @@ struct ShopOnEachScreen : Shop, testing::WithParamInterface<std::string> {
     void screenshot(const std::string& name) { game.screenshot("shop-" + name + "-" + GetParam()); }
 };
 
-INSTANTIATE_TEST_SUITE_P(, ShopOnEachScreen, testing::Values("phone", "tablet"),
+INSTANTIATE_TEST_SUITE_P(, Shop, testing::Values("phone", "tablet"),
                          [](const auto& info) { return info.param; });
 
-TEST_P(ShopOnEachScreen, OpensFromTheBarThePlusAndTheShortfallWithATabForEachKind)
+TEST_P(Shop, OpensFromTheBarThePlusAndTheShortfallWithATabForEachKind)
 {
     game.start("mid");
     openShop();
@@ -130,7 +130,7 @@ TEST_P(ShopOnEachScreen, OpensFromTheBarThePlusAndTheShortfallWithATabForEachKin
     EXPECT_EQ(game.errors.linesWith("texture could not be found"), 0);
 }
 
-TEST_P(ShopOnEachScreen, EachKindOfPurchaseConfirmsWaitsAndShowsTheNewBalance)
+TEST_P(Shop, EachKindOfPurchaseConfirmsWaitsAndShowsTheNewBalance)
 {
     game.start("mid");
     openShop();
@@ -184,7 +184,7 @@ TEST_P(ShopOnEachScreen, EachKindOfPurchaseConfirmsWaitsAndShowsTheNewBalance)
     game.expectInSyncWithServer();
 }
 
-TEST_F(Shop, ABalanceThatFallsShortOpensTheShortfallAndBuysNothing)
+TEST_P(Shop, ABalanceThatFallsShortOpensTheShortfallAndBuysNothing)
 {
     game.start("mid");
     openShop();
@@ -206,7 +206,7 @@ TEST_F(Shop, ABalanceThatFallsShortOpensTheShortfallAndBuysNothing)
     EXPECT_FALSE(liveObjectsByClass().contains("InAppPurchaseController"));
 }
 
-TEST_F(Shop, MovingTheClockCountsDownToASaleRunsItAndEndsIt)
+TEST_P(Shop, MovingTheClockCountsDownToASaleRunsItAndEndsIt)
 {
     game.start("mid");
     game.skipTime(9 * HOUR);
@@ -215,7 +215,7 @@ TEST_F(Shop, MovingTheClockCountsDownToASaleRunsItAndEndsIt)
     ASSERT_TRUE(game.find("nextSaleTime"));
     EXPECT_EQ(game.named<Label>("nextSaleTime").text().substr(0, 5), "02:59");
     EXPECT_TRUE(strip().empty());
-    game.screenshot("shop-nextSale-phone");
+    screenshot("nextSale");
 
     game.skipTime(3 * HOUR - 5000);
     game.runFor(8000);
@@ -226,7 +226,7 @@ TEST_F(Shop, MovingTheClockCountsDownToASaleRunsItAndEndsIt)
     EXPECT_THAT(listed(), testing::ElementsAre("staminaBronze", "staminaSilver", "staminaGoldSale"));
     EXPECT_TRUE(game.shows("Ends in"));
     EXPECT_TRUE(game.shows("-50%"));
-    game.screenshot("shop-saleRuns-phone");
+    screenshot("saleRuns");
 
     game.skipTime(12 * HOUR - 2000);
     game.runFor(6000);
@@ -235,11 +235,11 @@ TEST_F(Shop, MovingTheClockCountsDownToASaleRunsItAndEndsIt)
     EXPECT_THAT(listed(), testing::ElementsAre("staminaBronze", "staminaSilver", "staminaGold"));
     // Thursday noon: the weekend's bazaar opens on Saturday at ten.
     EXPECT_TRUE(game.shows("1 day"));
-    game.screenshot("shop-saleEnded-phone");
+    screenshot("saleEnded");
     EXPECT_EQ(requestsOf(game, ReqRepType::CurrentFlashSale).size(), 3u);
 }
 
-TEST_F(Shop, ABoughtPackageCountsDownOnTheMapAndLeavesWithItsPopup)
+TEST_P(Shop, ABoughtPackageCountsDownOnTheMapAndLeavesWithItsPopup)
 {
     game.start("mid");
     openShop();
@@ -250,11 +250,11 @@ TEST_F(Shop, ABoughtPackageCountsDownOnTheMapAndLeavesWithItsPopup)
     game.runFor(1500);
 
     EXPECT_TRUE(game.named<Label>("timeLeft").text().starts_with("00:29:"));
-    game.screenshot("shop-packageOnMap-phone");
+    screenshot("packageOnMap");
     game.tap("timedPackage2");
     game.waitFor<ActiveTimeProductDetailsPopUp>();
     game.runFor(1000);
-    game.screenshot("shop-packageDetails-phone");
+    screenshot("packageDetails");
     EXPECT_TRUE(game.shows("Unlimited Stamina"));
 
     game.skipTime(30 * MINUTE);
@@ -265,7 +265,7 @@ TEST_F(Shop, ABoughtPackageCountsDownOnTheMapAndLeavesWithItsPopup)
     game.expectInSyncWithServer();
 }
 
-TEST_F(Shop, TheStoreOverARepeatCheckBuysAndClosesBackToTheCheck)
+TEST_P(Shop, TheStoreOverARepeatCheckBuysAndClosesBackToTheCheck)
 {
     startWith(game, 2, 1);
     enterLocation(game, "theOldTower");
@@ -276,7 +276,7 @@ TEST_F(Shop, TheStoreOverARepeatCheckBuysAndClosesBackToTheCheck)
     game.tap("confirmButton");
     game.waitFor<BattleStorePopup>();
     waitForTheStrip();
-    game.screenshot("shop-storeOverRepeat-phone");
+    screenshot("storeOverRepeat");
 
     const int coins = game.profile().coins();
     game.tap("quickCombat");
@@ -288,7 +288,7 @@ TEST_F(Shop, TheStoreOverARepeatCheckBuysAndClosesBackToTheCheck)
     game.expectInSyncWithServer();
 }
 
-TEST_F(Shop, TheStoreOverALostBattleBuysAndClosesBackToTheDefeat)
+TEST_P(Shop, TheStoreOverALostBattleBuysAndClosesBackToTheDefeat)
 {
     game.start("all");
     game.profile().spendGems(game.profile().gems() - 5, "test");
@@ -299,7 +299,7 @@ TEST_F(Shop, TheStoreOverALostBattleBuysAndClosesBackToTheDefeat)
     game.tap("confirmButton");
     game.waitFor<BattleStorePopup>();
     waitForTheStrip();
-    game.screenshot("shop-storeOverDefeat-phone");
+    screenshot("storeOverDefeat");
 
     const int coins = game.profile().coins();
     game.tap("quickCombat");
@@ -311,7 +311,7 @@ TEST_F(Shop, TheStoreOverALostBattleBuysAndClosesBackToTheDefeat)
     abandonBattle(game);
 }
 
-TEST_F(Shop, ACardPackSkipsTheIdsThatNameNoCard)
+TEST_P(Shop, ACardPackSkipsTheIdsThatNameNoCard)
 {
     game.start("mid");
     auto content = GameFixture::sampleContent();
@@ -332,7 +332,7 @@ TEST_F(Shop, ACardPackSkipsTheIdsThatNameNoCard)
     EXPECT_FALSE(liveObjectsByClass().contains("InAppPurchaseController"));
 }
 
-TEST_F(Shop, APackageWithoutItsEndIsPaidReportedAndEndsTheWait)
+TEST_P(Shop, APackageWithoutItsEndIsPaidReportedAndEndsTheWait)
 {
     game.start("mid");
     openShop();
@@ -371,7 +371,7 @@ void PrintTo(const PurchaseFault& fault, std::ostream* out)
     *out << fault.name;
 }
 
-struct PurchaseFaults : Shop, testing::WithParamInterface<PurchaseFault> {};
+struct PurchaseFaults : ShopSteps, testing::WithParamInterface<PurchaseFault> {};
 
 INSTANTIATE_TEST_SUITE_P(
     , PurchaseFaults,

@@ -137,7 +137,7 @@ void ActiveTimeProductDetailsPopUp::onInitialize()
     setLayoutData(*messageLabel, AnchorLayoutData{.right = 70, .bottom = 130, .left = 70});
 
     const auto box = addChild(make<LayoutGroup>(AnchorLayout{}));
-    box->setBackgroundSkin(LobbyAssets::manager().getScale9Image("roundedFrame", 14, 14, 4, 4));
+    box->setBackgroundSkin(LobbyAssets::manager().getScale9Image("roundedFrame", 12, 12, 16, 6));
     box->setSize(520, 62);
     _timeLabel = box->addChild(make<Label>(UITheme::bmFrontenacTwentyFourWhiteCenterTextRenderer));
     _timeLabel->setName("timeRemaining");

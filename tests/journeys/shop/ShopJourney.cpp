@@ -88,8 +88,7 @@ struct Shop : ShopSteps, testing::WithParamInterface<std::string> {
     void screenshot(const std::string& name) { game.screenshot("shop-" + name + "-" + GetParam()); }
 };
 
-INSTANTIATE_TEST_SUITE_P(, Shop, testing::Values("phone", "tablet"),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(, Shop, testing::Values("phone", "tablet"), [](const auto& info) { return info.param; });
 
 TEST_P(Shop, OpensFromTheBarThePlusAndTheShortfallWithATabForEachKind)
 {

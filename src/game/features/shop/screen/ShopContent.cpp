@@ -139,7 +139,7 @@ void ShopContent::onInitialize()
     _explanation =
         make<Label>(TextRenderUtils::createRenderer(FontHelper::ROBOTO_ITALIC_DESC(), 18, 0xF3E6C4, TextAlign::Center));
     _explanation->setName("explanation");
-    _explanation->setBackgroundSkin(LobbyAssets::manager().getScale3Image("rarity_background", 20, 20));
+    _explanation->setBackgroundSkin(LobbyAssets::manager().getScale3Image("rarity_background", 20, 12));
     _explanation->setPadding({.top = 3, .right = 30, .bottom = 3, .left = 30});
 
     _tabBar->setItems({{SHOP_TABS[0].id, Localization::getText(SHOP_TABS[0].labelId)},

@@ -64,7 +64,7 @@ void ActiveTimedProductPackageContainer::onInitialize()
     picture->validate();
     const double pictureHeight = std::max(picture->height() * 0.35, STRIP.height);
 
-    const auto strip = addChildAt(LobbyAssets::manager().getScale3Image("rarity_background", 20, 20), 0);
+    const auto strip = addChildAt(LobbyAssets::manager().getScale3Image("rarity_background", 20, 12), 0);
     strip->setSize(STRIP.width, STRIP.height);
     strip->setAlpha(0.8);
     strip->setTouchable(false);

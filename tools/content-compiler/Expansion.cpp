@@ -146,7 +146,8 @@ private:
             location.description = location.id + "History";
         if (!location.isPvPOrDefault()) {
             location.quickCombatCoinsCost = location.energyCost * QUICK_COMBAT_COINS_PER_ENERGY;
-            location.quickCombatGemsCost = location.energyCost / 2;
+            if (!location.quickCombatGemsCost)
+                location.quickCombatGemsCost = location.energyCost / 2;
         }
         for (int layer = 0; layer < std::ssize(encounter.waves); ++layer)
             location.layers.push_back({.layerNumber = layer, .honourPoints = place.honourPerLayer});

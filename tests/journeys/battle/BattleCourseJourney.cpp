@@ -2,11 +2,11 @@
 #include "game/core/GameMonitor.h"
 #include "game/features/battle/battlestate/EnemyTarotAI.h"
 #include "game/features/battle/events/BattleEndEvents.h"
-#include "game/features/battle/models/BattleRewardData.h"
 #include "game/features/battle/popups/BattleGoToStorePopup.h"
 #include "game/features/battle/popups/DefeatPopup.h"
 #include "game/features/battle/popups/PVPProtectChoice.h"
 #include "game/model/cards/CharacterCard.h"
+#include "game/model/rewards/BattleRewardData.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "journeys/battle/BattleFixture.h"
 

@@ -8,6 +8,7 @@
 #include "game/features/arena/PvPControllers.h"
 #include "game/features/arena/PvPServices.h"
 #include "game/features/arena/QuickCommandBatchCommand.h"
+#include "game/features/arena/quickcombat/QuickCombatTasks.h"
 #include "game/features/arena/UnbuiltPvPEndScene.h"
 #include "game/features/arena/UnbuiltPvPEndSceneMediator.h"
 #include "game/shell/FeatureRegistry.h"
@@ -26,6 +27,7 @@ void registerArenaFeature(FeatureRegistry& registry)
     registry.commands.map<PvPMatchController>(PvPMatchEvent::REQUEST_MATCH_REFRESH);
     registry.commands.map<ClaimPvPHarvestController>(PvPEvent::CLAIM_HARVEST);
     registry.commands.map<QuickCommandBatchCommand>(ShowQuickCombatEvent::SHOW_QUICK_COMBAT);
+    registry.commands.map<QuickCombatRequestCommand>(QuickCombatRequestEvent::QUICK_COMBAT_REQUESTED);
 
     registry.mediators.map<UnbuiltPvPEndScene, UnbuiltPvPEndSceneMediator>();
 

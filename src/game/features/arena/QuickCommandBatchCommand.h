@@ -1,15 +1,19 @@
 #pragma once
 
-#include "engine/context/Command.h"
-#include "engine/ui/PopUpManager.h"
-#include "game/ui/popups/UnbuiltPopups.h"
+#include "game/events/ShowQuickCombatEvent.h"
+#include "game/tasks/BatchCommand.h"
 
 namespace tarrowind {
 
-/// Runs a quick combat. That is not built yet, and it says so.
-class QuickCommandBatchCommand final : public Command {
+/// One quick combat: the popup and its payment, the rewards, the result scene.
+class QuickCommandBatchCommand final : public BatchCommand {
 public:
-    void execute() override { PopUpManager::instance().addPopUp(make<UnbuiltPopup>("quickCombatButtonText")); }
+    QuickCommandBatchCommand() : BatchCommand(SEQUENCE, "Quick combat batch command") {}
+
+    void execute() override;
+
+private:
+    InjectEvent<ShowQuickCombatEvent> _event{*this};
 };
 
 } // namespace tarrowind

@@ -3,9 +3,9 @@
 #include "game/events/BattleResultEvents.h"
 #include "game/events/SceneTransferCompleteEvent.h"
 #include "game/features/battle/models/BattleModel.h"
-#include "game/features/battle/models/BattleRewardData.h"
 #include "game/model/QuickCombatModel.h"
 #include "game/model/content/GameContent.h"
+#include "game/model/rewards/BattleRewardData.h"
 #include "game/model/timed/TimedLocationModel.h"
 
 namespace tarrowind {

@@ -6,7 +6,7 @@
 #include "engine/ui/layout/LayoutData.h"
 #include "engine/ui/scrolling/List.h"
 #include "game/features/battle/complete/BattleCompleteResourceRewardRenderer.h"
-#include "game/features/battle/models/BattleRewardData.h"
+#include "game/model/rewards/BattleRewardData.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/theme/UITheme.h"

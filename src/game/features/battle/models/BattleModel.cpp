@@ -3,12 +3,12 @@
 #include "engine/display/Container.h"
 #include "game/core/Debug.h"
 #include "game/features/battle/Character.h"
-#include "game/features/battle/models/BattleRewardData.h"
 #include "game/model/cards/CharacterCard.h"
 #include "game/model/cards/TarotCard.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/PlayerProfile.h"
+#include "game/model/rewards/BattleRewardData.h"
 #include "game/utils/DeviceHelper.h"
 #include "proto/Locations.h"
 

@@ -1,12 +1,12 @@
 #include "game/features/battle/tasks/AddBattleRewardsTask.h"
 
 #include "game/core/Constants.h"
-#include "game/features/battle/RewardsUtils.h"
 #include "game/features/battle/models/BattleModel.h"
-#include "game/features/battle/models/BattleRewardData.h"
 #include "game/model/AdjustLocationEventsModel.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
+#include "game/model/rewards/BattleRewardData.h"
+#include "game/model/rewards/RewardsUtils.h"
 #include "game/services/AdjustAnalyticsService.h"
 
 namespace tarrowind {

@@ -1,4 +1,4 @@
-#include "game/features/battle/models/BattleRewardData.h"
+#include "game/model/rewards/BattleRewardData.h"
 
 #include "base/Numbers.h"
 

@@ -1,10 +1,10 @@
-#include "game/features/battle/RewardsUtils.h"
+#include "game/model/rewards/RewardsUtils.h"
 
 #include "game/core/Constants.h"
 #include "game/core/Debug.h"
-#include "game/features/battle/models/BattleRewardData.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
+#include "game/model/rewards/BattleRewardData.h"
 
 namespace tarrowind {
 

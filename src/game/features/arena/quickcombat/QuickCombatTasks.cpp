@@ -1,0 +1,121 @@
+#include "game/features/arena/quickcombat/QuickCombatTasks.h"
+
+#include "engine/animation/Scheduler.h"
+#include "engine/ui/PopUpManager.h"
+#include "game/clocks/GameClock.h"
+#include "game/core/Constants.h"
+#include "game/events/SceneEvents.h"
+#include "game/features/arena/quickcombat/QuickCombatConfirmPopUp.h"
+#include "game/features/arena/quickcombat/QuickCombatRPCCommand.h"
+#include "game/model/QuickCombatModel.h"
+#include "game/model/content/GameContent.h"
+#include "game/model/player/AccountManager.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/model/rewards/BattleRewardData.h"
+#include "game/model/rewards/RewardsUtils.h"
+#include "game/rpc/RequestManager.h"
+#include "game/ui/audio/AudioHelper.h"
+#include "proto/Operations.h"
+
+namespace tarrowind {
+
+ShowQuickCombatAsyncTask::ShowQuickCombatAsyncTask(std::string locationId)
+    : _locationId(std::move(locationId)), _location(GameContent::instance().getMapLocation(_locationId))
+{
+}
+
+void ShowQuickCombatAsyncTask::onInit()
+{
+    AsyncTask::onInit();
+    _model->locationId = _locationId;
+    _model->quickCombatExecuted = false;
+}
+
+void ShowQuickCombatAsyncTask::execute()
+{
+    _popup = make<QuickCombatConfirmPopUp>(_locationId);
+    _popup->addEventListener(QuickCombatConfirmScreen::CONFIRM, _popupListeners,
+                             [this](const QuickCombatCurrencyEvent& event) { onConfirm(event.currency); });
+    _popup->addEventListener(PopupBase::POP_UP_CLOSE, _popupListeners, [this] { onPopupClosed(); });
+    PopUpManager::instance().addPopUp(_popup);
+}
+
+void ShowQuickCombatAsyncTask::onConfirm(unsigned currency)
+{
+    _popupListeners.reset();
+    PlayerProfile& profile = signedInProfile();
+    profile.setLastLocationRefId(_locationId);
+    if (_location) {
+        if (currency == static_cast<unsigned>(proto::Currency::CurrencyCoins))
+            profile.spendCoins(_location->quickCombatCoinsCost.value_or(0), Constants::SOURCE_QUICK_COMBAT);
+        else if (currency == static_cast<unsigned>(proto::Currency::CurrencyGems))
+            profile.spendGems(_location->quickCombatGemsCost.value_or(0), Constants::SOURCE_QUICK_COMBAT);
+        profile.spendEnergy(_location->energyCost, GameClock::instance().serverTime());
+    }
+    _model->quickCombatExecuted = true;
+    busFor<QuickCombatResponseEvent>().addEventListener(QuickCombatResponseEvent::QUICK_COMBAT_SUCCESS, _verdict,
+                                                        [this] { onVerdict(); });
+    dispatch(QuickCombatRequestEvent(QuickCombatRequestEvent::QUICK_COMBAT_REQUESTED, _locationId, currency));
+}
+
+void ShowQuickCombatAsyncTask::onVerdict()
+{
+    _verdict.reset();
+    mainScheduler().delayCall(_verdict, RESULT_DELAY / 1000, [this] {
+        // The popup fades out by itself while the result comes up.
+        _popup->close();
+        _popup.reset();
+        dispatchCompleteSignal();
+    });
+}
+
+void ShowQuickCombatAsyncTask::onPopupClosed()
+{
+    _popupListeners.reset();
+    _popup.reset();
+    dispatchCompleteSignal();
+}
+
+void QuickCombatRequestCommand::execute()
+{
+    const auto command = make<QuickCombatRPCCommand>(_event->locationId, _event->currency);
+    command->onSuccess = {
+        *this, [this](const proto::BaseResp& reply) {
+            const proto::RespQuickCombat& verdict = *reply.respQuickCombat;
+            _model->battleWon = verdict.isBattleWon;
+            _model->battleRewardData = std::make_shared<BattleRewardData>(verdict.rewards);
+            _model->resetRewardIds = verdict.resetRewardId;
+            dispatch(QuickCombatResponseEvent(QuickCombatResponseEvent::QUICK_COMBAT_SUCCESS, _model->battleWon));
+            dispatchCompleteSignal();
+        }};
+    RequestManager::instance().sendRequest(command);
+}
+
+void QuickCombatAddBattleRewardsTask::execute()
+{
+    if (!_model->battleWon || !_model->quickCombatExecuted)
+        return;
+    RewardsUtils::addRewards(_model->battleRewardData.get());
+    signedInPlayer().updateRewardGuaranteeChanceData(_model->locationId, _model->resetRewardIds);
+}
+
+void QuickCombatShowResultTask::execute()
+{
+    if (!_model->quickCombatExecuted) {
+        dispatchCompleteSignal();
+        return;
+    }
+    AudioHelper::instance().stopSoundCategory(AudioHelper::CATEGORY_MUSIC);
+    if (_model->battleWon) {
+        dispatch(SceneTransferEvent(SceneTransferEvent::SCENE_BATTLE_COMPLETE));
+        dispatchCompleteSignal();
+        return;
+    }
+    dispatch(SceneTransferEvent(SceneTransferEvent::SCENE_BATTLE_DEFEAT));
+    mainScheduler().delayCall(*this, DEFEAT_SECONDS, [this] {
+        dispatch(SceneTransferEvent(SceneTransferEvent::SCENE_GAME_MENU));
+        dispatchCompleteSignal();
+    });
+}
+
+} // namespace tarrowind

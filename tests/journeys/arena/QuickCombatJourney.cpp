@@ -1,0 +1,179 @@
+#include "game/core/GameMonitor.h"
+#include "game/features/arena/quickcombat/QuickCombatConfirmPopUp.h"
+#include "game/features/battle/entry/GoToBattleContent.h"
+#include "game/model/QuickCombatModel.h"
+#include "game/model/content/GameContent.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/ui/controls/currency/SpendCurrencyButton.h"
+#include "support/driver/Journey.h"
+#include "support/driver/MapSteps.h"
+#include "support/driver/SessionSteps.h"
+
+namespace tarrowind {
+
+namespace {
+
+using proto::ReqRepType;
+
+/// A player who has beaten the marsh and comes back to settle it at once.
+struct QuickCombat : JourneyOnEachScreen {
+    static constexpr char LOCATION[] = "ghastlands2";
+
+    void openPopup(const std::string& locationId = LOCATION)
+    {
+        tapMapLocation(game, locationId);
+        game.waitFor<GoToBattleContent>();
+        game.runFor(500);
+        game.tap("quickCombat");
+        game.waitFor<QuickCombatConfirmPopUp>();
+        game.runFor(500);
+    }
+
+    const proto::LocationTO& location() { return *GameContent::instance().getMapLocation(LOCATION); }
+    SpendCurrencyButton& button(const std::string& name) { return game.named<SpendCurrencyButton>(name); }
+    int stamina() { return game.player().getCurrentEnergyAmount(); }
+
+    /// Gives the player a running package of this product for so many milliseconds.
+    void grantPackage(const std::string& productId, std::int64_t milliseconds)
+    {
+        game.server().editAccount([&](auto& account) {
+            const auto now = static_cast<std::int64_t>(game.settings.virtualStartTime);
+            account.progress->state->shopProductExpirations.push_back({productId, now + milliseconds});
+        });
+    }
+};
+
+TEST_P(QuickCombat, CoinsAreSpentOnConfirmAndTheRewardsFollowTheFight)
+{
+    game.start("mid");
+    openPopup();
+    screenshot("quick-combat-confirm");
+    EXPECT_TRUE(button("quickCombatGems").visible());
+    EXPECT_EQ(button("quickCombatCoins").amount(), location().quickCombatCoinsCost.value_or(0));
+
+    const int coins = game.profile().coins();
+    const int gems = game.profile().gems();
+    const int energy = stamina();
+    game.addFault({.operation = ReqRepType::QuickCombat, .delay = 2000});
+    const Point coinsButton = game.find("quickCombatCoins")->boundsIn(nullptr).center();
+    game.tapAt(coinsButton);
+    game.tapAt(coinsButton);
+    game.runFrames(2);
+
+    EXPECT_EQ(game.profile().coins(), coins - location().quickCombatCoinsCost.value_or(0)) << "paid on confirm";
+    EXPECT_EQ(game.profile().gems(), gems);
+    EXPECT_EQ(stamina(), energy - location().energyCost);
+    EXPECT_EQ(game.profile().lastLocationRefId(), LOCATION);
+    game.runFor(1000);
+    screenshot("quick-combat-fighting");
+
+    // The reply comes 2 s after the confirm; the fight stays 3.5 s more.
+    game.runFor(4000);
+    EXPECT_TRUE(game.find<QuickCombatConfirmPopUp>()) << "the fight is still on";
+    EXPECT_NE(GameMonitor::currentSceneName, "BATTLE_COMPLETE");
+    game.waitForScene("BATTLE_COMPLETE", 3000);
+    EXPECT_TRUE(game.get<QuickCombatModel>().battleWon);
+    screenshot("quick-combat-won");
+
+    const auto requests = requestsOf(game, ReqRepType::QuickCombat);
+    ASSERT_EQ(requests.size(), 1) << "two presses choose once";
+    EXPECT_EQ(requests[0].reqQuickCombat->currency, proto::Currency::CurrencyCoins);
+    game.expectInSyncWithServer();
+
+    if (game.shows("Next"))
+        game.tap("confirm");
+    game.waitFor("Close");
+    game.runFor(1000);
+    game.tap("confirm");
+    game.waitForScene("GAME_MENU");
+}
+
+TEST_P(QuickCombat, ALostFightShowsTheDefeatAndThenTheMenu)
+{
+    game.start("mid");
+    openPopup();
+    const int xp = game.profile().xp();
+    game.server().forceLostQuickCombat();
+    game.tap("quickCombatGems");
+    game.waitForScene("BATTLE_DEFEAT", 10'000);
+    screenshot("quick-combat-lost");
+    EXPECT_FALSE(game.get<QuickCombatModel>().battleWon);
+    EXPECT_EQ(game.profile().xp(), xp) << "no rewards";
+    EXPECT_EQ(requestsOf(game, ReqRepType::QuickCombat).at(0).reqQuickCombat->currency, proto::Currency::CurrencyGems);
+
+    game.runFor(2500);
+    EXPECT_EQ(GameMonitor::currentSceneName, "BATTLE_DEFEAT");
+    game.waitForScene("GAME_MENU", 2500);
+    game.expectInSyncWithServer();
+}
+
+TEST_P(QuickCombat, ClosingTheChoiceSpendsAndSendsNothing)
+{
+    game.start("mid");
+    openPopup();
+    const int coins = game.profile().coins();
+    const int energy = stamina();
+    game.tap("closeButton");
+    game.waitUntilGone<QuickCombatConfirmPopUp>();
+    game.runFor(4000);
+
+    EXPECT_EQ(game.profile().coins(), coins);
+    EXPECT_EQ(stamina(), energy);
+    EXPECT_TRUE(requestsOf(game, ReqRepType::QuickCombat).empty());
+    EXPECT_FALSE(game.get<QuickCombatModel>().quickCombatExecuted);
+    EXPECT_TRUE(game.find<GoToBattleContent>()) << "still on the entry screen";
+}
+
+TEST_P(QuickCombat, APackageMakesBothPricesFreeUntilItEnds)
+{
+    game.installAccount("mid");
+    grantPackage("quickCombatBronze", 60'000);
+    game.server().editAccount([](auto& account) {
+        account.progress->state->profile->coins = 0;
+        account.progress->state->profile->gems = 0;
+    });
+    game.start();
+    openPopup();
+    screenshot("quick-combat-package");
+    EXPECT_EQ(button("quickCombatCoins").amount(), 0);
+    EXPECT_EQ(button("quickCombatGems").amount(), 0);
+    EXPECT_TRUE(button("quickCombatCoins").isEnabled());
+    EXPECT_TRUE(button("quickCombatGems").isEnabled());
+
+    game.runFor(61'000);
+    EXPECT_EQ(button("quickCombatCoins").amount(), location().quickCombatCoinsCost.value_or(0));
+    EXPECT_EQ(button("quickCombatGems").amount(), location().quickCombatGemsCost.value_or(0));
+    EXPECT_FALSE(button("quickCombatCoins").isEnabled()) << "no coins to pay with";
+    EXPECT_FALSE(button("quickCombatGems").isEnabled());
+}
+
+TEST_P(QuickCombat, AFeeInCoinsOnlyShowsOneButtonInTheMiddle)
+{
+    game.start("mid");
+    openPopup("theOldTower");
+    screenshot("quick-combat-coins-only");
+    EXPECT_FALSE(game.find("quickCombatGems"));
+    EXPECT_FALSE(game.find("or")) << "no choice to make";
+    const auto popup = game.find<QuickCombatConfirmPopUp>();
+    EXPECT_NEAR(game.find("quickCombatCoins")->boundsIn(nullptr).center().x, popup->boundsIn(nullptr).center().x, 1);
+}
+
+TEST_P(QuickCombat, UnderAPackageTheRequestStillNamesTheCurrency)
+{
+    game.installAccount("mid");
+    grantPackage("quickCombatBronze", 600'000);
+    game.start();
+    openPopup();
+    const int coins = game.profile().coins();
+    game.tap("quickCombatCoins");
+    game.waitForScene("BATTLE_COMPLETE", 10'000);
+    EXPECT_EQ(requestsOf(game, ReqRepType::QuickCombat).at(0).reqQuickCombat->currency, proto::Currency::CurrencyCoins);
+    EXPECT_GE(game.profile().coins(), coins) << "the fee is waived; the rewards may add coins";
+    game.expectInSyncWithServer();
+}
+
+INSTANTIATE_TEST_SUITE_P(, QuickCombat, testing::Values("phone", "tablet"));
+
+} // namespace
+
+} // namespace tarrowind

@@ -8,9 +8,8 @@
 #include "game/features/arena/PvPControllers.h"
 #include "game/features/arena/PvPServices.h"
 #include "game/features/arena/QuickCommandBatchCommand.h"
+#include "game/features/arena/endscenes/PvPEndSceneMediators.h"
 #include "game/features/arena/quickcombat/QuickCombatTasks.h"
-#include "game/features/arena/UnbuiltPvPEndScene.h"
-#include "game/features/arena/UnbuiltPvPEndSceneMediator.h"
 #include "game/shell/FeatureRegistry.h"
 #include "game/shell/Scenes.h"
 #include "game/ui/audio/AudioHelper.h"
@@ -29,14 +28,19 @@ void registerArenaFeature(FeatureRegistry& registry)
     registry.commands.map<QuickCommandBatchCommand>(ShowQuickCombatEvent::SHOW_QUICK_COMBAT);
     registry.commands.map<QuickCombatRequestCommand>(QuickCombatRequestEvent::QUICK_COMBAT_REQUESTED);
 
-    registry.mediators.map<UnbuiltPvPEndScene, UnbuiltPvPEndSceneMediator>();
+    registry.mediators.map<BattlePvPCompleteScene, BattlePvPCompleteSceneMediator>();
+    registry.mediators.map<PVPConflictScene, PVPConflictSceneMediator>();
 
-    registry.scenes.rows[SceneBase::BATTLE_PVP_COMPLETE] = {
-        .make = [](auto&) { return make<UnbuiltPvPEndScene>(SceneBase::BATTLE_PVP_COMPLETE, "pvpLayerHeld"); },
-        .event = SceneTransferEvent::SCENE_BATTLE_PVP_COMPLETE,
-        .sound = AudioHelper::STING_BATTLE_WIN};
+    registry.scenes.rows[SceneBase::BATTLE_PVP_COMPLETE] = {.make =
+                                                                [](const std::string& locationId) {
+                                                                    auto scene = make<BattlePvPCompleteScene>();
+                                                                    scene->locationId = locationId;
+                                                                    return scene;
+                                                                },
+                                                            .event = SceneTransferEvent::SCENE_BATTLE_PVP_COMPLETE,
+                                                            .sound = AudioHelper::STING_BATTLE_WIN};
     registry.scenes.rows[SceneBase::BATTLE_PVP_CONFLICT] = {
-        .make = [](auto&) { return make<UnbuiltPvPEndScene>(SceneBase::BATTLE_PVP_CONFLICT, "pvpLayerLost"); },
+        .make = [](const std::string& locationId) { return make<PVPConflictScene>(locationId); },
         .event = SceneTransferEvent::SCENE_BATTLE_PVP_CONFLICT};
 }
 

@@ -272,6 +272,7 @@ TEST_F(BattleEnd, AnArenaLayerIsHeldForCoinsAlone)
 
     game.tap("Defend");
     game.waitForScene("BATTLE_PVP_COMPLETE");
+    game.tap("confirm");
     game.waitForScene("GAME_MENU");
 
     EXPECT_EQ(requestsOf(game, ReqRepType::PvPExitLocation).at(0).reqPvPExitLocation->layerNumber, 0);
@@ -291,6 +292,8 @@ TEST_F(BattleEnd, TryingAgainAfterAConflictReturnsToTheMapOnlyOnce)
     waitForFight(game);
     EXPECT_EQ(game.profile().gems(), gems - 5);
     game.tap("Defend");
+    game.waitForScene("BATTLE_PVP_COMPLETE");
+    game.tap("confirm");
     game.waitForScene("GAME_MENU");
 
     EXPECT_FALSE(game.player().pvpConflict);
@@ -315,6 +318,7 @@ TEST_F(BattleEnd, AnArenaWinWithBothOutcomesKeepsBothAndShowsTheOccupation)
     winInTheArenaWithReply([](auto& exit) { exit.conflict = proto::PvPConflict{proto::Currency::CurrencyGems}; });
 
     game.waitForScene("BATTLE_PVP_COMPLETE");
+    game.tap("confirm");
     game.waitForScene("GAME_MENU");
     EXPECT_TRUE(game.player().pvpConflict);
     EXPECT_TRUE(game.profile().getOccupiedLocation("crownArena"));

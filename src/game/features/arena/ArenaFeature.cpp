@@ -3,14 +3,17 @@
 #include "engine/context/EventCommandMap.h"
 #include "engine/context/Injector.h"
 #include "engine/context/MediatorMap.h"
+#include "game/events/MenuEvents.h"
 #include "game/events/PvPEvents.h"
 #include "game/events/ShowQuickCombatEvent.h"
 #include "game/features/arena/PvPControllers.h"
 #include "game/features/arena/PvPServices.h"
 #include "game/features/arena/QuickCommandBatchCommand.h"
 #include "game/features/arena/endscenes/PvPEndSceneMediators.h"
+#include "game/features/arena/entry/GoToPvPContentMediator.h"
 #include "game/features/arena/quickcombat/QuickCombatTasks.h"
 #include "game/shell/FeatureRegistry.h"
+#include "game/shell/MenuScreens.h"
 #include "game/shell/Scenes.h"
 #include "game/ui/audio/AudioHelper.h"
 
@@ -27,6 +30,9 @@ void registerArenaFeature(FeatureRegistry& registry)
     registry.commands.map<ClaimPvPHarvestController>(PvPEvent::CLAIM_HARVEST);
     registry.commands.map<QuickCommandBatchCommand>(ShowQuickCombatEvent::SHOW_QUICK_COMBAT);
     registry.commands.map<QuickCombatRequestCommand>(QuickCombatRequestEvent::QUICK_COMBAT_REQUESTED);
+
+    registry.mediators.map<GoToPvPContent, GoToPvPContentMediator>();
+    registry.menuScreens.rows[MenuId::PVP] = [](const MenuData& data) { return make<GoToPvPContent>(data.locationId); };
 
     registry.mediators.map<BattlePvPCompleteScene, BattlePvPCompleteSceneMediator>();
     registry.mediators.map<PVPConflictScene, PVPConflictSceneMediator>();

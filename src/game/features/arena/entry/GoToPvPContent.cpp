@@ -1,0 +1,253 @@
+#include "game/features/arena/entry/GoToPvPContent.h"
+
+#include "engine/display/Image.h"
+#include "engine/ui/PopUpManager.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Label.h"
+#include "game/core/GameMonitor.h"
+#include "game/events/MapLocationEvent.h"
+#include "game/events/MenuEvents.h"
+#include "game/features/arena/entry/PVPAreaLeader.h"
+#include "game/model/cards/LeaderSkillVO.h"
+#include "game/model/cards/TarotCard.h"
+#include "game/model/content/GameContent.h"
+#include "game/model/content/Localization.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/ui/DisplayUtil.h"
+#include "game/ui/GlobalParticleLayer.h"
+#include "game/ui/MenuParts.h"
+#include "game/ui/assets/AssetPacks.h"
+#include "game/ui/assets/ExtendedAssetManager.h"
+#include "game/ui/audio/AudioHelper.h"
+#include "game/ui/controls/HonourPoints.h"
+#include "game/ui/controls/cards/BigTarotCard.h"
+#include "game/ui/controls/cards/SkillButtons.h"
+#include "game/ui/controls/cards/TeamSwitcher.h"
+#include "game/ui/controls/currency/SpendCurrencyButton.h"
+#include "game/ui/popups/currency/NotEnoughCurrencyPopup.h"
+#include "game/ui/theme/UITheme.h"
+#include "game/utils/DeviceHelper.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarrowind {
+
+GoToPvPContent::GoToPvPContent(const std::optional<std::string>& locationId)
+{
+    if (locationId)
+        _locationInfo = GameContent::instance().getMapLocation(*locationId);
+}
+
+void GoToPvPContent::onInitialize()
+{
+    TeamContentBase::onInitialize();
+    if (!_locationInfo)
+        _locationInfo = GameContent::instance().getMapLocation(savedPropertiesObject().locationId.value_or(""));
+    if (!_locationInfo)
+        throw UnknownContentError("The PvP entry screen has no location");
+
+    _leaderSkillImage = make<LeaderSkillImageButton>();
+    _leaderSkillImage->setScale(0.5);
+    _areaLeader = make<PVPAreaLeader>(_locationInfo->id);
+
+    const std::string fight = Localization::getText("goToBattleFight");
+    _coinsButton = make<SpendCurrencyButton>(proto::Currency::CurrencyCoins, _locationInfo->coinsCost, fight);
+    _coinsButton->setName("attackForCoins");
+    _gemsButton = make<SpendCurrencyButton>(proto::Currency::CurrencyGems, _locationInfo->gemsCost, fight);
+    _gemsButton->setName("attackForGems");
+    _gemsButton->setVisible(_locationInfo->gemsCost != 0);
+    for (const auto& button : {_coinsButton, _gemsButton}) {
+        button->setEnabled(false);
+        button->onTriggered.add(
+            *this, [this](SpendCurrencyButton& tapped, proto::Currency currency) { attack(tapped, currency); });
+    }
+
+    _layersButton = make<Button>();
+    _layersButton->setName("layers");
+    _layersButton->setDefaultSkin(LobbyAssets::manager().getImage("button_layer"));
+    _layersButton->setDownSkin(LobbyAssets::manager().getImage("button_layer-pressed"));
+    _layersButton->setEnabled(false);
+    _layersButton->setAlpha(0.5);
+    _layersButton->onTriggered.add(*this, [this] {
+        dispatchEvent(GameMenuSceneSwitchEvent(GameMenuSceneSwitchEvent::SHOW, MenuId::PVP_LAYERS,
+                                               {.locationId = _locationInfo->id}));
+    });
+}
+
+double GoToPvPContent::boxWidth()
+{
+    constexpr double WIDEST = 320;
+    return std::min(WIDEST, std::floor((DeviceHelper::gameWidth() - TAROT_BOX_WIDTH - 4 * BOX_GAP) / 2));
+}
+
+void GoToPvPContent::frameBox(LayoutGroup& box, double width, double centre)
+{
+    box.setSize(width, BOX_HEIGHT);
+    box.setBackgroundSkin(make<Scale9Image>(UITheme::boxBorderTextures()));
+    setLayoutData(box, AnchorLayoutData{.top = BOX_TOP, .horizontalCenter = centre});
+}
+
+void GoToPvPContent::setUpContainers()
+{
+    TeamContentBase::setUpContainers();
+
+    // From the left: the tarot card, the team, the master.
+    _tarotBox = make<LayoutGroup>(AnchorLayout{});
+    const auto leaderBox = make<LayoutGroup>(AnchorLayout{});
+    leaderBox->setName("areaLeaderBox");
+    const double teamCentre = (TAROT_BOX_WIDTH - boxWidth()) / 2;
+    frameBox(*_tarotBox, TAROT_BOX_WIDTH, teamCentre - BOX_GAP - (TAROT_BOX_WIDTH + boxWidth()) / 2);
+    frameBox(*_teamContainer, boxWidth(), teamCentre);
+    frameBox(*leaderBox, boxWidth(), teamCentre + BOX_GAP + boxWidth());
+    _tarotBox->addChild(make<BigTarotCard>());
+    setLayoutData(*_tarotBox->children().back(), centerInParent(0, -MenuParts::CAPTION_HEIGHT / 2));
+    setLayoutData(*leaderBox->addChild(_areaLeader), AnchorLayoutData{.top = 14, .horizontalCenter = 0});
+    MenuParts::addCaption(*leaderBox, Localization::getText("pvpAreaLeaderLabel"));
+    _areaLeaderBox = leaderBox;
+    fillTeamBox();
+}
+
+void GoToPvPContent::fillTeamBox()
+{
+    _team->setLayout(TiledRowsLayout{.gap = 12, .requestedColumnCount = 2, .requestedRowCount = 2});
+    _team->setScale(TEAM_SCALE);
+    setLayoutData(*_teamContainer->addChild(_team), AnchorLayoutData{.top = 14, .horizontalCenter = 0});
+    setLayoutData(*_teamContainer->addChild(_teamSwitcher), AnchorLayoutData{.top = 246, .horizontalCenter = 0});
+    setLayoutData(*_teamContainer->addChild(LobbyAssets::manager().getImage("divider")),
+                  AnchorLayoutData{.top = 292, .horizontalCenter = 0});
+    _leaderSkillContainer = _teamContainer->addChild(make<LayoutGroup>());
+    setLayoutData(*_leaderSkillContainer, AnchorLayoutData{.top = 306, .left = boxWidth() / 2 - 115});
+}
+
+void GoToPvPContent::setUpLabels()
+{
+    TeamContentBase::setUpLabels();
+    _titleLabel->setText(Localization::getText(_locationInfo->name));
+    _partyLabel->setText(Localization::getText("team"));
+    MenuParts::addCaption(*_tarotBox, Localization::getText(tarotCaptionId()));
+    fillLeaderSkillRow();
+}
+
+std::string GoToPvPContent::tarotCaptionId() const
+{
+    const auto& tarot = _profile.equippedTarotCard();
+    if (!tarot)
+        return "noTarotCard";
+    return tarot->isActivated() ? "activeCard" : "passiveTarotCard";
+}
+
+void GoToPvPContent::fillLeaderSkillRow()
+{
+    const auto addText = [this](const TextRendererFactory& style, std::string text, double y) {
+        auto label = _leaderSkillContainer->addChild(make<Label>(style, std::move(text)));
+        label->setPosition(64, y);
+        return label;
+    };
+    _leaderSkillContainer->addChild(_leaderSkillImage);
+    _leaderSkillTitleLabel = addText(_sectionsmalltitle, Localization::getText("leaderSkill"), 3);
+    _leaderSkillLabel = addText(_leaderskilltextrenderer, {}, 22);
+    _noLeaderSkillLabel = addText(_leaderskilltextrenderer, Localization::getText(Localization::NONE), 22);
+}
+
+void GoToPvPContent::onAddedToStage()
+{
+    TeamContentBase::onAddedToStage();
+    addChild(_titleContainer);
+    addChild(_tarotBox);
+    addChild(_teamContainer);
+    addChild(_areaLeaderBox);
+    addButtons();
+    addChild(_closeButton);
+
+    const std::vector<std::string> ids{_locationInfo->id};
+    if (_player->isPvPLocationMatchAvailable(_locationInfo->id))
+        dispatchEvent(MatchRequestEvent(REQUEST_MATCH_REFRESH, ids));
+    else
+        dispatchEvent(MatchRequestEvent(REQUEST_PVP_MATCH_DATA, ids));
+}
+
+void GoToPvPContent::addButtons()
+{
+    constexpr double GAP = 24;
+    const auto row = addChild(make<LayoutGroup>(HorizontalLayout{.gap = GAP, .verticalAlign = VerticalAlign::Middle}));
+    row->setName("attackRow");
+    const auto honourPoints = row->addChild(make<HonourPoints>());
+    honourPoints->setHonourPointsLabelPrefix(Localization::getText("honourPointsMaxLabelPrefix") + " ");
+    honourPoints->setHonourPoints(_locationInfo->layers.empty() ? 0 : _locationInfo->layers.back().honourPoints);
+    row->addChild(_coinsButton);
+    if (_gemsButton->visible())
+        row->addChild(_gemsButton);
+    setLayoutData(*row, AnchorLayoutData{.bottom = 20, .horizontalCenter = 0});
+
+    setLayoutData(*addChild(_layersButton), AnchorLayoutData{.top = 14, .right = 96});
+}
+
+void GoToPvPContent::onTeamSwitched(int)
+{
+    const auto* const skill = leaderSkill();
+    if (skill)
+        _leaderSkillImage->setSkill(skill->id());
+    _leaderSkillImage->setVisible(skill != nullptr);
+    setLeaderSkillText();
+    updateAttackButtons();
+}
+
+void GoToPvPContent::updateAttackButtons()
+{
+    // The master may not pay to attack his own location, whichever team he picks.
+    const bool canAttack = !_profile.isTeamEmpty() && !_areaLeader->playerIsMaster();
+    _coinsButton->setEnabled(canAttack);
+    _gemsButton->setEnabled(canAttack);
+}
+
+void GoToPvPContent::onPVPDataReceived()
+{
+    _layersButton->setEnabled(true);
+    _layersButton->setAlpha(1);
+    _areaLeader->populateLeaderTeam();
+    updateAttackButtons();
+    if (!_countdown.isPending())
+        _countdown = setTimeout(_countdownScope, REFRESH_DELAY, [this] { refresh(); });
+}
+
+void GoToPvPContent::refresh()
+{
+    _countdown = {};
+    dispatchEvent(MatchRequestEvent(REQUEST_MATCH_REFRESH, {_locationInfo->id}));
+}
+
+void GoToPvPContent::attack(SpendCurrencyButton& button, proto::Currency currency)
+{
+    AudioHelper::instance().playAudio(AudioHelper::SELECT);
+    const bool inGems = currency == proto::Currency::CurrencyGems;
+    const int balance = inGems ? _profile.gems() : _profile.coins();
+    if (balance < (inGems ? _locationInfo->gemsCost : _locationInfo->coinsCost)) {
+        PopUpManager::instance().addPopUp(make<NotEnoughCurrencyPopup>(currency));
+        return;
+    }
+    button.setEnabled(false);
+    _countdown.cancel();
+    _countdownScope.reset();
+    GlobalParticleLayer::addOneShotAnimation(inGems ? "crystalShower" : "coinShower", LobbyAssets::manager(),
+                                             DisplayUtil::getGlobalBounds(button).center());
+    dispatchEvent(MapLocationEvent(_locationInfo->id, currency));
+}
+
+void GoToPvPContent::onCloseButtonPressed()
+{
+    if (GameMonitor::isSwitchingGameMenuScene)
+        return;
+    GameMonitor::isSwitchingGameMenuScene = true;
+    dispatchEvent(GameMenuSceneSwitchEvent(GameMenuSceneSwitchEvent::SHOW, MenuId::MAP));
+}
+
+void GoToPvPContent::onDispose()
+{
+    if (_locationInfo)
+        savedPropertiesObject().locationId = _locationInfo->id;
+    _countdown.cancel();
+    TeamContentBase::onDispose();
+}
+
+} // namespace tarrowind

@@ -1,0 +1,94 @@
+#include "engine/context/EventBus.h"
+#include "engine/ui/controls/Button.h"
+#include "game/events/PvPEvents.h"
+#include "game/features/arena/entry/GoToPvPContent.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/ui/controls/currency/SpendCurrencyButton.h"
+#include "support/driver/BattleRoadSteps.h"
+#include "support/driver/Journey.h"
+#include "support/driver/MapSteps.h"
+#include "support/driver/SessionSteps.h"
+
+namespace tarrowind {
+
+namespace {
+
+using proto::ReqRepType;
+
+struct PvPEntry : JourneyOnEachScreen {
+    void openEntryScreen()
+    {
+        tapMapLocation(game, "crownArena");
+        game.waitFor<GoToPvPContent>();
+    }
+
+    std::size_t count(ReqRepType type) { return requestsOf(game, type).size(); }
+    SpendCurrencyButton& button(const std::string& name) { return game.named<SpendCurrencyButton>(name); }
+
+    /// Stores a match for the arena on the client, as an earlier visit would have.
+    void storeAMatch()
+    {
+        Scope listening;
+        bool answered = false;
+        game.get<EventBus>().addEventListener(PvPMatchEvent::MATCH_REFRESH, listening, [&] { answered = true; });
+        game.dispatch(PvPMatchEvent(PvPMatchEvent::REQUEST_MATCH_REFRESH, {"crownArena"}));
+        game.waitUntil("the match", [&] { return answered; });
+    }
+};
+
+TEST_P(PvPEntry, MatchMakingOnceThenARefreshFiveSecondsAfterEachAnswer)
+{
+    game.start("all");
+    openEntryScreen();
+    game.waitUntil("the match", [&] { return game.player().isPvPLocationMatchAvailable("crownArena"); });
+    game.runFor(1000);
+    screenshot("pvp-entry");
+    EXPECT_EQ(count(ReqRepType::MapMatchMaking), 1u);
+    EXPECT_EQ(count(ReqRepType::RefreshPvPMatch), 0u);
+    EXPECT_TRUE(game.named<Button>("layers").isEnabled());
+    EXPECT_TRUE(game.find("masterTeam"));
+
+    game.runFor(4500);
+    EXPECT_EQ(count(ReqRepType::RefreshPvPMatch), 1u);
+    game.runFor(5000);
+    EXPECT_EQ(count(ReqRepType::RefreshPvPMatch), 2u) << "one refresh for each answer";
+    EXPECT_EQ(count(ReqRepType::MapMatchMaking), 1u);
+
+    const int coins = game.profile().coins();
+    game.tap("attackForCoins");
+    waitForFight(game);
+    EXPECT_EQ(game.profile().coins(), coins - 200);
+}
+
+TEST_P(PvPEntry, TheMasterSeesTheCrownUntilADefeatTakesItAway)
+{
+    game.installAccount("all");
+    game.server().editAccount([this](auto& account) {
+        const auto now = static_cast<std::int64_t>(game.settings.virtualStartTime);
+        account.progress->state->profile->pvpOccupyTO = {{"crownArena", 4, now}};
+    });
+    game.start();
+    storeAMatch();
+    openEntryScreen();
+    game.waitFor("masterCrown");
+    game.runFor(1000);
+    screenshot("pvp-entry-master");
+    EXPECT_EQ(count(ReqRepType::MapMatchMaking), 0u) << "a stored match is refreshed";
+    EXPECT_FALSE(button("attackForCoins").isEnabled());
+    EXPECT_FALSE(button("attackForGems").isEnabled());
+
+    proto::NotificationTO defeat{.notificationType = proto::NotificationTypeTO::PvPDefeated};
+    defeat.pvpDefeatedNotification.ensure().locationId = "crownArena";
+    game.server().notify(defeat);
+    game.waitUntil(
+        "the crown's end", [&] { return !game.find("masterCrown"); }, 20'000);
+    EXPECT_FALSE(game.profile().getOccupiedLocation("crownArena"));
+    EXPECT_TRUE(button("attackForCoins").isEnabled());
+    screenshot("pvp-entry-dethroned");
+}
+
+INSTANTIATE_TEST_SUITE_P(, PvPEntry, testing::Values("phone", "tablet"));
+
+} // namespace
+
+} // namespace tarrowind

@@ -2,6 +2,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/events/PvPEvents.h"
 #include "game/features/arena/entry/GoToPvPContent.h"
+#include "game/features/arena/harvest/HarvestInfoPopUp.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/ui/controls/currency/SpendCurrencyButton.h"
 #include "support/driver/BattleRoadSteps.h"
@@ -53,6 +54,15 @@ TEST_P(PvPEntry, MatchMakingOnceThenARefreshFiveSecondsAfterEachAnswer)
     game.runFor(5000);
     EXPECT_EQ(count(ReqRepType::RefreshPvPMatch), 2u) << "one refresh for each answer";
     EXPECT_EQ(count(ReqRepType::MapMatchMaking), 1u);
+
+    game.tap("help");
+    game.waitFor<HarvestInfoPopUp>();
+    game.runFor(500);
+    screenshot("pvp-harvest-help");
+    game.tap("closeButton");
+    game.waitUntilGone<HarvestInfoPopUp>();
+    game.runFor(1000);
+    EXPECT_TRUE(game.find<GoToPvPContent>()) << "the screen under it stays";
 
     const int coins = game.profile().coins();
     game.tap("attackForCoins");

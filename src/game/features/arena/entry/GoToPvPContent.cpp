@@ -8,6 +8,7 @@
 #include "game/events/MapLocationEvent.h"
 #include "game/events/MenuEvents.h"
 #include "game/features/arena/entry/PVPAreaLeader.h"
+#include "game/features/arena/harvest/HarvestInfoPopUp.h"
 #include "game/model/cards/LeaderSkillVO.h"
 #include "game/model/cards/TarotCard.h"
 #include "game/model/content/GameContent.h"
@@ -181,6 +182,11 @@ void GoToPvPContent::addButtons()
     setLayoutData(*row, AnchorLayoutData{.bottom = 20, .horizontalCenter = 0});
 
     setLayoutData(*addChild(_layersButton), AnchorLayoutData{.top = 14, .right = 96});
+
+    const auto help = addChild(createButtonWithStyle(UITheme::BUTTON_HELP_STYLE));
+    help->setName("help");
+    help->onTriggered.add(*this, [] { PopUpManager::instance().addPopUp(make<HarvestInfoPopUp>()); });
+    setLayoutData(*help, AnchorLayoutData{.top = 14, .left = 24});
 }
 
 void GoToPvPContent::onTeamSwitched(int)

@@ -10,7 +10,9 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <map>
 #include <mutex>
+#include <set>
 
 namespace tarrowind::devserver {
 
@@ -138,6 +140,9 @@ public:
     std::string artUrl;
     std::vector<Fault> faults;
     ForcedOutcomes forced;
+    /// What each account has been sent in this run, for `resendNotifications`.
+    std::map<std::string, std::vector<proto::NotificationTO>> sentMail;
+    std::set<std::string> resendTo;
     std::deque<std::string> problems;
     std::deque<BaseReq> requests;
 
@@ -270,9 +275,13 @@ private:
         const auto reportForPlayer = [&](const std::string& problem) { report(accountId + ": " + problem); };
         Call call{request, reply, player, world, store, random, forced, reportForPlayer};
         runOperation(call);
+        if (resendTo.erase(accountId))
+            reply.notifications = sentMail[accountId];
         for (auto& letter : player.progress().mail) {
-            if (!std::exchange(letter.sent, true))
+            if (!std::exchange(letter.sent, true)) {
                 reply.notifications.push_back(*letter.notification);
+                sentMail[accountId].push_back(*letter.notification);
+            }
         }
 
         account.lastRequest = encoded;
@@ -341,6 +350,12 @@ void GameServer::forceLostQuickCombat()
 {
     const std::scoped_lock lock(_core->mutex);
     _core->forced.lostQuickCombat = true;
+}
+
+void GameServer::resendNotifications(const std::string& accountId)
+{
+    const std::scoped_lock lock(_core->mutex);
+    _core->resendTo.insert(_core->load(accountId).id);
 }
 
 void GameServer::forceGamble(bool won)

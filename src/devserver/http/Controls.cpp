@@ -85,6 +85,8 @@ void runControl(const std::string& name, const Query& query, GameServer& game, H
         game.retireKey(query.account());
     else if (name == "notify")
         game.notify(notificationFrom(query), query.account());
+    else if (name == "resend-notifications")
+        game.resendNotifications(query.account());
     else if (name == "conflict")
         game.forceConflict();
     else if (name == "lose-quick-combat")

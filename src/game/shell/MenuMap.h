@@ -11,6 +11,7 @@
 namespace tarrowind {
 
 class PopupBase;
+class ProcessableNotification;
 
 /// The world map behind the game menu, as the menu sees it. The map's feature makes it.
 class MenuMap : public SpriteBase {
@@ -39,6 +40,10 @@ struct MenuSceneParts {
     std::vector<HudPart> hud;
     /// What the bottom bar's settings button opens; without it, a "not yet" popup.
     std::function<std::shared_ptr<PopupBase>()> makeSettingsPopup;
+    /// What the bottom bar's mail button opens, and what a tap on a notification's banner opens (that one not
+    /// leading back to the mail box). Without them, a "not yet" popup, or nothing.
+    std::function<std::shared_ptr<PopupBase>()> makeMailBoxPopup;
+    std::function<std::shared_ptr<PopupBase>(ProcessableNotification&, bool backToInbox)> makeMailContentPopup;
 };
 
 } // namespace tarrowind

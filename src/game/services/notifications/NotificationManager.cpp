@@ -29,6 +29,9 @@ void NotificationManager::handleNotifications(const std::vector<proto::Notificat
 
 void NotificationManager::hold(const proto::NotificationTO& message)
 {
+    // A late reply can bring again what was claimed already: it is neither stored nor shown a second time.
+    if (_processed.contains(message.sequencedTimestamp))
+        return;
     const auto notification = ProcessableNotification::create(message);
     if (_store.try_emplace(message.sequencedTimestamp, notification).second)
         notification->preProcessNotification();
@@ -47,7 +50,8 @@ void NotificationManager::processNotification(ProcessableNotification& notificat
     audit.validationAfter();
     RequestManager::instance().sendAuditChange(audit);
 
-    _store.erase(id);
+    _processed.insert(id);
+    const auto held = _store.extract(id);
     GameMonitor::notificationMessageRemovedSignal.dispatch(&notification);
 }
 
@@ -67,6 +71,7 @@ void NotificationManager::onAccountChanged()
 {
     // Those of the login's own reply are already the new account's.
     _waiting.erase(_waiting.begin(), _waiting.end() - static_cast<std::ptrdiff_t>(_newlyWaiting));
+    _processed.clear();
     clearAllNotificationsWithoutProcessing();
 }
 

@@ -5,6 +5,7 @@
 #include "proto/Notifications.h"
 
 #include <map>
+#include <set>
 
 namespace tarrowind {
 
@@ -35,6 +36,8 @@ private:
     void onAccountChanged();
 
     Store _store;
+    /// The keys claimed since the account logged in.
+    std::set<std::string> _processed;
     std::vector<proto::NotificationTO> _waiting;
     /// How many of the waiting ones came with the latest reply.
     std::size_t _newlyWaiting = 0;

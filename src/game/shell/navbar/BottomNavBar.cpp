@@ -26,7 +26,15 @@ void BottomNavBar::onInitialize()
     setLayoutData(*left, AnchorLayoutData{.bottom = MARGIN, .left = MARGIN});
     _mailBoxButton =
         left->addChild(make<UnreadNotificationButton>("button_notif", "button_notif-pressed", "unread-notif-bg"));
-    _mailBoxButton->onTriggered.add(*this, [] { addPopUp<MailBoxPopup>(); });
+    _mailBoxButton->onTriggered.add(*this, [] {
+        const auto& makeMailBox = MenuSceneParts::instance().makeMailBoxPopup;
+        if (!makeMailBox) {
+            addPopUp<MailBoxPopup>();
+            return;
+        }
+        playSelectSound();
+        PopUpManager::instance().addPopUp(makeMailBox());
+    });
     const auto settingsButton = left->addChild(createImageButton("button_settings"));
     settingsButton->onTriggered.add(*this, [] {
         const auto& makeSettings = MenuSceneParts::instance().makeSettingsPopup;

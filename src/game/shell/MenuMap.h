@@ -41,7 +41,7 @@ struct MenuSceneParts {
     /// What the bottom bar's settings button opens; without it, a "not yet" popup.
     std::function<std::shared_ptr<PopupBase>()> makeSettingsPopup;
     /// What the bottom bar's mail button opens, and what a tap on a notification's banner opens (that one not
-    /// leading back to the mail box). Without them, a "not yet" popup, or nothing.
+    /// leading back to the mail box). Without them, the two do nothing.
     std::function<std::shared_ptr<PopupBase>()> makeMailBoxPopup;
     std::function<std::shared_ptr<PopupBase>(ProcessableNotification&, bool backToInbox)> makeMailContentPopup;
 };

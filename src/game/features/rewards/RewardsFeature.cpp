@@ -6,8 +6,12 @@
 #include "game/features/rewards/levelup/LevelUpCheckASyncTask.h"
 #include "game/features/rewards/levelup/LevelUpPopup.h"
 #include "game/features/rewards/levelup/LevelUpPopupMediator.h"
+#include "game/features/rewards/mail/MailBoxPopup.h"
+#include "game/features/rewards/mail/MailContentPopup.h"
+#include "game/features/rewards/mail/MailContentPopupMediator.h"
 #include "game/shell/FeatureRegistry.h"
 #include "game/shell/MenuEntrySteps.h"
+#include "game/shell/MenuMap.h"
 #include "game/tasks/BatchCommand.h"
 
 namespace tarrowind {
@@ -15,6 +19,11 @@ namespace tarrowind {
 void registerRewardsFeature(FeatureRegistry& registry)
 {
     registry.mediators.map<LevelUpPopup, LevelUpPopupMediator>();
+    registry.mediators.map<MailContentPopup, MailContentPopupMediator>();
+    registry.menuScene.makeMailBoxPopup = [] { return make<MailBoxPopup>(); };
+    registry.menuScene.makeMailContentPopup = [](ProcessableNotification& notification, bool backToInbox) {
+        return make<MailContentPopup>(notification, backToInbox);
+    };
 
     registry.menuEntry.add(MenuEntryStep::LevelUp, [](BatchCommand& sequence, const SceneTransferEvent& arrival) {
         if (arrival.checkLevelUp)

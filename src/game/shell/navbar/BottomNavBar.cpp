@@ -28,10 +28,8 @@ void BottomNavBar::onInitialize()
         left->addChild(make<UnreadNotificationButton>("button_notif", "button_notif-pressed", "unread-notif-bg"));
     _mailBoxButton->onTriggered.add(*this, [] {
         const auto& makeMailBox = MenuSceneParts::instance().makeMailBoxPopup;
-        if (!makeMailBox) {
-            addPopUp<MailBoxPopup>();
+        if (!makeMailBox)
             return;
-        }
         playSelectSound();
         PopUpManager::instance().addPopUp(makeMailBox());
     });

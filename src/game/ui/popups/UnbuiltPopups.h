@@ -18,10 +18,6 @@ private:
 };
 
 // Each of these gets a file of its own when it is built.
-struct MailBoxPopup : UnbuiltPopup {
-    MailBoxPopup() : UnbuiltPopup("unbuiltMail") {}
-};
-
 struct UnbuiltSettingsPopup : UnbuiltPopup {
     UnbuiltSettingsPopup() : UnbuiltPopup("unbuiltSettings") {}
 };

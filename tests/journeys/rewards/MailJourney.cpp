@@ -1,0 +1,159 @@
+#include "game/features/rewards/mail/MailBoxPopup.h"
+#include "game/features/rewards/mail/MailContentPopup.h"
+#include "game/features/rewards/mail/MailItemRenderer.h"
+#include "game/features/rewards/mail/MailTimeStamp.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/model/player/PlayerProfile.h"
+#include "game/services/notifications/NotificationManager.h"
+#include "game/shell/banner/Notification.h"
+#include "support/driver/BattleSteps.h"
+#include "support/driver/Journey.h"
+
+namespace tarrowind {
+namespace {
+
+using proto::AuditChangeType;
+using proto::NotificationTypeTO;
+
+constexpr int LETTER_GEMS = 40;
+
+template <class Base>
+struct MailFixture : Base {
+    using Base::game;
+
+    void send(NotificationTypeTO type, const std::string& title, const std::string& message, int gems = 0)
+    {
+        proto::NotificationTO letter{.notificationType = type, .message = message, .title = title};
+        if (type == NotificationTypeTO::GemsReward)
+            letter.resourceRewardNotification = proto::ResourceRewardNotificationTO{.amount = gems};
+        if (type == NotificationTypeTO::PvPRankChange)
+            letter.pvpRankChangeNotification = proto::PvPRankChangeNotificationTO{.amount = gems};
+        game.server().notify(letter);
+    }
+
+    void fetch()
+    {
+        game.player().saveTeamSwitch();
+        game.template waitFor<Notification>();
+        game.runFor(400);
+    }
+
+    void openMailBox()
+    {
+        game.tap("button_notif");
+        game.template waitFor<MailBoxPopup>();
+        game.runFor(600);
+    }
+
+    std::vector<std::string> rowTitles()
+    {
+        std::vector<std::string> titles;
+        for (const auto& row : game.template findAll<MailItemRenderer>())
+            titles.push_back(row->data()->getNotificationTO().title);
+        return titles;
+    }
+
+    std::size_t count(AuditChangeType type) { return audits(game, type).size(); }
+
+    std::size_t readMarks()
+    {
+        return std::ranges::count_if(audits(game, AuditChangeType::SetCookie), [](const proto::BaseAuditChange& audit) {
+            return audit.setCookieAuditChange && audit.setCookieAuditChange->name.ends_with("_READ");
+        });
+    }
+};
+
+struct Mail : MailFixture<JourneyOnEachScreen> {};
+INSTANTIATE_TEST_SUITE_P(, Mail, EACH_SCREEN);
+
+struct MailBox : MailFixture<Journey> {};
+
+TEST_P(Mail, AGiftOpenedFromItsBannerIsClaimedOnceAndLeavesTheBoxEmpty)
+{
+    game.start("mid");
+    const int gems = game.profile().gems();
+    send(NotificationTypeTO::GemsReward, "A gift", "The keepers of the tower send you their thanks.", LETTER_GEMS);
+    fetch();
+
+    game.tap("notificationBanner");
+    game.waitFor<MailContentPopup>();
+    game.runFor(600);
+    EXPECT_FALSE(game.find<MailContentPopup>()->backToInbox());
+    EXPECT_TRUE(game.shows(std::to_string(LETTER_GEMS)));
+    screenshot("mail-letter");
+
+    game.tap("letterConfirm");
+    game.waitUntilGone<MailContentPopup>();
+    game.runFor(600);
+    EXPECT_FALSE(game.find<MailBoxPopup>());
+    EXPECT_EQ(game.profile().gems(), gems + LETTER_GEMS);
+    EXPECT_EQ(count(AuditChangeType::ProcessNotification), 1U);
+
+    openMailBox();
+    EXPECT_THAT(rowTitles(), testing::IsEmpty());
+    screenshot("mail-box-empty");
+    game.expectInSyncWithServer();
+}
+
+TEST_P(Mail, TheBoxListsTheNewestFirstAndALetterClosedUnclaimedGoesBackToIt)
+{
+    game.start("mid");
+    send(NotificationTypeTO::Message, "Older news", "The roads are open again.");
+    fetch();
+    game.skipTime(60'000);
+    send(NotificationTypeTO::GemsReward, "Newer gift", "For your help at the bridge.", LETTER_GEMS);
+    fetch();
+    game.runFor(4000);
+
+    openMailBox();
+    EXPECT_THAT(rowTitles(), testing::ElementsAre("Newer gift", "Older news"));
+    screenshot("mail-box");
+
+    // Twice opened and closed: one read mark, no claim.
+    for (int time = 0; time < 2; ++time) {
+        game.tap("Newer gift");
+        game.waitFor<MailContentPopup>();
+        game.runFor(600);
+        EXPECT_TRUE(game.find<MailContentPopup>()->backToInbox());
+        game.tap("closeButton");
+        game.waitFor<MailBoxPopup>();
+        game.runFor(600);
+    }
+    EXPECT_THAT(rowTitles(), testing::ElementsAre("Newer gift", "Older news"));
+    EXPECT_EQ(count(AuditChangeType::ProcessNotification), 0U);
+    EXPECT_EQ(readMarks(), 1U);
+
+    // "OK" on a plain message claims it, applies nothing and comes back to the box.
+    const int gems = game.profile().gems();
+    game.tap("Older news");
+    game.waitFor<MailContentPopup>();
+    game.runFor(600);
+    game.tap("letterConfirm");
+    game.waitFor<MailBoxPopup>();
+    game.runFor(600);
+    EXPECT_THAT(rowTitles(), testing::ElementsAre("Newer gift"));
+    EXPECT_EQ(game.profile().gems(), gems);
+    EXPECT_EQ(count(AuditChangeType::ProcessNotification), 1U);
+    game.expectInSyncWithServer();
+}
+
+TEST_F(MailBox, ALetterThatArrivesWhileTheBoxIsOpenIsListedAtOnce)
+{
+    game.start("mid");
+    openMailBox();
+    EXPECT_THAT(rowTitles(), testing::IsEmpty());
+    send(NotificationTypeTO::PvPRankChange, "A new season", "The arena starts anew.", 0);
+    game.player().saveTeamSwitch();
+    game.waitUntil("the letter is listed", [&] { return rowTitles().size() == 1; });
+}
+
+TEST(MailTimeStamp, ShowsDayMonthYearAndTheTimeOfDay)
+{
+    const std::tm march{.tm_sec = 0, .tm_min = 5, .tm_hour = 9, .tm_mday = 7, .tm_mon = 2, .tm_year = 116};
+    EXPECT_EQ(MailTimeStamp::format(march), "7/3/2016 - 09:05");
+    const std::tm december{.tm_sec = 0, .tm_min = 59, .tm_hour = 23, .tm_mday = 31, .tm_mon = 11, .tm_year = 124};
+    EXPECT_EQ(MailTimeStamp::format(december), "31/12/2024 - 23:59");
+}
+
+} // namespace
+} // namespace tarrowind

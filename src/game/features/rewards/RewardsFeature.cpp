@@ -1,7 +1,9 @@
 #include "game/features/rewards/RewardsFeature.h"
 
+#include "engine/context/EventCommandMap.h"
 #include "engine/context/MediatorMap.h"
 #include "game/events/SceneEvents.h"
+#include "game/features/rewards/daily/DailyRewardCommands.h"
 #include "game/features/rewards/daily/ShowDailyRewardTask.h"
 #include "game/features/rewards/levelup/LevelUpCheckASyncTask.h"
 #include "game/features/rewards/levelup/LevelUpPopup.h"
@@ -19,6 +21,10 @@ namespace tarrowind {
 void registerRewardsFeature(FeatureRegistry& registry)
 {
     registry.mediators.map<LevelUpPopup, LevelUpPopupMediator>();
+    registry.commands.map<DailyRewardAvailabilityCommand>(DailyRewardAvailabilityEvent::UPDATE_AVAILABILITY);
+    registry.commands.map<CalendarDataRequestCommand>(DailyRewardDataRequestEvent::REQUEST_DATA);
+    registry.commands.map<DailyRewardGambleCommand>(DailyRewardGambleEvent::REQUEST_GAMBLE);
+    registry.commands.map<ClaimDailyRewardCommand>(DailyRewardClaimEvent::CLAIM_DAILY_REWARD);
     registry.mediators.map<MailContentPopup, MailContentPopupMediator>();
     registry.menuScene.makeMailBoxPopup = [] { return make<MailBoxPopup>(); };
     registry.menuScene.makeMailContentPopup = [](ProcessableNotification& notification, bool backToInbox) {

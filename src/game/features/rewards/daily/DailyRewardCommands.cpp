@@ -1,0 +1,172 @@
+#include "game/features/rewards/daily/DailyRewardCommands.h"
+
+#include "base/Numbers.h"
+#include "game/clocks/GameClock.h"
+#include "game/core/Constants.h"
+#include "game/core/Debug.h"
+#include "game/core/EventTracker.h"
+#include "game/core/Globals.h"
+#include "game/events/MenuEvents.h"
+#include "game/features/rewards/daily/DailyRewardRules.h"
+#include "game/model/cards/CharacterCard.h"
+#include "game/model/content/GameContent.h"
+#include "game/model/player/AccountManager.h"
+#include "game/model/player/PlayerProfile.h"
+#include "game/rpc/RequestManager.h"
+#include "proto/Operations.h"
+
+#include <fmt/core.h>
+
+namespace tarrowind {
+
+namespace {
+
+int dayCount()
+{
+    return static_cast<int>(GameContent::instance().dailyRewards().size());
+}
+
+} // namespace
+
+void DailyRewardAvailabilityCommand::execute()
+{
+    auto& profile = signedInProfile();
+    auto& model = global<DailyRewardAvailabilityModel>();
+    const auto availability = DailyRewardRules::check(GameClock::instance().serverTime(),
+                                                      profile.lastClaimedRewardTime(), profile.lastClaimedRewardId(),
+                                                      dayCount());
+    if (availability.resetCount)
+        profile.updateDailyRewardData(NaN, 0);
+    if (availability.available != model.isAvailable) {
+        model.isAvailable = availability.available;
+        dispatch(DailyRewardDataRequestEvent(DailyRewardDataRequestEvent::REQUEST_DATA));
+    }
+    dispatch(DailyRewardAvailabilityEvent(availability.available
+                                              ? DailyRewardAvailabilityEvent::DAILY_REWARD_AVAILABLE
+                                              : DailyRewardAvailabilityEvent::DAILY_REWARD_NOT_AVAILABLE));
+}
+
+std::vector<DailyRewardCalendarData> CalendarDataRequestCommand::calendar(bool available, int claimedCount)
+{
+    const auto& days = GameContent::instance().dailyRewards();
+    std::vector<DailyRewardCalendarData> entries(days.size(), DailyRewardCalendarData{.calendarData = days});
+    if (claimedCount >= 0 && claimedCount < static_cast<int>(entries.size())) {
+        auto& entry = entries[static_cast<std::size_t>(claimedCount)];
+        (available ? entry.isDailyReward : entry.isNextReward) = true;
+    }
+    return entries;
+}
+
+void CalendarDataRequestCommand::execute()
+{
+    dispatch(DailyRewardDataResponseEvent(
+        DailyRewardDataResponseEvent::CALENDAR_DATA,
+        calendar(global<DailyRewardAvailabilityModel>().isAvailable, signedInProfile().lastClaimedRewardId())));
+}
+
+void DailyRewardGambleCommand::execute()
+{
+    const auto request = make<DailyRewardGambleRequestCommand>();
+    request->onSuccess = {*this, [this](const proto::BaseResp& reply) {
+                              dispatch(DailyRewardGambleEvent(DailyRewardGambleEvent::GAMBLE_RESPONSE,
+                                                              reply.respDailyRewardGambleChance->hasWon));
+                              dispatchCompleteSignal();
+                          }};
+    RequestManager::instance().sendRequest(request);
+}
+
+void ClaimDailyRewardCommand::execute()
+{
+    const auto request = make<DailyRewardClaimedCommand>(_event->hasGambled);
+    request->onSuccess = {*this, [this](const proto::BaseResp& reply) {
+                              apply(reply);
+                              dispatchCompleteSignal();
+                          }};
+    RequestManager::instance().sendRequest(request);
+}
+
+void ClaimDailyRewardCommand::apply(const proto::BaseResp& reply)
+{
+    const auto& claimed = *reply.respDailyRewardClaimed;
+    auto& profile = signedInProfile();
+    const int claimedBefore = profile.lastClaimedRewardId();
+    const auto& days = GameContent::instance().dailyRewards();
+    const bool hasGambled = _event->hasGambled;
+    const bool doubled = hasGambled && _event->gambleResult;
+
+    if (claimedBefore >= 0 && claimedBefore < static_cast<int>(days.size())) {
+        const auto& day = days[static_cast<std::size_t>(claimedBefore)];
+        if (hasGambled) {
+            if (day.coinsCost)
+                profile.spendCoins(*day.coinsCost, Constants::SOURCE_DAILY_REWARD);
+            else if (day.gemsCost)
+                profile.spendGems(*day.gemsCost, Constants::SOURCE_DAILY_REWARD);
+        }
+
+        std::size_t nextId = 0;
+        for (const auto& reward : day.rewards) {
+            const int amount = doubled ? reward.amount * 2 : reward.amount;
+            const std::string rewardId = reward.rewardId.value_or("");
+            switch (reward.type) {
+            case proto::DailyRewardsType::DailyReward_Gems:
+                profile.topupGems(amount, Constants::SOURCE_DAILY_REWARD);
+                break;
+            case proto::DailyRewardsType::DailyReward_Coins:
+                profile.topupCoins(amount, Constants::SOURCE_DAILY_REWARD);
+                break;
+            case proto::DailyRewardsType::DailyReward_Card:
+                if (claimed.generatedIds.empty()) {
+                    Debug::logError("ClaimDailyRewardCommand There are no generated ID's but there was a character "
+                                    "as a reward!");
+                    break;
+                }
+                // A reply with fewer ids than cards gives the cards that it has ids for.
+                for (int card = 0; card < amount && nextId < claimed.generatedIds.size(); ++card)
+                    profile.addCharacter(CharacterCard::cardFromDailyReward(rewardId, claimed.generatedIds[nextId++]),
+                                         Constants::SOURCE_DAILY_REWARD);
+                break;
+            case proto::DailyRewardsType::DailyReward_Tarot:
+                profile.unlockTarotCard(rewardId);
+                break;
+            case proto::DailyRewardsType::DailyReward_Resource:
+                profile.topupResource(amount, rewardId);
+                break;
+            }
+        }
+    }
+
+    EventTracker::logEvent(Constants::EVENT_DAILY_REWARD_CLAIMED,
+                           {{"totalCollectedDays", claimedBefore}, {"hasGambled", hasGambled}});
+    dispatch(GameMenuEvent(GameMenuEvent::REFRESH));
+    profile.updateDailyRewardData(static_cast<double>(claimed.claimTime), claimed.claimedRewardId);
+    const auto timeOfDay = static_cast<std::int64_t>(claimed.claimTime) % 86'400'000;
+    Debug::log(fmt::format("Daily Reward claimed at: {:02}:{:02}:{:02}", timeOfDay / 3'600'000,
+                           timeOfDay / 60'000 % 60, timeOfDay / 1000 % 60));
+    dispatch(DailyRewardAvailabilityEvent(DailyRewardAvailabilityEvent::UPDATE_AVAILABILITY));
+}
+
+proto::ReqRepType DailyRewardGambleRequestCommand::requestType() const
+{
+    return proto::ReqRepType::DailyRewardGambleChance;
+}
+
+proto::BaseReq DailyRewardGambleRequestCommand::buildReq() const
+{
+    auto request = AbstractRpcCommand::buildReq();
+    request.reqDailyRewardGambleChance = proto::ReqDailyRewardGambleChance{};
+    return request;
+}
+
+proto::ReqRepType DailyRewardClaimedCommand::requestType() const
+{
+    return proto::ReqRepType::DailyRewardClaimed;
+}
+
+proto::BaseReq DailyRewardClaimedCommand::buildReq() const
+{
+    auto request = AbstractRpcCommand::buildReq();
+    request.reqDailyRewardClaimed = proto::ReqDailyRewardClaimed{.hasGambled = _hasGambled};
+    return request;
+}
+
+} // namespace tarrowind

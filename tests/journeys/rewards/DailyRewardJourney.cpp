@@ -15,10 +15,7 @@ namespace {
 struct DailyClaims : Journey {
     DailyRewardAvailabilityModel& model() { return global<DailyRewardAvailabilityModel>(); }
 
-    void check()
-    {
-        game.dispatch(DailyRewardAvailabilityEvent(DailyRewardAvailabilityEvent::UPDATE_AVAILABILITY));
-    }
+    void check() { game.dispatch(DailyRewardAvailabilityEvent(DailyRewardAvailabilityEvent::UPDATE_AVAILABILITY)); }
 
     void nextDay()
     {

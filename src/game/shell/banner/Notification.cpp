@@ -55,8 +55,8 @@ void Notification::onInitialize()
     close->onTriggered.add(*this, &Notification::onClose);
     setLayoutData(*close, AnchorLayoutData{.right = CLOSE_RIGHT, .verticalCenter = 0});
 
-    const auto font = TextRenderUtils::createRenderer(FontHelper::ROBOTO_ITALIC_DESC(), 24, MESSAGE_COLOUR,
-                                                      TextAlign::Center, -2);
+    const auto font =
+        TextRenderUtils::createRenderer(FontHelper::ROBOTO_ITALIC_DESC(), 24, MESSAGE_COLOUR, TextAlign::Center, -2);
     const auto message = addChild(make<Label>(font, _notification->getNotificationTO().message));
     message->setName("notificationMessage");
     message->setWidth(MESSAGE_WIDTH);
@@ -81,27 +81,27 @@ void Notification::onAddedToStage()
 void Notification::delayedRemove(double removeDelay, bool processAutoClaim)
 {
     // The game clock's tweens are those of the background, so that the fade-in on the frame clock is left alone.
-    AnimationClockController::animate(*_background, 0,
-                                      {.delay = removeDelay, .onComplete = {*this, [this, processAutoClaim] {
-                                                                                leave(processAutoClaim);
-                                                                            }}});
+    AnimationClockController::animate(
+        *_background, 0,
+        {.delay = removeDelay, .onComplete = {*this, [this, processAutoClaim] { leave(processAutoClaim); }}});
 }
 
 void Notification::leave(bool processAutoClaim)
 {
     AnimationClockController::animate(
         *_background, EXIT_TIME,
-        {.onUpdate = {*this, [this](double progress) {
-             setY(EXIT_Y * progress);
-             setAlpha(std::min(alpha(), 1 - progress));
-         }},
+        {.onUpdate = {*this,
+                      [this](double progress) {
+                          setY(EXIT_Y * progress);
+                          setAlpha(std::min(alpha(), 1 - progress));
+                      }},
          .onComplete = {*this, [this, processAutoClaim] {
-             const auto notification = _notification;
-             if (notification && processAutoClaim && notification->getNotificationTO().autoClaim)
-                 NotificationManager::instance().processNotification(*notification);
-             dispatchEvent(GameMenuEvent(GameMenuEvent::REFRESH, Event::BUBBLES));
-             removeFromParent(true);
-         }}});
+                            const auto notification = _notification;
+                            if (notification && processAutoClaim && notification->getNotificationTO().autoClaim)
+                                NotificationManager::instance().processNotification(*notification);
+                            dispatchEvent(GameMenuEvent(GameMenuEvent::REFRESH, Event::BUBBLES));
+                            removeFromParent(true);
+                        }}});
 }
 
 void Notification::onOpen()

@@ -32,9 +32,8 @@ void DailyRewardAvailabilityCommand::execute()
 {
     auto& profile = signedInProfile();
     auto& model = global<DailyRewardAvailabilityModel>();
-    const auto availability = DailyRewardRules::check(GameClock::instance().serverTime(),
-                                                      profile.lastClaimedRewardTime(), profile.lastClaimedRewardId(),
-                                                      dayCount());
+    const auto availability = DailyRewardRules::check(
+        GameClock::instance().serverTime(), profile.lastClaimedRewardTime(), profile.lastClaimedRewardId(), dayCount());
     if (availability.resetCount)
         profile.updateDailyRewardData(NaN, 0);
     if (availability.available != model.isAvailable) {
@@ -125,12 +124,8 @@ void ClaimDailyRewardCommand::apply(const proto::BaseResp& reply)
                     profile.addCharacter(CharacterCard::cardFromDailyReward(rewardId, claimed.generatedIds[nextId++]),
                                          Constants::SOURCE_DAILY_REWARD);
                 break;
-            case proto::DailyRewardsType::DailyReward_Tarot:
-                profile.unlockTarotCard(rewardId);
-                break;
-            case proto::DailyRewardsType::DailyReward_Resource:
-                profile.topupResource(amount, rewardId);
-                break;
+            case proto::DailyRewardsType::DailyReward_Tarot: profile.unlockTarotCard(rewardId); break;
+            case proto::DailyRewardsType::DailyReward_Resource: profile.topupResource(amount, rewardId); break;
             }
         }
     }
@@ -140,8 +135,8 @@ void ClaimDailyRewardCommand::apply(const proto::BaseResp& reply)
     dispatch(GameMenuEvent(GameMenuEvent::REFRESH));
     profile.updateDailyRewardData(static_cast<double>(claimed.claimTime), claimed.claimedRewardId);
     const auto timeOfDay = static_cast<std::int64_t>(claimed.claimTime) % 86'400'000;
-    Debug::log(fmt::format("Daily Reward claimed at: {:02}:{:02}:{:02}", timeOfDay / 3'600'000,
-                           timeOfDay / 60'000 % 60, timeOfDay / 1000 % 60));
+    Debug::log(fmt::format("Daily Reward claimed at: {:02}:{:02}:{:02}", timeOfDay / 3'600'000, timeOfDay / 60'000 % 60,
+                           timeOfDay / 1000 % 60));
     dispatch(DailyRewardAvailabilityEvent(DailyRewardAvailabilityEvent::UPDATE_AVAILABILITY));
 }
 

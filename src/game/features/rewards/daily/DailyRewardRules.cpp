@@ -16,8 +16,7 @@ std::chrono::year_month_day utcDate(double time)
 
 } // namespace
 
-DailyRewardRules::Availability DailyRewardRules::check(double now, double lastClaimTime, int claimedCount,
-                                                       int dayCount)
+DailyRewardRules::Availability DailyRewardRules::check(double now, double lastClaimTime, int claimedCount, int dayCount)
 {
     const auto today = utcDate(now);
     const auto claimed = utcDate(lastClaimTime);

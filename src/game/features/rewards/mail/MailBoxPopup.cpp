@@ -58,10 +58,9 @@ void MailBoxPopup::onInitialize()
     _list->setScrollBarDisplayMode(ScrollBarDisplayMode::Fixed);
     _list->setSnapToPages(true);
     _list->setPageHeight(MailItemRenderer::HEIGHT);
-    setLayoutData(*_list, AnchorLayoutData{.top = 10,
-                                           .bottom = LIST_BOTTOM,
-                                           .horizontalCenter = 0,
-                                           .topAnchorDisplayObject = divider});
+    setLayoutData(
+        *_list,
+        AnchorLayoutData{.top = 10, .bottom = LIST_BOTTOM, .horizontalCenter = 0, .topAnchorDisplayObject = divider});
     _list->changed.add(*this, &MailBoxPopup::onSelectionChanged);
 
     const auto deco = addChild(LobbyAssets::manager().getImage("border-deco"));

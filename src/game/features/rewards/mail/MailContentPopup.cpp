@@ -54,8 +54,8 @@ void MailContentPopup::onInitialize()
     title->setName("letterTitle");
     setLayoutData(*title, AnchorLayoutData{.top = 10, .horizontalCenter = 0, .topAnchorDisplayObject = icon});
 
-    const auto time = addChild(make<Label>(UITheme::mailTextRenderer,
-                                           styled("timeStamp", MailTimeStamp::format(static_cast<double>(letter.timestamp)))));
+    const auto time = addChild(make<Label>(
+        UITheme::mailTextRenderer, styled("timeStamp", MailTimeStamp::format(static_cast<double>(letter.timestamp)))));
     time->setWidth(135);
     setLayoutData(*time, AnchorLayoutData{.top = 6, .horizontalCenter = 0, .topAnchorDisplayObject = title});
 
@@ -74,8 +74,8 @@ void MailContentPopup::onInitialize()
     setLayoutData(*text, AnchorLayoutData{.top = 15, .horizontalCenter = 0});
     if (isGift)
         text->addChild(make<MailReward>(*_notification));
-    const auto message = text->addChild(make<Label>(
-        TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_DESC(), 18), letter.message));
+    const auto message = text->addChild(
+        make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_DESC(), 18), letter.message));
     message->setName("letterMessage");
     message->setWidth(MESSAGE_WIDTH);
     message->setWordWrap(true);
@@ -138,8 +138,8 @@ void MailReward::onInitialize()
     const auto pair = addChild(make<LayoutGroup>(HorizontalLayout{.gap = 10, .verticalAlign = VerticalAlign::Middle}));
     const auto gem = pair->addChild(LobbyAssets::manager().getImage("gems"));
     gem->setScale(0.5);
-    const auto amount = pair->addChild(make<Label>(
-        UITheme::levelUpPopUpTextRenderer, styled("gemsText", std::to_string(*_gems))));
+    const auto amount =
+        pair->addChild(make<Label>(UITheme::levelUpPopUpTextRenderer, styled("gemsText", std::to_string(*_gems))));
     amount->setName("letterGems");
     amount->setHeight(30);
     pair->validate();

@@ -39,11 +39,11 @@ void MailItemRenderer::initialize()
 void MailItemRenderer::commitData()
 {
     const auto& letter = data()->getNotificationTO();
-    _title->setText(StringUtils::format("{1}{2}{0}", StringUtils::generateClassSpanStrings({"mailItemTitle"},
-                                                                                           {letter.title})));
+    _title->setText(
+        StringUtils::format("{1}{2}{0}", StringUtils::generateClassSpanStrings({"mailItemTitle"}, {letter.title})));
     _time->setText(StringUtils::format(
-        "{1}{2}{0}", StringUtils::generateClassSpanStrings({"timeStamp"}, {MailTimeStamp::format(
-                                                                              static_cast<double>(letter.timestamp))})));
+        "{1}{2}{0}", StringUtils::generateClassSpanStrings(
+                         {"timeStamp"}, {MailTimeStamp::format(static_cast<double>(letter.timestamp))})));
 }
 
 void MailItemRenderer::postLayout()

@@ -108,6 +108,8 @@ void allowReportsOfPlay(Driver& game)
              "Used skill attack on dead enemy!",
              "Death Tarot: Everyone is dead, Death card failed.",
              "AI tried to use High Priestess, but doesn't have anyone who can use skill!",
+             // The desktop has no game services to link an account with.
+             "Couldn't check for linked account conflicts. User couldn't be authenticated or platform is unsupported.",
          })
         game.errors.allow(report);
 }

@@ -11,7 +11,8 @@ std::span<const RoadStep> stepsToSoak();
 void settleOnTheMap(Driver& game);
 
 /// Lets through, by name, the error reports that the rules of play call for and that play with sound content can
-/// bring about: a tarot card or a skill that finds its targets dead by the time it acts.
+/// bring about: a tarot card or a skill that finds its targets dead by the time it acts, and the link to game
+/// services that the desktop does not have.
 void allowReportsOfPlay(Driver& game);
 
 /// Thrown from `Driver::betweenTurns` to break off a step.

@@ -21,6 +21,8 @@
 #include "game/ui/tiles/CharacterProfileItemRenderer.h"
 #include "game/utils/StringUtils.h"
 
+#include <algorithm>
+
 namespace tarrowind {
 
 namespace {

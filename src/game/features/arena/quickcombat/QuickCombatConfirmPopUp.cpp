@@ -163,7 +163,7 @@ void QuickCombatConfirmPopUp::onInitialize()
         screen->addEventListenerOnce(QuickCombatConfirmScreen::CLOSE, *this, [this] { close(); });
         screen->addEventListenerOnce(QuickCombatConfirmScreen::CONFIRM, *this,
                                      [this](const QuickCombatCurrencyEvent& event) {
-                                         const QuickCombatCurrencyEvent choice = event;
+                                         const QuickCombatCurrencyEvent& choice = event;
                                          _navigator->showScreen(BATTLE_SCREEN);
                                          dispatchEvent(choice);
                                      });

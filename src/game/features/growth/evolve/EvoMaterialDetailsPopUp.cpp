@@ -85,7 +85,8 @@ void EvoMaterialDetailsPopUp::show()
     _locationList->itemTriggered.add(*this, [this](const LocationList::Renderer& row) {
         if (!row.hasData())
             return;
-        const auto place = row.data();
+        // A copy: closing lets go of the row.
+        const auto place = row.data(); // NOLINT(performance-unnecessary-copy-initialization)
         close();
         if (place.locType == EnchantMonsterLocation::CTA)
             dispatchEvent(GameMenuSceneSwitchEvent(GameMenuSceneSwitchEvent::SHOW, MenuId::CALL_TO_ARMS));

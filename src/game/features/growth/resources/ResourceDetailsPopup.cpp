@@ -38,7 +38,7 @@ void ResourceDetailsPopup::onInitialize()
 {
     setBackground();
     const auto& lobby = LobbyAssets::manager();
-    const auto place = [this](DisplayObject& object, double left, double top) {
+    const auto place = [](DisplayObject& object, double left, double top) {
         setLayoutData(object, AnchorLayoutData{.top = top, .left = left});
     };
 

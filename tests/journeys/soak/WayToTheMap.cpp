@@ -6,6 +6,7 @@
 #include "game/core/GameMonitor.h"
 #include "game/dialogue/DialoguePanel.h"
 #include "game/features/battle/BattleService.h"
+#include "game/features/startup/FirstStartEnterNamePopup.h"
 #include "game/features/worldmap/WorldMapLayer.h"
 #include "game/shell/menu/MenuContent.h"
 #include "journeys/soak/Monkey.h"
@@ -19,10 +20,12 @@ constexpr std::string_view WAYS_OUT[] = {"close",         "closeButton", "cancel
                                          "confirmButton", "confirm",     "resume",       "cancelSkill",
                                          "back"};
 
+/// Names a new player on the first-start popup; other popups with a name box (the name change) are left to the
+/// ways out.
 bool giveAName(Driver& game)
 {
     const auto input = game.find<TextInput>();
-    if (!input || !touchablePoint(*input))
+    if (!input || !touchablePoint(*input) || !game.find<FirstStartEnterNamePopup>())
         return false;
     game.tap(*input);
     game.type("Ada");

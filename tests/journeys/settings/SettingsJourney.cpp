@@ -1,4 +1,5 @@
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ImageLoader.h"
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/controls/ToggleSwitch.h"
 #include "game/features/settings/SettingPopup.h"
@@ -87,6 +88,11 @@ TEST_P(SettingsOnEachScreen, OpensEveryPopupAndComesBack)
 
     go("changeNameButton");
     EXPECT_FALSE(game.find("settingsTitle"));
+    // The tablet's file has two pixels a point, and shows at its size in points on every screen.
+    const auto& tablet = game.named<ImageLoader>("stoneTablet");
+    ASSERT_TRUE(tablet.isLoaded());
+    EXPECT_EQ(tablet.width(), 560);
+    EXPECT_EQ(tablet.texture()->width() * tablet.texture()->scale(), 1120);
     screenshot("settings-name");
     go("closeButton");
     EXPECT_TRUE(game.find("settingsTitle"));

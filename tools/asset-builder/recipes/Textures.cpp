@@ -5,9 +5,13 @@
 namespace tarrowind::assetbuilder {
 namespace {
 
-/// Sheets measure in points, and the game shows these two packs at half their size in pixels.
-int scaleOf(const std::string& folder)
+/// Sheets measure in points. The game shows these two packs at half their size in pixels, and so any block that
+/// says `scale=2`: a picture that it shows at half size on every device, sharp where the screen is dense.
+int scaleOf(const Statement& statement)
 {
+    if (const auto scale = statement.option("scale"))
+        return toWhole(*scale);
+    const auto folder = statement.value(1);
     return folder == "persistentEmdedded" || folder == "preloader" ? 2 : 1;
 }
 
@@ -15,7 +19,7 @@ std::vector<Picture> picturesOf(const Statement& statement, const Templates& tem
 {
     std::vector<Picture> pictures;
     for (const auto& line : statement.children)
-        std::ranges::move(readPictures(line, 0, templates, scaleOf(statement.value(1))), std::back_inserter(pictures));
+        std::ranges::move(readPictures(line, 0, templates, scaleOf(statement)), std::back_inserter(pictures));
     return pictures;
 }
 

@@ -24,6 +24,10 @@ void ChangeUserNamePopup::onInitialize()
 
     const auto tablet =
         addChild(make<CustomImageLoader>(DynamicAssets::getPersistentDynamicImagePath("stoneTabletSmall")));
+    tablet->setName("stoneTablet");
+    // The one file is made for dense screens, where the loader halves it already.
+    if (!DeviceHelper::usesHD())
+        tablet->setTextureScale(0.5);
     setLayoutData(*tablet, centerInParent(0, -20));
 
     _nameInput = make<TextInput>();

@@ -15,6 +15,8 @@ public:
     void signIn();
     void signOut();
     bool isUserAuthenticated() const;
+    /// False where the platform has no game services, or they failed to set up: every sign-in then fails.
+    bool isSupported() const { return _isSupported; }
 
     /// Both are absent while not signed in.
     std::optional<std::string> gameServiceId() const;

@@ -1,10 +1,13 @@
 #include "engine/display/DisplayEngine.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ImageLoader.h"
+#include "engine/ui/controls/TextInput.h"
 #include "game/core/Constants.h"
 #include "game/features/startup/FirstStartEnterNamePopup.h"
 #include "game/model/content/Localization.h"
 #include "game/model/player/PlayerProfile.h"
 #include "game/transfer/LocalStorage.h"
+#include "game/utils/DeviceHelper.h"
 #include "journeys/startup/StartUpFixture.h"
 #include "platform/Lifecycle.h"
 #include "platform/Loop.h"
@@ -220,5 +223,47 @@ TEST_F(StartUp, AnHourInTheBackgroundOffersAReload)
     EXPECT_EQ(loginCount(), 3);
     game.expectInSyncWithServer();
 }
+
+namespace {
+
+/// A newcomer on a desktop, whose game services are missing.
+struct FirstStartOnEachScreen : JourneyOnEachScreen {
+    bool isEnabled(const std::string& name) { return game.named<Button>(name).isEnabled(); }
+};
+
+} // namespace
+
+TEST_P(FirstStartOnEachScreen, ShowsWhatANewcomerNeeds)
+{
+    game.installArt();
+    game.launch();
+    game.waitFor<FirstStartEnterNamePopup>();
+    game.runFor(1000);
+    // The sky behind the popup fills the screen, whatever its shape.
+    const auto& backdrop = game.named<ImageLoader>("firstStartBackdrop");
+    ASSERT_TRUE(backdrop.isLoaded());
+    EXPECT_GE(backdrop.width(), DeviceHelper::gameWidth());
+    EXPECT_GE(backdrop.height(), DeviceHelper::gameHeight());
+    // The name field has the keyboard from the start, and shows its caret.
+    EXPECT_TRUE(game.named<TextInput>("nameInput").hasFocus());
+    screenshot("first-start");
+    game.type("Ada");
+    EXPECT_EQ(game.named<TextInput>("nameInput").text(), "Ada");
+
+    // Without game services the button says why it cannot sign in, and the local account stays open.
+    game.tap("gameServicesStart");
+    const auto notice = game.waitFor<ErrorPopup>();
+    EXPECT_EQ(notice->title(), "Not available here");
+    game.runFor(500);
+    screenshot("first-start-no-services");
+    game.tap("confirmButton");
+    game.runFor(2500);
+    EXPECT_TRUE(isEnabled("localStart"));
+    game.tap("localStart");
+    game.waitForScene("GAME_MENU");
+    EXPECT_EQ(game.profile().name(), "Ada");
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstStartOnEachScreen, testing::Values("phone", "tablet"));
 
 } // namespace tarrowind

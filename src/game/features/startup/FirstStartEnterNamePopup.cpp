@@ -35,7 +35,18 @@ FirstStartEnterNamePopup::FirstStartEnterNamePopup() : PopupBase(NEW_POP_UP_WIDT
 
 void FirstStartEnterNamePopup::onInitialize()
 {
+    // The overlay hides the loading screen; this gives the newcomer a sky rather than plain black.
+    const auto backdrop =
+        addChild(make<CustomImageLoader>(DynamicAssets::getPersistentDynamicImagePath("firstStartBackdrop")));
+    backdrop->setName("firstStartBackdrop");
+    backdrop->setTouchable(false);
+    setLayoutData(*backdrop, centerInParent());
+
     const auto tablet = addChild(make<CustomImageLoader>(DynamicAssets::getPersistentDynamicImagePath("stoneTablet")));
+    tablet->setName("stoneTablet");
+    // The one file is made for dense screens, where the loader halves it already.
+    if (!DeviceHelper::usesHD())
+        tablet->setTextureScale(0.5);
     setLayoutData(*tablet, centerInParent());
 
     addTitle();
@@ -124,6 +135,13 @@ std::shared_ptr<TextInput> FirstStartEnterNamePopup::addNameInput()
     input->setPrompt(Localization::getText("loginPopupNamePrompt"));
     setLayoutData(*input, centerInParent(COLUMN_OFFSET, CHOICE_CENTER));
     return addChild(input);
+}
+
+void FirstStartEnterNamePopup::onAnimateInComplete()
+{
+    // A phone's keyboard would cover the choice of the game services, so there the player taps the field.
+    if (!DeviceHelper::isAndroid() && !DeviceHelper::isIOS())
+        _nameInput->setFocus();
 }
 
 std::string FirstStartEnterNamePopup::chosenName() const

@@ -17,6 +17,7 @@ public:
 
 protected:
     void onInitialize() override;
+    void onAnimateInComplete() override;
 
 private:
     static constexpr int MAX_NAME_LENGTH = 15;

@@ -15,6 +15,7 @@
 #include "game/services/DeltaDNAAnalyticsService.h"
 #include "game/transfer/LocalStorage.h"
 #include "game/ui/popups/ConfirmWithCloseButton.h"
+#include "game/ui/popups/ErrorPopup.h"
 #include "game/ui/popups/RetryPopup.h"
 #include "game/utils/DeviceHelper.h"
 #include "proto/Operations.h"
@@ -71,6 +72,13 @@ void GameLoginAsyncTask::onGameServicesAnswer(bool loggedIn)
     if (!loggedIn) {
         Debug::logWarning("Game services login failed. loggedIn: false player:" +
                           _gameServicesModel->playerName().value_or("null"));
+        // A refused or cancelled sign-in needs no words, but a device without game services would leave the
+        // newcomer pressing a button that can never work.
+        if (!_gameServicesModel->isSupported())
+            PopUpManager::instance().addPopUp(
+                make<ErrorPopup>(Localization::getText("loginGameServicesUnavailableTitle"),
+                                 Localization::getText("loginGameServicesUnavailableMessage"), true,
+                                 Localization::getText(Localization::CONFIRM)));
         return;
     }
     playerName() = _gameServicesModel->playerName();

@@ -251,6 +251,17 @@ TEST_F(ListTest, TheWheelAndTheBarScroll)
     list->setItems(numbers(2));
     frames();
     EXPECT_FALSE(bar->thumb().visible());
+    EXPECT_TRUE(bar->visible());
+
+    // This mode shows the bar only while there is more than the window holds, and then always.
+    list->setScrollBarDisplayMode(ScrollBarDisplayMode::FixedWhenScrollable);
+    frames();
+    EXPECT_FALSE(bar->visible());
+    list->setItems(numbers(100));
+    frames();
+    EXPECT_TRUE(bar->visible());
+    EXPECT_TRUE(bar->touchable());
+    EXPECT_EQ(bar->alpha(), 1);
 }
 
 TEST_F(ListTest, OfTwoNestedScrollersTheOneThatMovesFirstKeepsTheFinger)

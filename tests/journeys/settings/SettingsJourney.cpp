@@ -2,18 +2,22 @@
 #include "engine/ui/controls/ImageLoader.h"
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/controls/ToggleSwitch.h"
+#include "engine/ui/scrolling/ScrollBar.h"
+#include "engine/ui/scrolling/ScrollContainer.h"
 #include "game/features/settings/SettingPopup.h"
 #include "game/features/settings/account/AccountResetCommand.h"
 #include "game/features/settings/account/ResetUserWarningPopUp.h"
 #include "game/features/settings/credits/CreditsPopUp.h"
 #include "game/features/settings/language/LanguageChangePopUp.h"
 #include "game/features/settings/rules/GameBiblePopUp.h"
+#include "game/model/content/GameContent.h"
 #include "game/model/player/PlayerProfile.h"
 #include "game/ui/audio/AudioHelper.h"
 #include "game/ui/popups/ErrorPopup.h"
 #include "platform/AddressOpener.h"
 #include "platform/Input.h"
 #include "platform/Platform.h"
+#include "support/GameFixture.h"
 #include "support/driver/BattleRoadSteps.h"
 #include "support/driver/BattleSteps.h"
 #include "support/driver/Journey.h"
@@ -80,6 +84,9 @@ TEST_P(SettingsOnEachScreen, OpensEveryPopupAndComesBack)
     go("gameRulesButton");
     EXPECT_EQ(game.find<GameBiblePopUp>()->selectedIndex(), 0);
     EXPECT_EQ(game.named<Label>("ruleHeading").text(), "Battles");
+    // Six topics and the first one's text fit, and show no bar.
+    EXPECT_FALSE(game.find<ScrollBar>(&game.named<ScrollContainer>("ruleTopics")));
+    EXPECT_FALSE(game.find<ScrollBar>(&game.named<ScrollContainer>("ruleTextArea")));
     screenshot("settings-rules");
     go("ruleTopic2");
     EXPECT_EQ(game.named<Label>("ruleHeading").text(), "Races");
@@ -104,6 +111,38 @@ TEST_P(SettingsOnEachScreen, OpensEveryPopupAndComesBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(, SettingsOnEachScreen, testing::Values("phone", "tablet"));
+
+TEST_P(SettingsOnEachScreen, TheRulesShowABarWhereThereIsMoreToRead)
+{
+    game.start("mid");
+    auto content = GameFixture::sampleContent();
+    const auto topics = content.gameBibleData;
+    content.gameBibleData.insert(content.gameBibleData.end(), topics.begin(), topics.end());
+    std::string longText;
+    for (int paragraph = 1; paragraph <= 12; ++paragraph)
+        longText += "Paragraph " + std::to_string(paragraph) + " of a rule that goes on and on.\n\n";
+    content.gameBibleData.push_back({.id = "rulesArenaTitle", .textId = "rulesLongTest"});
+    content.langTexts.push_back({.lang = "en", .texts = {{.id = "rulesLongTest", .text = longText}}});
+    GameContent::instance().updateContent(content);
+    openSettings();
+    go("gameRulesButton");
+
+    const auto topicBar = game.find<ScrollBar>(&game.named<ScrollContainer>("ruleTopics"));
+    ASSERT_TRUE(topicBar);
+    EXPECT_TRUE(topicBar->touchable());
+    EXPECT_FALSE(game.find<ScrollBar>(&game.named<ScrollContainer>("ruleTextArea")));
+
+    // The bar stands beside the tiles and the text, not over them.
+    EXPECT_GE(topicBar->boundsIn(nullptr).x, game.named<DisplayObject>("ruleTopic0").boundsIn(nullptr).right());
+    game.named<ScrollContainer>("ruleTopics").setVerticalScrollPosition(1000);
+    game.runFor(100);
+    go("ruleTopic12");
+    const auto textBar = game.find<ScrollBar>(&game.named<ScrollContainer>("ruleTextArea"));
+    ASSERT_TRUE(textBar);
+    const auto& text = *game.find<Label>(&game.named<ScrollContainer>("ruleTextArea"));
+    EXPECT_GE(textBar->boundsIn(nullptr).x, text.boundsIn(nullptr).right());
+    screenshot("settings-rules-scrolling");
+}
 
 TEST_F(Settings, SwitchesActAtOnceAndTheCloseButtonReportsThemOnce)
 {

@@ -199,7 +199,8 @@ void Scroller::placeBar()
         return;
 
     const ScrollAxis& vertical = axis(Direction::Vertical);
-    const bool isFixed = _barMode == ScrollBarDisplayMode::Fixed;
+    const bool isFixed = _barMode == ScrollBarDisplayMode::Fixed ||
+                         (_barMode == ScrollBarDisplayMode::FixedWhenScrollable && vertical.maximum() > 0);
     const bool isFloating = _barMode == ScrollBarDisplayMode::Float && vertical.maximum() > 0 && _floatingBarAlpha > 0;
     _bar->setVisible(isFixed || isFloating);
     _bar->setTouchable(isFixed);

@@ -16,8 +16,9 @@ struct Touch;
 struct TouchEvent;
 struct WheelEvent;
 
-/// When the scroll bar shows: while scrolling, always, or never. It lies over the right edge and takes no room.
-enum class ScrollBarDisplayMode { Float, Fixed, None };
+/// When the scroll bar shows: while scrolling, always, always while there is more than the window holds, or never.
+/// It lies over the right edge and takes no room.
+enum class ScrollBarDisplayMode { Float, Fixed, FixedWhenScrollable, None };
 
 /// Base of `ScrollContainer` and the lists: a window on content that is dragged, thrown or wheeled.
 /// Without a size of its own it is as large as the content. While it moves, its content takes no taps.

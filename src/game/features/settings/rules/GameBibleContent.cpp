@@ -29,6 +29,7 @@ void GameBibleContent::onInitialize()
     _textArea = addChild(make<ScrollContainer>(VerticalLayout{}));
     _textArea->setName("ruleTextArea");
     _textArea->setHorizontalScrollPolicy(ScrollPolicy::Off);
+    _textArea->setScrollBarDisplayMode(ScrollBarDisplayMode::FixedWhenScrollable);
     setLayoutData(*_textArea, AnchorLayoutData{.top = TEXT_TOP, .right = PADDING, .bottom = PADDING, .left = PADDING});
     _text = createLabel(TextRenderUtils::createRenderer(FontHelper::ROBOTO_DESC(), 20), &_textArea->content());
     _text->setName("ruleText");
@@ -36,7 +37,7 @@ void GameBibleContent::onInitialize()
 
 void GameBibleContent::setUpLayout()
 {
-    _text->setWidth(width() - 2 * PADDING);
+    _text->setWidth(width() - 2 * PADDING - SCROLL_BAR_ROOM);
 }
 
 void GameBibleContent::setData(const proto::GameBibleDataTO& topic)

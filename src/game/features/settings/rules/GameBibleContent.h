@@ -13,6 +13,9 @@ class GameBibleContent : public SpriteBase {
 public:
     explicit GameBibleContent(double width = NaN, double height = NaN);
 
+    /// Beside a list or text that scrolls: the bar shows, and stays, while there is more to read.
+    static constexpr double SCROLL_BAR_ROOM = 22;
+
     /// Replaces the topic, and shows its text from the top.
     void setData(const proto::GameBibleDataTO& topic);
 

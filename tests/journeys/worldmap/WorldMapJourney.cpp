@@ -6,6 +6,7 @@
 #include "game/events/MenuEvents.h"
 #include "game/features/battle/entry/GoToBattleContent.h"
 #include "game/features/worldmap/ButtonLocationMap.h"
+#include "game/features/worldmap/LocationButtonContainer.h"
 #include "game/features/worldmap/WorldMap.h"
 #include "game/features/worldmap/WorldMapBackground.h"
 #include "game/features/worldmap/popups/HistoryPopUp.h"
@@ -119,7 +120,12 @@ TEST_F(MapJourney, OneCityAtATimeOpensItsFightAndHistoryButtons)
 {
     game.start("all");
     showOnMap(game, "reedhaven");
-    game.tap("ExtendedButton");
+    game.runFor(1000);
+    // The town's picture on the map, above its name, opens its buttons as the name does.
+    const auto& layer = *game.find<ButtonLocationMap>();
+    const auto& place =
+        std::dynamic_pointer_cast<LocationButtonContainer>(layer.findLocationButton("reedhaven"))->getLocationInfo();
+    game.tapAt(layer.localToGlobal({place.x + 138.0, place.y - 80.0}));
     game.tap("history");
     EXPECT_TRUE(game.shows("stilts and barges", game.waitFor<HistoryPopUp>().get()));
     EXPECT_FALSE(game.find<ButtonLocationMap>());

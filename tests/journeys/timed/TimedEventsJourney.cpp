@@ -1,3 +1,6 @@
+#include "engine/ui/controls/ProgressBar.h"
+#include "engine/ui/scrolling/List.h"
+#include "game/ui/rewards/BattleRewardListData.h"
 #include "engine/ui/controls/Label.h"
 #include "game/clocks/GameClock.h"
 #include "game/events/MenuEvents.h"
@@ -154,6 +157,13 @@ TEST_P(TimedEventScreens, AreComplete)
         game.tap(tab);
         game.runFor(500);
         screenshot("event-" + tab);
+        // The guarantee bars stay within the rewards column, clear of the team beside it.
+        const auto rewards = game.find<List<BattleRewardListData>>();
+        ASSERT_TRUE(rewards);
+        const auto bars = game.findAll<ProgressBar>(rewards.get());
+        EXPECT_TRUE(tab != "fairMedium" || !bars.empty());
+        for (const auto& bar : bars)
+            EXPECT_LE(bar->boundsIn(nullptr).right(), rewards->boundsIn(nullptr).right() - 8) << tab;
     }
     game.tap("close");
     game.tap("button_eventsBoard");

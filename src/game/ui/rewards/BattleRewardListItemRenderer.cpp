@@ -20,6 +20,7 @@
 #include "proto/Cards.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarrowind {
 
@@ -53,7 +54,7 @@ void BattleRewardListItemRenderer::initialize()
 
     _chance = addChild(make<Label>(style));
     _chance->setWordWrap(true);
-    setLayoutData(*_chance, AnchorLayoutData{.right = 12, .left = TEXT_LEFT, .verticalCenter = -4});
+    setLayoutData(*_chance, AnchorLayoutData{.right = RIGHT_MARGIN, .left = TEXT_LEFT, .verticalCenter = -4});
 
     addGuaranteeBar();
     _divider = addChild(LobbyAssets::manager().getImage("divider-2"));
@@ -77,6 +78,16 @@ void BattleRewardListItemRenderer::addGuaranteeBar()
     const AnchorLayoutData place{.bottom = 10, .left = TEXT_LEFT};
     setLayoutData(*_guaranteeBar, place);
     setLayoutData(*_guaranteeComplete, place);
+}
+
+// A narrow column, such as a timed location's, shortens the bar, which would otherwise reach into the next one.
+void BattleRewardListItemRenderer::preLayout()
+{
+    if (std::isnan(width()))
+        return;
+    const double room = std::max(0.0, width() - TEXT_LEFT - RIGHT_MARGIN);
+    _guaranteeBar->setWidth(std::min(GUARANTEE_BAR_WIDTH, room));
+    _guaranteeComplete->setWidth(std::min(GUARANTEE_BAR_WIDTH, room));
 }
 
 void BattleRewardListItemRenderer::commitData()

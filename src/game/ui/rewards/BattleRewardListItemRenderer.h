@@ -17,10 +17,14 @@ public:
 protected:
     void initialize() override;
     void commitData() override;
+    void preLayout() override;
 
 private:
     static constexpr double HEIGHT = 96;
     static constexpr double TEXT_LEFT = 104;
+    static constexpr double RIGHT_MARGIN = 12;
+    /// As the bar's pictures are drawn.
+    static constexpr double GUARANTEE_BAR_WIDTH = 160;
 
     void addGuaranteeBar();
     std::shared_ptr<DisplayObject> makeIcon() const;

@@ -72,6 +72,8 @@ TEST_F(TimedEvents, TheTabsShowLocksAndCostsAndAnEntryIsPaidAndCounted)
     game.start("mid");
     open("foundersFair");
     EXPECT_EQ(entriesShown(), "20");
+    // The fair runs all week and opens anew each Sunday: from Wednesday noon that is three days away.
+    EXPECT_TRUE(game.shows("3 days"));
     EXPECT_FALSE(game.find("enterWithCoins"));
 
     game.tap("fairHard");
@@ -127,12 +129,12 @@ TEST_F(TimedEvents, TheBoardReordersItselfAndATapLeadsToTheEvent)
     game.start("mid");
     game.tap("button_eventsBoard");
     game.waitFor("moonHuntRow");
-    EXPECT_THAT(rows<RunningEventsItemRenderer>(), ElementsAre("goldMine", "sunkenVault", "foundersFair"));
+    EXPECT_THAT(rows<RunningEventsItemRenderer>(), ElementsAre("goldMine", "foundersFair", "sunkenVault"));
     EXPECT_THAT(rows<UpcomingEventsItemRenderer>(), ElementsAre("moonHunt"));
 
     game.skipTime(10 * HOUR);
     game.runFor(500);
-    EXPECT_THAT(rows<RunningEventsItemRenderer>(), ElementsAre("sunkenVault", "foundersFair"));
+    EXPECT_THAT(rows<RunningEventsItemRenderer>(), ElementsAre("foundersFair", "sunkenVault"));
     EXPECT_THAT(rows<UpcomingEventsItemRenderer>(), ElementsAre("moonHunt"));
 
     game.skipTime(26 * HOUR);

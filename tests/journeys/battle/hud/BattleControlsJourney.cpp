@@ -215,9 +215,17 @@ TEST_F(BattleControls, NoSkillCanBeTappedByTheDeadOrAfterTheLastEnemy)
     const auto bar = game.waitFor<SkillBar>();
     EXPECT_EQ(bar->numChildren(), 2);
 
+    // The fallen hero's ready skill keeps its dimmed glow, and its portrait turns grey; a revival brings it back.
+    EXPECT_FALSE(hero(0).characterSkillIcon()->isFallen());
     hero(0).setCurrentHealth(0);
     EXPECT_TRUE(hero(0).characterSkillIcon()->isGlowing());
     EXPECT_FALSE(hero(0).characterSkillIcon()->isEnabled());
+    EXPECT_TRUE(hero(0).characterSkillIcon()->isFallen());
+    game.runFor(300);
+    game.screenshot("battle-skill-fallen");
+    hero(0).setCurrentHealth(10);
+    EXPECT_FALSE(hero(0).characterSkillIcon()->isFallen());
+    hero(0).setCurrentHealth(0);
 
     enemy(0).setCurrentHealth(0);
     game.runFrames(2);

@@ -3,6 +3,7 @@
 #include "engine/animation/Scheduler.h"
 #include "engine/display/Image.h"
 #include "engine/display/Mask.h"
+#include "engine/render/Filter.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ProgressBar.h"
 #include "game/features/battle/Character.h"
@@ -42,7 +43,8 @@ void CharacterIcon::addPortrait(const Character& player)
 {
     constexpr double SHADE_ALPHA = 0.62;
 
-    const auto portrait = addChild(make<Container>());
+    _portrait = addChild(make<Container>());
+    const auto& portrait = _portrait;
     _thumbnail = portrait->addChild(LobbyAssets::manager().getImage(player.card().graphicId() + "-thumb"));
     const double diameter = _thumbnail->width();
 
@@ -102,6 +104,24 @@ void CharacterIcon::setIsEnabled(bool enabled)
 void CharacterIcon::setTint(std::uint32_t colour)
 {
     _thumbnail->setColor(colour);
+}
+
+void CharacterIcon::setIsFallen(bool fallen)
+{
+    if (fallen == isFallen())
+        return;
+    std::shared_ptr<ColorMatrixFilter> grey;
+    if (fallen) {
+        grey = make<ColorMatrixFilter>();
+        grey->adjustSaturation(-1);
+        grey->adjustBrightness(-0.3);
+    }
+    _portrait->setFilter(grey);
+}
+
+bool CharacterIcon::isFallen() const
+{
+    return _portrait->filter() != nullptr;
 }
 
 } // namespace tarrowind

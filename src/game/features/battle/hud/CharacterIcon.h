@@ -30,6 +30,9 @@ public:
     bool isEnabled() const;
     void setIsEnabled(bool enabled);
     void setTint(std::uint32_t colour);
+    /// A fallen fighter's portrait turns grey and dark, whatever its glow shows.
+    void setIsFallen(bool fallen);
+    bool isFallen() const;
 
 private:
     void addGlow();
@@ -38,6 +41,7 @@ private:
 
     std::weak_ptr<Character> _player;
     std::shared_ptr<Button> _glow;
+    std::shared_ptr<Container> _portrait;
     std::shared_ptr<Image> _thumbnail;
     std::shared_ptr<ProgressBar> _coolDownShade;
 };

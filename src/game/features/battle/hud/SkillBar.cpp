@@ -77,6 +77,7 @@ void SkillBar::updateStatus(Character& fighter)
 {
     fighter.characterSkillIcon()->setTurnsLeft(fighter.skillAttackTimeLeft());
     fighter.characterSkillIcon()->setIsEnabled(isReady(fighter));
+    fighter.characterSkillIcon()->setIsFallen(!fighter.hasHealth());
     checkSkillTutorial();
 }
 

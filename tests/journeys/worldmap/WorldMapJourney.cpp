@@ -1,3 +1,4 @@
+#include "base/Files.h"
 #include "engine/display/DisplayEngine.h"
 #include "engine/display/Quad.h"
 #include "engine/ui/controls/Button.h"
@@ -13,6 +14,8 @@
 #include "game/features/worldmap/popups/RaceInfoPopUp.h"
 #include "game/features/worldmap/popups/UnlockLocationPopup.h"
 #include "game/model/player/GamePlayer.h"
+#include "platform/Storage.h"
+#include "support/SampleAssets.h"
 #include "support/driver/BattleRoadSteps.h"
 #include "support/driver/Journey.h"
 #include "support/driver/MapSteps.h"
@@ -114,6 +117,24 @@ TEST_F(MapJourney, SkyAndMoonFollowTheTimeOfDay)
     colourAt(0.6);
     EXPECT_NEAR(game.waitFor("moon")->x(), 400, 1);
     game.screenshot("map-moon");
+}
+
+TEST_F(MapJourney, ALookoutMissingFromTheMapsPackIsReportedAndTheMapGoesOnWithoutIt)
+{
+    // A small world map library with the events' pictures and a cloud, but no lookout.
+    game.installArt();
+    std::string movies;
+    for (const char* symbol : {"cloud0", "specialLocationFoundersFair", "specialLocationGoldMine",
+                               "specialLocationMoonHunt", "specialLocationSunkenVault"})
+        movies += std::string(movies.empty() ? "" : ", ") + R"({"name": ")" + symbol + R"(", "frames": 10})";
+    replaceFile(Storage(game.settings).storageDirectory() / "SD/worldmap/worldmap_anims.zip",
+                asBytes(sample::library(movies)));
+    game.errors.expect("Unable to create the movie rainOnHill of the library worldmap_anims");
+
+    game.start("mid");
+    tapMapLocation(game, "ghastlands2");
+    game.waitFor<GoToBattleContent>();
+    EXPECT_EQ(game.errors.linesWith("Unable to create the movie rainOnHill"), 1);
 }
 
 TEST_F(MapJourney, OneCityAtATimeOpensItsFightAndHistoryButtons)

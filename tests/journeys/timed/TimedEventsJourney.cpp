@@ -15,6 +15,7 @@
 #include "support/driver/BattleRoadSteps.h"
 #include "support/driver/Journey.h"
 #include "support/driver/MapSteps.h"
+#include "support/driver/SessionSteps.h"
 
 namespace tarrowind {
 
@@ -88,6 +89,23 @@ TEST_F(TimedEvents, TheTabsShowLocksAndCostsAndAnEntryIsPaidAndCounted)
     waitForFight(game);
     EXPECT_EQ(game.profile().coins(), coins - 300);
     EXPECT_EQ(game.get<TimedLocationModel>().getRunningTimedLocation("foundersFair")->getEntriesLeft("fairMedium"), 19);
+}
+
+TEST_F(TimedEvents, AnEntryInACurrencyThatTheGameDoesNotKnowIsReportedAndEntersNothing)
+{
+    game.start("mid");
+    open("foundersFair");
+    game.tap("fairMedium");
+    auto& button = dynamic_cast<SpendCurrencyButton&>(*game.waitFor("enterWithCoins"));
+    const int coins = game.profile().coins();
+
+    game.errors.expect("Timed location: Tried to enter with unknown currency 7");
+    button.onTriggered.dispatch(button, static_cast<proto::Currency>(7));
+    game.runFor(1000);
+    EXPECT_TRUE(requestsOf(game, proto::ReqRepType::EnterLocation).empty());
+    EXPECT_EQ(game.profile().coins(), coins);
+    EXPECT_TRUE(game.find<TimedLocationMenuScreen>());
+    EXPECT_EQ(game.get<TimedLocationModel>().getRunningTimedLocation("foundersFair")->getEntriesLeft("fairMedium"), 20);
 }
 
 TEST_F(TimedEvents, EnteringNeedsATeamEntriesAndStamina)

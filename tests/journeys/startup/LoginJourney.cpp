@@ -264,6 +264,6 @@ TEST_P(FirstStartOnEachScreen, ShowsWhatANewcomerNeeds)
     EXPECT_EQ(game.profile().name(), "Ada");
 }
 
-INSTANTIATE_TEST_SUITE_P(, FirstStartOnEachScreen, testing::Values("phone", "tablet"));
+INSTANTIATE_TEST_SUITE_P(, FirstStartOnEachScreen, EACH_SCREEN);
 
 } // namespace tarrowind

@@ -38,7 +38,8 @@ void GameBiblePopUp::onInitialize()
     _topicList->setScrollBarDisplayMode(ScrollBarDisplayMode::FixedWhenScrollable);
     setLayoutData(*_topicList, AnchorLayoutData{.bottom = BOTTOM, .left = SIDE});
     for (std::size_t i = 0; i < topics.size(); ++i) {
-        const auto tile = make<GameBibleCategoryItemRenderer>(topics[i], LIST_WIDTH - GameBibleContent::SCROLL_BAR_ROOM);
+        const auto tile =
+            make<GameBibleCategoryItemRenderer>(topics[i], LIST_WIDTH - GameBibleContent::SCROLL_BAR_ROOM);
         tile->setName("ruleTopic" + std::to_string(i));
         tile->onTriggered.add(*this, [this, index = static_cast<int>(i)] { select(index); });
         _tiles.push_back(_topicList->addChild(tile));

@@ -1,9 +1,14 @@
-// Our codec beside libprotobuf's generated code, on a content message of a live game's size.
+// Our codec beside libprotobuf's generated code and beside a walk that builds nothing, on the sample world's
+// content and on a made-up content message of a live game's size.
 
+#include "WireWalk.h"
+#include "base/Bytes.h"
+#include "base/Files.h"
 #include "proto/GameContent.h"
 
 #include <GameContent.pb.h>
 #include <benchmark/benchmark.h>
+#include <google/protobuf/arena.h>
 
 namespace tarrowind::proto {
 namespace {
@@ -51,7 +56,7 @@ LocationTO sampleLocation(int number)
     return location;
 }
 
-std::string sampleBytes()
+std::string madeUpBytes()
 {
     GameContentTO content{.version = 1};
     content.globalSetting.ensure().gemCostPerTarot = FormulaExpressionTO{"tarot", "minutes / 10", "minutes"};
@@ -68,6 +73,14 @@ std::string sampleBytes()
     return encode(content);
 }
 
+/// The bytes are read once, so that every benchmark sees the same.
+const std::string& bytesOf(const std::string& input)
+{
+    static const std::string realContent(asText(readWholeFile(CONTENT_FILE)));
+    static const std::string madeUp = madeUpBytes();
+    return input == "real" ? realContent : madeUp;
+}
+
 template <class Work>
 void measure(benchmark::State& state, const std::string& bytes, Work work)
 {
@@ -79,38 +92,73 @@ void measure(benchmark::State& state, const std::string& bytes, Work work)
 
 // Decoding includes freeing the message. libprotobuf is spared its check of required fields.
 
-void decodeOurs(benchmark::State& state)
+void decodeOurs(benchmark::State& state, const std::string& input)
 {
-    const std::string bytes = sampleBytes();
+    const std::string& bytes = bytesOf(input);
     measure(state, bytes, [&] { return decode<GameContentTO>(bytes).cards.size(); });
 }
 
-void decodeLibprotobuf(benchmark::State& state)
+/// Its strongest form: an arena whose first block holds all of the message and is used again for every decode,
+/// so that decoding allocates nothing and freeing is one step.
+void decodeLibprotobuf(benchmark::State& state, const std::string& input)
 {
-    const std::string bytes = sampleBytes();
+    constexpr std::size_t ROOM_PER_BYTE = 4;
+    const std::string& bytes = bytesOf(input);
+    std::vector<char> block(ROOM_PER_BYTE * bytes.size());
+    google::protobuf::ArenaOptions options;
+    options.initial_block = block.data();
+    options.initial_block_size = block.size();
+    if (google::protobuf::Arena arena(options);
+        !google::protobuf::Arena::CreateMessage<StockContent>(&arena)->ParsePartialFromString(bytes) ||
+        arena.SpaceAllocated() > block.size())
+        return state.SkipWithError("The first block does not hold the message");
+    measure(state, bytes, [&] {
+        google::protobuf::Arena arena(options);
+        return google::protobuf::Arena::CreateMessage<StockContent>(&arena)->ParsePartialFromString(bytes);
+    });
+}
+
+void decodeLibprotobufOnTheHeap(benchmark::State& state, const std::string& input)
+{
+    const std::string& bytes = bytesOf(input);
     measure(state, bytes, [&] { return StockContent().ParsePartialFromString(bytes); });
 }
 
-void encodeOurs(benchmark::State& state)
+void walkWithoutBuilding(benchmark::State& state, const std::string& input)
 {
-    const std::string bytes = sampleBytes();
+    const std::string& bytes = bytesOf(input);
+    const WireWalk walk(*StockContent::descriptor());
+    measure(state, bytes, [&] { return walk.walk(bytes); });
+}
+
+void encodeOurs(benchmark::State& state, const std::string& input)
+{
+    const std::string& bytes = bytesOf(input);
     const auto content = decode<GameContentTO>(bytes);
+    if (encode(content) != bytes)
+        return state.SkipWithError("Our codec does not give back what it read");
     measure(state, bytes, [&] { return encode(content); });
 }
 
-void encodeLibprotobuf(benchmark::State& state)
+void encodeLibprotobuf(benchmark::State& state, const std::string& input)
 {
-    const std::string bytes = sampleBytes();
+    const std::string& bytes = bytesOf(input);
     StockContent content;
     if (!content.ParseFromString(bytes) || content.SerializeAsString() != bytes)
         return state.SkipWithError("The two codecs disagree");
     measure(state, bytes, [&] { return content.SerializePartialAsString(); });
 }
 
-BENCHMARK(decodeOurs)->Unit(benchmark::kMicrosecond);
-BENCHMARK(decodeLibprotobuf)->Unit(benchmark::kMicrosecond);
-BENCHMARK(encodeOurs)->Unit(benchmark::kMicrosecond);
-BENCHMARK(encodeLibprotobuf)->Unit(benchmark::kMicrosecond);
+#define BOTH_INPUTS(function)                                                                                          \
+    BENCHMARK_CAPTURE(function, real, "real")->Unit(benchmark::kMicrosecond);                                          \
+    BENCHMARK_CAPTURE(function, madeUp, "madeUp")->Unit(benchmark::kMicrosecond)
+
+BOTH_INPUTS(decodeOurs);
+BOTH_INPUTS(decodeLibprotobuf);
+BOTH_INPUTS(decodeLibprotobufOnTheHeap);
+BOTH_INPUTS(walkWithoutBuilding);
+BOTH_INPUTS(encodeOurs);
+BOTH_INPUTS(encodeLibprotobuf);
 
 } // namespace
 } // namespace tarrowind::proto

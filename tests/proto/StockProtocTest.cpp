@@ -84,6 +84,20 @@ TEST(StockProtoc, ItsBytesAndOursHoldTheSameValues)
     EXPECT_EQ(encode(sampleReply()), theirs);
 }
 
+TEST(StockProtoc, LengthsOfMoreThanOneByteInsideEachOtherAreItsBytes)
+{
+    // Near 127, the cookie's length grows and only then makes the list's grow; the largest takes three bytes.
+    for (const std::size_t size : {123, 124, 125, 126, 127, 17'000}) {
+        const std::string value(size, 'x');
+        const PlayerTokenTO tokens{.onboardingTokens = {"before"},
+                                   .cookies = CookiesTO{{{.value = value}, {.name = "after"}}}};
+        const std::string text = "onboardingTokens: \"before\"\ncookies {\n  cookies { value: \"" + value +
+                                 "\" }\n  cookies { name: \"after\" }\n}\n";
+
+        EXPECT_EQ(encode(tokens), runProtoc("--encode", "PlayerTokenTO", text)) << size;
+    }
+}
+
 TEST(StockProtoc, ReadsBackWhatWeWriteOutOfNumberOrder)
 {
     const BaseReq request{.type = ReqRepType::Debug,

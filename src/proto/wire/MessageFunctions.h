@@ -12,7 +12,7 @@ std::string MessageFunctions<Message>::encode(const Message& message)
 {
     Writer writer;
     writeFields(writer, message);
-    return std::string(writer.bytes());
+    return writer.finish();
 }
 
 template <class Message>

@@ -15,16 +15,24 @@
 
 namespace tarrowind::proto {
 
-/// Writes fields for the generated `writeFields()`, in a single pass. Inlining is forced so that
-/// each key becomes a constant.
+/// Writes fields for the generated `writeFields()`, in a single pass. A nested message gets one byte for its
+/// length, which most need; a longer length is put in place by `finish()`, as it copies the bytes out, so that
+/// nothing written is moved twice. Inlining is forced so that each key becomes a constant.
 class Writer {
 public:
     Writer();
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
-    ~Writer() { std::free(_begin); }
+    ~Writer();
 
-    std::string_view bytes() const { return {_begin, size()}; }
+    /// All that was written, with every length in place.
+    std::string finish() const;
+
+    /// A length that needs more than the byte at `place`.
+    struct LongLength {
+        std::size_t place;
+        std::size_t length;
+    };
 
     /// A negative number is widened to 64 bits, and so takes ten bytes.
     template <Varint T>
@@ -41,8 +49,15 @@ public:
     [[gnu::always_inline]] void write(std::uint32_t number, const std::string& value)
     {
         const std::string_view text = value;
-        char* place = beginField(number, WireType::length_delimited, text.size());
-        put(putVarint(place, text.size()), text.data(), text.size());
+        char* place = putVarint(beginField(number, WireType::length_delimited, text.size() + SHORT_TEXT), text.size());
+        if (text.size() <= SHORT_TEXT && value.capacity() + 1 >= SHORT_TEXT) {
+            // Most texts are short, and copying a whole short block beats a call. The string's block has room
+            // for it, its terminator included; what follows the text here is written over next.
+            std::memcpy(place, text.data(), SHORT_TEXT);
+            _position = place + text.size();
+        } else {
+            put(place, text.data(), text.size());
+        }
     }
 
     template <GeneratedMessage T>
@@ -50,13 +65,16 @@ public:
     {
         _position = beginField(number, WireType::length_delimited) + 1; // Most lengths fit one byte.
         const std::size_t start = size();
+        const std::size_t outerGrowth = _growth;
+        const std::size_t outerLongLengths = _longLengths.size();
         writeFields(*this, message);
 
-        const std::size_t length = size() - start;
+        // The longer lengths inside will make the message longer by what they need beyond their byte.
+        const std::size_t length = size() - start + (_growth - outerGrowth);
         if (length < VARINT_CONTINUES)
             _begin[start - 1] = static_cast<char>(length);
         else
-            insertLongLength(start);
+            addLongLength(start - 1, length, outerLongLengths);
     }
 
     template <class T>
@@ -91,6 +109,8 @@ public:
 
 private:
     static constexpr std::size_t MAX_VARINT_SIZE = protozero::max_varint_length;
+    /// What the smallest block of a `std::string` holds.
+    static constexpr std::size_t SHORT_TEXT = 16;
 
     std::size_t size() const { return static_cast<std::size_t>(_position - _begin); }
 
@@ -119,12 +139,16 @@ private:
     }
 
     void grow(std::size_t count);
-    void insertLongLength(std::size_t start);
+    /// Keeps the long lengths in the order of their places: this one comes before those inside its message.
+    void addLongLength(std::size_t place, std::size_t length, std::size_t index);
 
     // From malloc, because realloc can grow a large block without copying or clearing it.
     char* _begin = nullptr;
     char* _position = nullptr;
     char* _end = nullptr;
+    std::vector<LongLength> _longLengths;
+    /// What the long lengths add to the bytes written.
+    std::size_t _growth = 0;
 };
 
 } // namespace tarrowind::proto

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <map>
 #include <random>
 
 namespace {
@@ -120,10 +121,16 @@ Bitmap atlasBitmap()
 
 class ThroughOurTree {
 public:
+    /// As an atlas does, it gives sprites of one region the same texture.
     ThroughOurTree(Window& window, const std::vector<Sprite>& sprites) : _sprites(sprites), _renderer(window)
     {
-        for (const Sprite& sprite : sprites)
-            _stage->addChild(make<Image>(Texture::fromTexture(*_atlas, sprite.region)))->setColor(sprite.tint);
+        std::map<std::pair<double, double>, std::shared_ptr<Texture>> regions;
+        for (const Sprite& sprite : sprites) {
+            auto& texture = regions[{sprite.region.x, sprite.region.y}];
+            if (!texture)
+                texture = Texture::fromTexture(*_atlas, sprite.region);
+            _stage->addChild(make<Image>(texture))->setColor(sprite.tint);
+        }
     }
 
     void record(double phase)

@@ -112,6 +112,18 @@ TEST(Codec, NumberListsAreReadPackedOrNot)
     EXPECT_THAT(location.extraButton, ElementsAre(1, 2, 3));
 }
 
+TEST(Codec, AListSplitIntoRunsKeepsItsOrderAndACutRunStillFails)
+{
+    const auto cookies = decode<CookiesTO>(fromHex("0A 00 0A 03 0A 01 61 98 06 05 0A 03 0A 01 62 0A 00"));
+    ASSERT_EQ(cookies.cookies.size(), 4);
+    EXPECT_EQ(cookies.cookies[1].name, "a");
+    EXPECT_EQ(cookies.cookies[2].name, "b");
+    EXPECT_EQ(encode(cookies), fromHex("0A 00 0A 03 0A 01 61 0A 03 0A 01 62 0A 00 98 06 05"));
+
+    EXPECT_EQ(errorOf<CookiesTO>("0A 00 0A 00 0A 05 0A"), "Invalid message length: 5");
+    EXPECT_EQ(errorOf<ReqEvolveCharacter>("08 01 08 02 08 FF"), "Unexpected end of input");
+}
+
 TEST(Codec, ADeclaredFieldIgnoresTheWireTypeOfItsKey)
 {
     EXPECT_EQ(decode<RespRefillTarot>(fromHex("0F 07")).gems, 7);

@@ -23,6 +23,47 @@ void Reader::retain(RetainedFields& fields)
     fields.append(value, _position);
 }
 
+std::size_t Reader::countRun() const
+{
+    std::size_t count = 1;
+    std::uint64_t key = 0;
+    for (const char* place = skipValue(_position); place && place < _limit; ++count) {
+        place = peekVarint(place, key);
+        if (!place || key != _key)
+            break;
+        place = skipValue(place);
+    }
+    return count;
+}
+
+const char* Reader::peekVarint(const char* place, std::uint64_t& value) const
+{
+    constexpr unsigned BITS_PER_BYTE = 7;
+    value = 0;
+    for (unsigned shift = 0; place < _limit && shift < 64; shift += BITS_PER_BYTE) {
+        const auto byte = static_cast<unsigned char>(*place++);
+        value |= std::uint64_t{byte & (VARINT_CONTINUES - 1)} << shift;
+        if (!(byte & VARINT_CONTINUES))
+            return place;
+    }
+    return nullptr;
+}
+
+const char* Reader::skipValue(const char* place) const
+{
+    const auto left = static_cast<std::uint64_t>(_limit - place);
+    std::uint64_t length = 0;
+    switch (wireType()) {
+    case WireType::varint: return peekVarint(place, length);
+    case WireType::fixed64: return left >= sizeof(std::uint64_t) ? place + sizeof(std::uint64_t) : nullptr;
+    case WireType::fixed32: return left >= sizeof(std::uint32_t) ? place + sizeof(std::uint32_t) : nullptr;
+    case WireType::length_delimited:
+        place = peekVarint(place, length);
+        return place && length <= static_cast<std::uint64_t>(_limit - place) ? place + length : nullptr;
+    default: return nullptr;
+    }
+}
+
 std::uint64_t Reader::readLongVarint()
 {
     try {

@@ -61,8 +61,12 @@ public:
     template <class T>
     void read(std::vector<T>& list)
     {
-        if (std::is_class_v<T> || wireType() != WireType::length_delimited)
+        if (std::is_class_v<T> || wireType() != WireType::length_delimited) {
+            // Elements usually come in one run: counting it first spares growing the list again and again.
+            if (list.empty())
+                list.reserve(countRun());
             return read(list.emplace_back());
+        }
 
         const char* outerLimit = enter();
         while (_position < _limit)
@@ -74,6 +78,13 @@ public:
     void retain(RetainedFields& fields);
 
 private:
+    /// How many values with the current key follow one another from here, this one included. Bad bytes end
+    /// the count; reading them fails later.
+    std::size_t countRun() const;
+    /// Read ahead without failing: both give the place after what they read, or null if it does not fit.
+    const char* peekVarint(const char* place, std::uint64_t& value) const;
+    const char* skipValue(const char* place) const;
+
     WireType wireType() const { return static_cast<WireType>(_key & ((1U << WIRE_TYPE_BITS) - 1)); }
     std::uint64_t bytesLeft() const { return static_cast<std::uint64_t>(_end - _position); }
 

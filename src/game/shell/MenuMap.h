@@ -44,6 +44,8 @@ struct MenuSceneParts {
     /// leading back to the mail box). Without them, the two do nothing.
     std::function<std::shared_ptr<PopupBase>()> makeMailBoxPopup;
     std::function<std::shared_ptr<PopupBase>(ProcessableNotification&, bool backToInbox)> makeMailContentPopup;
+    /// What the right bar's daily-reward button opens. Without it, the button does nothing.
+    std::function<std::shared_ptr<PopupBase>()> makeDailyRewardCalendarPopup;
 };
 
 } // namespace tarrowind

@@ -12,6 +12,8 @@
 #include "game/application/Game.h"
 #include "game/core/Constants.h"
 #include "game/core/GameMonitor.h"
+#include "game/core/Globals.h"
+#include "game/features/rewards/daily/DailyRewardEvents.h"
 #include "game/model/player/AccountManager.h"
 #include "game/rpc/RequestManager.h"
 #include "game/shell/ViewLayer.h"
@@ -84,6 +86,9 @@ void Driver::launch()
     if (!showsNews)
         holdBackNews();
     _game = std::make_unique<Game>(*_platform);
+    // As if the run had had its one chance already.
+    if (!showsDailyReward)
+        global<DailyRewardAvailabilityModel>().calendarForceShown = true;
 }
 
 /// A time of the news far ahead, which holds the page back for as long as a test runs. A file that a test has

@@ -43,6 +43,9 @@ public:
     bool skipsIntroVideo = true;
     /// The news page shows once a day on entering the menu. Unless a test asks for it, it is held back.
     bool showsNews = false;
+    /// The daily-reward calendar opens by itself at the first arrival in the menu. Unless a test asks for it, it is
+    /// held back; the nav button still opens it.
+    bool showsDailyReward = false;
     ErrorWatch errors;
 
     // Starting and ending.

@@ -3,7 +3,9 @@
 #include "engine/context/EventCommandMap.h"
 #include "engine/context/MediatorMap.h"
 #include "game/events/SceneEvents.h"
+#include "game/features/rewards/daily/DailyRewardCalendarPopUp.h"
 #include "game/features/rewards/daily/DailyRewardCommands.h"
+#include "game/features/rewards/daily/DailyRewardMediators.h"
 #include "game/features/rewards/daily/ShowDailyRewardTask.h"
 #include "game/features/rewards/levelup/LevelUpCheckASyncTask.h"
 #include "game/features/rewards/levelup/LevelUpPopup.h"
@@ -25,6 +27,10 @@ void registerRewardsFeature(FeatureRegistry& registry)
     registry.commands.map<CalendarDataRequestCommand>(DailyRewardDataRequestEvent::REQUEST_DATA);
     registry.commands.map<DailyRewardGambleCommand>(DailyRewardGambleEvent::REQUEST_GAMBLE);
     registry.commands.map<ClaimDailyRewardCommand>(DailyRewardClaimEvent::CLAIM_DAILY_REWARD);
+    registry.mediators.map<DailyRewardCalendarPopUp, DailyRewardCalendarPopUpMediator>();
+    registry.mediators.map<DailyRewardPopUp, DailyRewardPopUpMediator>();
+    registry.mediators.map<DailyRewardButton, DailyRewardButtonMediator>();
+    registry.menuScene.makeDailyRewardCalendarPopup = [] { return make<DailyRewardCalendarPopUp>(); };
     registry.mediators.map<MailContentPopup, MailContentPopupMediator>();
     registry.menuScene.makeMailBoxPopup = [] { return make<MailBoxPopup>(); };
     registry.menuScene.makeMailContentPopup = [](ProcessableNotification& notification, bool backToInbox) {

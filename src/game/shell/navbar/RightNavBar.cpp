@@ -2,7 +2,7 @@
 
 #include "engine/ui/layout/LayoutData.h"
 #include "game/shell/navbar/DailyRewardButton.h"
-#include "game/ui/popups/UnbuiltPopups.h"
+#include "game/shell/MenuMap.h"
 #include "game/utils/DeviceHelper.h"
 
 namespace tarrowind {
@@ -27,8 +27,12 @@ void RightNavBar::onInitialize()
 
 void RightNavBar::openCalendar()
 {
+    const auto& makeCalendar = MenuSceneParts::instance().makeDailyRewardCalendarPopup;
+    if (!makeCalendar)
+        return;
+    playSelectSound();
     // The calendar has no overlay, so nothing else would stop a second one.
-    const auto calendar = addPopUp<DailyRewardCalendarPopUp>(false);
+    const auto calendar = PopUpManager::instance().addPopUp(makeCalendar(), false);
     _dailyRewardButton->setTouchable(false);
     calendar->addEventListenerOnce(PopupBase::POP_UP_CLOSE, *this, [this] { _dailyRewardButton->setTouchable(true); });
 }

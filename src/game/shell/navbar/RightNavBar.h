@@ -4,6 +4,8 @@
 
 namespace tarrowind {
 
+class DailyRewardButton;
+
 /// The daily reward, the event board, the collection book and the leaderboard.
 class RightNavBar : public NavigationBar {
 public:
@@ -15,7 +17,7 @@ protected:
 private:
     void openCalendar();
 
-    std::shared_ptr<Button> _dailyRewardButton;
+    std::shared_ptr<DailyRewardButton> _dailyRewardButton;
 };
 
 } // namespace tarrowind

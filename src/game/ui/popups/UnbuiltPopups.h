@@ -22,8 +22,4 @@ struct UnbuiltSettingsPopup : UnbuiltPopup {
     UnbuiltSettingsPopup() : UnbuiltPopup("unbuiltSettings") {}
 };
 
-struct DailyRewardCalendarPopUp : UnbuiltPopup {
-    DailyRewardCalendarPopUp() : UnbuiltPopup("unbuiltDailyReward") {}
-};
-
 } // namespace tarrowind

@@ -1,13 +1,25 @@
 #pragma once
 
 #include "game/tasks/AsyncTask.h"
+#include "platform/Timers.h"
 
 namespace tarrowind {
 
-/// Opens the daily-reward calendar when a reward is due. Not built yet: it completes at once.
+class PopupBase;
+
+/// Opens the daily-reward calendar by itself at the first arrival in the game menu of a run, when a reward
+/// waits and no tutorial runs. It completes 250 ms after the calendar has closed, or after it has decided.
 class ShowDailyRewardTask final : public AsyncTask {
 public:
-    void execute() override { dispatchCompleteSignal(); }
+    static constexpr double COMPLETION_DELAY = 250;
+
+    void execute() override;
+
+private:
+    void completeSoon();
+
+    std::shared_ptr<PopupBase> _calendar;
+    Timeout _delay;
 };
 
 } // namespace tarrowind

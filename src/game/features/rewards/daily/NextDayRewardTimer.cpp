@@ -1,0 +1,90 @@
+#include "game/features/rewards/daily/NextDayRewardTimer.h"
+
+#include "base/Numbers.h"
+#include "engine/display/SlicedImage.h"
+#include "engine/ui/controls/Label.h"
+#include "game/clocks/GameClock.h"
+#include "game/model/TimeUtil.h"
+#include "game/model/content/Localization.h"
+#include "game/ui/FontHelper.h"
+#include "game/ui/TextRenderUtils.h"
+#include "game/ui/assets/AssetPacks.h"
+
+#include <cmath>
+#include <fmt/core.h>
+
+namespace tarrowind {
+
+namespace {
+constexpr std::uint32_t CAPTION_GREY = 0xB4B4B4;
+} // namespace
+
+NextDayRewardTimer::NextDayRewardTimer() : SpriteBase(false, 0, 0)
+{
+    setName("nextDayRewardTimer");
+}
+
+std::string NextDayRewardTimer::clockText(double milliseconds)
+{
+    const auto seconds = static_cast<long long>(std::floor(std::max(0.0, milliseconds) / 1000));
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+}
+
+void NextDayRewardTimer::onInitialize()
+{
+    setLayout(AnchorLayout{});
+    const double now = GameClock::instance().serverTime();
+    _resetTime = (std::floor(now / TimeUtil::ONE_DAY) + 1) * TimeUtil::ONE_DAY;
+
+    const auto background = addChild(LobbyAssets::manager().getScale3Image("coutdownBG", 20, 11));
+    setLayoutData(*background, fillParent());
+
+    const auto group = addChild(make<LayoutGroup>(VerticalLayout{.horizontalAlign = HorizontalAlign::Center}));
+    const auto caption = group->addChild(
+        make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 16, CAPTION_GREY),
+                    Localization::getText("nextDayRewardTimerAvailableIn")));
+    caption->setPadding({.top = 5});
+    _timeLeft =
+        group->addChild(make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_BOLD_DESC(), 20)));
+    _timeLeft->setName("timeLeft");
+    setLayoutData(*group, centerInParent());
+
+    _timer.tick.add(*this, &NextDayRewardTimer::tick);
+    tick();
+}
+
+void NextDayRewardTimer::onArrival()
+{
+    SpriteBase::onArrival();
+    if (!_isComplete)
+        _timer.start();
+}
+
+void NextDayRewardTimer::onDeparture()
+{
+    _timer.stop();
+    SpriteBase::onDeparture();
+}
+
+void NextDayRewardTimer::tick()
+{
+    if (_isComplete)
+        return;
+    const double left = _resetTime - GameClock::instance().serverTime();
+    if (left > 0) {
+        _timeLeft->setText(clockText(left));
+        return;
+    }
+    _isComplete = true;
+    _timer.stop();
+    _timeLeft->setText("00:00:00");
+    countdownComplete.dispatch();
+}
+
+void NextDayRewardTimer::onDispose()
+{
+    _timer.stop();
+    SpriteBase::onDispose();
+}
+
+} // namespace tarrowind

@@ -1,0 +1,230 @@
+#include "devserver/Periods.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Label.h"
+#include "game/core/Globals.h"
+#include "game/features/rewards/daily/DailyRewardCalendarPopUp.h"
+#include "game/features/rewards/daily/DailyRewardItem.h"
+#include "game/features/rewards/daily/DailyRewardPopUp.h"
+#include "game/features/rewards/daily/DayRewardItemRenderer.h"
+#include "game/features/rewards/daily/GambleChests.h"
+#include "game/features/rewards/daily/NextDayRewardTimer.h"
+#include "game/model/content/GameContent.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/model/player/PlayerProfile.h"
+#include "game/shell/navbar/DailyRewardButton.h"
+#include "game/ui/controls/currency/CurrencyDisplay.h"
+#include "support/driver/Journey.h"
+
+namespace tarrowind {
+namespace {
+
+using devserver::DAY;
+
+/// The sample calendar's seventh day: a tarot card, a card and 20 gems, with a coin and a gem stake.
+constexpr int BOTH_STAKES_DAY = 6;
+constexpr int BOTH_STAKES_COINS = 300;
+constexpr int BOTH_STAKES_GEMS = 20;
+constexpr char BOTH_STAKES_CARD[] = "wispKeeper";
+
+struct DailyCalendar : JourneyOnEachScreen {
+    DailyCalendar() { game.showsDailyReward = true; }
+
+    /// An account that has claimed `claimed` days, the last one `daysAgo` days before the game's start.
+    void startHaving(int claimed, int daysAgo = 1)
+    {
+        game.installAccount("mid");
+        const auto lastClaim = static_cast<std::int64_t>(game.settings.virtualStartTime) - daysAgo * DAY;
+        game.server().editAccount([&](proto::StoredAccount& account) {
+            auto& profile = *account.progress->state->profile;
+            profile.lastClaimedRewardId = claimed;
+            profile.lastDailyRewardClaimTime = lastClaim;
+        });
+        game.start("mid");
+    }
+
+    DailyRewardCalendarPopUp& waitForCalendar()
+    {
+        auto calendar = game.waitFor<DailyRewardCalendarPopUp>();
+        game.waitUntil("the calendar's days", [&] { return !game.findAll<DayRewardItemRenderer>().empty(); });
+        game.runFor(1000);
+        return *calendar;
+    }
+
+    /// The days as the tiles show them: 'C' claimed, 'T' today, 'N' next, '.' other.
+    std::string marks()
+    {
+        auto tiles = game.findAll<DayRewardItemRenderer>();
+        std::ranges::sort(tiles, {}, [](const auto& tile) { return tile->index(); });
+        std::string marks;
+        for (const auto& tile : tiles) {
+            const bool claimed = game.find("claimedBanner", tile.get()) != nullptr;
+            const bool today = tile->touchable() && tile->name() == "todayTile";
+            const bool next = game.find<NextDayRewardTimer>(tile.get()) != nullptr;
+            marks += today ? 'T' : next ? 'N' : claimed ? 'C' : '.';
+        }
+        return marks;
+    }
+
+    static std::string expected(int claimed, char mark, int days)
+    {
+        std::string marks(static_cast<std::size_t>(days), '.');
+        std::fill_n(marks.begin(), claimed, 'C');
+        if (claimed < days)
+            marks[static_cast<std::size_t>(claimed)] = mark;
+        return marks;
+    }
+
+    int dayCount() { return static_cast<int>(GameContent::instance().dailyRewards().size()); }
+
+    bool navButtonRocks() { return game.find<DailyRewardButton>()->isAnimated(); }
+
+    void openClaim()
+    {
+        game.tap("todayTile");
+        game.waitFor<DailyRewardPopUp>();
+    }
+
+    void waitForTheEnd()
+    {
+        game.waitUntilGone<DailyRewardPopUp>();
+        game.waitUntilGone<DailyRewardCalendarPopUp>();
+        game.runFor(500);
+    }
+
+    int copies(const std::string& card) { return static_cast<int>(game.profile().getCharactersByStringId(card).size()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, DailyCalendar, testing::Values("phone", "tablet"));
+
+TEST_P(DailyCalendar, OpensByItselfAndAPlainClaimFliesToItsCounterAndIsKept)
+{
+    startHaving(BOTH_STAKES_DAY);
+    waitForCalendar();
+    EXPECT_EQ(marks(), expected(BOTH_STAKES_DAY, 'T', dayCount()));
+    EXPECT_THAT(game.named<Label>("monthLabel").text(), testing::HasSubstr("MARCH"));
+    screenshot("daily-calendar");
+
+    const int coins = game.profile().coins();
+    const int gems = game.profile().gems();
+    const int cards = copies(BOTH_STAKES_CARD);
+    game.server().forceGamble(true);
+    openClaim();
+    // The claim button waits for the chests, as the day offers a gamble.
+    game.waitUntil("the chests", [&] { return game.find("chest2") != nullptr && game.find<GambleChests>()->touchable(); });
+    EXPECT_EQ(game.named<Button>("claimButton").label(), "JUST CLAIM");
+    game.runFor(1000);
+    screenshot("daily-chests");
+
+    // "Just claim" after a won gamble: nothing staked, nothing doubled.
+    game.tap("claimButton");
+    game.runFor(1500);
+    EXPECT_EQ(game.named<CurrencyDisplay>("gemCounter").amount(), gems + BOTH_STAKES_GEMS);
+    screenshot("daily-collected");
+    waitForTheEnd();
+    EXPECT_EQ(game.profile().coins(), coins);
+    EXPECT_EQ(game.profile().gems(), gems + BOTH_STAKES_GEMS);
+    EXPECT_EQ(copies(BOTH_STAKES_CARD), cards + 1);
+    EXPECT_EQ(game.profile().lastClaimedRewardId(), BOTH_STAKES_DAY + 1);
+    game.runFor(1500);
+    EXPECT_FALSE(navButtonRocks());
+    game.expectInSyncWithServer();
+
+    game.restart();
+    EXPECT_EQ(game.profile().lastClaimedRewardId(), BOTH_STAKES_DAY + 1);
+    EXPECT_EQ(game.find<DailyRewardCalendarPopUp>(), nullptr);
+    game.tap("button_dailyReward");
+    waitForCalendar();
+    EXPECT_EQ(marks(), expected(BOTH_STAKES_DAY + 1, 'N', dayCount()));
+}
+
+TEST_P(DailyCalendar, AWonGambleChargesTheCoinsOnceAndPaysDoubleALostOnePaysOnce)
+{
+    startHaving(BOTH_STAKES_DAY);
+    struct Case {
+        bool won;
+        int gemsFactor;
+    };
+    for (const Case c : {Case{.won = true, .gemsFactor = 2}, Case{.won = false, .gemsFactor = 1}}) {
+        SCOPED_TRACE(c.won ? "won" : "lost");
+        if (!c.won) {
+            game.server().moveClock(DAY);
+            game.player().saveTeamSwitch();
+            game.runFor(2000);
+            game.tap("button_dailyReward");
+        }
+        waitForCalendar();
+        const int day = game.profile().lastClaimedRewardId();
+        const auto& content = GameContent::instance().dailyRewards().at(static_cast<std::size_t>(day));
+        const int coins = game.profile().coins();
+        const int gems = game.profile().gems();
+        game.server().forceGamble(c.won);
+        openClaim();
+        game.waitUntil("the chests", [&] { return game.find<GambleChests>() && game.find<GambleChests>()->touchable(); });
+        // What the tags ask for is what the claim charges.
+        const auto tag = game.find<GambleBetContainer>();
+        EXPECT_EQ(tag->isGems(), !content.coinsCost);
+        EXPECT_EQ(tag->betAmount(), content.coinsCost.value_or(content.gemsCost.value_or(0)));
+        game.tap("chest2");
+        game.waitFor(c.won ? "gambleWon" : "gambleLost");
+        game.runFor(800);
+        screenshot(c.won ? "daily-gamble-won" : "daily-gamble-lost");
+        waitForTheEnd();
+
+        int coinChange = -content.coinsCost.value_or(0);
+        int gemChange = content.coinsCost ? 0 : -content.gemsCost.value_or(0);
+        for (const auto& reward : content.rewards) {
+            if (reward.type == proto::DailyRewardsType::DailyReward_Coins)
+                coinChange += reward.amount * c.gemsFactor;
+            if (reward.type == proto::DailyRewardsType::DailyReward_Gems)
+                gemChange += reward.amount * c.gemsFactor;
+        }
+        EXPECT_EQ(game.profile().coins(), coins + coinChange);
+        EXPECT_EQ(game.profile().gems(), gems + gemChange);
+        game.expectInSyncWithServer();
+    }
+}
+
+TEST_P(DailyCalendar, TheNextDayBecomesClaimableAtMidnightWhileTheCalendarIsOpen)
+{
+    startHaving(3, 0);
+    EXPECT_EQ(game.find<DailyRewardCalendarPopUp>(), nullptr) << "nothing waits, so nothing opens";
+    EXPECT_FALSE(navButtonRocks());
+
+    // Ten seconds before midnight on the server's clock.
+    const auto now = static_cast<std::int64_t>(game.settings.virtualStartTime);
+    game.server().moveClock((now / DAY + 1) * DAY - now - 10'000);
+    game.player().saveTeamSwitch();
+    game.runFor(1000);
+    game.tap("button_dailyReward");
+    waitForCalendar();
+    EXPECT_EQ(marks(), expected(3, 'N', dayCount()));
+    EXPECT_THAT(game.named<Label>("timeLeft").text(), testing::StartsWith("00:00:0"));
+    screenshot("daily-countdown");
+
+    game.runFor(12'000);
+    EXPECT_EQ(marks(), expected(3, 'T', dayCount()));
+    screenshot("daily-midnight");
+    game.tap("closeButton");
+    game.waitUntilGone<DailyRewardCalendarPopUp>();
+    game.runFor(1500);
+    EXPECT_TRUE(navButtonRocks());
+}
+
+TEST_P(DailyCalendar, ANewMonthStartsAtTheFirstDay)
+{
+    // Ten days claimed, the last one in February.
+    startHaving(10, 14);
+    waitForCalendar();
+    EXPECT_EQ(marks(), expected(0, 'T', dayCount()));
+    EXPECT_EQ(game.profile().lastClaimedRewardId(), 0);
+
+    // Closed unclaimed, the reward still waits, and the nav button says so.
+    game.tap("closeButton");
+    game.waitUntilGone<DailyRewardCalendarPopUp>();
+    game.runFor(1500);
+    EXPECT_TRUE(navButtonRocks());
+    screenshot("daily-nav-button");
+}
+
+} // namespace
+} // namespace tarrowind

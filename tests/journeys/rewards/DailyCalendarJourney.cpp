@@ -91,7 +91,10 @@ struct DailyCalendar : JourneyOnEachScreen {
         game.runFor(500);
     }
 
-    int copies(const std::string& card) { return static_cast<int>(game.profile().getCharactersByStringId(card).size()); }
+    int copies(const std::string& card)
+    {
+        return static_cast<int>(game.profile().getCharactersByStringId(card).size());
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(, DailyCalendar, testing::Values("phone", "tablet"));
@@ -110,7 +113,8 @@ TEST_P(DailyCalendar, OpensByItselfAndAPlainClaimFliesToItsCounterAndIsKept)
     game.server().forceGamble(true);
     openClaim();
     // The claim button waits for the chests, as the day offers a gamble.
-    game.waitUntil("the chests", [&] { return game.find("chest2") != nullptr && game.find<GambleChests>()->touchable(); });
+    game.waitUntil("the chests",
+                   [&] { return game.find("chest2") != nullptr && game.find<GambleChests>()->touchable(); });
     EXPECT_EQ(game.named<Button>("claimButton").label(), "JUST CLAIM");
     game.runFor(1000);
     screenshot("daily-chests");
@@ -159,7 +163,8 @@ TEST_P(DailyCalendar, AWonGambleChargesTheCoinsOnceAndPaysDoubleALostOnePaysOnce
         const int gems = game.profile().gems();
         game.server().forceGamble(c.won);
         openClaim();
-        game.waitUntil("the chests", [&] { return game.find<GambleChests>() && game.find<GambleChests>()->touchable(); });
+        game.waitUntil("the chests",
+                       [&] { return game.find<GambleChests>() && game.find<GambleChests>()->touchable(); });
         // What the tags ask for is what the claim charges.
         const auto tag = game.find<GambleBetContainer>();
         EXPECT_EQ(tag->isGems(), !content.coinsCost);

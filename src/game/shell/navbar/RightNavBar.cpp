@@ -1,8 +1,8 @@
 #include "game/shell/navbar/RightNavBar.h"
 
 #include "engine/ui/layout/LayoutData.h"
-#include "game/shell/navbar/DailyRewardButton.h"
 #include "game/shell/MenuMap.h"
+#include "game/shell/navbar/DailyRewardButton.h"
 #include "game/utils/DeviceHelper.h"
 
 namespace tarrowind {

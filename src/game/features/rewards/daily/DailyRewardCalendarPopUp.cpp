@@ -55,8 +55,8 @@ void DailyRewardCalendarPopUp::build()
         addChild(make<LayoutGroup>(HorizontalLayout{.gap = 12, .verticalAlign = VerticalAlign::Middle}));
     monthRow->setTouchable(false);
     monthRow->addChild(lobby.getImage("side-divider"));
-    _monthLabel = monthRow->addChild(
-        make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 24)));
+    _monthLabel =
+        monthRow->addChild(make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 24)));
     _monthLabel->setName("monthLabel");
     const auto rightDecal = monthRow->addChild(lobby.getImage("side-divider"));
     rightDecal->setScaleX(-1);
@@ -69,10 +69,9 @@ void DailyRewardCalendarPopUp::build()
     _list->setLayout(TiledRowsLayout{.horizontalGap = TILE_GAP, .verticalGap = TILE_GAP});
     _list->setHorizontalScrollPolicy(ScrollPolicy::Off);
     _list->setWidth(width() - LIST_NARROWER);
-    setLayoutData(*_list, AnchorLayoutData{.top = 6,
-                                           .bottom = LIST_BOTTOM,
-                                           .horizontalCenter = 0,
-                                           .topAnchorDisplayObject = monthRow});
+    setLayoutData(
+        *_list,
+        AnchorLayoutData{.top = 6, .bottom = LIST_BOTTOM, .horizontalCenter = 0, .topAnchorDisplayObject = monthRow});
     _list->itemTriggered.add(*this, [this](auto&) { openClaim(); });
 
     addCloseButton(-10);

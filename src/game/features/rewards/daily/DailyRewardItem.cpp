@@ -67,9 +67,8 @@ std::shared_ptr<LayoutGroup> DailyRewardItem::addLabelBox(const std::string& tex
     box->setBackgroundSkin(onMultiplier
                                ? DailyRewardAssets::manager().getScale9Image("multiplierContainer", 10, 10, 20, 20)
                                : LobbyAssets::manager().getScale9Image("darkContainer", 5, 5, 16, 16));
-    const auto label =
-        box->addChild(make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_BOLD_DESC(), 22, colour),
-                                  text));
+    const auto label = box->addChild(
+        make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_BOLD_DESC(), 22, colour), text));
     label->validate();
     box->setSize(label->width() + 10, label->height() + 5);
     setLayoutData(*label, centerInParent());
@@ -110,7 +109,8 @@ void DailyRewardItem::setRewardData(const proto::DailyRewardDataTO& reward)
 
     const auto amount = dailyRewardAmountText(reward.amount);
     if (isCurrency(reward)) {
-        const auto colour = reward.type == proto::DailyRewardsType::DailyReward_Coins ? DAILY_REWARD_GOLD : DAILY_REWARD_PALE_BLUE;
+        const auto colour =
+            reward.type == proto::DailyRewardsType::DailyReward_Coins ? DAILY_REWARD_GOLD : DAILY_REWARD_PALE_BLUE;
         _nameBox = addLabelBox(amount, colour, true);
     } else {
         _amountBox = addLabelBox(amount, WHITE, true);

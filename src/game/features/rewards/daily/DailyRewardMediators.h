@@ -31,8 +31,8 @@ protected:
         addContextListener(DailyRewardGambleEvent::GAMBLE_RESPONSE,
                            [this](const DailyRewardGambleEvent& event) { view().setGambleResult(event.hasWon); });
         addViewListener(DailyRewardPopUp::CLAIM_CLICKED, [this](const DailyRewardClaimClickedEvent& event) {
-            dispatch(DailyRewardClaimEvent(DailyRewardClaimEvent::CLAIM_DAILY_REWARD, event.hasGambled,
-                                           event.gambleResult));
+            dispatch(
+                DailyRewardClaimEvent(DailyRewardClaimEvent::CLAIM_DAILY_REWARD, event.hasGambled, event.gambleResult));
         });
     }
 };

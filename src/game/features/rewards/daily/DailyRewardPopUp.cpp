@@ -196,8 +196,9 @@ void DailyRewardPopUp::animateIn()
     _title->setRotation(-10 * std::numbers::pi / 180);
     _title->setScale(0.8);
     _title->setAlpha(0);
-    scheduler.tween(*_title, 0.35,
-                    {.scale = 1, .rotation = 0, .alpha = 1, .delay = 0.4, .onComplete = {*this, &DailyRewardPopUp::onTitleIn}});
+    scheduler.tween(
+        *_title, 0.35,
+        {.scale = 1, .rotation = 0, .alpha = 1, .delay = 0.4, .onComplete = {*this, &DailyRewardPopUp::onTitleIn}});
 }
 
 void DailyRewardPopUp::onTitleIn()
@@ -285,22 +286,21 @@ void DailyRewardPopUp::onChestPicked()
     mainScheduler().tween(counter, 0.15, {.alpha = 0});
     sendClaim();
 
-    mainScheduler().tween(*_chests, 0.15, {.alpha = 0, .onComplete = {*this, [this] {
-                                                                          _chests->setVisible(false);
-                                                                          _flash->setVisible(true);
-                                                                          _flash->setAlpha(1);
-                                                                          mainScheduler().tween(*_flash, 0.25,
-                                                                                                {.alpha = 0});
-                                                                          if (!_result)
-                                                                              return;
-                                                                          addChildAt(_result, getChildIndex(*_flash));
-                                                                          leaveLayout(*_result);
-                                                                          _result->setPosition(width() / 2,
-                                                                                               height() / 2 - 40);
-                                                                          _result->animationFinishedSignal.addOnce(
-                                                                              *this, &DailyRewardPopUp::onResultShown);
-                                                                          _result->playAnimation();
-                                                                      }}});
+    mainScheduler().tween(*_chests, 0.15,
+                          {.alpha = 0, .onComplete = {*this, [this] {
+                                                          _chests->setVisible(false);
+                                                          _flash->setVisible(true);
+                                                          _flash->setAlpha(1);
+                                                          mainScheduler().tween(*_flash, 0.25, {.alpha = 0});
+                                                          if (!_result)
+                                                              return;
+                                                          addChildAt(_result, getChildIndex(*_flash));
+                                                          leaveLayout(*_result);
+                                                          _result->setPosition(width() / 2, height() / 2 - 40);
+                                                          _result->animationFinishedSignal.addOnce(
+                                                              *this, &DailyRewardPopUp::onResultShown);
+                                                          _result->playAnimation();
+                                                      }}});
 }
 
 void DailyRewardPopUp::onResultShown()
@@ -316,10 +316,10 @@ void DailyRewardPopUp::onResultShown()
         const double scale = item.scaleX();
         Callback<> onBack = slot == RIGHT ? Callback<>{*this, &DailyRewardPopUp::collectRewards} : Callback<>{};
         scheduler.tween(item, 0.25,
-                        {.scale = scale * 1.2, .onComplete = {item, [&item, scale, onBack] {
-                                                                  mainScheduler().tween(
-                                                                      item, 0.25, {.scale = scale, .onComplete = onBack});
-                                                              }}});
+                        {.scale = scale * 1.2,
+                         .onComplete = {item, [&item, scale, onBack] {
+                                            mainScheduler().tween(item, 0.25, {.scale = scale, .onComplete = onBack});
+                                        }}});
     }
 }
 
@@ -328,9 +328,8 @@ void DailyRewardPopUp::showClaimButton()
     auto& scheduler = mainScheduler();
     scheduler.removeTweens(*_claimButton);
     _claimButton->setVisible(true);
-    scheduler.tween(*_claimButton, 0.15, {.alpha = 1, .delay = 0.5, .onComplete = {*this, [this] {
-                                                                                        _claimButton->setTouchable(true);
-                                                                                    }}});
+    scheduler.tween(*_claimButton, 0.15,
+                    {.alpha = 1, .delay = 0.5, .onComplete = {*this, [this] { _claimButton->setTouchable(true); }}});
 }
 
 void DailyRewardPopUp::hideClaimButton()
@@ -424,35 +423,33 @@ void DailyRewardPopUp::flyTo(DisplayObject& target, const std::vector<DailyRewar
     const double targetX = box.x + box.width / 2;
     const double targetY = box.y + box.height / 2;
     const double scale = target.scaleX();
-    scheduler.tween(target, 0.25, {.alpha = 1, .onComplete = {*this, [this, items, targetX, targetY] {
-                                                                   for (auto* item : items) {
-                                                                       TweenOptions flight{.x = targetX,
-                                                                                           .y = targetY,
-                                                                                           .alpha = 0};
-                                                                       if (!_gambleAllowed)
-                                                                           flight.scale = 0.2;
-                                                                       mainScheduler().tween(*item, 0.5,
-                                                                                             std::move(flight));
-                                                                   }
-                                                               }}});
+    scheduler.tween(target, 0.25,
+                    {.alpha = 1, .onComplete = {*this, [this, items, targetX, targetY] {
+                                                    for (auto* item : items) {
+                                                        TweenOptions flight{.x = targetX, .y = targetY, .alpha = 0};
+                                                        if (!_gambleAllowed)
+                                                            flight.scale = 0.2;
+                                                        mainScheduler().tween(*item, 0.5, std::move(flight));
+                                                    }
+                                                }}});
     // The pulse, the new amount, and the fade that closes the popup.
-    const auto fadeOut = Callback<>{*this, [this, &target] {
-                                        mainScheduler().tween(target, 0.25, {.alpha = 0,
-                                                                             .delay = 1,
-                                                                             .onComplete = {*this, [this] {
-                                                                                                if (!isClosing())
-                                                                                                    close();
-                                                                                            }}});
-                                    }};
+    const auto fadeOut =
+        Callback<>{*this, [this, &target] {
+                       mainScheduler().tween(target, 0.25, {.alpha = 0, .delay = 1, .onComplete = {*this, [this] {
+                                                                                                       if (!isClosing())
+                                                                                                           close();
+                                                                                                   }}});
+                   }};
     scheduler.tween(target, 0.25,
                     {.scale = scale * 1.2,
                      .delay = 0.25 + 0.5,
                      .onComplete = {*this, [&target, scale, onPulse, fadeOut] {
-                                        mainScheduler().tween(target, 0.25, {.scale = scale, .onComplete = {target, [onPulse, fadeOut] {
-                                                                                                           if (onPulse)
-                                                                                                               onPulse();
-                                                                                                           fadeOut();
-                                                                                                       }}});
+                                        mainScheduler().tween(
+                                            target, 0.25, {.scale = scale, .onComplete = {target, [onPulse, fadeOut] {
+                                                                                              if (onPulse)
+                                                                                                  onPulse();
+                                                                                              fadeOut();
+                                                                                          }}});
                                     }}});
 }
 

@@ -138,9 +138,9 @@ void DayRewardItemRenderer::addRewards(const proto::DailyRewardsTO& day)
     if (rewards.empty() || rewards.size() > 3)
         return;
     const auto onLoaded = Callback<>{*this, [this] {
-        placePictures();
-        refreshFilter();
-    }};
+                                         placePictures();
+                                         refreshFilter();
+                                     }};
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         auto picture = makeDailyRewardImage(rewards[i], fits, onLoaded);
         if (!picture)

@@ -54,9 +54,9 @@ void GambleBetContainer::onInitialize()
         icon->setScale(height * 0.8 / icon->height());
     icon->setPosition(width - icon->width() - 8, (height - icon->height()) / 2);
 
-    const auto label = addChild(
-        make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 20, TAG_GREY),
-                    StringUtils::format(Localization::getText("gambleBetContainerBetText"), _betAmount)));
+    const auto label =
+        addChild(make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 20, TAG_GREY),
+                             StringUtils::format(Localization::getText("gambleBetContainerBetText"), _betAmount)));
     label->setTouchable(false);
     label->validate();
     label->setPosition(std::max(6.0, (icon->x() - label->width()) / 2), (height - label->height()) / 2);
@@ -104,8 +104,7 @@ void GambleChests::onInitialize()
         tag->setBetAmount(stake(_day));
         addChild(tag);
         tag->validate();
-        tag->setPosition(chest.holder->x() + (chest.holder->width() - tag->width()) / 2,
-                         chestHeight - TAG_OVERLAP);
+        tag->setPosition(chest.holder->x() + (chest.holder->width() - tag->width()) / 2, chestHeight - TAG_OVERLAP);
         tag->onTriggered.add(*this, [this, tag = tag.get()] { pick(*tag); });
         _tags.push_back(std::move(tag));
     }
@@ -151,9 +150,8 @@ void GambleChests::startAnimation()
     }
     for (auto& chest : _chests) {
         if (chest.movie)
-            chest.holder->enterFrame().add(*this, [movie = chest.movie.get()](double seconds) {
-                movie->advanceTime(seconds);
-            });
+            chest.holder->enterFrame().add(
+                *this, [movie = chest.movie.get()](double seconds) { movie->advanceTime(seconds); });
     }
 }
 

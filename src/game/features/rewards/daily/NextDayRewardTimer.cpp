@@ -10,8 +10,9 @@
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/AssetPacks.h"
 
-#include <cmath>
 #include <fmt/core.h>
+
+#include <cmath>
 
 namespace tarrowind {
 

@@ -2,7 +2,9 @@
 #include "game/core/Globals.h"
 #include "game/events/DailyRewardAvailabilityEvent.h"
 #include "game/features/rewards/daily/DailyRewardCommands.h"
+#include "game/features/rewards/daily/DailyRewardPopUp.h"
 #include "game/features/rewards/daily/DailyRewardRules.h"
+#include "game/features/rewards/daily/GambleChests.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/model/player/PlayerProfile.h"
@@ -147,6 +149,40 @@ TEST(DailyRewardRules, OneClaimAUtcDayAndANewCountEachMonth)
         const auto result = DailyRewardRules::check(c.now, c.lastClaim, c.claimed, 31);
         EXPECT_EQ(result.available, c.available) << c.what;
         EXPECT_EQ(result.resetCount, c.reset) << c.what;
+    }
+}
+
+TEST(DailyRewardStake, TheCoinCostDecidesTheOfferTheTagsAndTheShowerAsItIsWhatTheClaimCharges)
+{
+    struct Case {
+        const char* what;
+        bool gambleEnabled;
+        std::optional<int> coinsCost;
+        std::optional<int> gemsCost;
+        int coins;
+        int gems;
+        bool offered;
+        bool inGems;
+        int stake;
+        const char* shower;
+    };
+    const Case cases[] = {
+        {"no cost", true, {}, {}, 1000, 1000, false, false, 0, nullptr},
+        {"gamble switched off", false, 100, {}, 1000, 1000, false, false, 100, "coinShower"},
+        {"a coin short", true, 100, {}, 99, 1000, false, false, 100, "coinShower"},
+        {"exactly the coins", true, 100, {}, 100, 0, true, false, 100, "coinShower"},
+        {"gems", true, {}, 6, 0, 6, true, true, 6, "crystalShower"},
+        {"a gem short", true, {}, 6, 1000, 5, false, true, 6, "crystalShower"},
+        {"both costs, coins enough", true, 300, 8, 300, 0, true, false, 300, "coinShower"},
+        {"both costs, gems enough only", true, 300, 8, 299, 1000, false, false, 300, "coinShower"},
+    };
+    for (const auto& c : cases) {
+        const proto::DailyRewardsTO day{
+            .coinsCost = c.coinsCost, .gemsCost = c.gemsCost, .gambleEnabled = c.gambleEnabled};
+        EXPECT_EQ(DailyRewardPopUp::gambleAllowed(day, c.coins, c.gems), c.offered) << c.what;
+        EXPECT_EQ(GambleChests::stakeIsGems(day), c.inGems) << c.what;
+        EXPECT_EQ(GambleChests::stake(day), c.stake) << c.what;
+        EXPECT_STREQ(GambleChests::showerFor(day), c.shower) << c.what;
     }
 }
 

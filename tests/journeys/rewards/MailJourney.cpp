@@ -147,6 +147,28 @@ TEST_F(MailBox, ALetterThatArrivesWhileTheBoxIsOpenIsListedAtOnce)
     game.waitUntil("the letter is listed", [&] { return rowTitles().size() == 1; });
 }
 
+TEST_F(MailBox, AGiftThatArrivesDuringABattleShowsNoBannerAndWaitsInTheBox)
+{
+    game.start("mid");
+    const int gems = game.profile().gems();
+    const auto idle = [](const char* id) { return fighter(id, {.health = 1000, .speed = NEVER}); };
+    startBattle(game, battleAt("ghastlands1", {idle("rustyRain")}, {{idle("towerRat")}}));
+    send(NotificationTypeTO::GemsReward, "A gift", "For your help at the bridge.", LETTER_GEMS);
+    game.player().saveTeamSwitch();
+    game.waitUntil("the gift has come", [] { return NotificationManager::instance().notificationCount() == 1; });
+    game.runFor(6000);
+    EXPECT_FALSE(game.find<Notification>());
+    EXPECT_EQ(game.profile().gems(), gems);
+    abandonBattle(game);
+
+    game.restart();
+    game.runFor(5000);
+    openMailBox();
+    EXPECT_THAT(rowTitles(), testing::ElementsAre("A gift"));
+    EXPECT_EQ(game.profile().gems(), gems);
+    EXPECT_EQ(count(AuditChangeType::ProcessNotification), 0U);
+}
+
 TEST(MailTimeStamp, ShowsDayMonthYearAndTheTimeOfDay)
 {
     const std::tm march{.tm_sec = 0, .tm_min = 5, .tm_hour = 9, .tm_mday = 7, .tm_mon = 2, .tm_year = 116};

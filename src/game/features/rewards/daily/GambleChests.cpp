@@ -72,6 +72,13 @@ int GambleChests::stake(const proto::DailyRewardsTO& day)
     return stakeIsGems(day) ? day.gemsCost.value_or(0) : day.coinsCost.value_or(0);
 }
 
+const char* GambleChests::showerFor(const proto::DailyRewardsTO& day)
+{
+    if (day.coinsCost)
+        return "coinShower";
+    return day.gemsCost ? "crystalShower" : nullptr;
+}
+
 GambleChests::GambleChests(proto::DailyRewardsTO day) : SpriteBase(false, 0, 0), _day(std::move(day))
 {
     setName("gambleChests");
@@ -164,13 +171,7 @@ void GambleChests::pick(DisplayObject& picked)
     const double halfTagWidth = _tags.front()->width() / 2;
     const double halfTagHeight = _tags.front()->height() / 2;
     const auto position = picked.localToGlobal({0, 0});
-    const char* shower = nullptr;
-    // What is charged falls: coins when the day has a coin cost, else gems.
-    if (_day.coinsCost)
-        shower = "coinShower";
-    else if (_day.gemsCost)
-        shower = "crystalShower";
-    if (shower)
+    if (const char* shower = showerFor(_day))
         GlobalParticleLayer::addOneShotAnimation(shower, LobbyAssets::manager(),
                                                  {position.x + halfTagWidth, position.y + halfTagHeight});
     boxClickedSignal.dispatch();

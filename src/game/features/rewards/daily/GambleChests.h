@@ -47,6 +47,8 @@ public:
     /// The stake is in gems only when the day has no coin cost, as the coin cost is what a gamble charges.
     static bool stakeIsGems(const proto::DailyRewardsTO& day);
     static int stake(const proto::DailyRewardsTO& day);
+    /// The effect of a pick: what is charged falls. Null for a day without a stake.
+    static const char* showerFor(const proto::DailyRewardsTO& day);
 
 protected:
     void onInitialize() override;

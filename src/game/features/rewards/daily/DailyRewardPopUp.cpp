@@ -354,8 +354,11 @@ void DailyRewardPopUp::sendClaim()
         return;
     _claimSent = true;
     hideClaimButton();
-    if (_chests)
+    if (_chests) {
+        // A chest tapped after the plain claim neither charges nor pours anything.
         _chests->boxClickedSignal.removeAll();
+        _chests->setTouchable(false);
+    }
     const auto& profile = signedInProfile();
     _coinsAtClaim = profile.coins();
     _gemsAtClaim = profile.gems();

@@ -146,9 +146,9 @@ TEST_P(DailyCalendar, AWonGambleChargesTheCoinsOnceAndPaysDoubleALostOnePaysOnce
     startHaving(BOTH_STAKES_DAY);
     struct Case {
         bool won;
-        int gemsFactor;
+        int factor;
     };
-    for (const Case c : {Case{.won = true, .gemsFactor = 2}, Case{.won = false, .gemsFactor = 1}}) {
+    for (const Case c : {Case{.won = true, .factor = 2}, Case{.won = false, .factor = 1}}) {
         SCOPED_TRACE(c.won ? "won" : "lost");
         if (!c.won) {
             game.server().moveClock(DAY);
@@ -169,20 +169,36 @@ TEST_P(DailyCalendar, AWonGambleChargesTheCoinsOnceAndPaysDoubleALostOnePaysOnce
         const auto tag = game.find<GambleBetContainer>();
         EXPECT_EQ(tag->isGems(), !content.coinsCost);
         EXPECT_EQ(tag->betAmount(), content.coinsCost.value_or(content.gemsCost.value_or(0)));
+        int coinChange = -content.coinsCost.value_or(0);
+        int gemChange = content.coinsCost ? 0 : -content.gemsCost.value_or(0);
+        bool paysCoins = false;
+        bool paysGems = false;
+        for (const auto& reward : content.rewards) {
+            if (reward.type == proto::DailyRewardsType::DailyReward_Coins) {
+                coinChange += reward.amount * c.factor;
+                paysCoins = true;
+            }
+            if (reward.type == proto::DailyRewardsType::DailyReward_Gems) {
+                gemChange += reward.amount * c.factor;
+                paysGems = true;
+            }
+        }
         game.tap("chest2");
         game.waitFor(c.won ? "gambleWon" : "gambleLost");
         game.runFor(800);
         screenshot(c.won ? "daily-gamble-won" : "daily-gamble-lost");
+        // The counters end on the balance less the stake plus what the day adds, whenever the reply came.
+        const auto counterEndsOn = [&](const std::string& name, int amount) {
+            game.waitUntil(
+                name + " at " + std::to_string(amount),
+                [&] { return game.named<CurrencyDisplay>(name).amount() == amount; }, 3000);
+        };
+        if (paysCoins)
+            counterEndsOn("coinCounter", coins + coinChange);
+        if (paysGems)
+            counterEndsOn("gemCounter", gems + gemChange);
         waitForTheEnd();
 
-        int coinChange = -content.coinsCost.value_or(0);
-        int gemChange = content.coinsCost ? 0 : -content.gemsCost.value_or(0);
-        for (const auto& reward : content.rewards) {
-            if (reward.type == proto::DailyRewardsType::DailyReward_Coins)
-                coinChange += reward.amount * c.gemsFactor;
-            if (reward.type == proto::DailyRewardsType::DailyReward_Gems)
-                gemChange += reward.amount * c.gemsFactor;
-        }
         EXPECT_EQ(game.profile().coins(), coins + coinChange);
         EXPECT_EQ(game.profile().gems(), gems + gemChange);
         game.expectInSyncWithServer();

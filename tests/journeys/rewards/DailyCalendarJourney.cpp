@@ -2,6 +2,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Label.h"
 #include "game/core/Globals.h"
+#include "game/events/SceneEvents.h"
 #include "game/features/rewards/daily/DailyRewardCalendarPopUp.h"
 #include "game/features/rewards/daily/DailyRewardItem.h"
 #include "game/features/rewards/daily/DailyRewardPopUp.h"
@@ -231,7 +232,7 @@ TEST_P(DailyCalendar, TheNextDayBecomesClaimableAtMidnightWhileTheCalendarIsOpen
     EXPECT_TRUE(navButtonRocks());
 }
 
-TEST_P(DailyCalendar, ANewMonthStartsAtTheFirstDay)
+TEST_P(DailyCalendar, ANewMonthStartsAtTheFirstDayAndARunOpensTheCalendarByItselfOnce)
 {
     // Ten days claimed, the last one in February.
     startHaving(10, 14);
@@ -245,6 +246,13 @@ TEST_P(DailyCalendar, ANewMonthStartsAtTheFirstDay)
     game.runFor(1500);
     EXPECT_TRUE(navButtonRocks());
     screenshot("daily-nav-button");
+
+    // A run has one chance: the next arrival in the menu leaves the waiting reward to the button.
+    game.dispatch(SceneTransferEvent(SceneTransferEvent::SCENE_GAME_MENU));
+    game.waitForScene("GAME_MENU");
+    game.runFor(3000);
+    EXPECT_EQ(game.find<DailyRewardCalendarPopUp>(), nullptr);
+    EXPECT_TRUE(navButtonRocks());
 }
 
 } // namespace

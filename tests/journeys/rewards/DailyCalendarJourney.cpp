@@ -208,7 +208,9 @@ TEST_P(DailyCalendar, AWonGambleChargesTheCoinsOnceAndPaysDoubleALostOnePaysOnce
 
 TEST_P(DailyCalendar, TheNextDayBecomesClaimableAtMidnightWhileTheCalendarIsOpen)
 {
-    startHaving(3, 0);
+    // The fifth day: a resource and coins, without a gamble.
+    constexpr int CLAIMED = 4;
+    startHaving(CLAIMED, 0);
     EXPECT_EQ(game.find<DailyRewardCalendarPopUp>(), nullptr) << "nothing waits, so nothing opens";
     EXPECT_FALSE(navButtonRocks());
 
@@ -219,17 +221,37 @@ TEST_P(DailyCalendar, TheNextDayBecomesClaimableAtMidnightWhileTheCalendarIsOpen
     game.runFor(1000);
     game.tap("button_dailyReward");
     waitForCalendar();
-    EXPECT_EQ(marks(), expected(3, 'N', dayCount()));
+    EXPECT_EQ(marks(), expected(CLAIMED, 'N', dayCount()));
     EXPECT_THAT(game.named<Label>("timeLeft").text(), testing::StartsWith("00:00:0"));
     screenshot("daily-countdown");
 
     game.runFor(12'000);
-    EXPECT_EQ(marks(), expected(3, 'T', dayCount()));
+    EXPECT_EQ(marks(), expected(CLAIMED, 'T', dayCount()));
     screenshot("daily-midnight");
-    game.tap("closeButton");
-    game.waitUntilGone<DailyRewardCalendarPopUp>();
+
+    const auto& day = GameContent::instance().dailyRewards().at(CLAIMED);
+    ASSERT_FALSE(day.gambleEnabled);
+    int dayCoins = 0;
+    for (const auto& reward : day.rewards) {
+        if (reward.type == proto::DailyRewardsType::DailyReward_Coins)
+            dayCoins += reward.amount;
+    }
+    const int coins = game.profile().coins();
+    openClaim();
+    game.waitUntil("the claim button", [&] { return game.named<Button>("claimButton").touchable(); });
+    EXPECT_EQ(game.named<Button>("claimButton").label(), "CLAIM");
+    game.tap("claimButton");
+    game.waitUntil(
+        "the coins counted", [&] { return game.named<CurrencyDisplay>("coinCounter").amount() == coins + dayCoins; },
+        3000);
+    EXPECT_TRUE(game.find("backpack")) << "the resource flies into the backpack";
+    screenshot("daily-plain-claim");
+    waitForTheEnd();
+    EXPECT_EQ(game.profile().coins(), coins + dayCoins);
+    EXPECT_EQ(game.profile().lastClaimedRewardId(), CLAIMED + 1);
     game.runFor(1500);
-    EXPECT_TRUE(navButtonRocks());
+    EXPECT_FALSE(navButtonRocks());
+    game.expectInSyncWithServer();
 }
 
 TEST_P(DailyCalendar, ANewMonthStartsAtTheFirstDayAndARunOpensTheCalendarByItselfOnce)

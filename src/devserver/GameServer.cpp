@@ -352,6 +352,12 @@ void GameServer::forceLostQuickCombat()
     _core->forced.lostQuickCombat = true;
 }
 
+void GameServer::forceNoMatch(int times)
+{
+    const std::scoped_lock lock(_core->mutex);
+    _core->forced.emptyMatchMakings = times;
+}
+
 void GameServer::resendNotifications(const std::string& accountId)
 {
     const std::scoped_lock lock(_core->mutex);

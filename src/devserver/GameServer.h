@@ -90,6 +90,8 @@ public:
     /// The next won PvP exit ends in a conflict.
     void forceConflict();
     void forceLostQuickCombat();
+    /// The next match makings give up what they are asked to, and answer with no match.
+    void forceNoMatch(int times = 1);
     /// Settles the next gamble that is rolled.
     void forceGamble(bool won);
     /// Sends again, with the account's next reply, every notification that it was sent in this run, acknowledged

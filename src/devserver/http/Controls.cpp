@@ -5,6 +5,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <charconv>
 
 namespace tarrowind::devserver {
@@ -91,6 +92,8 @@ void runControl(const std::string& name, const Query& query, GameServer& game, H
         game.forceConflict();
     else if (name == "lose-quick-combat")
         game.forceLostQuickCombat();
+    else if (name == "no-match")
+        game.forceNoMatch(std::max(1, query.count("times")));
     else if (name == "gamble")
         game.forceGamble(query.count("won") != 0);
     else if (name == "honour")

@@ -55,11 +55,16 @@ void makeMatches(Call& call)
 {
     Player& player = call.player;
     auto& reply = call.reply.respMapMatchMaking.emplace();
+    const bool empty = call.forced.emptyMatchMakings > 0;
+    if (empty)
+        --call.forced.emptyMatchMakings;
     for (const auto& id : call.request.reqMapMatchMaking->matchMakingMapRefIds) {
         eraseRows(player.profile().pvpOccupyTO, &PvPOccupyTO::locationId, id);
         eraseRows(player.state().pvpPreviousOccupiedLocations, &proto::PVPPreviousOccupiedLocationsTO::locationId, id);
         eraseRows(player.state().pvpMaps, &PvPMapMatchTO::refId, id);
-        reply.matchedMaps.push_back(currentMatch(call, arena(call, id)));
+        const proto::LocationTO& location = arena(call, id);
+        if (!empty)
+            reply.matchedMaps.push_back(currentMatch(call, location));
     }
 }
 

@@ -13,6 +13,8 @@ namespace tarrowind::devserver {
 struct ForcedOutcomes {
     bool conflict = false;
     bool lostQuickCombat = false;
+    /// Match makings still to answer with no match.
+    int emptyMatchMakings = 0;
     std::optional<bool> gambleWon;
 };
 

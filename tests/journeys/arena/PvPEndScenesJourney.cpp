@@ -28,7 +28,7 @@ struct PvPEndScenes : JourneyOnEachScreen {
     void takeTheFirstLayer(proto::Currency currency)
     {
         enterLocation(game, "crownArena", currency);
-        game.tap("Defend");
+        game.tap("protectButton");
     }
 
     void tapTwice(const std::string& name)
@@ -79,7 +79,7 @@ TEST_P(PvPEndScenes, AConflictRefundsInItsCurrencyAndTriesAgainOnce)
     EXPECT_EQ(game.profile().gems(), gems - 5) << "the entry is paid again";
     EXPECT_THAT(heard, testing::ElementsAre("BattlePvPCompleteSceneConfirmEvent.TRY_AGAIN crownArena"));
 
-    game.tap("Defend");
+    game.tap("protectButton");
     game.waitForScene("BATTLE_PVP_COMPLETE");
     game.tap("confirm");
     game.waitForScene("GAME_MENU");

@@ -4,6 +4,8 @@
 #include "game/features/arena/entry/GoToPvPContent.h"
 #include "game/features/arena/harvest/HarvestInfoPopUp.h"
 #include "game/model/player/GamePlayer.h"
+#include "engine/ui/controls/ToggleButton.h"
+#include "game/ui/controls/cards/TeamSwitcher.h"
 #include "game/ui/controls/currency/SpendCurrencyButton.h"
 #include "support/driver/BattleRoadSteps.h"
 #include "support/driver/Journey.h"
@@ -95,6 +97,35 @@ TEST_P(PvPEntry, TheMasterSeesTheCrownUntilADefeatTakesItAway)
     EXPECT_FALSE(game.profile().getOccupiedLocation("crownArena"));
     EXPECT_TRUE(button("attackForCoins").isEnabled());
     screenshot("pvp-entry-dethroned");
+}
+
+TEST_P(PvPEntry, ASwitchOfTeamsStillKeepsTheMasterFromAttacking)
+{
+    game.installAccount("all");
+    game.server().editAccount([this](auto& account) {
+        const auto now = static_cast<std::int64_t>(game.settings.virtualStartTime);
+        auto& profile = *account.progress->state->profile;
+        profile.pvpOccupyTO = {{"crownArena", 4, now}};
+        // A second team as strong as the first.
+        auto teams = profile.teamEntries;
+        ASSERT_FALSE(teams.empty());
+        profile.teamEntries = {teams.front(), {1, teams.front().teamCardIds}};
+        profile.activeTeam = 0;
+    });
+    game.start();
+    storeAMatch();
+    openEntryScreen();
+    game.waitFor("masterCrown");
+    game.runFor(1000);
+
+    const auto tabs = game.findAll<ToggleButton>(game.find<TeamSwitcher>().get());
+    ASSERT_GE(tabs.size(), 2u);
+    game.tap(*tabs[1]);
+    game.runFor(500);
+    EXPECT_EQ(game.profile().activeTeamIndex(), 1);
+    EXPECT_FALSE(game.profile().isTeamEmpty());
+    EXPECT_FALSE(button("attackForCoins").isEnabled()) << "the master may not pay to attack his own layer";
+    EXPECT_FALSE(button("attackForGems").isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(, PvPEntry, testing::Values("phone", "tablet"));

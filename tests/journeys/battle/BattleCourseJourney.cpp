@@ -139,7 +139,7 @@ TEST_F(BattleCourse, APvPLayerMayBeHeldOrLeftBehindForMoreHealth)
                                std::vector(5, weakling())));
     clearLayer();
     game.waitFor<PVPProtectChoice>();
-    game.tap("cancelButton");
+    game.tap("continueButton");
     waitForBattleState(game, "phase loading");
     EXPECT_EQ(hero().currentHealth(), 300 + 251);
 

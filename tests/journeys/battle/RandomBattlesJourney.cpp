@@ -61,7 +61,7 @@ struct RandomBattles : BattleFixture {
                 return true;
             if (service().getState() == "PVP_PROTECT") {
                 game.waitFor<PVPProtectChoice>();
-                game.tap("cancelButton");
+                game.tap("continueButton");
                 waitForBattleState(game, "phase loading");
             }
             const double seconds = dice.between(shortest, longest);

@@ -6,11 +6,13 @@
 #include "game/events/MenuEvents.h"
 #include "game/events/PvPEvents.h"
 #include "game/events/ShowQuickCombatEvent.h"
+#include "game/model/content/GameContent.h"
 #include "game/features/arena/PvPControllers.h"
 #include "game/features/arena/PvPServices.h"
 #include "game/features/arena/QuickCommandBatchCommand.h"
 #include "game/features/arena/endscenes/PvPEndSceneMediators.h"
 #include "game/features/arena/entry/GoToPvPContentMediator.h"
+#include "game/features/arena/layers/PVPLayersMediator.h"
 #include "game/features/arena/quickcombat/QuickCombatTasks.h"
 #include "game/shell/FeatureRegistry.h"
 #include "game/shell/MenuScreens.h"
@@ -33,6 +35,14 @@ void registerArenaFeature(FeatureRegistry& registry)
 
     registry.mediators.map<GoToPvPContent, GoToPvPContentMediator>();
     registry.menuScreens.rows[MenuId::PVP] = [](const MenuData& data) { return make<GoToPvPContent>(data.locationId); };
+
+    registry.mediators.map<PVPLayers, PVPLayersMediator>();
+    registry.menuScreens.rows[MenuId::PVP_LAYERS] = [](const MenuData& data) -> std::shared_ptr<MenuContent> {
+        const auto* location = GameContent::instance().getMapLocation(data.locationId.value_or(""));
+        if (!location)
+            throw UnknownContentError("The PvP layers screen has no location");
+        return make<PVPLayers>(*location);
+    };
 
     registry.mediators.map<BattlePvPCompleteScene, BattlePvPCompleteSceneMediator>();
     registry.mediators.map<PVPConflictScene, PVPConflictSceneMediator>();

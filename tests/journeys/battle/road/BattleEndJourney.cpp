@@ -32,7 +32,7 @@ struct BattleEnd : Journey {
     void winInTheArena(proto::Currency currency)
     {
         enterLocation(game, "crownArena", currency);
-        game.tap("Defend");
+        game.tap("protectButton");
     }
 
     /// The same with a reply that the server never gives: its stored answer is changed before the re-send.
@@ -270,7 +270,7 @@ TEST_F(BattleEnd, AnArenaLayerIsHeldForCoinsAlone)
     EXPECT_EQ(game.profile().gems(), gems);
     EXPECT_TRUE(game.player().isCurrentEnergyFull());
 
-    game.tap("Defend");
+    game.tap("protectButton");
     game.waitForScene("BATTLE_PVP_COMPLETE");
     game.tap("confirm");
     game.waitForScene("GAME_MENU");
@@ -291,7 +291,7 @@ TEST_F(BattleEnd, TryingAgainAfterAConflictReturnsToTheMapOnlyOnce)
     game.dispatch(BattlePvPEndSceneEvent(BattlePvPEndSceneEvent::TRY_AGAIN, false, "crownArena"));
     waitForFight(game);
     EXPECT_EQ(game.profile().gems(), gems - 5);
-    game.tap("Defend");
+    game.tap("protectButton");
     game.waitForScene("BATTLE_PVP_COMPLETE");
     game.tap("confirm");
     game.waitForScene("GAME_MENU");

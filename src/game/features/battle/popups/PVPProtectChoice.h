@@ -1,27 +1,22 @@
 #pragma once
 
-#include "engine/ui/controls/Button.h"
-#include "game/model/content/Localization.h"
 #include "game/ui/popups/ConfirmOrCancelPopup.h"
 
 namespace tarrowind {
 
-/// Asks whether to stop and hold the PvP layer just cleared, or to fight on.
+/// Asks whether to stop and hold the PvP layer just cleared, or to fight on. Each button closes it first.
 class PVPProtectChoice final : public ConfirmOrCancelPopup {
 public:
-    PVPProtectChoice(Callback<> onContinue, Callback<> onProtect)
-        : ConfirmOrCancelPopup(Localization::getText("pvpProtectChoiceTitle"), std::move(onProtect),
-                               std::move(onContinue), Localization::getText("pvpProtectBreakOrContinue"))
-    {
-    }
+    PVPProtectChoice(Callback<> onContinue, Callback<> onProtect);
+
+protected:
+    void onInitialize() override;
+    void onAddedToStage() override;
+    void setUpLayout() override;
 
 private:
-    void onInitialize() override
-    {
-        ConfirmOrCancelPopup::onInitialize();
-        _confirmButton->setLabel(Localization::getText("pvpProtectLayer"));
-        _cancelButton->setLabel(Localization::getText("CONTINUE"));
-    }
+    std::shared_ptr<Label> _protectLabel;
+    std::shared_ptr<Label> _continueLabel;
 };
 
 } // namespace tarrowind

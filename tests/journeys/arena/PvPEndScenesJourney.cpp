@@ -1,4 +1,5 @@
 #include "engine/context/EventBus.h"
+#include "engine/ui/controls/ProgressBar.h"
 #include "game/core/GameMonitor.h"
 #include "game/events/BattleResultEvents.h"
 #include "game/features/arena/endscenes/PvPEndScenes.h"
@@ -7,6 +8,7 @@
 #include "game/ui/controls/currency/CurrencyDisplay.h"
 #include "support/driver/BattleRoadSteps.h"
 #include "support/driver/Journey.h"
+#include "support/driver/MapSteps.h"
 #include "support/driver/SessionSteps.h"
 
 namespace tarrowind {
@@ -58,6 +60,30 @@ TEST_P(PvPEndScenes, AProtectedLayerShowsItsPlaqueAndLeavesOnce)
     tapTwice("confirm");
     game.waitForScene("GAME_MENU");
     EXPECT_THAT(heard, testing::ElementsAre("BattlePvPCompleteSceneConfirmEvent.GO_TO_WORLD_MAP "));
+    game.expectInSyncWithServer();
+}
+
+TEST_P(PvPEndScenes, AHeldLayerFillsItsHarvestBarAndPaysOnce)
+{
+    takeTheFirstLayer(proto::Currency::CurrencyCoins);
+    game.waitForScene("BATTLE_PVP_COMPLETE");
+    game.tap("confirm");
+    game.waitForScene("GAME_MENU");
+
+    game.skipTime(12 * 3'600'000);
+    showOnMap(game, "crownArena");
+    game.waitFor("harvestReady");
+    game.tap("crownArena");
+    const auto harvestBar = std::dynamic_pointer_cast<ProgressBar>(game.waitFor("harvestBar"));
+    game.runFor(1000);
+    EXPECT_NEAR(harvestBar->value(), 0.5, 0.01) << "half a day of the bottom layer";
+    screenshot("pvp-harvest-ready");
+
+    const int gems = game.profile().gems();
+    tapTwice("harvest");
+    game.runFor(5000);
+    EXPECT_EQ(requestsOf(game, proto::ReqRepType::ClaimPvPHarvest).size(), 1u);
+    EXPECT_EQ(game.profile().gems(), gems + 3) << "half of 6 gems a day, by mail";
     game.expectInSyncWithServer();
 }
 

@@ -37,9 +37,9 @@ proto::BaseReq PvPExitLocationCommand::buildReq() const
 {
     auto request = AbstractRpcCommand::buildReq();
     auto& exit = request.reqPvPExitLocation.ensure();
-    exit.isBattleWon = _isBattleWon;
-    if (_layerNumber > NO_LAYER)
-        exit.layerNumber = _layerNumber;
+    exit.isBattleWon = _battleWon;
+    if (_occupiedLayer > NO_LAYER)
+        exit.layerNumber = _occupiedLayer;
     return request;
 }
 

@@ -40,7 +40,7 @@ public:
     static constexpr int NO_LAYER = -1;
 
     explicit PvPExitLocationCommand(bool isBattleWon, int layerNumber = NO_LAYER)
-        : _isBattleWon(isBattleWon), _layerNumber(layerNumber)
+        : _battleWon(isBattleWon), _occupiedLayer(layerNumber)
     {
     }
 
@@ -48,8 +48,9 @@ public:
     proto::BaseReq buildReq() const override;
 
 private:
-    bool _isBattleWon;
-    int _layerNumber;
+    bool _battleWon;
+    /// The layer won and to be held; `NO_LAYER` for none.
+    int _occupiedLayer;
 };
 
 } // namespace tarrowind

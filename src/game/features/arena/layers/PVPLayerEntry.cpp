@@ -68,6 +68,7 @@ PVPLayerEntry::PVPLayerEntry(double width, double height)
     _cards->setName("defenderCards");
     _cards->setTouchable(false);
     _cards->setScale(tileScale);
+    fillCards({});
 }
 
 void PVPLayerEntry::setData(const PvPMapLayer& layer)
@@ -84,7 +85,7 @@ void PVPLayerEntry::setData(const PvPMapLayer& layer)
     _name->setText(layer.playerName);
     const std::string level = layer.playerLevel == 0 ? std::string("-") : std::to_string(layer.playerLevel);
     _level->setText(StringUtils::format(Localization::getText("pvpLayerCharacterLevel"), level));
-    fillCards(layer);
+    fillCards(layer.characterCards);
 }
 
 bool PVPLayerEntry::showPreviousOccupation(const PvPMapLayer& layer)
@@ -105,9 +106,9 @@ bool PVPLayerEntry::showPreviousOccupation(const PvPMapLayer& layer)
     return true;
 }
 
-void PVPLayerEntry::fillCards(const PvPMapLayer& layer)
+void PVPLayerEntry::fillCards(const CharacterCards& cards)
 {
-    const std::size_t count = std::max(TEAM_SLOTS, layer.characterCards.size());
+    const std::size_t count = std::max(TEAM_SLOTS, cards.size());
     while (_tiles.size() < count) {
         _tiles.push_back(_cards->addChild(make<CharacterProfileItemRenderer>()));
         _tiles.back()->setTouchable(false);
@@ -116,7 +117,7 @@ void PVPLayerEntry::fillCards(const PvPMapLayer& layer)
         _tiles[i]->setVisible(i < count);
         setIncludeInLayout(*_tiles[i], i < count);
         if (i < count)
-            _tiles[i]->setData({.card = i < layer.characterCards.size() ? layer.characterCards[i] : nullptr});
+            _tiles[i]->setData({.card = i < cards.size() ? cards[i] : nullptr});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/LayoutGroup.h"
+#include "game/model/cards/CharacterCard.h"
 
 namespace tarrowind {
 
@@ -26,7 +27,8 @@ public:
 private:
     static constexpr std::size_t TEAM_SLOTS = 4;
 
-    void fillCards(const PvPMapLayer& layer);
+    /// Empty tiles make up a team of four.
+    void fillCards(const CharacterCards& cards);
     /// Shows the reclaim bar when the player held this layer before and does not hold it now.
     bool showPreviousOccupation(const PvPMapLayer& layer);
 

@@ -35,9 +35,8 @@ PVPLayers::PVPLayers(proto::LocationTO location) : MenuContent(true), _location(
 
 double PVPLayers::listWidth()
 {
-    constexpr double WIDEST = 960;
     const double screen = DeviceHelper::gameWidth();
-    return screen > WIDEST ? WIDEST : screen - 30;
+    return screen > WIDEST_LIST ? WIDEST_LIST : screen - 30;
 }
 
 void PVPLayers::onInitialize()
@@ -74,7 +73,9 @@ void PVPLayers::addFrame()
     setLayoutData(*frame,
                   AnchorLayoutData{.top = MenuParts::TITLE_HEIGHT, .bottom = FOOT_HEIGHT, .horizontalCenter = 0});
 
-    _masterPanel = frame->addChild(make<PVPTopPlayer>(width - 30, PANEL_HEIGHT));
+    // Where the screen is narrow the panel keeps 20 from its edges.
+    const double panelWidth = width < WIDEST_LIST ? DeviceHelper::gameWidth() - 40 : width - 30;
+    _masterPanel = frame->addChild(make<PVPTopPlayer>(panelWidth, PANEL_HEIGHT));
     _masterPanel->setName("masterPanel");
     setLayoutData(*_masterPanel, AnchorLayoutData{.top = 8, .horizontalCenter = 0});
 

@@ -44,6 +44,7 @@ protected:
     void onDispose() override;
 
 private:
+    static constexpr double WIDEST_LIST = 960;
     static constexpr double ROW_INSET = 20;
     static constexpr double PANEL_HEIGHT = 105;
     static constexpr double FOOT_HEIGHT = 84;

@@ -15,7 +15,10 @@ TEST(DailyGems, AreTheWidenedRateTimesADayRoundedDown)
     const struct {
         float rate;
         int gems;
-    } cases[] = {{2.5F, 60}, {2.99F, 71}, {0.25F, 6}, {0, 0},
+    } cases[] = {{2.5F, 60},
+                 {2.99F, 71},
+                 {0.25F, 6},
+                 {0, 0},
                  // The float nearest 4.1666667 lies just below it, so the day falls short of 100.
                  {4.1666667F, 99}};
     for (const auto& [rate, gems] : cases)
@@ -31,8 +34,11 @@ TEST(ReclaimCaption, NamesTheGemsOnlyWhenTheShareComesToOne)
         std::optional<int> total;
         double value;
         std::string caption;
-    } cases[] = {{60, 0.5, "Reclaim 30 gems"}, {60, 1, "Reclaim 60 gems"}, {60, 0.01, "Held before"},
-                 {0, 0.7, "Held before"},      {{}, 1, "Held before"}};
+    } cases[] = {{60, 0.5, "Reclaim 30 gems"},
+                 {60, 1, "Reclaim 60 gems"},
+                 {60, 0.01, "Held before"},
+                 {0, 0.7, "Held before"},
+                 {{}, 1, "Held before"}};
     for (const auto& [total, value, caption] : cases)
         EXPECT_EQ(PVPLayerReclaimComponent::caption(total, value), caption) << value;
 }

@@ -29,7 +29,8 @@ void PVPLayerGemRateComponent::onInitialize()
     setLayoutData(*gem, AnchorLayoutData{.left = 12, .verticalCenter = 0, .leftAnchorDisplayObject = divider});
 
     // The figure and its unit share the room right of the gem.
-    const auto column = addChild(make<LayoutGroup>(VerticalLayout{.gap = 0, .horizontalAlign = HorizontalAlign::Center}));
+    const auto column =
+        addChild(make<LayoutGroup>(VerticalLayout{.gap = 0, .horizontalAlign = HorizontalAlign::Center}));
     _figure = createLabel(UITheme::bmFrontenacTwentyFourWhiteCenterTextRenderer, column.get());
     _figure->setName("dailyGems");
     _perDay = createLabel(UITheme::bmFrontenacFifteenWhiteCenterTextRenderer, column.get());

@@ -38,7 +38,8 @@ PVPLayerEntry::PVPLayerEntry(double width, double height)
     const double tileScale = (height - 6) / TILE_HEIGHT;
     const double cardsWidth = TEAM_SLOTS * TILE_WIDTH * tileScale + (TEAM_SLOTS - 1) * CARD_GAP;
     // The name takes what the worth, the divider and the cards leave.
-    const double nameWidth = std::clamp(width - PVPLayerReclaimComponent::WIDTH - cardsWidth - 4 * GAP - 2, 110.0, 220.0);
+    const double nameWidth =
+        std::clamp(width - PVPLayerReclaimComponent::WIDTH - cardsWidth - 4 * GAP - 2, 110.0, 220.0);
 
     const auto names = addChild(make<LayoutGroup>(VerticalLayout{.gap = 2}));
     _name = names->addChild(make<Label>(UITheme::bmFrontenacTwentyWhiteBoldLeftTextRenderer));
@@ -98,9 +99,8 @@ bool PVPLayerEntry::showPreviousOccupation(const PvPMapLayer& layer)
     if (held == previous->previouslyOccupiedLayers.end())
         return false;
 
-    const double share = MathUtil::fClamp(static_cast<double>(held->occupationLength) /
-                                              Constants::TWENTY_FOUR_HOURS_IN_MILLISECONDS,
-                                          0, 1);
+    const double share = MathUtil::fClamp(
+        static_cast<double>(held->occupationLength) / Constants::TWENTY_FOUR_HOURS_IN_MILLISECONDS, 0, 1);
     _reclaim->setTotalGemAmount(dailyGemsOf(layer.locationID, layer.layerNumber).value_or(0));
     _reclaim->setValue(share);
     return true;

@@ -92,13 +92,14 @@ void PVPLayers::addFrame()
     _list->setSnapToPages(true);
     _list->setPageHeight(PVPLayerListItemRenderer::HEIGHT);
     _list->setClipContent(true);
-    setLayoutData(*_list, AnchorLayoutData{.top = 4, .right = 0, .bottom = 8, .left = 0,
-                                           .topAnchorDisplayObject = _masterPanel});
+    setLayoutData(
+        *_list, AnchorLayoutData{.top = 4, .right = 0, .bottom = 8, .left = 0, .topAnchorDisplayObject = _masterPanel});
 }
 
 void PVPLayers::addFoot()
 {
-    const auto changeGroup = addChild(make<LayoutGroup>(HorizontalLayout{.gap = 10, .verticalAlign = VerticalAlign::Middle}));
+    const auto changeGroup =
+        addChild(make<LayoutGroup>(HorizontalLayout{.gap = 10, .verticalAlign = VerticalAlign::Middle}));
     _changeGroupButton = changeGroup->addChild(make<Button>());
     _changeGroupButton->setName("changeGroup");
     _changeGroupButton->setDefaultSkin(LobbyAssets::manager().getImage("refresh-button"));
@@ -116,7 +117,8 @@ void PVPLayers::addFoot()
     fight->setDefaultSkin(LobbyAssets::manager().getImage("button-fight"));
     fight->setDownSkin(LobbyAssets::manager().getImage("button_fight-pressed"));
     fight->onTriggered.add(*this, [this] {
-        dispatchEvent(GameMenuSceneSwitchEvent(GameMenuSceneSwitchEvent::SHOW, MenuId::PVP, {.locationId = _location.id}));
+        dispatchEvent(
+            GameMenuSceneSwitchEvent(GameMenuSceneSwitchEvent::SHOW, MenuId::PVP, {.locationId = _location.id}));
     });
     setLayoutData(*fight, AnchorLayoutData{.right = side + 10, .bottom = 10});
 }
@@ -177,10 +179,10 @@ void PVPLayers::changeGroup()
         sendRequest(REQUEST_NEW_GROUP);
         EventTracker::logEvent(Constants::EVENT_REFRESH_PVP_GROUP, {{"locationId", _location.id}});
     };
-    PopUpManager::instance().addPopUp(make<ConfirmOrCancelPopup>(
-        Localization::getText("pvpFindGroupWarning"), Callback<>{*this, onYes},
-        Callback<>{*this, [this] { _changeGroupButton->setEnabled(true); }},
-        Localization::getText("pvpFindGroupWarningAreYouSure")));
+    PopUpManager::instance().addPopUp(
+        make<ConfirmOrCancelPopup>(Localization::getText("pvpFindGroupWarning"), Callback<>{*this, onYes},
+                                   Callback<>{*this, [this] { _changeGroupButton->setEnabled(true); }},
+                                   Localization::getText("pvpFindGroupWarningAreYouSure")));
 }
 
 void PVPLayers::sendRequest(EventType<LayersRequestEvent> type)

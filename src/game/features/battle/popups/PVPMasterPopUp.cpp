@@ -33,7 +33,8 @@ void PVPMasterPopUp::onInitialize()
     setLayoutData(*_confirmButton, AnchorLayoutData{.bottom = 24, .horizontalCenter = 0});
 
     const auto* location = GameContent::instance().getMapLocation(_battleModel.locationId());
-    const auto column = addChild(make<LayoutGroup>(VerticalLayout{.gap = 4, .horizontalAlign = HorizontalAlign::Center}));
+    const auto column =
+        addChild(make<LayoutGroup>(VerticalLayout{.gap = 4, .horizontalAlign = HorizontalAlign::Center}));
     column->setName("masterColumn");
     const auto addText = [&](TextRendererFactory style, const std::string& text, const char* name) {
         auto label = createLabel(std::move(style), column.get());

@@ -189,5 +189,21 @@ TEST_F(Battles, AnArenaLayerIsHeldHarvestedAndLost)
     expectRefusal(harvest, "holds no layer");
 }
 
+TEST_F(Battles, MatchMakingMayBeToldToFindNoMatchAndStillGivesUpTheLayer)
+{
+    startAs("mid");
+    client.enter("crownArena", Currency::CurrencyCoins);
+    ASSERT_TRUE(client.ask(takeLayer(1)).respPvPExitLocation->pvpOccupy);
+    const BaseReq makeMatch{.type = ReqRepType::MapMatchMaking, .reqMapMatchMaking = ReqMapMatchMaking{{"crownArena"}}};
+
+    server.forceNoMatch(2);
+    for (int empty = 0; empty < 2; ++empty)
+        EXPECT_THAT(client.ask(makeMatch).respMapMatchMaking->matchedMaps, IsEmpty()) << empty;
+    EXPECT_THAT(profile().pvpOccupyTO, IsEmpty());
+    const auto matches = client.ask(makeMatch).respMapMatchMaking->matchedMaps;
+    ASSERT_EQ(matches.size(), 1u);
+    EXPECT_EQ(matches.at(0).layers.size(), 5u);
+}
+
 } // namespace
 } // namespace tarrowind::devserver

@@ -47,6 +47,8 @@ void PVPProtectChoice::setUpLayout()
 
     constexpr double SIDE = 170;
     constexpr double BOTTOM = 70;
+    // The question stands higher than the base's, to leave the two pictures their room.
+    setLayoutData(*_titleDivider, centerInParent(0, -60));
     setLayoutData(*_confirmButton, AnchorLayoutData{.bottom = BOTTOM, .horizontalCenter = -SIDE});
     setLayoutData(*_cancelButton, AnchorLayoutData{.bottom = BOTTOM, .horizontalCenter = SIDE});
     setLayoutData(*_protectLabel, AnchorLayoutData{.top = 6,

@@ -4,10 +4,13 @@
 #include "engine/render/Texture.h"
 #include "game/ui/assets/ExtendedAssetManager.h"
 #include "game/ui/controls/ParticleSimulationObject.h"
+#include "platform/sound/Sound.h"
 #include "proto/GameContent.h"
 #include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
+
+#include <cstdlib>
 
 namespace tarrowind {
 namespace {
@@ -136,6 +139,38 @@ TEST_F(SampleArt, EveryLocationHasABattlefieldAndGroundOnTheMap)
         EXPECT_TRUE(assets->createAnimationMovieInstance("worldmap_anims", event.graphicId));
         EXPECT_TRUE(exists(pack / "specialLocations" / (event.bannerId + ".png")));
     }
+}
+
+TEST_F(SampleArt, EverySoundIsHeardAsSoonAsItIsPlayed)
+{
+    // A tap's click must answer the finger; any other sound keeps time with its cue in a battle or a scene.
+    constexpr double TAP_LIMIT = 15;
+    constexpr double CUE_LIMIT = 30;
+
+    int sounds = 0;
+    for (const auto* folder : {"pack", "assets"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(executableDirectory() / folder)) {
+            if (entry.path().extension() != ".mp3")
+                continue;
+            const std::string name = entry.path().filename().string();
+            const Sound sound(readWholeFile(entry.path()));
+            const std::vector<std::int16_t> samples = sound.decode();
+
+            // It is heard from the first sample that reaches a tenth of its loudest.
+            int loudest = 0;
+            for (const std::int16_t sample : samples)
+                loudest = std::max(loudest, std::abs(sample));
+            const auto first =
+                std::ranges::find_if(samples, [&](int sample) { return 10 * std::abs(sample) >= loudest; });
+            const auto frames = (first - samples.begin()) / sound.channelCount();
+            const double silence = 1000.0 * static_cast<double>(frames) / sound.sampleRate();
+
+            EXPECT_LE(silence, name.starts_with("ui_") ? TAP_LIMIT : CUE_LIMIT) << folder << "/" << name;
+            ++sounds;
+        }
+    }
+    // The catalogue's clicks, effects, stings and music, and the loading music built into the game.
+    EXPECT_GE(sounds, 50);
 }
 
 } // namespace

@@ -10,15 +10,20 @@
 #include "game/features/worldmap/LocationButtonContainer.h"
 #include "game/features/worldmap/WorldMap.h"
 #include "game/features/worldmap/WorldMapBackground.h"
+#include "game/features/worldmap/WorldMapLayer.h"
 #include "game/features/worldmap/popups/HistoryPopUp.h"
 #include "game/features/worldmap/popups/RaceInfoPopUp.h"
 #include "game/features/worldmap/popups/UnlockLocationPopup.h"
 #include "game/model/player/GamePlayer.h"
+#include "game/shell/GameMenuScene.h"
+#include "game/shell/MenuMap.h"
+#include "game/shell/menu/MenuContainer.h"
 #include "platform/Storage.h"
 #include "support/SampleAssets.h"
 #include "support/driver/BattleRoadSteps.h"
 #include "support/driver/Journey.h"
 #include "support/driver/MapSteps.h"
+#include "support/driver/StageSearch.h"
 
 namespace tarrowind {
 
@@ -200,6 +205,48 @@ TEST_F(MapJourney, ARevealWithNothingToShowGivesTheControlsBack)
     EXPECT_TRUE(game.find("button_team"));
     EXPECT_TRUE(game.find("reedhaven"));
     EXPECT_FALSE(game.player().nextLocationId);
+}
+
+/// What shows of a view: its visible pictures and texts, with their places on the stage.
+std::vector<std::pair<DisplayObject*, Rect>> shownParts(DisplayObject& view)
+{
+    std::vector<std::pair<DisplayObject*, Rect>> parts;
+    for (auto* part : visibleObjects(view, [](DisplayObject& one) { return !dynamic_cast<Container*>(&one); }))
+        parts.emplace_back(part, part->boundsIn(nullptr));
+    return parts;
+}
+
+struct MapOnEachScreen : JourneyOnEachScreen {};
+
+INSTANTIATE_TEST_SUITE_P(Screens, MapOnEachScreen, EACH_SCREEN);
+
+TEST_P(MapOnEachScreen, ALocationThatTheMapCentresOnIsClearOfTheHudAndTheRock)
+{
+    game.start("all");
+    const auto scene = game.find<GameMenuScene>();
+    std::vector<std::pair<DisplayObject*, Rect>> over;
+    for (const auto& child : scene->children()) {
+        if (!dynamic_cast<MenuMap*>(child.get()) && !dynamic_cast<MenuContainer*>(child.get()))
+            std::ranges::move(shownParts(*child), std::back_inserter(over));
+    }
+    const auto rock = game.find(std::string(WorldMapLayer::ROCK));
+    ASSERT_TRUE(rock);
+    over.emplace_back(rock.get(), rock->boundsIn(nullptr));
+
+    const auto& buttons = game.find<ButtonLocationMap>()->battleLocationButtons();
+    EXPECT_GE(buttons.size(), 15U);
+    for (const auto& button : buttons) {
+        showOnMap(game, button->getLocationId());
+        game.runFrames(2);
+        for (const auto& [part, place] : shownParts(*button)) {
+            for (const auto& [cover, covered] : over)
+                EXPECT_FALSE(place.intersects(covered)) << button->getLocationId() << " under " << describeTree(*cover);
+        }
+    }
+    EXPECT_EQ(rock->boundsIn(nullptr), over.back().second) << "the rock stays in its corner";
+    showOnMap(game, "theOldTower");
+    game.runFor(500);
+    screenshot("map-corner");
 }
 
 } // namespace

@@ -26,29 +26,31 @@ void WorldMapLayer::onAddedToStage()
 {
     _worldMap = addChild(make<WorldMap>(actualWidth(), actualHeight()));
     setIncludeInLayout(*_worldMap, false);
-    addLookout();
+    addForeground();
     addLocationButtons();
     centerOnLastLocation();
     mapToggle(touchable());
 }
 
-void WorldMapLayer::addLookout()
+void WorldMapLayer::addForeground()
 {
     // The pack's own handling reports a missing symbol; the map goes on without it.
     const auto& assets = WorldMapAssets::manager();
-    const auto hero = assets.getAnimationLibrary(WorldMapAnimations::WORLD_MAP_ANIMS)
-                          ? assets.createAnimationMovieInstance(WorldMapAnimations::WORLD_MAP_ANIMS, "rainOnHill")
-                          : nullptr;
-    if (hero) {
-        addChild(hero);
-        hero->setTouchable(false);
-        hero->setPosition(LOOKOUT_POSITION);
-        enterFrame().add(*hero, &Movie::advanceTime);
+    _rain = assets.getAnimationLibrary(WorldMapAnimations::WORLD_MAP_ANIMS)
+                ? assets.createAnimationMovieInstance(WorldMapAnimations::WORLD_MAP_ANIMS, RAIN)
+                : nullptr;
+    if (_rain) {
+        addChild(_rain);
+        _rain->setName(std::string(RAIN));
+        _rain->setTouchable(false);
+        _rain->setPosition(RAIN_POSITION);
+        enterFrame().add(*_rain, &Movie::advanceTime);
     }
 
-    const auto rock = addChild(WorldMapAssets::manager().getImageLoader("rain-worldmap"));
-    rock->setTouchable(false);
-    setLayoutData(*rock, AnchorLayoutData{.bottom = -1, .left = -1});
+    _rock = addChild(assets.getImageLoader(ROCK));
+    _rock->setName(std::string(ROCK));
+    _rock->setTouchable(false);
+    setLayoutData(*_rock, AnchorLayoutData{.bottom = -1, .left = -1});
 }
 
 void WorldMapLayer::addLocationButtons()

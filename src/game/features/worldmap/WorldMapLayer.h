@@ -4,11 +4,18 @@
 
 namespace tarrowind {
 
+class CustomImageLoader;
+class Movie;
 class WorldMap;
 
-/// The bottom of the game menu: the world map with the player's locations, and a lookout fixed before it.
+/// The bottom of the game menu: the world map with the player's locations, and rain on a rock fixed in the corner
+/// before it.
 class WorldMapLayer final : public MenuMap {
 public:
+    /// The foreground's movie and image, which are also their names.
+    static constexpr std::string_view RAIN = "rainOnHill";
+    static constexpr std::string_view ROCK = "rain-worldmap";
+
     WorldMapLayer();
 
     void mapToggle(bool on) override;
@@ -19,13 +26,15 @@ protected:
     void onAddedToStage() override;
 
 private:
-    static constexpr Point LOOKOUT_POSITION{145, 341};
+    static constexpr Point RAIN_POSITION{145, 341};
 
-    void addLookout();
+    void addForeground();
     void addLocationButtons();
     void centerOnLastLocation();
 
     std::shared_ptr<WorldMap> _worldMap;
+    std::shared_ptr<Movie> _rain;
+    std::shared_ptr<CustomImageLoader> _rock;
 };
 
 } // namespace tarrowind

@@ -1,8 +1,11 @@
 #include "RoadFixture.h"
 #include "base/Files.h"
+#include "base/Random.h"
 #include "devserver/World.h"
 #include "game/events/DialogueEvent.h"
+#include "game/features/battle/Character.h"
 #include "game/features/battle/popups/DefeatPopup.h"
+#include "platform/Platform.h"
 
 namespace tarrowind {
 namespace {
@@ -57,6 +60,135 @@ TEST_F(Balance, TheFirstBossFallsToTheFourWhoCanBeFoundBeforeIt)
 {
     startBeforeTheBoss({"lantern", "pikeWarden", "hedgeArcher"});
     EXPECT_TRUE(wins("ghastlands4"));
+}
+
+struct Hero {
+    std::string refId;
+    int level;
+};
+
+/// A team that the road gives by a location, and that location.
+struct Stage {
+    std::string locationId;
+    std::vector<Hero> team;
+};
+
+/// The first places, and the team of a newcomer who has won each place before once and spent the dust of those
+/// wins on enchantments. The first boss asks for a fourth hero, which takes a few more tries to find.
+const std::vector<Stage>& firstRoad()
+{
+    static const std::vector<Stage> stages{
+        {"theOldTower", {{"rustyRain", 1}}},
+        {"ghastlands1", {{"rustyRain", 1}, {"lantern", 1}}},
+        {"ghastlands2", {{"rustyRain", 2}, {"lantern", 1}}},
+        {"ghastlands3", {{"rustyRain", 3}, {"lantern", 1}, {"pikeWarden", 1}}},
+        {"ghastlands4", {{"rustyRain", 3}, {"lantern", 2}, {"pikeWarden", 2}, {"hedgeArcher", 1}}},
+        {"reedhaven", {{"rustyRain", 4}, {"lantern", 3}, {"reedWhisper", 1}, {"pikeWarden", 2}}},
+        {"howlingWood", {{"rustyRain", 5}, {"lantern", 3}, {"reedWhisper", 2}, {"pikeWarden", 2}}},
+    };
+    return stages;
+}
+
+/// The first places for a player who casts no skill, on a seed.
+struct FirstRoad : Journey, testing::WithParamInterface<std::tuple<int, int>> {
+    struct Fight {
+        bool won = false;
+        /// Of the fight itself, without its dialogues, pauses and changes of layer.
+        double seconds = 0;
+        /// From the moment when the first of the team's skills could be cast.
+        double secondsToAct = 0;
+        /// The share of the team's health that it ends with.
+        double healthLeft = 0;
+    };
+
+    FirstRoad()
+    {
+        game.preparePlatform = [seed = std::get<1>(GetParam())](Platform& platform) {
+            platform.random().setSeed(static_cast<unsigned>(seed));
+        };
+    }
+
+    void startWith(const std::vector<Hero>& team)
+    {
+        const devserver::World world(executableDirectory() / "content");
+        startEdited(game, "all", [&](proto::PlayerStateTO& state) {
+            auto& profile = *state.profile;
+            profile.cards.clear();
+            profile.teamEntries = {{0, {}}};
+            for (const auto& hero : team) {
+                const int id = static_cast<int>(profile.cards.size()) + 1;
+                profile.cards.push_back(world.makeCard(id, hero.refId, hero.level));
+                profile.teamEntries.at(0).teamCardIds.push_back(id);
+            }
+        });
+    }
+
+    Fight fight(const std::string& locationId)
+    {
+        constexpr double STEP = 100;
+        enterLocation(game, locationId);
+        Fight fought;
+        bool canAct = false;
+        double fullHealth = 0;
+        while (GameMonitor::currentSceneName == "BATTLE" && !game.find<DefeatPopup>()) {
+            game.dispatch(DialogueEvent(DialogueEvent::SKIP_DIALOG));
+            game.runFor(STEP);
+            if (game.get<BattleService>().getState() != BattleService::BATTLE)
+                continue;
+            fought.seconds += STEP / 1000;
+            canAct = canAct || std::ranges::any_of(game.get<BattleModel>().playerCharacters(), [](const auto& one) {
+                         return one->hasSkill() && one->skillAttackTimeLeft() == 0;
+                     });
+            fought.secondsToAct += canAct ? STEP / 1000 : 0;
+
+            // Measured against the team at its fullest, since a fighter who falls may leave the list.
+            double health = 0;
+            for (const auto& one : game.get<BattleModel>().playerCharacters())
+                health += one->stats().currentHealth;
+            fullHealth = std::max(fullHealth, health);
+            fought.healthLeft = health / fullHealth;
+        }
+        fought.won = GameMonitor::currentSceneName == "BATTLE_COMPLETE";
+        return fought;
+    }
+
+    std::size_t place() const { return static_cast<std::size_t>(std::get<0>(GetParam())); }
+};
+
+INSTANTIATE_TEST_SUITE_P(PlacesAndSeeds, FirstRoad,
+                         testing::Combine(testing::Range(0, static_cast<int>(firstRoad().size())),
+                                          testing::Range(1, 7)));
+
+TEST_P(FirstRoad, EachPlaceFallsToTheTeamOfTheRoadAndLeavesTimeToCastSkills)
+{
+    // Time to trace a gesture, pick its targets and see it land, and then some.
+    constexpr double TIME_TO_ACT = 15;
+
+    const Stage& stage = firstRoad().at(place());
+    startWith(stage.team);
+    const Fight fought = fight(stage.locationId);
+    EXPECT_TRUE(fought.won) << stage.locationId;
+    EXPECT_GE(fought.secondsToAct, TIME_TO_ACT) << stage.locationId;
+}
+
+/// The same from the second place on, with the team of the place before.
+struct FirstRoadOfTheNext : FirstRoad {};
+
+INSTANTIATE_TEST_SUITE_P(PlacesAndSeeds, FirstRoadOfTheNext,
+                         testing::Combine(testing::Range(1, static_cast<int>(firstRoad().size())),
+                                          testing::Range(1, 7)));
+
+TEST_P(FirstRoadOfTheNext, EachPlaceIsHarderThanThePlaceBeforeForTheTeamThatWonIt)
+{
+    const Stage& before = firstRoad().at(place() - 1);
+    const std::string& here = firstRoad().at(place()).locationId;
+    startWith(before.team);
+    const Fight there = fight(before.locationId);
+    game.restart();
+    const Fight next = fight(here);
+    EXPECT_TRUE(!next.won || next.healthLeft < there.healthLeft || next.seconds > there.seconds)
+        << here << " is won in " << next.seconds << " s with " << next.healthLeft << " of the team's health left, "
+        << before.locationId << " in " << there.seconds << " s with " << there.healthLeft;
 }
 
 } // namespace

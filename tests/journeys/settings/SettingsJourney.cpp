@@ -16,6 +16,7 @@
 #include "game/ui/popups/ErrorPopup.h"
 #include "platform/AddressOpener.h"
 #include "platform/Input.h"
+#include "platform/Loop.h"
 #include "platform/Platform.h"
 #include "support/GameFixture.h"
 #include "support/driver/BattleRoadSteps.h"
@@ -245,6 +246,33 @@ TEST_F(Settings, AResetNeedsTheCodeAndASecondOneTheSameDayIsRefused)
 
     EXPECT_EQ(AccountResetCommand::refusalMessage(std::nullopt),
               "An account can be reset once a day. Please try again later.");
+}
+
+TEST_F(Settings, ALanguageConfirmedUnderAnErrorPopupLeavesOneReload)
+{
+    game.start("mid");
+    openSettings();
+    go("languageButton");
+    go("lang_ja");
+    go("confirmLanguageButton");
+    game.addFault({.operation = ReqRepType::LangChange, .delay = 3000});
+    // The confirmation closes with a fade; the error comes before the fade ends and its callback starts the change.
+    game.tap("confirmButton");
+    game.loop().turn([] {
+        PopUpManager::instance().addPopUp(make<RpcErrorPopup>("Failure", "The game must be reloaded.", true, "Reload"));
+    });
+    game.runFor(1000);
+    ASSERT_EQ(game.errors.linesWith("Executing Task 1 ChangeLanguageAsyncTask"), 1);
+    // The reload begins while the language's reply is still awaited.
+    const std::string reloadStarts = "GameLoginAndLoadCommand (23 sequential tasks): Executing Task 1 ";
+    const int startsBefore = game.errors.linesWith(reloadStarts);
+    game.tap(*game.waitFor<RpcErrorPopup>()->getChildByName("confirmButton"));
+    game.waitForScene("GAME_MENU");
+    game.runFor(5000);
+
+    EXPECT_EQ(game.errors.linesWith(reloadStarts), startsBefore + 1);
+    EXPECT_EQ(game.profile().lang(), "ja");
+    EXPECT_TRUE(game.find("button_team"));
 }
 
 TEST(CreditsRoll, KeepsItsEntriesAndTheirNamesInOrder)

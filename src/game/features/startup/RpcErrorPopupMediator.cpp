@@ -21,6 +21,9 @@ void RpcErrorPopupMediator::onPopUpClose()
     if (CustomPopUpManager::instance().isRemovingAllPopups())
         return;
 
+    // What began while the popup stood (the callback of a popup that was already closing, say) would go on
+    // beside the reload, and one that reloads by itself would run a second chain over this one.
+    AsyncTask::destroyAllTasks();
     // The context holds the command from here on; this mediator is about to go.
     const auto reload = make<GameLoginAndLoadCommand>();
     _injector->injectInto(*reload);

@@ -120,6 +120,23 @@ TEST_P(Draws, ASingleDrawTurnsThreeCardsAndGrantsThePickedOneOnClientAndServer)
     game.expectInSyncWithServer();
 }
 
+TEST_P(Draws, AReloadDuringTheRevealLeavesNoWinPopupBehind)
+{
+    game.start("mid");
+    open();
+    startDraw("COINS");
+    game.tap("ctaCard1");
+    game.waitUntil("the reveal", [&] { return game.errors.linesWith("CTA: Won card: ") == 1; });
+    // Halfway through the turning of the cards.
+    game.runFor(600);
+    forceReload(game);
+    game.waitForScene("GAME_MENU");
+    game.runFor(3000);
+
+    EXPECT_FALSE(game.find<CallToArmsWinPopUp>());
+    EXPECT_TRUE(game.find("button_cta"));
+}
+
 TEST_P(Draws, TwoPackDrawsInARowEachListOnlyTheirOwnHeroesInOrder)
 {
     game.start("all");

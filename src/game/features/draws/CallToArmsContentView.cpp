@@ -432,10 +432,10 @@ void CallToArmsContentView::onCardRevealComplete()
     setIsPurchasingCard(false);
     _state = State::Result;
     if (_bulkPurchase)
-        PopUpManager::instance().addPopUp(
+        _resultPopup = PopUpManager::instance().addPopUp(
             make<CallToArmsBulkWinPopUp>(_purchasedCards, _useGem, Callback<>{*this, &CallToArmsContentView::reset}));
     else
-        PopUpManager::instance().addPopUp(
+        _resultPopup = PopUpManager::instance().addPopUp(
             make<CallToArmsWinPopUp>(_purchasedCard, Callback<>{*this, &CallToArmsContentView::reset}));
 }
 
@@ -500,6 +500,9 @@ void CallToArmsContentView::onDispose()
     }
     if (_cardsSelection)
         std::exchange(_cardsSelection, nullptr)->removeFromParent(true);
+    // A reload that began as the cards turned lets the reveal open its popup after the others were closed.
+    if (const auto popup = _resultPopup.lock(); popup && PopUpManager::instance().isPopUp(*popup))
+        PopUpManager::instance().removePopUp(*popup, true);
     CTAAssets::purge();
     MenuContent::onDispose();
 }

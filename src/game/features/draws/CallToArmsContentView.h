@@ -113,6 +113,8 @@ private:
     std::shared_ptr<Button> _closeButton;
     std::shared_ptr<Button> _backButton;
     std::shared_ptr<AvailableRaces> _availableRaces;
+    /// The result popup draws from this screen's pack, so it goes with the screen.
+    std::weak_ptr<Control> _resultPopup;
 };
 
 } // namespace tarrowind

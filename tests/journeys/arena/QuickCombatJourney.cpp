@@ -2,9 +2,14 @@
 #include "game/features/arena/quickcombat/QuickCombatConfirmPopUp.h"
 #include "game/features/battle/entry/GoToBattleContent.h"
 #include "game/model/QuickCombatModel.h"
+#include "game/model/audits/TeamAudits.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/GamePlayer.h"
+#include "game/rpc/RequestManager.h"
 #include "game/ui/controls/currency/SpendCurrencyButton.h"
+#include "platform/Lifecycle.h"
+#include "platform/Loop.h"
+#include "platform/Platform.h"
 #include "support/driver/Journey.h"
 #include "support/driver/MapSteps.h"
 #include "support/driver/SessionSteps.h"
@@ -86,6 +91,33 @@ TEST_P(QuickCombat, CoinsAreSpentOnConfirmAndTheRewardsFollowTheFight)
     game.runFor(1000);
     game.tap("confirm");
     game.waitForScene("GAME_MENU");
+}
+
+TEST_P(QuickCombat, EnergySpentBehindAWaitingRequestKeepsStepWithTheServerOverAnAbsence)
+{
+    game.errors.allow("request timeout for AuditChangeCommand");
+    game.start("mid");
+    openPopup();
+    // A slow audit goes ahead, so the fight's request waits in the queue while the game is away.
+    game.addFault({.operation = ReqRepType::AuditChange, .delay = 5000});
+    game.loop().turn([] {
+        RequestManager::instance().sendAuditChange(SwitchTeamAuditCommand());
+        RequestManager::instance().flushAudits();
+    });
+    game.tap("quickCombatCoins");
+    game.runFrames(2);
+    auto& lifecycle = game.platform().lifecycle();
+    lifecycle.setActive(false);
+    game.runFrames(2);
+    game.loop().settle();
+    // Long enough for energy to grow back more than once.
+    game.skipTime(10 * 60'000);
+    game.runFrames(1);
+    lifecycle.setActive(true);
+    game.waitForScene("BATTLE_COMPLETE", 30'000);
+
+    ASSERT_EQ(requestsOf(game, ReqRepType::QuickCombat).size(), 1);
+    game.expectInSyncWithServer();
 }
 
 TEST_P(QuickCombat, ALostFightShowsTheDefeatAndThenTheMenu)

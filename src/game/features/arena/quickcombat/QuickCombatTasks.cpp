@@ -50,7 +50,6 @@ void ShowQuickCombatAsyncTask::onConfirm(unsigned currency)
             profile.spendCoins(_location->quickCombatCoinsCost.value_or(0), Constants::SOURCE_QUICK_COMBAT);
         else if (currency == static_cast<unsigned>(proto::Currency::CurrencyGems))
             profile.spendGems(_location->quickCombatGemsCost.value_or(0), Constants::SOURCE_QUICK_COMBAT);
-        profile.spendEnergy(_location->energyCost, GameClock::instance().serverTime());
     }
     _model->quickCombatExecuted = true;
     busFor<QuickCombatResponseEvent>().addEventListener(QuickCombatResponseEvent::QUICK_COMBAT_SUCCESS, _verdict,
@@ -88,6 +87,13 @@ void QuickCombatRequestCommand::execute()
             dispatch(QuickCombatResponseEvent(QuickCombatResponseEvent::QUICK_COMBAT_SUCCESS, _model->battleWon));
             dispatchCompleteSignal();
         }};
+    // Energy regrows, so it is spent as the server will spend it: when the request leaves, not while it waits in
+    // the queue behind others, or for the game to come back from the background.
+    command->onFirstSend = {*this, [locationId = _event->locationId] {
+                                if (const auto* location = GameContent::instance().getMapLocation(locationId))
+                                    signedInProfile().spendEnergy(location->energyCost,
+                                                                  GameClock::instance().serverTime());
+                            }};
     RequestManager::instance().sendRequest(command);
 }
 

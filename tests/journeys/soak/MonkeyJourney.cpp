@@ -12,7 +12,7 @@ using Soak = Journey;
 TEST_F(Soak, AMonkeyMeetsNoErrorAndNoDeadEnd)
 {
     constexpr int ACTIONS_BETWEEN_CHECKS = 1000;
-    constexpr std::size_t LINES_SHOWN = 1000;
+    const auto linesShown = static_cast<std::size_t>(soakSetting("SOAK_LOG_LINES", 1000));
     const int actions = soakSetting("SOAK_ACTIONS", 600);
     const int seed = soakSeed();
     const DeviceFacts screens[] = {Driver::PHONE, Driver::TABLET, Driver::WIDE_PHONE};
@@ -35,13 +35,15 @@ TEST_F(Soak, AMonkeyMeetsNoErrorAndNoDeadEnd)
     for (int action = 1; action <= actions && !HasFailure(); ++action) {
         SCOPED_TRACE(fmt::format("action {}", action));
         monkey.act();
+        // The server's objections are shown at the end anyway; here the log still holds what led to one.
+        EXPECT_THAT(game.server().problems(), testing::IsEmpty());
         if (action % ACTIONS_BETWEEN_CHECKS == 0 || action == actions)
             settleOnTheMap(game);
     }
 
     if (HasFailure()) {
         const std::span log(game.errors.log());
-        fmt::print("The log ends:\n{}\n", fmt::join(log.last(std::min(LINES_SHOWN, log.size())), "\n"));
+        fmt::print("The log ends:\n{}\n", fmt::join(log.last(std::min(linesShown, log.size())), "\n"));
     }
     for (const auto& [place, count] : monkey.actionsByPlace())
         fmt::print("tally: {} actions in {}\n", count, place);

@@ -15,10 +15,11 @@ namespace tarrowind {
 
 namespace {
 
-/// The names of the buttons that lead towards the map, the best first.
+/// The names of the buttons that lead towards the map, the best first. The call to arms names its own: a guess
+/// rarely finds its close among the many buttons of its table, since each look at its help starts the wait anew.
 constexpr std::string_view WAYS_OUT[] = {"close",         "closeButton", "cancelButton", "defeatPopupRetreatButton",
                                          "confirmButton", "confirm",     "resume",       "cancelSkill",
-                                         "back"};
+                                         "back",          "ctaWinBack",  "ctaBack",      "ctaClose"};
 
 /// Names a new player on the first-start popup; other popups with a name box (the name change) are left to the
 /// ways out.

@@ -18,6 +18,8 @@ public:
     /// Such as "AuditChangeCommand (SetCookie, LevelUp)".
     std::string toString() const override;
 
+    std::vector<AuditRecord>& audits() { return _audits; }
+
 private:
     static std::string auditTypeToString(const proto::BaseAuditChange& audit);
 

@@ -18,6 +18,8 @@
 #include "platform/Platform.h"
 #include "platform/net/HttpClient.h"
 
+#include <functional>
+
 namespace tarrowind {
 
 namespace {
@@ -41,6 +43,49 @@ std::string statusText(const SocketResponse& response)
     const auto& header = response.serverHeaderResp;
     return "proxy:" + std::to_string(static_cast<int>(response.proxyResp.status)) +
            " server:" + (header ? std::to_string(static_cast<int>(header->status)) : "null");
+}
+
+/// The changes that wait to leave, and the batches of them in the queue.
+void forEachWaitingAudit(std::vector<AuditRecord>& batched,
+                         const std::deque<std::shared_ptr<AbstractRpcCommand>>& queue,
+                         const std::function<void(AuditRecord&)>& action)
+{
+    std::ranges::for_each(batched, action);
+    for (const auto& queued : queue) {
+        if (auto* batch = dynamic_cast<AuditChangeCommand*>(queued.get()))
+            std::ranges::for_each(batch->audits(), action);
+    }
+}
+
+bool quotesBalances(const AuditRecord& record)
+{
+    const auto& change = record.change;
+    return change.xpBefore || change.levelBefore || change.coinsBefore || change.gemsBefore;
+}
+
+/// The server applied the command as it arrived, and applies the changes that waited meanwhile after it, so the
+/// balances that they quote must hold what its reply has just brought here.
+void carryIntoWaitingAudits(const RequestSession::Balances& before, const RequestSession::Balances& after,
+                            std::uint64_t firstLaterAudit, std::vector<AuditRecord>& batched,
+                            const std::deque<std::shared_ptr<AbstractRpcCommand>>& queue)
+{
+    const auto add = [](std::optional<int>& value, int difference) {
+        if (value)
+            *value += difference;
+    };
+    forEachWaitingAudit(batched, queue, [&](AuditRecord& record) {
+        if (record.sequence >= firstLaterAudit)
+            return;
+        auto& change = record.change;
+        add(change.xpBefore, after.xp - before.xp);
+        add(change.xpAfter, after.xp - before.xp);
+        add(change.levelBefore, after.level - before.level);
+        add(change.levelAfter, after.level - before.level);
+        add(change.coinsBefore, after.coins - before.coins);
+        add(change.coinsAfter, after.coins - before.coins);
+        add(change.gemsBefore, after.gems - before.gems);
+        add(change.gemsAfter, after.gems - before.gems);
+    });
 }
 
 } // namespace
@@ -73,6 +118,7 @@ void RequestManager::sendRequest(std::shared_ptr<AbstractRpcCommand> command)
 void RequestManager::sendAuditChange(const AbstractAuditChange& audit)
 {
     _batchedAudits.push_back(audit.getAuditChange());
+    _batchedAudits.back().sequence = _nextAuditSequence++;
     if (_batchedAudits.size() > MAX_WAITING_AUDITS)
         flushAudits();
     else if (!_auditTimer.isRunning())
@@ -182,6 +228,10 @@ void RequestManager::deliver(const SocketResponse& response)
                                  commandText());
 
     // A reply that the command cannot apply is the server's fault, and is met as a server error is.
+    bool quoted = false;
+    forEachWaitingAudit(_batchedAudits, _queue, [&](const AuditRecord& record) { quoted |= quotesBalances(record); });
+    const auto balancesBefore = quoted ? std::optional(session().balances()) : std::nullopt;
+    const std::uint64_t firstLaterAudit = _nextAuditSequence;
     try {
         command->onResponse(response);
     } catch (const std::exception& error) {
@@ -190,6 +240,9 @@ void RequestManager::deliver(const SocketResponse& response)
         dispatchNextRequest();
         throw;
     }
+    // A login or a sync replaces the player, and with it whatever was not reported yet.
+    if (balancesBefore && !isLoggingIn() && !isSyncing())
+        carryIntoWaitingAudits(*balancesBefore, session().balances(), firstLaterAudit, _batchedAudits, _queue);
     dispatchNextRequest();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Timers.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -99,6 +100,7 @@ private:
     Delivery _delivery = Delivery::None;
     std::deque<std::shared_ptr<AbstractRpcCommand>> _queue;
     std::vector<AuditRecord> _batchedAudits;
+    std::uint64_t _nextAuditSequence = 0;
     Timer _auditTimer;
     /// Only the login moves it, so later requests use the port at which the login got through.
     std::size_t _portArrayIndex = 0;

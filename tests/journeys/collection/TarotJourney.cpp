@@ -135,6 +135,29 @@ TEST_F(TarotScreen, ARefillDearerThanTheGemsHeldStillClosesAndRefills)
     EXPECT_EQ(text("tarotUsesLeft"), "3/3");
 }
 
+TEST_F(TarotScreen, AChangeMadeWhileARefillIsAwaitedTellsTheServerTheGemsItHolds)
+{
+    startWithAUsedPriestess();
+    openTarotScreen();
+    game.tap("theHighPriestessThumb");
+    game.tap("EQUIP");
+    game.tap("refillTarot");
+    game.waitFor<RefillTarotCardPopUp>();
+    game.runFor(600);
+
+    game.addFault({.operation = proto::ReqRepType::RefillTarot, .delay = 3000});
+    game.tap("refillButton");
+    game.runFor(300);
+    game.tap("closeButton");
+    game.waitUntilGone<RefillTarotCardPopUp>();
+    game.tap("UNEQUIP");
+    game.runFor(4000);
+    game.expectInSyncWithServer();
+
+    EXPECT_THAT(game.server().problems(), testing::IsEmpty());
+    EXPECT_EQ(text("tarotUsesLeft"), "3/3");
+}
+
 TEST_F(TarotScreen, ANewAccountStartsWithTheFoolEquippedAndTheRestLocked)
 {
     game.start("new");

@@ -6,6 +6,7 @@
 #include "game/model/player/AccountManager.h"
 #include "game/rpc/AbstractRpcCommand.h"
 #include "game/rpc/RequestManager.h"
+#include "game/rpc/RequestSession.h"
 #include "game/rpc/RpcPopups.h"
 #include "game/rpc/ScriptedServer.h"
 #include "game/utils/AnimationClockController.h"
@@ -201,6 +202,53 @@ TEST_F(Requests, AWaitingRequestIsAnnouncedOnceAsItFirstLeavesNotWhenQueuedOrRep
     // It left with the first reply and was repeated after each time-out, but is announced only the once.
     EXPECT_THAT(announced, ElementsAre(testing::DoubleNear(REPLY_TIME, 1)));
     EXPECT_GE(server.requests.size(), 3U);
+}
+
+/// Balances that the test sets by hand.
+struct CountedSession final : RequestSession {
+    proto::ServerHeaderReq header() const override { return {}; }
+    Balances balances() const override { return figures; }
+    std::string text(std::string_view id) const override { return std::string(id); }
+    void deliverNotifications(const std::vector<proto::NotificationTO>&) override {}
+
+    Balances figures{.xp = 5, .level = 2, .coins = 100, .gems = 40};
+};
+
+TEST_F(Requests, ChangesThatWaitedBehindAReplyQuoteWhatItBroughtAndLaterOnesDoNot)
+{
+    auto* session = new CountedSession;
+    RequestManager::instance().setSession(std::unique_ptr<RequestSession>(session));
+    const auto quote = [](const std::string& name) {
+        SaveProfileNameAuditCommand audit(name);
+        audit.validationBefore();
+        audit.validationAfter();
+        RequestManager::instance().sendAuditChange(audit);
+    };
+    // The reply pays 30 coins and 7 gems, and a change made in its handler already sees them.
+    send(ReqRepType::AccountReset, [&] {
+        session->figures.coins += 30;
+        session->figures.gems += 7;
+        quote("during");
+    });
+    quote("meanwhile");
+    RequestManager::instance().flushAudits();
+    quote("after the flush");
+    reply();
+    ASSERT_EQ(sent().size(), 2U);
+    auto changes = lastBatch();
+    reply();
+    RequestManager::instance().flushAudits();
+    game.loop().settle();
+    ASSERT_EQ(sent().size(), 3U);
+    changes.insert(changes.end(), lastBatch().begin(), lastBatch().end());
+
+    ASSERT_EQ(changes.size(), 3U);
+    for (const auto& change : changes) {
+        EXPECT_EQ(change.coinsBefore, 130);
+        EXPECT_EQ(change.coinsAfter, 130);
+        EXPECT_EQ(change.gemsBefore, 47);
+        EXPECT_EQ(change.xpBefore, 5) << "what the reply left alone stays";
+    }
 }
 
 TEST_F(Requests, AuditsLeaveAtTheSixthChangeAfterSevenSecondsOrAheadOfARequest)

@@ -133,6 +133,26 @@ TEST_F(Book, ACompleteCollectionPaysOnceAndStaysClaimed)
     EXPECT_EQ(requestsOf(game, ReqRepType::CardCollectionRewardCollected).size(), 1U);
 }
 
+TEST_F(Book, AnotherCollectionsRewardLeavesAClaimOnItsWayPending)
+{
+    game.start("all");
+    openBook();
+    // The second claim waits behind the first, and the first one's reward comes while it does.
+    game.addFault({.operation = ReqRepType::CardCollectionRewardCollected, .times = 2, .delay = 3000});
+    game.tap("firstCompanyRewards");
+    choose("riverFolkEntry");
+    game.tap("riverFolkRewards");
+    game.waitUntil("the first reward", [&] { return game.player().hasClaimedCollectionReward("firstCompany"); });
+    game.runFor(300);
+    EXPECT_TRUE(panel("riverFolk").isClaimPending());
+    game.tap("riverFolkRewards");
+    game.waitUntil("the second reward", [&] { return game.player().hasClaimedCollectionReward("riverFolk"); });
+    game.runFor(600);
+
+    EXPECT_EQ(requestsOf(game, ReqRepType::CardCollectionRewardCollected).size(), 2U);
+    game.expectInSyncWithServer();
+}
+
 TEST_F(Book, LockedAndEmptyCollectionsClaimNothing)
 {
     game.start("mid");

@@ -276,7 +276,8 @@ void CardCollectionRewards::onTouch(const TouchEvent& event)
 
 void CardCollectionRewards::onRewardsClaimed()
 {
-    setClaimPending(false);
+    // Every panel hears of every claim; one whose own claim is still on its way stays pending.
+    setClaimPending(PendingCollectionClaims::isPending(_collection.id) && !isClaimed());
     showState();
 }
 

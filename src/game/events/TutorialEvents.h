@@ -3,6 +3,8 @@
 #include "base/Event.h"
 #include "game/model/tutorial/TutorialModel.h"
 
+#include <memory>
+
 namespace tarrowind {
 
 /// A tutorial has started, has ended, or is to be skipped with all the others.
@@ -26,6 +28,23 @@ struct TutorialStepEvent : Event {
     TutorialStepEvent(EventType<TutorialStepEvent> type, std::string stepId) : Event(type), stepId(std::move(stepId)) {}
 
     std::string stepId;
+};
+
+/// A step that has completed by itself asks for what its tap stood for. It bubbles from the step to the running
+/// tutorial, whose mediator sends the event that it carries.
+struct TutorialActionEvent : Event {
+    static constexpr EventType<TutorialActionEvent> ACTION_EVENT{"ACTION_EVENT"};
+
+    explicit TutorialActionEvent(std::shared_ptr<const Event> event) : Event(ACTION_EVENT, BUBBLES), event(std::move(event))
+    {
+    }
+
+    std::shared_ptr<const Event> event;
+};
+
+/// The battle's skill bar tells each use of a skill; the skill tutorial waits for the first.
+struct SkillAttackTutorialEvents {
+    static constexpr EventType<Event> SKILL_BUTTON_CLICKED{"COMPLETE_TUTORIAL_STEP"};
 };
 
 } // namespace tarrowind

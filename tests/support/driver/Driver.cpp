@@ -17,6 +17,7 @@
 #include "game/model/player/AccountManager.h"
 #include "game/rpc/RequestManager.h"
 #include "game/shell/ViewLayer.h"
+#include "game/shell/tutorial/Tutorial.h"
 #include "game/transfer/LocalStorage.h"
 #include "platform/Loop.h"
 #include "platform/Platform.h"
@@ -89,6 +90,7 @@ void Driver::launch()
     // As if the run had had its one chance already.
     if (!showsDailyReward)
         global<DailyRewardAvailabilityModel>().calendarForceShown = true;
+    Tutorial::TUTORIALS_ENABLED() = playsTutorials;
 }
 
 /// A time of the news far ahead, which holds the page back for as long as a test runs. A file that a test has

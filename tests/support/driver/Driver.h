@@ -46,6 +46,8 @@ public:
     /// The daily-reward calendar opens by itself at the first arrival in the menu. Unless a test asks for it, it is
     /// held back; the nav button still opens it.
     bool showsDailyReward = false;
+    /// A new player's tutorials stand in the way of most tests. Unless a test walks through them, none starts.
+    bool playsTutorials = false;
     ErrorWatch errors;
 
     // Starting and ending.

@@ -12,6 +12,7 @@
 #include "game/shell/ViewLayer.h"
 #include "game/shell/ViewLayerMediator.h"
 #include "game/shell/navbar/RightNavBar.h"
+#include "game/shell/tutorial/TutorialMediators.h"
 #include "game/ui/audio/AudioHelper.h"
 #include "game/ui/popups/currency/CurrencyPopupMediators.h"
 #include "game/ui/popups/currency/NotEnoughCurrencyPopup.h"
@@ -32,6 +33,8 @@ void Shell::configure(FeatureRegistry& registry)
     registry.mediators.map<GameMenuScene, GameMenuSceneMediator>();
     registry.mediators.map<RightNavBar, RightNavBarMediator>();
     registry.mediators.map<DialogueView, DialogueViewMediator>();
+    registry.mediators.map<Tutorial, TutorialContainerMediator>();
+    registry.mediators.map<ActiveTutorial, ActiveTutorialMediator>();
 
     // Popups that several features open.
     registry.mediators.map<RefillStaminaPopup, RefillStaminaPopupMediator>();

@@ -33,6 +33,8 @@ struct GameContent::Edition {
     ById<proto::CardTemplateTO> evolutionCards;
     ShopProducts shopProducts;
     LeaderBoardRankData rankData;
+    /// Built anew with each install, from the client's own table.
+    std::vector<TutorialInfo> tutorials;
 };
 
 namespace {
@@ -118,6 +120,8 @@ GameContent::Edition::Edition(proto::GameContentTO content) : message(std::move(
         skills.emplace_back(skill);
     for (const auto& leaderSkill : message.leaderSkills)
         leaderSkills.emplace_back(leaderSkill);
+    for (const auto& entry : TutorialModel::tutorials())
+        tutorials.emplace_back(entry);
 
     refuseLoopingEvolutions(message.cards);
     for (const auto& card : message.cards) {
@@ -289,7 +293,7 @@ const proto::RaceTO* GameContent::getRaceTO(std::string_view id) const
 
 const TutorialInfo* GameContent::getTutorialContent(std::string_view keyName) const
 {
-    return firstOrNull(TutorialModel::tutorials(), [&](const auto& info) { return info.tutorialKeyName == keyName; });
+    return firstOrNull(edition().tutorials, [&](const auto& info) { return info.tutorialKeyName() == keyName; });
 }
 
 const proto::TarotTemplateTO* GameContent::getTarotCardTemplate(std::string_view id) const

@@ -1,19 +1,13 @@
 #pragma once
 
-#include <span>
-#include <string>
+#include "game/model/tutorial/TutorialInfo.h"
 
 namespace tarrowind {
 
-/// One guided tutorial. Its key is also the token that marks it finished.
-struct TutorialInfo {
-    std::string tutorialKeyName;
-    bool canSkip = true;
-};
-
-/// The client's own table of tutorials. It is empty so far, so no tutorial ever starts.
+/// The client's own table of guided tutorials. The server only keeps which of them a player has finished.
 struct TutorialModel {
-    static std::span<const TutorialInfo> tutorials() { return {}; }
+    /// In the order in which the game names them.
+    static const std::vector<TutorialEntry>& tutorials();
 };
 
 } // namespace tarrowind

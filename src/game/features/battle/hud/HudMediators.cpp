@@ -3,7 +3,7 @@
 #include "game/features/battle/events/BattleEvents.h"
 #include "game/features/battle/events/SkillEvents.h"
 #include "game/features/battle/models/BattleModel.h"
-#include "game/shell/tutorial/SkillAttackTutorial.h"
+#include "game/events/TutorialEvents.h"
 
 namespace tarrowind {
 
@@ -37,7 +37,7 @@ void SkillBarMediator::initialize()
                        [this](const RefreshBattleUIEvent& event) { view().init(event.playerChars); });
     addContextListener(EnemyDeadEvent::TYPE, [this](const EnemyDeadEvent& event) { view().onEnemyDead(*event.enemy); });
     addViewListener(UseSkillButtonClickedEvent::TYPE, [this](const UseSkillButtonClickedEvent& event) {
-        dispatch(Event(SkillAttackTutorial::SKILL_BUTTON_CLICKED));
+        dispatch(Event(SkillAttackTutorialEvents::SKILL_BUTTON_CLICKED));
         _battleService->onPlayerUsesSkill(*event.player);
     });
 }

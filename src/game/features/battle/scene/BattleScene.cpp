@@ -206,7 +206,7 @@ void BattleScene::hidePauseBar()
 
 void BattleScene::showTutorialStep(const TutorialInfo& tutorial)
 {
-    const auto& key = tutorial.tutorialKeyName;
+    const auto& key = tutorial.tutorialKeyName();
     if (key == Constants::TUTORIAL_ACTIVATE_FIRST_BATTLE && Tutorial::isInTutorialState(key))
         showFirstBattleTutorial();
     else if (key == Constants::TUTORIAL_ACTIVATE_PAUSE_MENU && Tutorial::isInTutorialState(key))

@@ -26,7 +26,11 @@ void BattleSceneMediator::initialize()
                        [this](const TutorialEvent& event) { view().showTutorialStep(event.tutorialInfo); });
     // A tutorial that is skipped never completes the step that has borrowed the bar.
     addContextListener(TutorialEvent::COMPLETE, [this] { view().refreshAttackBar(); });
-    addContextListener(TutorialEvent::SKIP_TUTORIALS, [this] { view().refreshAttackBar(); });
+    // A skip in the middle of a battle step lets the battle go on.
+    addContextListener(TutorialEvent::SKIP_TUTORIALS, [this] {
+        _battleService->setState(BattleService::BATTLE);
+        view().refreshAttackBar();
+    });
 }
 
 void BattleSceneMediator::onInitBattle(const InitBattleEvent& event)

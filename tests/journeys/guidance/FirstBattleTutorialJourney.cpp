@@ -2,10 +2,16 @@
 #include "game/core/GameMonitor.h"
 #include "game/features/battle/BattleService.h"
 #include "game/features/battle/hud/BattleAttackTimerBar.h"
+#include "game/features/battle/hud/CharacterIcon.h"
 #include "game/features/guidance/tutorial/TutorialDialogue.h"
 #include "game/features/guidance/tutorial/TutorialStep.h"
 #include "game/features/guidance/tutorial/popups/BattleBasicsTutorial.h"
+#include "game/events/DialogueEvent.h"
+#include "game/features/battle/models/BattleModel.h"
+#include "game/features/battle/Character.h"
+#include "game/features/guidance/tutorial/popups/SkillAttackTutorial.h"
 #include "game/shell/tutorial/Tutorial.h"
+#include "game/utils/AnimationClockController.h"
 #include "journeys/guidance/TutorialSteps.h"
 #include "support/driver/BattleSteps.h"
 #include "support/driver/Journey.h"
@@ -16,6 +22,31 @@ namespace {
 
 struct FirstBattleTutorial : JourneyOnEachScreen {
     FirstBattleTutorial() { game.playsTutorials = true; }
+
+    /// The map's steps without a look, up to the first battle's cooldown bar.
+    void reachTheFirstBattle()
+    {
+        game.startAsNewPlayer("Ada");
+        tapAnywhere(game, "reachOldTower");
+        waitForStep(game, "locationButton");
+        game.tap(*game.waitFor("theOldTower"));
+        auto& fight = waitForStep(game, "enterLocation");
+        game.runFor(600);
+        game.tap(*fight.getChildAt(fight.numChildren() - 2));
+        waitForStep(game, "enterBattle");
+        game.runFor(600);
+        game.tap("attack");
+        tapAnywhere(game, "firstBattleDialogue");
+        tapAnywhere(game, "firstBattleCooldownBar");
+    }
+
+    DisplayObject& confirmOf(DisplayObject& popUp)
+    {
+        game.waitUntil("the confirm button", [&] { return game.find("confirmButton", &popUp) != nullptr; });
+        return *game.find("confirmButton", &popUp);
+    }
+
+    bool isFrozen() { return !mainScheduler().contains(AnimationClockController::clock()); }
 };
 
 } // namespace
@@ -58,6 +89,52 @@ TEST_P(FirstBattleTutorial, LeadsANewPlayerFromTheMapIntoTheFirstBattle)
     EXPECT_TRUE(hasFinished(game, "firstBattle"));
     EXPECT_TRUE(hasFinished(game, "theOldTower"));
     EXPECT_TRUE(game.find<BattleAttackTimerBar>());
+}
+
+TEST_P(FirstBattleTutorial, TheSecondLayerAndTheFirstReadySkillAreExplained)
+{
+    reachTheFirstBattle();
+    // Whichever comes first: the second layer's pause, or a ready skill.
+    bool explainedTargets = false;
+    bool explainedSkills = false;
+    while (!explainedTargets || !explainedSkills) {
+        game.waitUntil("the next battle tutorial", [&] {
+            game.dispatch(DialogueEvent(DialogueEvent::SKIP_DIALOG));
+            return Tutorial::isInTutorialState("pauseMenu") || Tutorial::isInTutorialState("skillAttack");
+        }, 240'000);
+        if (Tutorial::isInTutorialState("pauseMenu")) {
+            tapAnywhere(game, "firstTimePauseDialogue");
+            auto& popUp = *game.waitFor<BattleBasicsTutorial>();
+            game.runFor(1000);
+            screenshot("tutorial-targets");
+            // Only its confirm button closes it.
+            game.tapAt({5, 5});
+            game.runFor(500);
+            EXPECT_TRUE(Tutorial::isInTutorialState("pauseMenu"));
+            game.tap(confirmOf(popUp));
+            game.waitUntilGone<BattleBasicsTutorial>();
+            explainedTargets = true;
+        } else {
+            auto& popUp = *game.waitFor<SkillAttackTutorial>();
+            game.runFor(1000);
+            screenshot("tutorial-skill-ready");
+            EXPECT_TRUE(isFrozen());
+            const auto& heroes = game.get<BattleModel>().playerCharacters();
+            const auto ready = std::ranges::find_if(heroes, [](const auto& hero) { return hero->skillAttackTimeLeft() == 0; });
+            ASSERT_NE(ready, heroes.end());
+            game.tap(*(*ready)->characterSkillIcon());
+            confirmOf(popUp);
+            game.runFor(600);
+            screenshot("tutorial-skill-explained");
+            EXPECT_TRUE(isFrozen());
+            game.tap("confirmButton");
+            game.waitUntilGone<SkillAttackTutorial>();
+            EXPECT_FALSE(isFrozen());
+            explainedSkills = true;
+        }
+    }
+    EXPECT_TRUE(hasFinished(game, "pauseMenu"));
+    EXPECT_TRUE(hasFinished(game, "skillAttack"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FirstBattleTutorial, testing::Values("phone", "tablet"));

@@ -41,7 +41,8 @@ void BattleBasicsTutorial::setUpLayout()
 {
     setLayoutData(*_title, AnchorLayoutData{.top = 10, .horizontalCenter = 0});
     setLayoutData(*_body, AnchorLayoutData{.top = 90, .horizontalCenter = 0});
-    setLayoutData(*_animation, AnchorLayoutData{.horizontalCenter = 0, .verticalCenter = 70});
+    // A movie stands around its own origin, which the layout does not know of.
+    _animation->setPosition(NEW_POP_UP_WIDTH / 2, NEW_POP_UP_HEIGHT / 2 + 70);
     setLayoutData(*_confirmButton, AnchorLayoutData{.bottom = 10, .horizontalCenter = 0});
 }
 

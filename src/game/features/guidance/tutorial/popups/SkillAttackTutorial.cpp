@@ -68,7 +68,8 @@ void SkillAttackTutorial::addExplanations()
     panel->setPosition(PANEL_INSET, PANEL_INSET);
     panel->setSize(width - 2 * PANEL_INSET, height - 2 * PANEL_INSET);
 
-    double y = PANEL_INSET + 30;
+    // Below the skip button.
+    double y = PANEL_INSET + 90;
     const auto numbered = [&](const char* number, const char* textId) {
         const auto digit = addChild(make<Label>(
             TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 40, 0xF9EA67), number));

@@ -1,0 +1,140 @@
+#include "engine/display/Stage.h"
+#include "game/core/GameMonitor.h"
+#include "game/events/MenuEvents.h"
+#include "game/features/battle/BattleService.h"
+#include "game/features/battle/hud/BattleAttackTimerBar.h"
+#include "game/features/battle/scene/BattleScene.h"
+#include "game/features/guidance/tutorial/TutorialSkipCommand.h"
+#include "game/features/guidance/tutorial/TutorialStep.h"
+#include "game/features/guidance/tutorial/popups/TapAnywhereTutorials.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/shell/tutorial/Tutorial.h"
+#include "game/ui/popups/ConfirmWithCloseButton.h"
+#include "journeys/guidance/TutorialSteps.h"
+#include "support/driver/Journey.h"
+#include "support/driver/SessionSteps.h"
+
+namespace tarrowind {
+
+namespace {
+
+/// How to reach a step of each kind, and what must work once every tutorial is skipped there.
+struct SkipCase {
+    std::string name;
+    std::string tutorialKey;
+    std::string stepId;
+    std::function<void(Driver&)> reach;
+    std::function<void(Driver&)> expectUsable;
+};
+
+void PrintTo(const SkipCase& test, std::ostream* out)
+{
+    *out << test.name;
+}
+
+void reachTheMap(Driver& game)
+{
+    game.startAsNewPlayer("Ada");
+}
+
+void reachTheFightIcon(Driver& game)
+{
+    game.startAsNewPlayer("Ada");
+    tapAnywhere(game, "reachOldTower");
+    waitForStep(game, "locationButton");
+    game.tap(*game.waitFor("theOldTower"));
+}
+
+void reachTheCooldownBar(Driver& game)
+{
+    reachTheFightIcon(game);
+    auto& fight = waitForStep(game, "enterLocation");
+    game.runFor(600);
+    game.tap(*fight.getChildAt(fight.numChildren() - 2));
+    waitForStep(game, "enterBattle");
+    game.runFor(600);
+    game.tap("attack");
+    tapAnywhere(game, "firstBattleDialogue");
+}
+
+void reachTheCallToArms(Driver& game)
+{
+    startEdited(game, "mid", [](proto::PlayerStateTO& state) {
+        std::erase(state.playerTokens->onboardingTokens, "tutorial_call_to_arms");
+    });
+    game.dispatch(GameMenuSceneSwitchEvent(GameMenuSceneSwitchEvent::SHOW, MenuId::CALL_TO_ARMS));
+}
+
+void expectTheMapUsable(Driver& game)
+{
+    EXPECT_TRUE(game.stage().touchable());
+    game.tap(*game.waitFor("theOldTower"));
+    game.waitFor("fight");
+}
+
+void expectTheBattleGoingOn(Driver& game)
+{
+    EXPECT_EQ(game.get<BattleService>().getState(), BattleService::BATTLE);
+    const auto bar = game.find<BattleAttackTimerBar>();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->parent(), game.find<BattleScene>().get());
+}
+
+void expectTheCallToArmsUsable(Driver& game)
+{
+    EXPECT_TRUE(game.stage().touchable());
+    EXPECT_FALSE(game.find<CallToArmsTutorial>());
+}
+
+struct SkipTutorials : Journey, testing::WithParamInterface<SkipCase> {
+    SkipTutorials() { game.playsTutorials = true; }
+};
+
+} // namespace
+
+TEST_P(SkipTutorials, TheQuestionCanBeTakenBackAndTheSkipFinishesEveryTutorial)
+{
+    const auto& test = GetParam();
+    test.reach(game);
+    waitForStep(game, test.stepId);
+    game.runFor(2100);
+
+    // Asking does not complete the step, and closing the question brings it back as it was.
+    game.tap("tutorialSkipButton");
+    game.waitFor<ConfirmWithCloseButton>();
+    game.runFor(500);
+    game.screenshot("tutorial-skip-" + test.name);
+    EXPECT_TRUE(Tutorial::isInTutorialState(test.tutorialKey, test.stepId));
+    game.tap("closeButton");
+    game.waitUntilGone<ConfirmWithCloseButton>();
+    EXPECT_TRUE(waitForStep(game, test.stepId).visible());
+    EXPECT_TRUE(Tutorial::isInTutorialState(test.tutorialKey, test.stepId));
+
+    game.tap("tutorialSkipButton");
+    game.waitFor<ConfirmWithCloseButton>();
+    game.runFor(500);
+    game.tap("confirmButton");
+    game.waitUntil("the end of the tutorial", [] { return !GameMonitor::isInTutorial; });
+    game.runFor(1000);
+    for (const auto& key : TutorialSkipCommand::allTutorialKeys())
+        EXPECT_TRUE(hasFinished(game, key)) << key;
+    EXPECT_FALSE(game.find<TutorialStep>());
+    test.expectUsable(game);
+    game.expectInSyncWithServer();
+
+    game.restart(GameMonitor::currentSceneName == "BATTLE" ? "BATTLE" : "GAME_MENU");
+    game.runFor(3000);
+    EXPECT_FALSE(GameMonitor::isInTutorial);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SkipTutorials,
+    testing::Values(SkipCase{"dialogue", "theOldTower", "reachOldTower", reachTheMap, expectTheMapUsable},
+                    SkipCase{"touch", "theOldTower", "enterLocation", reachTheFightIcon, expectTheMapUsable},
+                    SkipCase{"tapAnywhere", "firstBattle", "firstBattleCooldownBar", reachTheCooldownBar,
+                             expectTheBattleGoingOn},
+                    SkipCase{"popup", "tutorial_call_to_arms", "tutorial_call_to_arms_description", reachTheCallToArms,
+                             expectTheCallToArmsUsable}),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace tarrowind

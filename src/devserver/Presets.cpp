@@ -93,6 +93,8 @@ void applyPreset(Player& player, const proto::PlayerPreset& preset)
         grantEverything(player);
     if (preset.tutorialsDone)
         finishTutorials(player);
+    for (const auto& key : preset.finishedTutorials)
+        player.tokens().onboardingTokens.push_back(key);
 }
 
 int rivalCount(const World& world)

@@ -301,7 +301,7 @@ void TutorialStep::onDispose()
     _objectToShow = nullptr;
     stopListeningToStage();
     // A tutorial that is taken away in the middle of a popup step takes the popup with it.
-    if (_popUp && PopUpManager::instance().isPopUp(*_popUp) && !_popUp->isClosing())
+    if (_popUp && _popUp->stage() && !_popUp->isClosing() && PopUpManager::instance().isPopUp(*_popUp))
         PopUpManager::instance().removePopUp(*_popUp, true);
     _popUp = nullptr;
     if (_dim)

@@ -29,6 +29,8 @@ public:
     const std::string& stepId() const override { return _info.id; }
     /// Where the focus is on the stage, with the step's offset once the step is shown.
     const std::optional<Rect>& focusRect() const { return _focusRect; }
+    /// What the screen lent the step to show above the dim, or null.
+    const DisplayObject* objectToShow() const { return _objectToShow.get(); }
 
 protected:
     void onInitialize() override;

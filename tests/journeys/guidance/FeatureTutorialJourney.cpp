@@ -1,0 +1,106 @@
+#include "game/features/draws/CallToArmsCard.h"
+#include "game/model/cards/CharacterCard.h"
+#include "game/features/guidance/tutorial/TutorialStep.h"
+#include "game/features/guidance/tutorial/popups/TapAnywhereTutorials.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/model/player/PlayerProfile.h"
+#include "game/shell/tutorial/Tutorial.h"
+#include "journeys/guidance/TutorialSteps.h"
+#include "support/driver/Journey.h"
+#include "support/driver/MapSteps.h"
+#include "support/driver/SessionSteps.h"
+
+namespace tarrowind {
+
+namespace {
+
+struct FeatureTutorial : JourneyOnEachScreen {
+    FeatureTutorial() { game.playsTutorials = true; }
+
+    /// The "lantern" player, with these locations beaten and these tutorials finished too.
+    void startWith(std::vector<std::string> beaten, std::vector<std::string> finished, int gems = 40)
+    {
+        startEdited(game, "lantern", [&](proto::PlayerStateTO& state) {
+            for (auto& id : beaten)
+                state.playerTokens->earnedTokens.push_back({.refId = id});
+            for (auto& key : finished)
+                state.playerTokens->onboardingTokens.push_back(key);
+            state.profile->gems = gems;
+        });
+    }
+
+    /// Taps what the step shows above its dim, or else the middle of its focus.
+    void tapStep(const std::string& stepId, const std::string& look = {})
+    {
+        auto& step = waitForStep(game, stepId);
+        game.runFor(1100);
+        if (!look.empty())
+            screenshot(look);
+        if (const auto* shown = step.objectToShow())
+            game.tap(const_cast<DisplayObject&>(*shown));
+        else
+            game.tapAt(step.focusRect()->center());
+        waitUntilStepGone(game, stepId);
+    }
+
+    void tapPopUp(const std::string& stepId, const std::string& look)
+    {
+        waitForStep(game, stepId);
+        game.waitFor<InfoTutorialPopUp>();
+        game.runFor(1000);
+        screenshot(look);
+        tapAnywhere(game, stepId);
+    }
+};
+
+} // namespace
+
+TEST_P(FeatureTutorial, AfterTheSecondLocationOneEnchantIsLedThrough)
+{
+    startWith({"ghastlands1"}, {"addLantern", "characterInfo"});
+    const int levelBefore = game.profile().getTeamLeader()->getLevel();
+    tapPopUp("enoughResourcesStep", "tutorial-enough-resources");
+    tapStep("allHeroesStep", "tutorial-all-heroes-button");
+    tapStep("allHeroesAllTabStep", "tutorial-all-tab");
+    tapStep("allHeroesRainSelectStep", "tutorial-rusty-rain");
+    tapStep("characterInfoEnchantSelectStep", "tutorial-enchant-button");
+    tapStep("enchantCard", "tutorial-enchant");
+    EXPECT_TRUE(hasFinished(game, "activateEnchantTutorial"));
+    // The enchant asks, as it does without a tutorial.
+    game.tap("confirmButton");
+    game.waitUntil("the enchant", [&] { return game.profile().getTeamLeader()->getLevel() > levelBefore; });
+    game.expectInSyncWithServer();
+}
+
+TEST_P(FeatureTutorial, AfterTheThirdLocationOneGemDrawIsLedThrough)
+{
+    startWith({"ghastlands1", "ghastlands2"}, {"addLantern", "characterInfo", "activateEnchantTutorial"}, 600);
+    const auto heroes = game.profile().getCharacters().size();
+    tapAnywhere(game, "ctaEnoughCrystals");
+    tapStep("ctaButton", "tutorial-cta-button");
+    tapStep("ctaCrystalSelect", "tutorial-cta-gems");
+    waitForStep(game, "ctaCardSelect");
+    game.runFor(1100);
+    screenshot("tutorial-cta-card");
+    game.tap(*game.find<CallToArmsCard>());
+    waitUntilStepGone(game, "ctaCardSelect");
+    EXPECT_TRUE(hasFinished(game, "ctaStepByStep"));
+    EXPECT_TRUE(hasFinished(game, "tutorial_call_to_arms"));
+    game.waitUntil("the new hero", [&] { return game.profile().getCharacters().size() > heroes; });
+    game.expectInSyncWithServer();
+}
+
+TEST_P(FeatureTutorial, TheFirstTapOnAnArenaExplainsIt)
+{
+    startEdited(game, "mid", [](proto::PlayerStateTO& state) {
+        std::erase(state.playerTokens->onboardingTokens, "tutorial_PvPLocation");
+    });
+    showOnMap(game, "crownArena");
+    game.tap(*game.waitFor("crownArena"));
+    tapPopUp("pvpInfo", "tutorial-pvp");
+    EXPECT_TRUE(hasFinished(game, "tutorial_PvPLocation"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FeatureTutorial, testing::Values("phone", "tablet"));
+
+} // namespace tarrowind

@@ -1,0 +1,63 @@
+#include "game/core/GameMonitor.h"
+#include "game/events/SceneEvents.h"
+#include "game/features/news/NewsPopUp.h"
+#include "game/features/worldmap/WorldMap.h"
+#include "game/shell/tutorial/Tutorial.h"
+#include "game/ui/popups/ConfirmWithCloseButton.h"
+#include "journeys/guidance/TutorialSteps.h"
+#include "support/driver/Journey.h"
+
+namespace tarrowind {
+
+namespace {
+
+struct TutorialRestart : Journey {
+    TutorialRestart() { game.playsTutorials = true; }
+
+    void skipAll(const std::string& stepId)
+    {
+        waitForStep(game, stepId);
+        game.runFor(2100);
+        game.tap("tutorialSkipButton");
+        game.waitFor<ConfirmWithCloseButton>();
+        game.runFor(500);
+        game.tap("confirmButton");
+        game.waitUntil("the end of the tutorial", [] { return !GameMonitor::isInTutorial; });
+    }
+};
+
+} // namespace
+
+TEST_F(TutorialRestart, ATutorialCutOffByARestartStartsOverAndTheMapStaysStill)
+{
+    game.startAsNewPlayer("Ada");
+    tapAnywhere(game, "reachOldTower");
+    waitForStep(game, "locationButton");
+    game.runFor(1000);
+    const auto map = game.find<WorldMap>();
+    const Point before = map->position();
+    game.drag({900, 200}, {300, 500});
+    game.runFor(500);
+    EXPECT_EQ(map->position(), before);
+
+    game.restart();
+    waitForStep(game, "reachOldTower");
+    EXPECT_FALSE(hasFinished(game, "theOldTower"));
+    tapAnywhere(game, "reachOldTower");
+    waitForStep(game, "locationButton");
+}
+
+TEST_F(TutorialRestart, TheNewsWaitsUntilNoTutorialRuns)
+{
+    game.showsNews = true;
+    game.startAsNewPlayer("Ada");
+    waitForStep(game, "reachOldTower");
+    game.runFor(3000);
+    EXPECT_FALSE(game.find<NewsPopUp>());
+
+    skipAll("reachOldTower");
+    game.dispatch(SceneTransferEvent(SceneTransferEvent::SCENE_GAME_MENU));
+    game.waitFor<NewsPopUp>();
+}
+
+} // namespace tarrowind

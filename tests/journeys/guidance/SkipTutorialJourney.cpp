@@ -7,6 +7,7 @@
 #include "game/features/guidance/tutorial/TutorialSkipCommand.h"
 #include "game/features/guidance/tutorial/TutorialStep.h"
 #include "game/features/guidance/tutorial/popups/TapAnywhereTutorials.h"
+#include "game/features/team/SwapTeamCharactersView.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/shell/tutorial/Tutorial.h"
 #include "game/ui/popups/ConfirmWithCloseButton.h"
@@ -63,6 +64,33 @@ void reachTheCallToArms(Driver& game)
         std::erase(state.playerTokens->onboardingTokens, "tutorial_call_to_arms");
     });
     game.dispatch(GameMenuSceneSwitchEvent(GameMenuSceneSwitchEvent::SHOW, MenuId::CALL_TO_ARMS));
+}
+
+void tapFocus(Driver& game, const std::string& stepId)
+{
+    auto& step = waitForStep(game, stepId);
+    game.runFor(1100);
+    game.tapAt(step.focusRect()->center());
+    waitUntilStepGone(game, stepId);
+}
+
+/// The swap screen takes no taps while the step explains the hero's details.
+void reachTheHerosDetails(Driver& game)
+{
+    game.start("lantern");
+    tapAnywhere(game, "newCharacterCard");
+    tapFocus(game, "editGoToTeam");
+    tapFocus(game, "editGoToSwapTeamMembers");
+    tapFocus(game, "editTeamSelectEmptySlot");
+    tapFocus(game, "editTeamSelectLantern");
+}
+
+void expectTheSwapScreenUsable(Driver& game)
+{
+    const auto screen = game.find<SwapTeamCharactersView>();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->touchable());
+    EXPECT_TRUE(game.stage().touchable());
 }
 
 void expectTheMapUsable(Driver& game)
@@ -133,6 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SkipCase{"touch", "theOldTower", "enterLocation", reachTheFightIcon, expectTheMapUsable},
                     SkipCase{"tapAnywhere", "firstBattle", "firstBattleCooldownBar", reachTheCooldownBar,
                              expectTheBattleGoingOn},
+                    SkipCase{"lockedScreen", "addLantern", "editTeamShowCharacterDetails", reachTheHerosDetails,
+                             expectTheSwapScreenUsable},
                     SkipCase{"popup", "tutorial_call_to_arms", "tutorial_call_to_arms_description", reachTheCallToArms,
                              expectTheCallToArmsUsable}),
     [](const auto& info) { return info.param.name; });

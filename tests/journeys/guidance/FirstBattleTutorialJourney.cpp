@@ -11,6 +11,7 @@
 #include "game/features/battle/Character.h"
 #include "game/features/guidance/tutorial/popups/SkillAttackTutorial.h"
 #include "game/shell/tutorial/Tutorial.h"
+#include "game/ui/popups/ConfirmWithCloseButton.h"
 #include "game/utils/AnimationClockController.h"
 #include "journeys/guidance/TutorialSteps.h"
 #include "support/driver/BattleSteps.h"
@@ -134,6 +135,31 @@ TEST_P(FirstBattleTutorial, TheSecondLayerAndTheFirstReadySkillAreExplained)
         }
     }
     EXPECT_TRUE(hasFinished(game, "pauseMenu"));
+    EXPECT_TRUE(hasFinished(game, "skillAttack"));
+}
+
+TEST_P(FirstBattleTutorial, ASkipUnderTheSkillPopUpLetsTheBattleGoOn)
+{
+    reachTheFirstBattle();
+    game.waitUntil("a ready skill", [&] {
+        game.dispatch(DialogueEvent(DialogueEvent::SKIP_DIALOG));
+        if (Tutorial::isInTutorialState("pauseMenu", "firstTimePauseDialogue") && game.find<TutorialDialogue>())
+            Tutorial::completeStepManual("firstTimePauseDialogue");
+        if (const auto popUp = game.find<BattleBasicsTutorial>(); popUp && game.find("confirmButton", popUp.get()))
+            game.tap(*game.find("confirmButton", popUp.get()));
+        return Tutorial::isInTutorialState("skillAttack") && game.find<SkillAttackTutorial>();
+    }, 240'000);
+    game.runFor(1000);
+    EXPECT_TRUE(isFrozen());
+
+    game.tap("tutorialSkipButton");
+    game.waitFor<ConfirmWithCloseButton>();
+    game.runFor(500);
+    game.tap("confirmButton");
+    game.waitUntilGone<SkillAttackTutorial>();
+    EXPECT_FALSE(GameMonitor::isInTutorial);
+    EXPECT_FALSE(isFrozen());
+    EXPECT_EQ(game.get<BattleService>().getState(), BattleService::BATTLE);
     EXPECT_TRUE(hasFinished(game, "skillAttack"));
 }
 

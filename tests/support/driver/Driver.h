@@ -51,7 +51,7 @@ public:
     ErrorWatch errors;
 
     // Starting and ending.
-    /// Gives the device an account of this preset ("new", "mid", "all"), which `server()` can then edit.
+    /// Gives the device an account of this preset ("new", "lantern", "mid", "all"), which `server()` can then edit.
     void installAccount(const std::string& preset, const std::string& name = "Ada");
     /// Gives the device the art, so that it downloads nothing.
     void installArt();

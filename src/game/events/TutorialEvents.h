@@ -35,7 +35,8 @@ struct TutorialStepEvent : Event {
 struct TutorialActionEvent : Event {
     static constexpr EventType<TutorialActionEvent> ACTION_EVENT{"ACTION_EVENT"};
 
-    explicit TutorialActionEvent(std::shared_ptr<const Event> event) : Event(ACTION_EVENT, BUBBLES), event(std::move(event))
+    explicit TutorialActionEvent(std::shared_ptr<const Event> event)
+        : Event(ACTION_EVENT, BUBBLES), event(std::move(event))
     {
     }
 

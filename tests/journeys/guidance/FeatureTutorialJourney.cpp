@@ -1,7 +1,7 @@
 #include "game/features/draws/CallToArmsCard.h"
-#include "game/model/cards/CharacterCard.h"
 #include "game/features/guidance/tutorial/TutorialStep.h"
 #include "game/features/guidance/tutorial/popups/TapAnywhereTutorials.h"
+#include "game/model/cards/CharacterCard.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/model/player/PlayerProfile.h"
 #include "game/shell/tutorial/Tutorial.h"

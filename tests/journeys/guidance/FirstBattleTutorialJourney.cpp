@@ -1,14 +1,14 @@
 #include "engine/display/Stage.h"
 #include "game/core/GameMonitor.h"
+#include "game/events/DialogueEvent.h"
 #include "game/features/battle/BattleService.h"
+#include "game/features/battle/Character.h"
 #include "game/features/battle/hud/BattleAttackTimerBar.h"
 #include "game/features/battle/hud/CharacterIcon.h"
+#include "game/features/battle/models/BattleModel.h"
 #include "game/features/guidance/tutorial/TutorialDialogue.h"
 #include "game/features/guidance/tutorial/TutorialStep.h"
 #include "game/features/guidance/tutorial/popups/BattleBasicsTutorial.h"
-#include "game/events/DialogueEvent.h"
-#include "game/features/battle/models/BattleModel.h"
-#include "game/features/battle/Character.h"
 #include "game/features/guidance/tutorial/popups/SkillAttackTutorial.h"
 #include "game/shell/tutorial/Tutorial.h"
 #include "game/ui/popups/ConfirmWithCloseButton.h"
@@ -99,10 +99,13 @@ TEST_P(FirstBattleTutorial, TheSecondLayerAndTheFirstReadySkillAreExplained)
     bool explainedTargets = false;
     bool explainedSkills = false;
     while (!explainedTargets || !explainedSkills) {
-        game.waitUntil("the next battle tutorial", [&] {
-            game.dispatch(DialogueEvent(DialogueEvent::SKIP_DIALOG));
-            return Tutorial::isInTutorialState("pauseMenu") || Tutorial::isInTutorialState("skillAttack");
-        }, 240'000);
+        game.waitUntil(
+            "the next battle tutorial",
+            [&] {
+                game.dispatch(DialogueEvent(DialogueEvent::SKIP_DIALOG));
+                return Tutorial::isInTutorialState("pauseMenu") || Tutorial::isInTutorialState("skillAttack");
+            },
+            240'000);
         if (Tutorial::isInTutorialState("pauseMenu")) {
             tapAnywhere(game, "firstTimePauseDialogue");
             auto& popUp = *game.waitFor<BattleBasicsTutorial>();
@@ -121,7 +124,8 @@ TEST_P(FirstBattleTutorial, TheSecondLayerAndTheFirstReadySkillAreExplained)
             screenshot("tutorial-skill-ready");
             EXPECT_TRUE(isFrozen());
             const auto& heroes = game.get<BattleModel>().playerCharacters();
-            const auto ready = std::ranges::find_if(heroes, [](const auto& hero) { return hero->skillAttackTimeLeft() == 0; });
+            const auto ready =
+                std::ranges::find_if(heroes, [](const auto& hero) { return hero->skillAttackTimeLeft() == 0; });
             ASSERT_NE(ready, heroes.end());
             game.tap(*(*ready)->characterSkillIcon());
             confirmOf(popUp);
@@ -141,14 +145,17 @@ TEST_P(FirstBattleTutorial, TheSecondLayerAndTheFirstReadySkillAreExplained)
 TEST_P(FirstBattleTutorial, ASkipUnderTheSkillPopUpLetsTheBattleGoOn)
 {
     reachTheFirstBattle();
-    game.waitUntil("a ready skill", [&] {
-        game.dispatch(DialogueEvent(DialogueEvent::SKIP_DIALOG));
-        if (Tutorial::isInTutorialState("pauseMenu", "firstTimePauseDialogue") && game.find<TutorialDialogue>())
-            Tutorial::completeStepManual("firstTimePauseDialogue");
-        if (const auto popUp = game.find<BattleBasicsTutorial>(); popUp && game.find("confirmButton", popUp.get()))
-            game.tap(*game.find("confirmButton", popUp.get()));
-        return Tutorial::isInTutorialState("skillAttack") && game.find<SkillAttackTutorial>();
-    }, 240'000);
+    game.waitUntil(
+        "a ready skill",
+        [&] {
+            game.dispatch(DialogueEvent(DialogueEvent::SKIP_DIALOG));
+            if (Tutorial::isInTutorialState("pauseMenu", "firstTimePauseDialogue") && game.find<TutorialDialogue>())
+                Tutorial::completeStepManual("firstTimePauseDialogue");
+            if (const auto popUp = game.find<BattleBasicsTutorial>(); popUp && game.find("confirmButton", popUp.get()))
+                game.tap(*game.find("confirmButton", popUp.get()));
+            return Tutorial::isInTutorialState("skillAttack") && game.find<SkillAttackTutorial>();
+        },
+        240'000);
     game.runFor(1000);
     EXPECT_TRUE(isFrozen());
 

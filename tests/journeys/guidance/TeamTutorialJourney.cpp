@@ -71,11 +71,10 @@ TEST_P(TeamTutorial, ANewHeroIsLedIntoTheSecondSlot)
 
 TEST_P(TeamTutorial, AHerosInformationPointsAtItsClassAndRace)
 {
-    startEdited(game, "mid", [](proto::PlayerStateTO& state) {
-        std::erase(state.playerTokens->onboardingTokens, "characterInfo");
-    });
-    game.dispatch(GameMenuSceneSwitchEvent(GameMenuSceneSwitchEvent::SHOW, MenuId::CHARACTER_INFO,
-                                           {.card = heroOf("lantern")}));
+    startEdited(game, "mid",
+                [](proto::PlayerStateTO& state) { std::erase(state.playerTokens->onboardingTokens, "characterInfo"); });
+    game.dispatch(
+        GameMenuSceneSwitchEvent(GameMenuSceneSwitchEvent::SHOW, MenuId::CHARACTER_INFO, {.card = heroOf("lantern")}));
     tapAnywhere(game, "tutorialCharacterInfoStartDialogue");
     waitForStep(game, "tutorialCharacterInfoClassHighlight");
     game.runFor(1100);

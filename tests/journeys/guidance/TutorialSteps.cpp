@@ -1,8 +1,8 @@
 #include "journeys/guidance/TutorialSteps.h"
 
-#include "game/features/guidance/tutorial/TutorialStep.h"
 #include "game/core/GameMonitor.h"
 #include "game/events/DialogueEvent.h"
+#include "game/features/guidance/tutorial/TutorialStep.h"
 #include "game/model/player/GamePlayer.h"
 
 namespace tarrowind {

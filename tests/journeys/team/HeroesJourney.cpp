@@ -178,7 +178,8 @@ TEST_F(HeroesJourney, TheWindowRecoversWhenItsTutorialIsSkipped)
     game.stage().addChild(symbol); // As the race step borrows it.
     ASSERT_FALSE(window->touchable());
 
-    game.dispatch(TutorialEvent(TutorialEvent::COMPLETE, TutorialInfo(TutorialEntry{.tutorialKeyName = "characterInfo"})));
+    game.dispatch(
+        TutorialEvent(TutorialEvent::COMPLETE, TutorialInfo(TutorialEntry{.tutorialKeyName = "characterInfo"})));
     game.runFrames(2);
     EXPECT_TRUE(window->touchable());
     EXPECT_TRUE(window->contains(*symbol));

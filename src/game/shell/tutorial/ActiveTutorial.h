@@ -20,7 +20,8 @@ public:
     explicit ActiveTutorial(TutorialInfo info);
 
     /// Shows the next step if it has that id.
-    bool showStep(const std::string& stepId, std::optional<Rect> focusRect, std::shared_ptr<DisplayObject> objectToShow);
+    bool showStep(const std::string& stepId, std::optional<Rect> focusRect,
+                  std::shared_ptr<DisplayObject> objectToShow);
     /// Completes the step on screen if it has that id, without its action events.
     void completeStep(const std::string& stepId);
     /// One-shot: runs at the next step's completion.

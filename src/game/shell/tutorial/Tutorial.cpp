@@ -57,8 +57,8 @@ void Tutorial::onDispose()
 bool Tutorial::activateTutorial(std::string_view key)
 {
     const auto* player = AccountManager::instance().player();
-    const bool allowed = !GameMonitor::isInTutorial && player && !player->playerTokens().hasOnBoardingToken(key) &&
-                         TUTORIALS_ENABLED();
+    const bool allowed =
+        !GameMonitor::isInTutorial && player && !player->playerTokens().hasOnBoardingToken(key) && TUTORIALS_ENABLED();
     if (!allowed)
         return false;
     const auto* info = GameContent::instance().getTutorialContent(key);
@@ -103,7 +103,8 @@ bool Tutorial::isInTutorialState(std::string_view key, std::string_view stepId)
     return next && next->id == stepId;
 }
 
-bool Tutorial::showStep(std::string_view stepId, std::optional<Rect> focusRect, std::shared_ptr<DisplayObject> objectToShow)
+bool Tutorial::showStep(std::string_view stepId, std::optional<Rect> focusRect,
+                        std::shared_ptr<DisplayObject> objectToShow)
 {
     auto* tutorials = layer();
     auto* running = tutorials ? tutorials->activeTutorial() : nullptr;

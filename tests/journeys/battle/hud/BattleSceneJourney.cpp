@@ -179,7 +179,8 @@ TEST_F(BattleSceneJourney, ASkippedTutorialGivesTheTimerBarBack)
     const int place = scene->getChildIndex(*bar);
     bar->removeFromParent();
 
-    game.dispatch(TutorialEvent(TutorialEvent::SKIP_TUTORIALS, TutorialInfo(TutorialEntry{.tutorialKeyName = "firstBattle"})));
+    game.dispatch(
+        TutorialEvent(TutorialEvent::SKIP_TUTORIALS, TutorialInfo(TutorialEntry{.tutorialKeyName = "firstBattle"})));
 
     EXPECT_EQ(scene->getChildIndex(*bar), place);
 }

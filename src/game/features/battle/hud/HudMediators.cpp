@@ -1,9 +1,9 @@
 #include "game/features/battle/hud/HudMediators.h"
 
+#include "game/events/TutorialEvents.h"
 #include "game/features/battle/events/BattleEvents.h"
 #include "game/features/battle/events/SkillEvents.h"
 #include "game/features/battle/models/BattleModel.h"
-#include "game/events/TutorialEvents.h"
 
 namespace tarrowind {
 

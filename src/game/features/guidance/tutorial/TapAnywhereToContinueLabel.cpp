@@ -15,8 +15,9 @@ TapAnywhereToContinueLabel::TapAnywhereToContinueLabel() : SpriteBase(false, 0, 
     constexpr double SPACE_ABOVE = 8;
     constexpr double SPACE_BELOW = 2;
 
-    const auto text = addChild(make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 18),
-                                           Localization::getText("tapAnywhereToContinueText")));
+    const auto text =
+        addChild(make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 18),
+                             Localization::getText("tapAnywhereToContinueText")));
     text->validate();
     const auto top = addChild(EmbeddedAssets::manager().getImage("fadingLine"));
     const auto bottom = addChild(EmbeddedAssets::manager().getImage("fadingLine"));

@@ -11,15 +11,12 @@ std::shared_ptr<const Event> makeTutorialActionEvent(TutorialAction action)
         return std::make_shared<const GameMenuSceneSwitchEvent>(GameMenuSceneSwitchEvent::SHOW, menu);
     };
     switch (action) {
-    case TutorialAction::ShowAllHeroes:
-        return show(MenuId::ALL_HEROES);
-    case TutorialAction::ShowTeamEdit:
-        return show(MenuId::TEAM_EDIT);
+    case TutorialAction::ShowAllHeroes: return show(MenuId::ALL_HEROES);
+    case TutorialAction::ShowTeamEdit: return show(MenuId::TEAM_EDIT);
     case TutorialAction::ShowTeamSwapCards:
         // No team member picked, and no location.
         return show(MenuId::TEAM_SWAP_CARDS);
-    case TutorialAction::ShowCallToArms:
-        return show(MenuId::CALL_TO_ARMS);
+    case TutorialAction::ShowCallToArms: return show(MenuId::CALL_TO_ARMS);
     case TutorialAction::RefreshLocationButtons:
         return std::make_shared<const ButtonLocationMapEvent>(ButtonLocationMapEvent::REFRESH);
     }

@@ -48,8 +48,7 @@ void TutorialDialogue::onInitialize()
         _label = addChild(make<TapAnywhereToContinueLabel>());
         _label->validate();
         _label->setAlpha(0);
-        _label->setPosition(width - LABEL_MARGIN - _label->width(),
-                            _box->y() - LABEL_MARGIN - _label->height());
+        _label->setPosition(width - LABEL_MARGIN - _label->width(), _box->y() - LABEL_MARGIN - _label->height());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/display/Stage.h"
 #include "engine/display/Touch.h"
 #include "engine/ui/controls/Button.h"
+#include "game/core/Debug.h"
 #include "game/events/TutorialEvents.h"
 #include "game/features/guidance/tutorial/TapAnywhereToContinueLabel.h"
 #include "game/features/guidance/tutorial/TutorialActions.h"
@@ -13,7 +14,6 @@
 #include "game/features/guidance/tutorial/TutorialDialogue.h"
 #include "game/features/guidance/tutorial/TutorialTextWithArrow.h"
 #include "game/features/guidance/tutorial/popups/TutorialPopUp.h"
-#include "game/core/Debug.h"
 #include "game/model/content/Localization.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/AssetPacks.h"
@@ -214,7 +214,8 @@ void TutorialStep::addSkipButton()
     _skipButton->setDefaultSkin(make<CustomImageLoader>(DynamicAssets::getPersistentDynamicImagePath("button_skip")));
     _skipButton->setDownSkin(
         make<CustomImageLoader>(DynamicAssets::getPersistentDynamicImagePath("button_skip-pressed")));
-    _skipButton->setLabelFactory(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 24, 0x77725D));
+    _skipButton->setLabelFactory(
+        TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 24, 0x77725D));
     _skipButton->setLabel(Localization::getText("tutorialSkip"));
     _skipButton->setSize(150, 80);
     _skipButton->setPosition(20, 20);
@@ -274,8 +275,8 @@ void TutorialStep::completeByItself()
 void TutorialStep::askToSkip()
 {
     setVisible(false);
-    const auto question = PopUpManager::instance().addPopUp(
-        make<ConfirmWithCloseButton>(Callback<>{*this, [this] { confirmSkip(); }}, Localization::getText("skipConfirmText")));
+    const auto question = PopUpManager::instance().addPopUp(make<ConfirmWithCloseButton>(
+        Callback<>{*this, [this] { confirmSkip(); }}, Localization::getText("skipConfirmText")));
     // Closed either way; a confirmed skip has disposed the step by then.
     question->addEventListener(PopupBase::POP_UP_CLOSE, *this, [this] { setVisible(true); });
 }

@@ -24,7 +24,8 @@ public:
     static std::shared_ptr<TutorialStep> createStep(const TutorialStepInfo& info, std::optional<Rect> focusRect,
                                                     std::shared_ptr<DisplayObject> objectToShow);
 
-    TutorialStep(const TutorialStepInfo& info, std::optional<Rect> focusRect, std::shared_ptr<DisplayObject> objectToShow);
+    TutorialStep(const TutorialStepInfo& info, std::optional<Rect> focusRect,
+                 std::shared_ptr<DisplayObject> objectToShow);
 
     const std::string& stepId() const override { return _info.id; }
     /// Where the focus is on the stage, with the step's offset once the step is shown.

@@ -33,8 +33,9 @@ TutorialTextWithArrow::TutorialTextWithArrow(std::string side, const std::string
         _box->setRotation(QUARTER_TURN);
     _arrow = addChild(EmbeddedAssets::manager().getImage("tooltipArrow"));
     _arrow->alignPivot();
-    _label = addChild(make<Label>(
-        TextRenderUtils::createHtmlRenderer(StringUtils::format(CSS, FontHelper::FRONTENAC_BOLD())), styledText(textId)));
+    _label = addChild(
+        make<Label>(TextRenderUtils::createHtmlRenderer(StringUtils::format(CSS, FontHelper::FRONTENAC_BOLD())),
+                    styledText(textId)));
     _label->validate();
     arrange();
 }

@@ -71,11 +71,11 @@ void SkillAttackTutorial::addExplanations()
     // Below the skip button.
     double y = PANEL_INSET + 90;
     const auto numbered = [&](const char* number, const char* textId) {
-        const auto digit = addChild(make<Label>(
-            TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 40, 0xF9EA67), number));
+        const auto digit = addChild(
+            make<Label>(TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 40, 0xF9EA67), number));
         digit->setPosition(PANEL_INSET + 40, y - 6);
-        const auto text =
-            addChild(make<Label>(TextRenderUtils::createRenderer(FontHelper::FRONTENAC_DESC(), 22), Localization::getText(textId)));
+        const auto text = addChild(make<Label>(TextRenderUtils::createRenderer(FontHelper::FRONTENAC_DESC(), 22),
+                                               Localization::getText(textId)));
         text->setWidth(textWidth);
         text->setWordWrap(true);
         text->setPosition(PANEL_INSET + 90, y);
@@ -85,8 +85,9 @@ void SkillAttackTutorial::addExplanations()
     numbered("1", "tutorialSkillExplanation1");
     numbered("2", "tutorialSkillExplanation2");
 
-    const auto note = addChild(make<Label>(TextRenderUtils::createRenderer(FontHelper::FRONTENAC_ITALIC_DESC(), 17, 0x9A9A9A),
-                                           Localization::getText("tutorialSkillExplanation3")));
+    const auto note =
+        addChild(make<Label>(TextRenderUtils::createRenderer(FontHelper::FRONTENAC_ITALIC_DESC(), 17, 0x9A9A9A),
+                             Localization::getText("tutorialSkillExplanation3")));
     note->setWidth(textWidth);
     note->setWordWrap(true);
     note->setPosition(PANEL_INSET + 90, y);

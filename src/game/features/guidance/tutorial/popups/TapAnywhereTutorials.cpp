@@ -42,8 +42,7 @@ std::shared_ptr<DisplayObject> InfoTutorialPopUp::makePart(const Part& part) con
     case Kind::TapToContinue:
         return label(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 20),
                      Localization::getText(part.name));
-    case Kind::Picture:
-        return LobbyAssets::manager().getImage(part.name);
+    case Kind::Picture: return LobbyAssets::manager().getImage(part.name);
     case Kind::Info: {
         const auto spans = StringUtils::generateClassSpanStrings({"normal", "highlight"});
         auto info = label(TextRenderUtils::createHtmlRenderer(

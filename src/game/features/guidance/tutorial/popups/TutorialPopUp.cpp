@@ -13,18 +13,12 @@ namespace tarrowind {
 std::shared_ptr<TutorialPopUp> TutorialPopUp::create(TutorialPopUpKind kind)
 {
     switch (kind) {
-    case TutorialPopUpKind::CallToArms:
-        return make<CallToArmsTutorial>();
-    case TutorialPopUpKind::ForcedEnchant:
-        return make<ForcedEnchantTutorial>();
-    case TutorialPopUpKind::Enchant:
-        return make<EnchantTutorial>();
-    case TutorialPopUpKind::PvP:
-        return make<PVPTutorial>();
-    case TutorialPopUpKind::BattleBasics:
-        return make<BattleBasicsTutorial>();
-    case TutorialPopUpKind::SkillAttack:
-        return make<SkillAttackTutorial>();
+    case TutorialPopUpKind::CallToArms: return make<CallToArmsTutorial>();
+    case TutorialPopUpKind::ForcedEnchant: return make<ForcedEnchantTutorial>();
+    case TutorialPopUpKind::Enchant: return make<EnchantTutorial>();
+    case TutorialPopUpKind::PvP: return make<PVPTutorial>();
+    case TutorialPopUpKind::BattleBasics: return make<BattleBasicsTutorial>();
+    case TutorialPopUpKind::SkillAttack: return make<SkillAttackTutorial>();
     }
     return nullptr;
 }

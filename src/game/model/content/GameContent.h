@@ -17,7 +17,7 @@ class IShopProduct;
 class LeaderBoardRankData;
 class LeaderSkillVO;
 class Skill;
-struct TutorialInfo;
+class TutorialInfo;
 
 /// Something was asked of the content that it does not hold.
 struct UnknownContentError : std::runtime_error {

@@ -15,7 +15,7 @@ class HudButton;
 class SkillBar;
 class SkillDrawLayer;
 struct InitBattleEvent;
-struct TutorialInfo;
+class TutorialInfo;
 
 /// Where a battle is fought: the field, and the controls over it. It computes nothing of the fight.
 class BattleScene final : public SceneBase {

@@ -1,6 +1,7 @@
 #include "game/core/GameMonitor.h"
 #include "game/events/SceneEvents.h"
 #include "game/features/news/NewsPopUp.h"
+#include "game/features/rewards/daily/DailyRewardCalendarPopUp.h"
 #include "game/features/worldmap/WorldMap.h"
 #include "game/shell/tutorial/Tutorial.h"
 #include "game/ui/popups/ConfirmWithCloseButton.h"
@@ -47,17 +48,22 @@ TEST_F(TutorialRestart, ATutorialCutOffByARestartStartsOverAndTheMapStaysStill)
     waitForStep(game, "locationButton");
 }
 
-TEST_F(TutorialRestart, TheNewsWaitsUntilNoTutorialRuns)
+TEST_F(TutorialRestart, TheNewsAndTheDailyRewardWaitUntilNoTutorialRuns)
 {
     game.showsNews = true;
+    game.showsDailyReward = true;
     game.startAsNewPlayer("Ada");
     waitForStep(game, "reachOldTower");
     game.runFor(3000);
     EXPECT_FALSE(game.find<NewsPopUp>());
+    EXPECT_FALSE(game.find<DailyRewardCalendarPopUp>());
 
     skipAll("reachOldTower");
     game.dispatch(SceneTransferEvent(SceneTransferEvent::SCENE_GAME_MENU));
     game.waitFor<NewsPopUp>();
+    // The calendar has one chance a run, at its first arrival in the menu.
+    game.restart();
+    game.waitFor<DailyRewardCalendarPopUp>();
 }
 
 } // namespace tarrowind

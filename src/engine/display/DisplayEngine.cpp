@@ -91,7 +91,9 @@ void DisplayEngine::requestVideoPlanes(Callback<std::vector<VideoPlane*>> answer
 void DisplayEngine::start()
 {
     _isStarted = true;
-    _isSuspended = false;
+    // A surface given back after a pause may have lost its picture.
+    if (std::exchange(_isSuspended, false) && _renderer)
+        _renderer->forgetShown();
 }
 
 void DisplayEngine::stop(bool suspendRendering)
@@ -137,9 +139,10 @@ void DisplayEngine::onFrame(double seconds)
         _stage->layoutPass.dispatch();
         _overlay->layoutPass.dispatch();
     });
-    if (_drawsFrames) {
-        renderer().render(*_stage, _overlay.get());
+    // A frame whose picture cannot have changed is not drawn again: a still screen costs next to nothing.
+    if (_drawsFrames && renderer().renderChanges(*_stage, _overlay.get())) {
         _platform.window().present();
+        ++_framesShown;
     }
 }
 
@@ -171,8 +174,10 @@ Point DisplayEngine::toStage(double screenX, double screenY) const
 
 Renderer& DisplayEngine::renderer()
 {
-    if (!_renderer)
+    if (!_renderer) {
         _renderer = std::make_unique<Renderer>(_platform.window());
+        _platform.window().redrawNeeded.add(*this, [this] { _renderer->forgetShown(); });
+    }
     return *_renderer;
 }
 

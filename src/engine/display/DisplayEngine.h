@@ -54,6 +54,8 @@ public:
 
     /// Of the frame or screenshot that was drawn last.
     int drawCalls() const;
+    /// Frames that the window presented: one whose picture had not changed is not drawn.
+    long framesShown() const { return _framesShown; }
 
 private:
     void onFrame(double seconds);
@@ -74,6 +76,7 @@ private:
     bool _isStarted = true;
     bool _isSuspended = false;
     bool _drawsFrames;
+    long _framesShown = 0;
 };
 
 } // namespace tarrowind

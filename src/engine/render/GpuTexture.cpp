@@ -24,6 +24,25 @@ GpuTexture::~GpuTexture()
         retired->push_back(_name);
 }
 
+void GpuTexture::uploadRows(const Bitmap& bitmap, int firstRow, int numRows)
+{
+    if (numRows <= 0)
+        return;
+    glBindTexture(GL_TEXTURE_2D, _name);
+    const std::size_t offset = std::size_t(firstRow) * bitmap.width * Bitmap::BYTES_PER_PIXEL;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, _width, numRows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data() + offset);
+}
+
+void GpuTexture::finishUpload()
+{
+    if (_hasMipMaps) {
+        glBindTexture(GL_TEXTURE_2D, _name);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    markChanged();
+}
+
 void GpuTexture::markChanged()
 {
     static std::uint32_t lastContentId = 0;

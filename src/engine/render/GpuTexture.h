@@ -33,6 +33,11 @@ public:
     /// Must follow every drawing into it.
     void markChanged();
 
+    /// Fills rows of a texture made without pixels from those of `bitmap`, which has its size.
+    void uploadRows(const Bitmap& bitmap, int firstRow, int numRows);
+    /// After the last rows: makes the mip-maps and a new content id.
+    void finishUpload();
+
 private:
     /// Where the name goes for deletion, which has to wait for the lists that may still hold it.
     std::weak_ptr<std::vector<unsigned>> _retiredNames;

@@ -2,14 +2,35 @@
 
 #include "engine/display/Stage.h"
 #include "engine/render/Painter.h"
+#include "engine/render/TexturePage.h"
 #include "platform/Window.h"
 
 namespace tarrowind {
+
+namespace {
+
+/// Of a frame's 16.7, for pictures that are not drawn yet.
+constexpr double UPLOAD_MILLISECONDS = 2;
+
+} // namespace
 
 void Renderer::render(Stage& stage, Stage* overlay)
 {
     record(stage, overlay);
     submit();
+    // A picture drawn for reading is not one shown.
+    _hasShown = false;
+}
+
+bool Renderer::renderChanges(Stage& stage, Stage* overlay)
+{
+    record(stage, overlay);
+    if (_hasShown && _list == _shown)
+        return false;
+    submit();
+    std::swap(_list, _shown);
+    _hasShown = true;
+    return true;
 }
 
 void Renderer::record(Stage& stage, Stage* overlay)
@@ -27,12 +48,14 @@ void Renderer::record(Stage& stage, Stage* overlay)
         Painter(_gpu, _filters, _list, screen, PixelBox::of(area)).drawObject(*overlay);
     }
     _filters.dropUnused();
+    TexturePage::uploadWaiting(_gpu, UPLOAD_MILLISECONDS);
 }
 
 void Renderer::submit()
 {
     const Window::Area framebuffer = _window.framebuffer();
     _gpu.drawToWindow(_list, framebuffer.width, framebuffer.height);
+    _drawCalls = _gpu.drawCalls();
 }
 
 Bitmap Renderer::readPixels() const

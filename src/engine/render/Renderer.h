@@ -16,6 +16,11 @@ public:
 
     /// Both of the steps below.
     void render(Stage& stage, Stage* overlay = nullptr);
+    /// Records, but hands the batches to the driver only if they differ from those shown last: equal lists give
+    /// the same picture. False when the picture shown still holds, and the window need not present.
+    bool renderChanges(Stage& stage, Stage* overlay = nullptr);
+    /// The window lost its picture: the next frame is drawn whatever it holds.
+    void forgetShown() { _hasShown = false; }
     /// Walks the tree and batches its quads; then the overlay's, which is in the viewport's pixels.
     void record(Stage& stage, Stage* overlay = nullptr);
     /// Hands them to the driver.
@@ -24,14 +29,18 @@ public:
     /// The viewport as it was drawn; to be read before the window presents it.
     Bitmap readPixels() const;
 
-    /// Of the last frame, filter passes included.
-    int drawCalls() const { return _gpu.drawCalls(); }
+    /// Of the last picture handed to the driver, filter passes included.
+    int drawCalls() const { return _drawCalls; }
 
 private:
     Window& _window;
     Gpu _gpu;
     FilterCache _filters;
     DrawList _list;
+    /// What the window shows, when `_hasShown`.
+    DrawList _shown;
+    bool _hasShown = false;
+    int _drawCalls = 0;
 };
 
 } // namespace tarrowind

@@ -18,7 +18,9 @@ std::shared_ptr<Texture> textureOfPage(const std::shared_ptr<TexturePage>& page,
 
 std::shared_ptr<Texture> Texture::fromBitmap(Bitmap bitmap, TextureOptions options)
 {
-    return textureOfPage(std::make_shared<TexturePage>(std::move(bitmap), options.mipMaps), options.scale);
+    auto page = std::make_shared<TexturePage>(std::move(bitmap), options.mipMaps);
+    TexturePage::awaitUpload(page);
+    return textureOfPage(page, options.scale);
 }
 
 std::shared_ptr<Texture> Texture::whenDrawn(int width, int height, std::function<Bitmap()> decode,

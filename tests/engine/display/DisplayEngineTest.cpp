@@ -4,6 +4,7 @@
 #include "engine/text/TextBlock.h"
 #include "platform/Input.h"
 #include "platform/Loop.h"
+#include "platform/Window.h"
 
 namespace tarrowind {
 namespace {
@@ -56,6 +57,35 @@ TEST_F(DisplayFrames, StopAndStartAgain)
     EXPECT_EQ(frames, 2);
     EXPECT_EQ(display.drawCalls(), 1);
     EXPECT_TRUE(shows({{19, 20, BLACK}, {20, 20, RED}, {266, 39, RED}, {266, 40, BLACK}}));
+}
+
+TEST_F(DisplayFrames, AStillPictureIsShownOnceAndEveryChangeAtItsFrame)
+{
+    const auto quad = addQuad(stage, {10, 10, 20, 20}, RED);
+    const auto text = stage.addChild(make<TextBlock>("Idle", TextFormat{.size = 20, .color = WHITE}));
+    display.setDrawsFrames(true);
+    loop.runFrames(3);
+    const auto shownIn = [&](int frames, auto change) {
+        const long before = display.framesShown();
+        change();
+        loop.runFrames(frames);
+        return display.framesShown() - before;
+    };
+
+    EXPECT_EQ(shownIn(10, [] {}), 0);
+    EXPECT_EQ(shownIn(10, [&] { quad->setColor(GREEN); }), 1);
+    EXPECT_EQ(shownIn(10, [&] { quad->setX(10.5); }), 1);
+    EXPECT_EQ(shownIn(10, [&] { text->setText("Busy", TextFormat{.size = 20, .color = WHITE}); }), 1);
+    EXPECT_EQ(shownIn(10, [&] { quad->setAlpha(0.5); }), 1);
+    EXPECT_EQ(shownIn(10, [&] { platform.window().redrawNeeded.dispatch(); }), 1);
+    EXPECT_EQ(shownIn(10,
+                      [&] {
+                          display.stop(true);
+                          display.start();
+                      }),
+              1);
+    EXPECT_EQ(shownIn(10, [&] { quad->removeFromParent(); }), 1);
+    EXPECT_EQ(shownIn(10, [] {}), 0);
 }
 
 TEST_F(DisplayFrames, RasteriseTextOnlyWhenItChangesOrComesToRestAtANewSize)

@@ -2,7 +2,9 @@
 #include "engine/display/Polyline.h"
 #include "engine/display/SlicedImage.h"
 #include "engine/render/Filter.h"
+#include "engine/render/Gpu.h"
 #include "engine/render/RenderFixture.h"
+#include "engine/render/TexturePage.h"
 #include "platform/Loop.h"
 
 #include <numbers>
@@ -198,6 +200,34 @@ TEST_F(Rendering, MoreQuadsThanOneBatchHoldsAreAllDrawn)
             addQuad(stage, {double(x), double(y), 1, 1}, y < 89 ? RED : GREEN);
     }
     EXPECT_TRUE(shows({{0, 0, RED}, {199, 88, RED}, {199, 89, GREEN}, {0, 90, BLACK}}));
+}
+
+/// Larger than a strip, so that it goes up in several; red above, green below.
+TEST_F(Rendering, APictureGoesUpInStripsBeforeItIsDrawnAndWholeIfDrawnSooner)
+{
+    // Opening the window makes the GL context, which the fixture's engine would make only when it first draws.
+    platform.window();
+    Gpu gpu;
+    TexturePage::uploadWaiting(gpu, 1000);
+    const auto tall = [&] {
+        return Texture::fromBitmap(paint(1024, 600, [](int, int y) { return y < 300 ? RED : GREEN; }));
+    };
+    const auto early = tall();
+    const auto late = tall();
+    EXPECT_EQ(TexturePage::numWaiting(), 2u);
+
+    TexturePage::uploadWaiting(gpu, 0);
+    EXPECT_EQ(TexturePage::numWaiting(), 2u) << "a strip, not the whole page";
+    auto image = stage.addChild(make<Image>(early));
+    image->setScale(0.1);
+    EXPECT_TRUE(shows({{50, 10, RED}, {50, 50, GREEN}, {150, 50, BLACK}}));
+    stage.removeChildren();
+
+    TexturePage::uploadWaiting(gpu, 1000);
+    EXPECT_EQ(TexturePage::numWaiting(), 0u);
+    image = stage.addChild(make<Image>(late));
+    image->setScale(0.1);
+    EXPECT_TRUE(shows({{50, 10, RED}, {50, 50, GREEN}, {150, 50, BLACK}}));
 }
 
 } // namespace

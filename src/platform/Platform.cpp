@@ -16,12 +16,16 @@
 #include "platform/net/Network.h"
 #include "platform/sound/SoundOutput.h"
 
+#include <malloc.h>
+
 #include <optional>
 #include <stdexcept>
 
 namespace tarrowind {
 
 namespace {
+
+constexpr int OWN_PAGES_FROM_BYTES = 1 << 20;
 
 Platform* currentPlatform = nullptr;
 
@@ -58,6 +62,10 @@ Platform::Platform(const Settings& settings) : _services(new Services{.settings 
     if (currentPlatform)
         throw std::logic_error("There is a platform already");
     currentPlatform = this;
+    // A decoded picture of a megabyte or more gets pages of its own, which go back to the system once it is on
+    // the GPU. The allocator would otherwise raise this bound as large blocks are freed, and keep every freed
+    // picture in its heap: tens of megabytes, for as long as the game runs.
+    mallopt(M_MMAP_THRESHOLD, OWN_PAGES_FROM_BYTES);
 }
 
 Platform::~Platform()

@@ -29,9 +29,32 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+
 namespace tarrowind {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+double wallMilliseconds()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// Of this thread, in milliseconds.
+double threadMilliseconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+} // namespace
 
 Driver::Driver() : _serverTime(toInt64(settings.virtualStartTime))
 {
@@ -42,12 +65,30 @@ Driver::Driver() : _serverTime(toInt64(settings.virtualStartTime))
     _server = std::make_unique<devserver::DevServer>(
         devserver::DevServerOptions{.game = {.clock = [this] { return _serverTime.load(); }}});
     settings.fileHost = _server->httpUrl();
+    // For measuring how long the game goes without a frame where a test stages a fault.
+    if (std::getenv("TARROWIND_REAL_TIME"))
+        settings.timeMode = TimeMode::Real;
+}
+
+Driver::Driver(const RemoteServer& remote) : _serverTime(0), _artVersion(remote.artVersion)
+{
+    settings.dataDirectory = executableDirectory() / "devices" / std::to_string(getpid());
+    fs::remove_all(settings.dataDirectory);
+    settings.fileHost = remote.fileHost;
+    settings.timeMode = TimeMode::Real;
 }
 
 Driver::~Driver()
 {
     quit();
-    if (!_allowsServerProblems) {
+    if (std::getenv("TARROWIND_REPORT_PAUSES")) {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        std::cerr << "Longest pause between frames in "
+                  << (test ? std::string(test->test_suite_name()) + '.' + test->name() : "this run") << ": "
+                  << std::lround(_longestPause.work) << " ms of the game's own work (before a frame of "
+                  << _longestPauseScene << "), " << std::lround(_longestPause.wall) << " ms on the wall\n";
+    }
+    if (_server && !_allowsServerProblems) {
         EXPECT_THAT(server().problems(), testing::IsEmpty());
     }
     std::error_code ignored;
@@ -61,6 +102,13 @@ void Driver::installAccount(const std::string& preset, const std::string& name)
     _hasAccount = true;
 }
 
+void Driver::installAccountKey(const std::string& key)
+{
+    Platform device(settings);
+    device.secureStore().set(Constants::KEY_CINTA, key);
+    _hasAccount = true;
+}
+
 void Driver::installArt()
 {
     const auto storage = Storage(settings).storageDirectory();
@@ -69,17 +117,31 @@ void Driver::installArt()
     fs::copy(executableDirectory() / "pack", storage,
              fs::copy_options::recursive | fs::copy_options::create_hard_links);
     replaceFile(storage / "preferences.byteArray",
-                LocalStorage::encodePreferences({{LocalStorage::PREF_ART_VERSION, _server->artVersion()}}));
+                LocalStorage::encodePreferences(
+                    {{LocalStorage::PREF_ART_VERSION, _server ? _server->artVersion() : _artVersion}}));
 }
 
 void Driver::launch()
 {
     quit();
+    _lastFrame = Pause{.wall = wallMilliseconds(), .work = threadMilliseconds()};
+    _awaitsFirstFrame = true;
     _platform = std::make_unique<Platform>(settings);
-    _platform->network().setPeerIdleCheck([this] { return _server->isIdle(); });
+    if (_server)
+        _platform->network().setPeerIdleCheck([this] { return _server->isIdle(); });
     shareTimeWithServer();
     loop().frame.add(static_cast<Owner&>(*this), [this] {
         ++_frameCount;
+        const Pause now{.wall = wallMilliseconds(), .work = threadMilliseconds()};
+        if (_lastFrame) {
+            _longestPause.wall = std::max(_longestPause.wall, now.wall - _lastFrame->wall);
+            if (now.work - _lastFrame->work > _longestPause.work) {
+                _longestPause.work = now.work - _lastFrame->work;
+                _longestPauseScene = GameMonitor::currentSceneName.value_or("no scene");
+            }
+        }
+        _lastFrame = now;
+        _awaitsFirstFrame = false;
         shareTimeWithServer();
     });
     if (preparePlatform)
@@ -146,12 +208,15 @@ void Driver::restart(const std::string& sceneName)
 void Driver::shareTimeWithServer()
 {
     _serverTime = toInt64(loop().deviceTime());
-    if (_hasDelayedReplies)
+    if (_hasDelayedReplies && _server)
         _server->isIdle();
 }
 
 bool Driver::runUntil(const std::function<bool()>& condition, double timeout)
 {
+    // What the test did between two waits is not the game's pause; a launch's first frame is.
+    if (!_awaitsFirstFrame)
+        _lastFrame.reset();
     const auto isDone = [&] {
         if (betweenTurns)
             betweenTurns();

@@ -30,7 +30,15 @@ public:
     static inline const DeviceFacts WIDE_PHONE{.screenWidth = 1600, .screenHeight = 720, .dpi = 330};
     static inline const DeviceFacts TABLET{.screenWidth = 1024, .screenHeight = 768, .dpi = 132};
 
+    /// A development server that runs in another process, for measuring the game alone. The game then runs on real
+    /// time, and the controls of `host()` and `server()` are out of reach.
+    struct RemoteServer {
+        std::string fileHost;
+        std::string artVersion;
+    };
+
     Driver();
+    explicit Driver(const RemoteServer& remote);
     ~Driver();
 
     /// Change these before the game starts.
@@ -53,6 +61,8 @@ public:
     // Starting and ending.
     /// Gives the device an account of this preset ("new", "lantern", "mid", "all"), which `server()` can then edit.
     void installAccount(const std::string& preset, const std::string& name = "Ada");
+    /// Gives the device an account that the server knows by this key.
+    void installAccountKey(const std::string& key);
     /// Gives the device the art, so that it downloads nothing.
     void installArt();
     /// Starts the game on the device as it is, and waits for nothing.
@@ -72,6 +82,15 @@ public:
     void skipTime(double duration);
     /// Over all starts of the game.
     long frameCount() const { return _frameCount; }
+    /// The longest that the game went without a frame while it ran, from a launch to its first frame or between two
+    /// frames of one wait, in milliseconds. Virtual time runs no frame while a reply or load is on its way, so
+    /// there the game's own work (the processor time of its thread) is what a player would wait for; on real time
+    /// (TARROWIND_REAL_TIME set) it is the wall's. With TARROWIND_REPORT_PAUSES set, the end of a test prints both.
+    struct Pause {
+        double wall = 0;
+        double work = 0;
+    };
+    const Pause& longestPause() const { return _longestPause; }
     void waitUntil(const std::string& what, const std::function<bool()>& condition, double timeout = PATIENCE);
     /// Until the scene is current and the switch to it is over.
     void waitForScene(const std::string& name, double timeout = PATIENCE);
@@ -175,9 +194,16 @@ private:
 
     std::atomic<std::int64_t> _serverTime;
     std::unique_ptr<devserver::DevServer> _server;
+    /// Of a remote server.
+    std::string _artVersion;
     std::unique_ptr<Platform> _platform;
     std::unique_ptr<Game> _game;
     long _frameCount = 0;
+    /// Of the last frame of the current wait, or of the launch.
+    std::optional<Pause> _lastFrame;
+    Pause _longestPause;
+    std::string _longestPauseScene;
+    bool _awaitsFirstFrame = false;
     bool _hasAccount = false;
     bool _hasDelayedReplies = false;
     bool _allowsServerProblems = false;

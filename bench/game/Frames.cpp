@@ -4,9 +4,14 @@
 #include "engine/display/Stage.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/LayoutQueue.h"
+#include "game/features/collection/book/ArcanaCharacterList.h"
+#include "game/features/collection/book/ArcanaMenu.h"
+#include "game/features/leaderboards/list/LeaderBoardList.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/controls/ParticleSimulationObject.h"
 #include "support/driver/BattleSteps.h"
+
+#include <cctype>
 
 namespace tarrowind {
 namespace {
@@ -79,14 +84,29 @@ Cards toughFighters(std::initializer_list<const char*> refIds)
     return cards;
 }
 
-void reportFrames(benchmark::State& state, const FrameMeter& meter)
+void reportFrames(benchmark::State& state, const FrameMeter& meter, const std::string& prefix = "")
 {
-    state.counters["frames"] = meter.ownWork().count();
-    state.counters["medianPercent"] = meter.ownWork().median();
-    state.counters["p99Percent"] = meter.ownWork().percentile(99);
-    state.counters["worstPercent"] = meter.ownWork().most();
-    state.counters["medianDrawCalls"] = meter.drawCalls().median();
-    state.counters["mostDrawCalls"] = meter.drawCalls().most();
+    const auto name = [&](const char* counter) {
+        return prefix.empty() ? std::string(counter) : prefix + char(std::toupper(counter[0])) + (counter + 1);
+    };
+    state.counters[name("frames")] = meter.ownWork().count();
+    state.counters[name("medianPercent")] = meter.ownWork().median();
+    state.counters[name("p99Percent")] = meter.ownWork().percentile(99);
+    state.counters[name("worstPercent")] = meter.ownWork().most();
+    state.counters[name("medianDrawCalls")] = meter.drawCalls().median();
+    state.counters[name("mostDrawCalls")] = meter.drawCalls().most();
+}
+
+/// Drags across the middle of an area of the screen, a third of its size at a time, and lets it come to rest.
+void dragAcross(Driver& game, const Rect& area, Point direction, int strokes)
+{
+    const Point middle = area.center();
+    const Point stroke{direction.x * area.width / 3, direction.y * area.height / 3};
+    for (int i = 0; i < strokes; ++i) {
+        game.drag(middle - stroke * 0.5, middle + stroke * 0.5, 16);
+        game.runFrames(8);
+    }
+    game.runFor(1000);
 }
 
 } // namespace
@@ -123,6 +143,48 @@ void framesOfTheDraggedMap(benchmark::State& state)
     meter.restart();
     dragAroundTheMap(game);
     reportFrames(state, meter);
+}
+
+/// The screens of lists and pages: the collection book paged both ways, the leaderboards' ranking scrolled down
+/// and up, and the shop's tabs visited in turn.
+void framesOfMenuScreens(benchmark::State& state)
+{
+    Driver game;
+    startAsShipped(game);
+    FrameMeter meter(game);
+    const auto measure = [&](const std::string& name, const char* button, const std::function<void()>& play) {
+        game.tap(button);
+        game.runFor(SETTLING_TIME);
+        meter.restart();
+        play();
+        reportFrames(state, meter, name);
+        game.tap("close");
+        game.runFor(SETTLING_TIME);
+    };
+
+    measure("book", "button_arcana", [&] {
+        const Rect pages = game.waitFor("bookPages")->boundsIn(nullptr);
+        dragAcross(game, pages, {-1, 0}, 6);
+        if (game.find<ArcanaMenu>()->pageList()->currentPage() == 1)
+            throw std::runtime_error("The book's pages did not turn");
+        dragAcross(game, pages, {1, 0}, 6);
+    });
+    measure("leaderboard", "button_leaderboard", [&] {
+        game.tap("This month");
+        game.runFor(1000);
+        const auto list = game.waitFor<LeaderBoardList>();
+        dragAcross(game, list->boundsIn(nullptr), {0, -1}, 8);
+        if (list->verticalScrollPosition() <= 0)
+            throw std::runtime_error("The ranking did not scroll");
+        dragAcross(game, list->boundsIn(nullptr), {0, 1}, 8);
+    });
+    measure("shop", "button_shop", [&] {
+        for (const char* tab : {"stamina", "quickCombat", "coins", "stamina", "quickCombat", "coins"}) {
+            game.tap(tab);
+            game.waitFor(std::string(tab) + "List");
+            game.runFor(1000);
+        }
+    });
 }
 
 void idleMenuScreens(benchmark::State& state)

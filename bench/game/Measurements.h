@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 /// Measurements of the real game, played through the driver. Each plays once and reports through its counters;
 /// docs/performance.md gives the method.
 namespace tarrowind {
@@ -11,8 +13,14 @@ void peakMemory(benchmark::State& state);
 
 void framesOfAFullBattle(benchmark::State& state);
 void framesOfTheDraggedMap(benchmark::State& state);
+void framesOfMenuScreens(benchmark::State& state);
 void idleMenuScreens(benchmark::State& state);
 void loadingPacks(benchmark::State& state);
 void undrawnBattle(benchmark::State& state);
+void stillScreens(benchmark::State& state);
+void startUp(benchmark::State& state);
+
+/// One start of the game in this process, for `startUp`: "returning" or "new". Prints its figures.
+int oneStart(const std::string& player);
 
 } // namespace tarrowind

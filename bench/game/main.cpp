@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string_view>
 
 int main(int argc, char** argv)
 {
     using namespace tarrowind;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);
+    if (argc == 2 && std::string_view(argv[1]).starts_with("--one-start="))
+        return oneStart(std::string(argv[1]).substr(std::string_view("--one-start=").size()));
 
     const auto add = [](const char* name, void (*measure)(benchmark::State&)) {
         const auto once = [measure](benchmark::State& state) {
@@ -20,9 +23,12 @@ int main(int argc, char** argv)
     add("peakMemory", peakMemory);
     add("framesOfAFullBattle", framesOfAFullBattle);
     add("framesOfTheDraggedMap", framesOfTheDraggedMap);
+    add("framesOfMenuScreens", framesOfMenuScreens);
     add("idleMenuScreens", idleMenuScreens);
     add("loadingPacks", loadingPacks);
     add("undrawnBattle", undrawnBattle);
+    add("stillScreens", stillScreens);
+    add("startUp", startUp);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,0 +1,94 @@
+#include "Measurements.h"
+#include "Play.h"
+#include "Samples.h"
+#include "engine/display/DisplayEngine.h"
+#include "engine/display/Stage.h"
+#include "engine/movies/Movie.h"
+#include "game/ui/controls/ParticleAnimation.h"
+#include "game/utils/AnimationClockController.h"
+#include "support/driver/Driver.h"
+
+#include <sys/resource.h>
+
+namespace tarrowind {
+namespace {
+
+constexpr double TIME_TO_COME_TO_REST = 3000;
+constexpr double STILL_TIME = 5000;
+
+/// Of all the process's threads, the GL driver's and the server's included: milliseconds.
+double processTime()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto milliseconds = [](const timeval& time) {
+        return double(time.tv_sec) * 1e3 + double(time.tv_usec) / 1e3;
+    };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
+/// The scenery's movies and particles, which play for ever.
+void stopSceneryIn(DisplayObject& object)
+{
+    if (auto* movie = dynamic_cast<Movie*>(&object))
+        movie->stop();
+    if (auto* particles = dynamic_cast<ParticleAnimation*>(&object))
+        particles->setEnabled(false);
+    if (auto* container = dynamic_cast<Container*>(&object)) {
+        for (int i = 0; i < container->numChildren(); ++i)
+            stopSceneryIn(*container->getChildAt(i));
+    }
+}
+
+struct Stillness {
+    double percentOfACore;
+    double framesShown;
+    double frames;
+};
+
+Stillness measureStillness(Driver& game)
+{
+    const DisplayEngine& display = DisplayEngine::current();
+    const long shownBefore = display.framesShown();
+    const long framesBefore = game.frameCount();
+    const double wallBefore = wallTime();
+    const double processBefore = processTime();
+    game.runFor(STILL_TIME);
+    return {.percentOfACore = 100 * (processTime() - processBefore) / (wallTime() - wallBefore),
+            .framesShown = double(display.framesShown() - shownBefore),
+            .frames = double(game.frameCount() - framesBefore)};
+}
+
+} // namespace
+
+void stillScreens(benchmark::State& state)
+{
+    Driver game;
+    game.settings.timeMode = TimeMode::Real;
+    startAsShipped(game);
+    game.runFor(TIME_TO_COME_TO_REST);
+
+    // The game's animations stop as under an error popup, and the scenery with them: nothing on the map moves.
+    AnimationClockController::pause();
+    stopSceneryIn(game.stage());
+    game.runFor(TIME_TO_COME_TO_REST);
+    const Stillness map = measureStillness(game);
+    state.counters["mapPercent"] = map.percentOfACore;
+    state.counters["mapFramesShown"] = map.framesShown;
+    state.counters["mapFrames"] = map.frames;
+
+    // Nothing is lost when something moves again: a drag is drawn frame by frame.
+    AnimationClockController::resume();
+    const long shownBeforeDrag = DisplayEngine::current().framesShown();
+    dragAroundTheMap(game);
+    state.counters["dragFramesShown"] = double(DisplayEngine::current().framesShown() - shownBeforeDrag);
+
+    game.tap("button_team");
+    game.runFor(TIME_TO_COME_TO_REST);
+    const Stillness team = measureStillness(game);
+    state.counters["teamPercent"] = team.percentOfACore;
+    state.counters["teamFramesShown"] = team.framesShown;
+    state.counters["teamFrames"] = team.frames;
+}
+
+} // namespace tarrowind

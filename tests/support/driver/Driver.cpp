@@ -65,9 +65,12 @@ Driver::Driver() : _serverTime(toInt64(settings.virtualStartTime))
     _server = std::make_unique<devserver::DevServer>(
         devserver::DevServerOptions{.game = {.clock = [this] { return _serverTime.load(); }}});
     settings.fileHost = _server->httpUrl();
-    // For measuring how long the game goes without a frame where a test stages a fault.
-    if (std::getenv("TARROWIND_REAL_TIME"))
+    // For measuring how long the game goes without a frame where a test stages a fault: as shipped, on real time
+    // and with its pictures decoded by workers.
+    if (std::getenv("TARROWIND_REAL_TIME")) {
         settings.timeMode = TimeMode::Real;
+        settings.decodeImagesWhenDrawn = false;
+    }
 }
 
 Driver::Driver(const RemoteServer& remote) : _serverTime(0), _artVersion(remote.artVersion)
@@ -83,10 +86,11 @@ Driver::~Driver()
     quit();
     if (std::getenv("TARROWIND_REPORT_PAUSES")) {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::cerr << "Longest pause between frames in "
-                  << (test ? std::string(test->test_suite_name()) + '.' + test->name() : "this run") << ": "
-                  << std::lround(_longestPause.work) << " ms of the game's own work (before a frame of "
-                  << _longestPauseScene << "), " << std::lround(_longestPause.wall) << " ms on the wall\n";
+        std::cerr << (test ? std::string(test->test_suite_name()) + '.' + test->name() : "This run")
+                  << ": the longest pause between frames took " << std::lround(_longestPause.work)
+                  << " ms of the game's own work (before a frame of " << _longestPauseScene << ") and "
+                  << std::lround(_longestPause.wall) << " ms on the wall; a launch to its first frame "
+                  << std::lround(_longestLaunch.work) << " ms and " << std::lround(_longestLaunch.wall) << " ms\n";
     }
     if (_server && !_allowsServerProblems) {
         EXPECT_THAT(server().problems(), testing::IsEmpty());
@@ -134,10 +138,13 @@ void Driver::launch()
         ++_frameCount;
         const Pause now{.wall = wallMilliseconds(), .work = threadMilliseconds()};
         if (_lastFrame) {
-            _longestPause.wall = std::max(_longestPause.wall, now.wall - _lastFrame->wall);
-            if (now.work - _lastFrame->work > _longestPause.work) {
-                _longestPause.work = now.work - _lastFrame->work;
-                _longestPauseScene = GameMonitor::currentSceneName.value_or("no scene");
+            const Pause pause{.wall = now.wall - _lastFrame->wall, .work = now.work - _lastFrame->work};
+            Pause& longest = _awaitsFirstFrame ? _longestLaunch : _longestPause;
+            longest.wall = std::max(longest.wall, pause.wall);
+            if (pause.work > longest.work) {
+                longest.work = pause.work;
+                if (!_awaitsFirstFrame)
+                    _longestPauseScene = GameMonitor::currentSceneName.value_or("no scene");
             }
         }
         _lastFrame = now;

@@ -82,8 +82,8 @@ public:
     void skipTime(double duration);
     /// Over all starts of the game.
     long frameCount() const { return _frameCount; }
-    /// The longest that the game went without a frame while it ran, from a launch to its first frame or between two
-    /// frames of one wait, in milliseconds. Virtual time runs no frame while a reply or load is on its way, so
+    /// The longest that the game went without a frame while it ran, between two frames of one wait, in milliseconds;
+    /// a launch to its first frame is counted apart. Virtual time runs no frame while a reply or load is on its way, so
     /// there the game's own work (the processor time of its thread) is what a player would wait for; on real time
     /// (TARROWIND_REAL_TIME set) it is the wall's. With TARROWIND_REPORT_PAUSES set, the end of a test prints both.
     struct Pause {
@@ -91,6 +91,7 @@ public:
         double work = 0;
     };
     const Pause& longestPause() const { return _longestPause; }
+    const Pause& longestLaunch() const { return _longestLaunch; }
     void waitUntil(const std::string& what, const std::function<bool()>& condition, double timeout = PATIENCE);
     /// Until the scene is current and the switch to it is over.
     void waitForScene(const std::string& name, double timeout = PATIENCE);
@@ -202,6 +203,7 @@ private:
     /// Of the last frame of the current wait, or of the launch.
     std::optional<Pause> _lastFrame;
     Pause _longestPause;
+    Pause _longestLaunch;
     std::string _longestPauseScene;
     bool _awaitsFirstFrame = false;
     bool _hasAccount = false;

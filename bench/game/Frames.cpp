@@ -163,9 +163,13 @@ void framesOfMenuScreens(benchmark::State& state)
     };
 
     measure("book", "button_arcana", [&] {
+        // The humans fill two pages.
+        game.tap("humanTab");
+        game.runFor(1000);
         const Rect pages = game.waitFor("bookPages")->boundsIn(nullptr);
         dragAcross(game, pages, {-1, 0}, 6);
-        if (game.find<ArcanaMenu>()->pageList()->currentPage() == 1)
+        const auto* list = game.find<ArcanaMenu>()->pageList();
+        if (list->currentPage() == 1)
             throw std::runtime_error("The book's pages did not turn");
         dragAcross(game, pages, {1, 0}, 6);
     });

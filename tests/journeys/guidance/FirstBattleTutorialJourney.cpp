@@ -3,6 +3,7 @@
 #include "game/events/DialogueEvent.h"
 #include "game/features/battle/BattleService.h"
 #include "game/features/battle/Character.h"
+#include "game/features/battle/gestures/BattleSkillSelectLayer.h"
 #include "game/features/battle/hud/BattleAttackTimerBar.h"
 #include "game/features/battle/hud/CharacterIcon.h"
 #include "game/features/battle/models/BattleModel.h"
@@ -15,6 +16,7 @@
 #include "game/utils/AnimationClockController.h"
 #include "journeys/guidance/TutorialSteps.h"
 #include "support/driver/BattleSteps.h"
+#include "support/driver/GestureSteps.h"
 #include "support/driver/Journey.h"
 
 namespace tarrowind {
@@ -135,6 +137,12 @@ TEST_P(FirstBattleTutorial, TheSecondLayerAndTheFirstReadySkillAreExplained)
             game.tap("confirmButton");
             game.waitUntilGone<SkillAttackTutorial>();
             EXPECT_FALSE(isFrozen());
+            // The skill then asks for its target and its gesture, as any skill does.
+            game.waitFor<BattleSkillSelectLayer>();
+            game.runFor(500);
+            if (const auto targets = (*ready)->skillCandidates(); game.find("Choose an enemy"))
+                tapFighter(game, *targets.at(0));
+            game.trace(gestureToDraw(game));
             explainedSkills = true;
         }
     }

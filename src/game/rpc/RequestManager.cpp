@@ -18,6 +18,7 @@
 #include "platform/Platform.h"
 #include "platform/net/HttpClient.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace tarrowind {

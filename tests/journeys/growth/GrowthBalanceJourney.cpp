@@ -1,18 +1,8 @@
-#include "base/Files.h"
-#include "base/Random.h"
-#include "devserver/World.h"
-#include "platform/Platform.h"
 #include "support/driver/BattleRoadSteps.h"
 #include "support/driver/Journey.h"
-#include "support/driver/SessionSteps.h"
 
 namespace tarrowind {
 namespace {
-
-struct Hero {
-    std::string refId;
-    int level;
-};
 
 /// A team that the road can give by a location, and that location.
 struct Stage {
@@ -34,27 +24,9 @@ const std::vector<Stage>& road()
 
 /// The sample world's later places, for a player who casts no skill and plays no tarot card, on a seed.
 struct GrowthBalance : Journey, testing::WithParamInterface<std::tuple<int, int>> {
-    GrowthBalance()
-    {
-        game.preparePlatform = [seed = std::get<1>(GetParam())](Platform& platform) {
-            platform.random().setSeed(static_cast<unsigned>(seed));
-        };
-    }
+    GrowthBalance() { seedTheFights(game, std::get<1>(GetParam())); }
 
-    void startWith(const std::vector<Hero>& team)
-    {
-        const devserver::World world(executableDirectory() / "content");
-        startEdited(game, "all", [&](proto::PlayerStateTO& state) {
-            auto& profile = *state.profile;
-            profile.cards.clear();
-            profile.teamEntries = {{0, {}}};
-            for (const auto& hero : team) {
-                const int id = static_cast<int>(profile.cards.size()) + 1;
-                profile.cards.push_back(world.makeCard(id, hero.refId, hero.level));
-                profile.teamEntries.at(0).teamCardIds.push_back(id);
-            }
-        });
-    }
+    void startWith(const std::vector<Hero>& team) { startWithTeam(game, team); }
 
     bool wins(const std::string& locationId) { return winsUnaided(game, locationId); }
 

@@ -1,10 +1,15 @@
 #include "support/driver/BattleRoadSteps.h"
 
+#include "base/Files.h"
+#include "base/Random.h"
+#include "devserver/World.h"
 #include "game/core/GameMonitor.h"
 #include "game/events/DialogueEvent.h"
 #include "game/events/MapLocationEvent.h"
 #include "game/features/battle/BattleService.h"
 #include "game/features/battle/popups/DefeatPopup.h"
+#include "platform/Platform.h"
+#include "support/driver/SessionSteps.h"
 
 namespace tarrowind {
 
@@ -56,6 +61,26 @@ void fightUntilScene(Driver& game, const std::string& sceneName)
     skipDialoguesUntil(
         game, sceneName, [&] { return GameMonitor::currentSceneName == sceneName; }, LONGEST_BATTLE);
     game.waitForScene(sceneName);
+}
+
+void startWithTeam(Driver& game, const std::vector<Hero>& team)
+{
+    const devserver::World world(executableDirectory() / "content");
+    startEdited(game, "all", [&](proto::PlayerStateTO& state) {
+        auto& profile = *state.profile;
+        profile.cards.clear();
+        profile.teamEntries = {{0, {}}};
+        for (const auto& hero : team) {
+            const int id = static_cast<int>(profile.cards.size()) + 1;
+            profile.cards.push_back(world.makeCard(id, hero.refId, hero.level));
+            profile.teamEntries.at(0).teamCardIds.push_back(id);
+        }
+    });
+}
+
+void seedTheFights(Driver& game, int seed)
+{
+    game.preparePlatform = [seed](Platform& platform) { platform.random().setSeed(static_cast<unsigned>(seed)); };
 }
 
 } // namespace tarrowind

@@ -62,11 +62,6 @@ TEST_F(Balance, TheFirstBossFallsToTheFourWhoCanBeFoundBeforeIt)
     EXPECT_TRUE(wins("ghastlands4"));
 }
 
-struct Hero {
-    std::string refId;
-    int level;
-};
-
 /// A team that the road gives by a location, and that location.
 struct Stage {
     std::string locationId;
@@ -101,27 +96,9 @@ struct FirstRoad : Journey, testing::WithParamInterface<std::tuple<int, int>> {
         double healthLeft = 0;
     };
 
-    FirstRoad()
-    {
-        game.preparePlatform = [seed = std::get<1>(GetParam())](Platform& platform) {
-            platform.random().setSeed(static_cast<unsigned>(seed));
-        };
-    }
+    FirstRoad() { seedTheFights(game, std::get<1>(GetParam())); }
 
-    void startWith(const std::vector<Hero>& team)
-    {
-        const devserver::World world(executableDirectory() / "content");
-        startEdited(game, "all", [&](proto::PlayerStateTO& state) {
-            auto& profile = *state.profile;
-            profile.cards.clear();
-            profile.teamEntries = {{0, {}}};
-            for (const auto& hero : team) {
-                const int id = static_cast<int>(profile.cards.size()) + 1;
-                profile.cards.push_back(world.makeCard(id, hero.refId, hero.level));
-                profile.teamEntries.at(0).teamCardIds.push_back(id);
-            }
-        });
-    }
+    void startWith(const std::vector<Hero>& team) { startWithTeam(game, team); }
 
     Fight fight(const std::string& locationId)
     {

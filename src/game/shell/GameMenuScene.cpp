@@ -11,7 +11,6 @@
 #include "game/shell/navbar/RightNavBar.h"
 #include "game/ui/popups/CustomPopUpManager.h"
 #include "game/ui/popups/PopupBase.h"
-#include "game/ui/popups/UnbuiltPopups.h"
 
 namespace tarrowind {
 
@@ -60,9 +59,10 @@ void GameMenuScene::switchMenu(MenuId menu, MenuData data, bool loadSavedPropert
 {
     const MenuId destination = _menuContainer->destinationOf(menu);
     if (destination != MAP && !MenuScreens::instance().rows.contains(destination)) {
-        Debug::logWarning("Tried to switch to unknown scene " + menuName(destination));
+        // A screen that no feature registered: the player stays where they are, with the bars and the map as they
+        // were, and the next tap may switch again.
+        Debug::logError("Tried to switch to unknown scene " + menuName(destination));
         GameMonitor::isSwitchingGameMenuScene = false;
-        PopUpManager::instance().addPopUp(make<UnbuiltPopup>("unbuiltScreen"));
         return;
     }
 

@@ -38,13 +38,13 @@ struct MenuSceneParts {
 
     std::function<std::shared_ptr<MenuMap>()> makeMap;
     std::vector<HudPart> hud;
-    /// What the bottom bar's settings button opens; without it, a "not yet" popup.
+    /// What the bottom bar's settings button opens.
     std::function<std::shared_ptr<PopupBase>()> makeSettingsPopup;
     /// What the bottom bar's mail button opens, and what a tap on a notification's banner opens (that one not
-    /// leading back to the mail box). Without them, the two do nothing.
+    /// leading back to the mail box).
     std::function<std::shared_ptr<PopupBase>()> makeMailBoxPopup;
     std::function<std::shared_ptr<PopupBase>(ProcessableNotification&, bool backToInbox)> makeMailContentPopup;
-    /// What the right bar's daily-reward button opens. Without it, the button does nothing.
+    /// What the right bar's daily-reward button opens.
     std::function<std::shared_ptr<PopupBase>()> makeDailyRewardCalendarPopup;
 };
 

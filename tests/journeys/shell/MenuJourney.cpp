@@ -4,6 +4,7 @@
 #include "game/events/SceneEvents.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/shell/GameMenuScene.h"
+#include "game/shell/MenuMap.h"
 #include "game/shell/MenuScreens.h"
 #include "game/shell/ViewLayer.h"
 #include "game/shell/menu/MenuContainer.h"
@@ -139,16 +140,35 @@ TEST_F(MenuJourney, AScreenOpenedWhileTheDimFadesKeepsTheDim)
 
 TEST_F(MenuJourney, AScreenThatDoesNotExistLeavesTheMenuUsable)
 {
+    game.errors.expect("Tried to switch to unknown scene INVENTORY");
     game.tap("button_inventory");
-    game.waitFor("This part of the game is not built yet.");
-    game.runFor(500);
-    game.screenshot("unbuilt-screen");
-    game.tap("ok");
     game.runFor(1000);
     EXPECT_TRUE(showsBars());
+    EXPECT_EQ(menu().currentMenuContent(), MenuId::MAP);
+    EXPECT_EQ(PopUpManager::instance().popUpCount(), 0);
 
     game.tap("button_all-heroes");
     game.waitFor<HeroesScreen>();
+    game.runFor(300);
+    game.errors.expect("Tried to switch to unknown scene INVENTORY");
+    show(MenuId::INVENTORY);
+    game.runFor(1000);
+    EXPECT_TRUE(game.find<HeroesScreen>()->touchable());
+    EXPECT_EQ(menu().currentMenuContent(), MenuId::ALL_HEROES);
+    EXPECT_THAT(menu().history(), ElementsAre(MenuId::MAP));
+
+    game.tap("onward");
+    game.waitFor<EnchantScreen>();
+}
+
+TEST_F(MenuJourney, ABarButtonWhosePopupNoFeatureGaveOpensNothing)
+{
+    MenuSceneParts::instance().makeSettingsPopup = nullptr;
+    game.errors.expect("No feature gives the settings popup");
+    game.tap("button_settings");
+    game.runFor(500);
+    EXPECT_EQ(PopUpManager::instance().popUpCount(), 0);
+    EXPECT_TRUE(showsBars());
 }
 
 TEST_F(MenuJourney, APopupHidesAScreenButNotTheShop)

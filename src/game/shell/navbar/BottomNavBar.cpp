@@ -9,7 +9,6 @@
 #include "game/shell/navbar/UnreadNotificationButton.h"
 #include "game/shell/tutorial/Tutorial.h"
 #include "game/ui/DisplayUtil.h"
-#include "game/ui/popups/UnbuiltPopups.h"
 #include "game/utils/DeviceHelper.h"
 #include "proto/Tuning.h"
 
@@ -26,23 +25,11 @@ void BottomNavBar::onInitialize()
     setLayoutData(*left, AnchorLayoutData{.bottom = MARGIN, .left = MARGIN});
     _mailBoxButton =
         left->addChild(make<UnreadNotificationButton>("button_notif", "button_notif-pressed", "unread-notif-bg"));
-    _mailBoxButton->onTriggered.add(*this, [] {
-        const auto& makeMailBox = MenuSceneParts::instance().makeMailBoxPopup;
-        if (!makeMailBox)
-            return;
-        playSelectSound();
-        PopUpManager::instance().addPopUp(makeMailBox());
-    });
+    _mailBoxButton->onTriggered.add(*this,
+                                    [] { addPopUp(MenuSceneParts::instance().makeMailBoxPopup, "mail box popup"); });
     const auto settingsButton = left->addChild(createImageButton("button_settings"));
-    settingsButton->onTriggered.add(*this, [] {
-        const auto& makeSettings = MenuSceneParts::instance().makeSettingsPopup;
-        if (!makeSettings) {
-            addPopUp<UnbuiltSettingsPopup>();
-            return;
-        }
-        playSelectSound();
-        PopUpManager::instance().addPopUp(makeSettings());
-    });
+    settingsButton->onTriggered.add(*this,
+                                    [] { addPopUp(MenuSceneParts::instance().makeSettingsPopup, "settings popup"); });
 
     const auto right = addChild(make<LayoutGroup>(HorizontalLayout{.gap = GAP}));
     setLayoutData(*right, AnchorLayoutData{.right = MARGIN, .bottom = MARGIN});

@@ -1,10 +1,13 @@
 #include "game/shell/navbar/NavigationBar.h"
 
 #include "engine/display/Image.h"
+#include "engine/ui/PopUpManager.h"
+#include "game/core/Debug.h"
 #include "game/shell/menu/MenuSwitch.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/assets/ExtendedAssetManager.h"
 #include "game/ui/audio/AudioHelper.h"
+#include "game/ui/popups/PopupBase.h"
 #include "game/utils/DeviceHelper.h"
 
 namespace tarrowind {
@@ -35,6 +38,17 @@ void NavigationBar::switchToMenu(MenuId menu)
 {
     if (requestMenuSwitch(*this, menu))
         playSelectSound();
+}
+
+std::shared_ptr<PopupBase> NavigationBar::addPopUp(const std::function<std::shared_ptr<PopupBase>()>& makePopup,
+                                                   std::string_view popupName, bool modal)
+{
+    if (!makePopup) {
+        Debug::logError("No feature gives the " + std::string(popupName));
+        return nullptr;
+    }
+    playSelectSound();
+    return PopUpManager::instance().addPopUp(makePopup(), modal);
 }
 
 void NavigationBar::playSelectSound()

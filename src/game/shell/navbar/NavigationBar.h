@@ -1,12 +1,16 @@
 #pragma once
 
-#include "engine/ui/PopUpManager.h"
 #include "engine/ui/controls/Button.h"
 #include "game/events/MenuEvents.h"
 #include "game/shell/tutorial/ITutorialComponent.h"
 #include "game/ui/SpriteBase.h"
 
+#include <functional>
+#include <string_view>
+
 namespace tarrowind {
+
+class PopupBase;
 
 /// A bar of image buttons over the world map. It starts transparent and fades in.
 class NavigationBar : public SpriteBase, public ITutorialComponent {
@@ -24,21 +28,10 @@ protected:
     static std::shared_ptr<Button> createImageButton(const std::string& image);
     std::shared_ptr<Button> createButton(MenuId menu, const std::string& image, Container& addTo);
 
-    template <class Popup>
-    std::shared_ptr<Button> createShowPopUpButton(const std::string& image, Container& addTo)
-    {
-        auto button = addTo.addChild(createImageButton(image));
-        button->onTriggered.add(*this, [] { addPopUp<Popup>(); });
-        return button;
-    }
-
-    /// With the select sound.
-    template <class Popup>
-    static std::shared_ptr<Popup> addPopUp(bool modal = true)
-    {
-        playSelectSound();
-        return PopUpManager::instance().addPopUp(make<Popup>(), modal);
-    }
+    /// Opens the popup that a feature registered, with the select sound. A bar whose popup no feature gave logs the
+    /// fault and opens nothing.
+    static std::shared_ptr<PopupBase> addPopUp(const std::function<std::shared_ptr<PopupBase>()>& makePopup,
+                                               std::string_view popupName, bool modal = true);
 
     void switchToMenu(MenuId menu);
     static void playSelectSound();

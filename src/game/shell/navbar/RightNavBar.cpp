@@ -27,12 +27,11 @@ void RightNavBar::onInitialize()
 
 void RightNavBar::openCalendar()
 {
-    const auto& makeCalendar = MenuSceneParts::instance().makeDailyRewardCalendarPopup;
-    if (!makeCalendar)
-        return;
-    playSelectSound();
     // The calendar has no overlay, so nothing else would stop a second one.
-    const auto calendar = PopUpManager::instance().addPopUp(makeCalendar(), false);
+    const auto calendar =
+        addPopUp(MenuSceneParts::instance().makeDailyRewardCalendarPopup, "daily reward calendar", false);
+    if (!calendar)
+        return;
     _dailyRewardButton->setTouchable(false);
     calendar->addEventListenerOnce(PopupBase::POP_UP_CLOSE, *this, [this] { _dailyRewardButton->setTouchable(true); });
 }

@@ -42,6 +42,16 @@ protected:
     /// Null without a leader, or for a leader without one.
     const LeaderSkillVO* leaderSkill() const;
 
+    // What the location entry screens share.
+    /// A bordered box of that size, its top `top` below the screen's and its centre `centre` beside the screen's.
+    static void frameBox(LayoutGroup& box, double width, double height, double top, double centre);
+    /// The caption of the tarot card's box: none equipped, one that is played in the battle, or one that works alone.
+    std::string tarotCaptionId() const;
+    /// Puts `_leaderSkillImage` into `_leaderSkillContainer`, and beside it the title and the skill's name or none.
+    void fillLeaderSkillRow();
+    /// Shows the leader's skill in that row.
+    void showLeaderSkillRow();
+
     void onInitialize() override;
     void onAddedToStage() override;
 

@@ -10,7 +10,6 @@
 #include "game/features/arena/entry/PVPAreaLeader.h"
 #include "game/features/arena/harvest/HarvestInfoPopUp.h"
 #include "game/model/cards/LeaderSkillVO.h"
-#include "game/model/cards/TarotCard.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/content/Localization.h"
 #include "game/model/player/GamePlayer.h"
@@ -82,13 +81,6 @@ double GoToPvPContent::boxWidth()
     return std::min(WIDEST, std::floor((DeviceHelper::gameWidth() - TAROT_BOX_WIDTH - 4 * BOX_GAP) / 2));
 }
 
-void GoToPvPContent::frameBox(LayoutGroup& box, double width, double centre)
-{
-    box.setSize(width, BOX_HEIGHT);
-    box.setBackgroundSkin(make<Scale9Image>(UITheme::boxBorderTextures()));
-    setLayoutData(box, AnchorLayoutData{.top = BOX_TOP, .horizontalCenter = centre});
-}
-
 void GoToPvPContent::setUpContainers()
 {
     TeamContentBase::setUpContainers();
@@ -98,9 +90,10 @@ void GoToPvPContent::setUpContainers()
     const auto leaderBox = make<LayoutGroup>(AnchorLayout{});
     leaderBox->setName("areaLeaderBox");
     const double teamCentre = (TAROT_BOX_WIDTH - boxWidth()) / 2;
-    frameBox(*_tarotBox, TAROT_BOX_WIDTH, teamCentre - BOX_GAP - (TAROT_BOX_WIDTH + boxWidth()) / 2);
-    frameBox(*_teamContainer, boxWidth(), teamCentre);
-    frameBox(*leaderBox, boxWidth(), teamCentre + BOX_GAP + boxWidth());
+    frameBox(*_tarotBox, TAROT_BOX_WIDTH, BOX_HEIGHT, BOX_TOP,
+             teamCentre - BOX_GAP - (TAROT_BOX_WIDTH + boxWidth()) / 2);
+    frameBox(*_teamContainer, boxWidth(), BOX_HEIGHT, BOX_TOP, teamCentre);
+    frameBox(*leaderBox, boxWidth(), BOX_HEIGHT, BOX_TOP, teamCentre + BOX_GAP + boxWidth());
     _tarotBox->addChild(make<BigTarotCard>());
     setLayoutData(*_tarotBox->children().back(), centerInParent(0, -MenuParts::CAPTION_HEIGHT / 2));
     setLayoutData(*leaderBox->addChild(_areaLeader), AnchorLayoutData{.top = 14, .horizontalCenter = 0});
@@ -128,27 +121,6 @@ void GoToPvPContent::setUpLabels()
     _partyLabel->setText(Localization::getText("team"));
     MenuParts::addCaption(*_tarotBox, Localization::getText(tarotCaptionId()));
     fillLeaderSkillRow();
-}
-
-std::string GoToPvPContent::tarotCaptionId() const
-{
-    const auto& tarot = _profile.equippedTarotCard();
-    if (!tarot)
-        return "noTarotCard";
-    return tarot->isActivated() ? "activeCard" : "passiveTarotCard";
-}
-
-void GoToPvPContent::fillLeaderSkillRow()
-{
-    const auto addText = [this](const TextRendererFactory& style, std::string text, double y) {
-        auto label = _leaderSkillContainer->addChild(make<Label>(style, std::move(text)));
-        label->setPosition(64, y);
-        return label;
-    };
-    _leaderSkillContainer->addChild(_leaderSkillImage);
-    _leaderSkillTitleLabel = addText(_sectionsmalltitle, Localization::getText("leaderSkill"), 3);
-    _leaderSkillLabel = addText(_leaderskilltextrenderer, {}, 22);
-    _noLeaderSkillLabel = addText(_leaderskilltextrenderer, Localization::getText(Localization::NONE), 22);
 }
 
 void GoToPvPContent::onAddedToStage()
@@ -191,11 +163,7 @@ void GoToPvPContent::addButtons()
 
 void GoToPvPContent::onTeamSwitched(int)
 {
-    const auto* const skill = leaderSkill();
-    if (skill)
-        _leaderSkillImage->setSkill(skill->id());
-    _leaderSkillImage->setVisible(skill != nullptr);
-    setLeaderSkillText();
+    showLeaderSkillRow();
     updateAttackButtons();
 }
 

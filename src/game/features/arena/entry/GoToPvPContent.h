@@ -53,10 +53,7 @@ private:
     static constexpr double TEAM_SCALE = 0.7;
 
     static double boxWidth();
-    static void frameBox(LayoutGroup& box, double width, double centre);
-    std::string tarotCaptionId() const;
     void fillTeamBox();
-    void fillLeaderSkillRow();
     void addButtons();
     /// Enabled with a team, and never for the master.
     void updateAttackButtons();

@@ -8,7 +8,6 @@
 #include "game/core/GameMonitor.h"
 #include "game/events/MapLocationEvent.h"
 #include "game/model/cards/LeaderSkillVO.h"
-#include "game/model/cards/TarotCard.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/content/Localization.h"
 #include "game/model/player/GamePlayer.h"
@@ -72,13 +71,6 @@ double GoToBattleContent::boxWidth()
     return std::min(WIDEST, std::floor((DeviceHelper::gameWidth() - TAROT_BOX_WIDTH - 4 * BOX_GAP) / 2));
 }
 
-void GoToBattleContent::frameBox(LayoutGroup& box, double width, double centre)
-{
-    box.setSize(width, BOX_HEIGHT);
-    box.setBackgroundSkin(make<Scale9Image>(UITheme::boxBorderTextures()));
-    setLayoutData(box, AnchorLayoutData{.top = BOX_TOP, .horizontalCenter = centre});
-}
-
 void GoToBattleContent::setUpContainers()
 {
     TeamContentBase::setUpContainers();
@@ -86,9 +78,9 @@ void GoToBattleContent::setUpContainers()
     _rewardsBox = make<LayoutGroup>(AnchorLayout{});
     _tarotBox = make<LayoutGroup>(AnchorLayout{});
     const double teamCentre = (boxWidth() - TAROT_BOX_WIDTH) / 2;
-    frameBox(*_rewardsBox, boxWidth(), teamCentre - BOX_GAP - boxWidth());
-    frameBox(*_teamContainer, boxWidth(), teamCentre);
-    frameBox(*_tarotBox, TAROT_BOX_WIDTH, BOX_GAP + boxWidth());
+    frameBox(*_rewardsBox, boxWidth(), BOX_HEIGHT, BOX_TOP, teamCentre - BOX_GAP - boxWidth());
+    frameBox(*_teamContainer, boxWidth(), BOX_HEIGHT, BOX_TOP, teamCentre);
+    frameBox(*_tarotBox, TAROT_BOX_WIDTH, BOX_HEIGHT, BOX_TOP, BOX_GAP + boxWidth());
 
     const auto rewards = _rewardsBox->addChild(make<BattleRewardsContainer>(_locationInfo->rewardsDescription));
     rewards->setLocationId(_locationInfo->id);
@@ -120,27 +112,6 @@ void GoToBattleContent::setUpLabels()
     MenuParts::addCaption(*_rewardsBox, Localization::getText("rewards"));
     MenuParts::addCaption(*_tarotBox, Localization::getText(tarotCaptionId()));
     fillLeaderSkillRow();
-}
-
-std::string GoToBattleContent::tarotCaptionId() const
-{
-    const auto& tarot = _profile.equippedTarotCard();
-    if (!tarot)
-        return "noTarotCard";
-    return tarot->isActivated() ? "activeCard" : "passiveTarotCard";
-}
-
-void GoToBattleContent::fillLeaderSkillRow()
-{
-    const auto addText = [this](const TextRendererFactory& style, std::string text, double y) {
-        auto label = _leaderSkillContainer->addChild(make<Label>(style, std::move(text)));
-        label->setPosition(64, y);
-        return label;
-    };
-    _leaderSkillContainer->addChild(_leaderSkillImage);
-    _leaderSkillTitleLabel = addText(_sectionsmalltitle, Localization::getText("leaderSkill"), 3);
-    _leaderSkillLabel = addText(_leaderskilltextrenderer, {}, 22);
-    _noLeaderSkillLabel = addText(_leaderskilltextrenderer, Localization::getText(Localization::NONE), 22);
 }
 
 void GoToBattleContent::onAddedToStage()
@@ -175,11 +146,7 @@ void GoToBattleContent::addButtons()
 
 void GoToBattleContent::onTeamSwitched(int)
 {
-    const auto* const skill = leaderSkill();
-    if (skill)
-        _leaderSkillImage->setSkill(skill->id());
-    _leaderSkillImage->setVisible(skill != nullptr);
-    setLeaderSkillText();
+    showLeaderSkillRow();
 
     _attackButton->setEnabled(!_profile.isTeamEmpty());
     _quickCombatButton->setEnabled(!_profile.isTeamEmpty());

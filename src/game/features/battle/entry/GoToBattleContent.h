@@ -38,10 +38,7 @@ private:
 
     /// Of the rewards' box and of the team's.
     static double boxWidth();
-    static void frameBox(LayoutGroup& box, double width, double centre);
-    std::string tarotCaptionId() const;
     void fillTeamBox();
-    void fillLeaderSkillRow();
     void addButtons();
 
     void updateAttackAmount();

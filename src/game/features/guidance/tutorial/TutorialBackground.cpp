@@ -44,22 +44,30 @@ void TutorialBackground::showFocus(const Rect& focusRect)
 {
     const double width = DeviceHelper::gameWidth();
     const double height = DeviceHelper::gameHeight();
-    const auto panel = [this](double x, double y, double w, double h) {
-        const auto quad = _panels->addChild(make<Quad>(toInt(w), toInt(h), COLOR));
-        quad->setPosition(toInt(x), toInt(y));
+    // Whole pixels, cut at the edges so that neighbours meet: the dim's opacity applies to each panel, so an overlap
+    // would draw a darker line and a gap a lighter one.
+    const auto panel = [this](double left, double top, double right, double bottom) {
+        const int panelWidth = toInt(right) - toInt(left);
+        const int panelHeight = toInt(bottom) - toInt(top);
+        if (panelWidth <= 0 || panelHeight <= 0)
+            return;
+        const auto quad = _panels->addChild(make<Quad>(panelWidth, panelHeight, COLOR));
+        quad->setPosition(toInt(left), toInt(top));
     };
 
     // The full quad stays, unseen, to take the touches of a blocking dim.
     _full->setAlpha(0);
     _panels->removeChildren(true);
+    // The top panel reaches one row into the rectangle, and the sides start below it.
+    const double sidesTop = focusRect.y > 0 ? focusRect.y + 1 : focusRect.y;
     if (focusRect.y > 0)
-        panel(0, 0, width, focusRect.y + 1);
+        panel(0, 0, width, sidesTop);
     if (focusRect.bottom() < height)
-        panel(0, focusRect.bottom(), width, height - focusRect.bottom());
+        panel(0, focusRect.bottom(), width, height);
     if (focusRect.x > 0)
-        panel(0, focusRect.y, focusRect.x, focusRect.height);
+        panel(0, sidesTop, focusRect.x, focusRect.bottom());
     if (focusRect.right() < width)
-        panel(focusRect.right(), focusRect.y, width - focusRect.right(), focusRect.height);
+        panel(focusRect.right(), sidesTop, width, focusRect.bottom());
     fadeInAndRelease();
 }
 

@@ -81,12 +81,7 @@ public:
     template <class R = Renderer>
     std::vector<std::shared_ptr<R>> renderers() const
     {
-        std::vector<std::shared_ptr<R>> typed;
-        for (const auto& renderer : activeRenderers()) {
-            if (auto match = std::dynamic_pointer_cast<R>(renderer))
-                typed.push_back(std::move(match));
-        }
-        return typed;
+        return activeRenderersOf<R>();
     }
 
     /// Null for an item out of view.

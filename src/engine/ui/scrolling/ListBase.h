@@ -69,6 +69,17 @@ protected:
 
     /// In the items' order.
     std::vector<std::shared_ptr<ItemRendererBase>> activeRenderers() const;
+    /// Those of class `R`, in the items' order.
+    template <class R>
+    std::vector<std::shared_ptr<R>> activeRenderersOf() const
+    {
+        std::vector<std::shared_ptr<R>> typed;
+        for (const auto& renderer : activeRenderers()) {
+            if (auto match = std::dynamic_pointer_cast<R>(renderer))
+                typed.push_back(std::move(match));
+        }
+        return typed;
+    }
     /// Null for an item out of view.
     std::shared_ptr<ItemRendererBase> activeRenderer(int index) const;
     /// In the view port, as of the last layout.

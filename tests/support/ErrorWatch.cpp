@@ -12,6 +12,10 @@ ErrorWatch::ErrorWatch()
 {
     Debug::errorLogged.add(*this, &ErrorWatch::onError);
     Debug::lineLogged.add(*this, [this](const std::string& line) { _log.push_back(line); });
+    Debug::warningLogged.add(*this, [this](const std::string& message) {
+        if (_refusesWarnings)
+            check("warning", message);
+    });
 }
 
 ErrorWatch::~ErrorWatch()
@@ -26,13 +30,13 @@ int ErrorWatch::linesWith(const std::string& text) const
         std::ranges::count_if(_log, [&](const auto& line) { return line.find(text) != line.npos; }));
 }
 
-void ErrorWatch::onError(const std::string& message)
+void ErrorWatch::check(const std::string& kind, const std::string& message)
 {
     const auto isInMessage = [&](const std::string& text) { return message.find(text) != std::string::npos; };
     if (const auto expected = std::ranges::find_if(_expected, isInMessage); expected != _expected.end()) {
         _expected.erase(expected);
     } else if (std::ranges::none_of(_allowed, isInMessage)) {
-        ADD_FAILURE() << "Unexpected error report: " << message;
+        ADD_FAILURE() << "Unexpected " << kind << ": " << message;
         allow(message);
     }
 }

@@ -22,6 +22,7 @@ void Debug::log(std::string_view message, std::string_view)
 
 void Debug::logWarning(std::string_view message, std::string_view channel)
 {
+    warningLogged.dispatch(std::string(message));
     log(message, channel);
 }
 

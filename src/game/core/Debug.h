@@ -32,6 +32,7 @@ struct Debug {
     /// For the tests, which expect silence.
     static inline Signal<std::string> errorLogged;
     static inline Signal<std::string> lineLogged;
+    static inline Signal<std::string> warningLogged;
 };
 
 } // namespace tarrowind

@@ -8,27 +8,11 @@
 #include "game/ui/popups/currency/NotEnoughCurrencyPopup.h"
 #include "game/ui/popups/currency/RefillStaminaPopup.h"
 #include "journeys/battle/road/RoadFixture.h"
+#include "journeys/tour/Tour.h"
 #include "support/driver/GestureSteps.h"
 
 namespace tarrowind {
 namespace {
-
-/// Visits, on each shape of screen, what the features' own journeys see only on a phone. A control that
-/// a finger cannot reach or a missing picture or text fails it, and it leaves screenshots to look at.
-struct Tour : JourneyOnEachScreen {
-    void look(const std::string& name, double after = 1000)
-    {
-        game.runFor(after);
-        screenshot("tour-" + name);
-    }
-
-    void lookAndClose(const std::string& name, const std::string& button)
-    {
-        look(name);
-        game.tap(button);
-        game.runFor(1000);
-    }
-};
 
 INSTANTIATE_TEST_SUITE_P(, Tour, EACH_SCREEN, [](const auto& info) { return info.param; });
 

@@ -220,7 +220,9 @@ void AudioHelper::audioDuckingEnd(double seconds)
 
 void AudioHelper::fadeUnlessStopping(Audio& audio, double seconds, double volume)
 {
-    if (!audio.isDisposed() && !_audioDictionary.at(audio.name()).isStopping)
+    // A sound that is only loaded, like a battle's attack sounds, or that has ended has no channel to fade, and
+    // starts at the master volume when it plays.
+    if (!audio.isDisposed() && audio.currentSoundChannel() && !_audioDictionary.at(audio.name()).isStopping)
         fadeSound(audio, seconds, volume);
 }
 

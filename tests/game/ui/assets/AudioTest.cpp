@@ -120,6 +120,28 @@ TEST_F(AudioTest, AStingThatIsMissingOrCutShortLeavesTheMusicUp)
     EXPECT_EQ(music->volume(), 1);
 }
 
+TEST_F(AudioTest, AStingAndADialogueLowerOnlyWhatPlaysAndLeaveLoadedAndEndedSoundsQuiet)
+{
+    errors.refuseWarnings();
+    const auto music = startMusic();
+    // As a battle holds its attack sounds, and an effect that ends while the sting plays.
+    audio.loadSounds({"sfx_magic", "sfx_slice_hit"});
+    addSound("sfx_block", sample::wav(200));
+    audio.playAudio("sfx_block");
+    addSound("sting_level_up", sample::wav(2000));
+    audio.playSting(STING);
+    loop().runFor(1000);
+    EXPECT_NEAR(music->volume(), 0.3, 0.01);
+    loop().runFor(2500);
+    EXPECT_EQ(music->volume(), 1);
+
+    audio.audioDuckingStart(1, 0.4);
+    loop().runFor(1500);
+    EXPECT_NEAR(music->volume(), 0.4, 0.01);
+    audio.audioDuckingEnd(0);
+    EXPECT_EQ(music->volume(), 1);
+}
+
 TEST_F(AudioTest, AStopFadeEndsTheSoundAndCallsBackOnceWhateverInterruptsIt)
 {
     const std::pair<const char*, std::function<void()>> interruptions[] = {

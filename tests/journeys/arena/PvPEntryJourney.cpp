@@ -7,6 +7,7 @@
 #include "game/model/player/GamePlayer.h"
 #include "game/ui/controls/cards/TeamSwitcher.h"
 #include "game/ui/controls/currency/SpendCurrencyButton.h"
+#include "journeys/arena/ArenaSteps.h"
 #include "support/driver/BattleRoadSteps.h"
 #include "support/driver/Journey.h"
 #include "support/driver/MapSteps.h"
@@ -28,15 +29,7 @@ struct PvPEntry : JourneyOnEachScreen {
     std::size_t count(ReqRepType type) { return requestsOf(game, type).size(); }
     SpendCurrencyButton& button(const std::string& name) { return game.named<SpendCurrencyButton>(name); }
 
-    /// Stores a match for the arena on the client, as an earlier visit would have.
-    void storeAMatch()
-    {
-        Scope listening;
-        bool answered = false;
-        game.get<EventBus>().addEventListener(PvPMatchEvent::MATCH_REFRESH, listening, [&] { answered = true; });
-        game.dispatch(PvPMatchEvent(PvPMatchEvent::REQUEST_MATCH_REFRESH, {"crownArena"}));
-        game.waitUntil("the match", [&] { return answered; });
-    }
+    void storeAMatch() { tarrowind::storeAMatch(game); }
 };
 
 TEST_P(PvPEntry, MatchMakingOnceThenARefreshFiveSecondsAfterEachAnswer)

@@ -9,6 +9,7 @@
 #include "game/model/player/GamePlayer.h"
 #include "game/model/pvp/PvPMapMatch.h"
 #include "game/ui/popups/ConfirmOrCancelPopup.h"
+#include "journeys/arena/ArenaSteps.h"
 #include "support/driver/Journey.h"
 #include "support/driver/MapSteps.h"
 #include "support/driver/SessionSteps.h"
@@ -24,25 +25,11 @@ using proto::ReqRepType;
 constexpr std::int64_t HOUR = 3'600'000;
 
 struct PvPLayersScreen : JourneyOnEachScreen {
-    void openLayers()
-    {
-        showOnMap(game, "crownArena");
-        game.tap("crownArena");
-        game.tap("layers");
-        game.waitFor<PVPLayers>();
-    }
+    void openLayers() { openPvPLayers(game); }
 
     std::size_t count(ReqRepType type) { return requestsOf(game, type).size(); }
 
-    /// Stores a match for the arena on the client, as an earlier visit would have.
-    void storeAMatch()
-    {
-        Scope listening;
-        bool answered = false;
-        game.get<EventBus>().addEventListener(PvPMatchEvent::MATCH_REFRESH, listening, [&] { answered = true; });
-        game.dispatch(PvPMatchEvent(PvPMatchEvent::REQUEST_MATCH_REFRESH, {"crownArena"}));
-        game.waitUntil("the match", [&] { return answered; });
-    }
+    void storeAMatch() { tarrowind::storeAMatch(game); }
 
     List<PvPMapLayer>& rows() { return game.named<List<PvPMapLayer>>("layerList"); }
 

@@ -7,6 +7,7 @@
 #include "game/model/content/Localization.h"
 #include "game/model/player/PlayerProfile.h"
 #include "game/ui/controls/currency/SpendCurrencyButton.h"
+#include "journeys/arena/ArenaSteps.h"
 #include "support/driver/BattleRoadSteps.h"
 #include "support/driver/Journey.h"
 #include "support/driver/MapSteps.h"
@@ -31,29 +32,10 @@ struct PvPMaster : JourneyOnEachScreen {
     /// Until the top layer falls; the first protect choice is photographed.
     void climbToTheTop()
     {
-        bool photographed = false;
-        game.waitUntil(
-            "the master's popup",
-            [&] {
-                if (game.find<PVPMasterPopUp>())
-                    return true;
-                if (game.find<PVPProtectChoice>()) {
-                    if (!photographed) {
-                        game.runFor(500);
-                        screenshot("pvp-protect-choice");
-                        photographed = true;
-                    }
-                    game.tap("continueButton");
-                    game.waitUntilGone<PVPProtectChoice>();
-                    return false;
-                }
-                if (GameMonitor::currentSceneName == "BATTLE") {
-                    for (const auto& enemy : game.get<BattleModel>().currentEnemies())
-                        enemy->setCurrentHealth(0);
-                }
-                return false;
-            },
-            120'000);
+        tarrowind::climbToTheTop(game, [this] {
+            game.runFor(500);
+            screenshot("pvp-protect-choice");
+        });
     }
 };
 

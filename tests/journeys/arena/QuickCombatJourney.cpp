@@ -7,6 +7,7 @@
 #include "game/model/player/GamePlayer.h"
 #include "game/rpc/RequestManager.h"
 #include "game/ui/controls/currency/SpendCurrencyButton.h"
+#include "journeys/arena/ArenaSteps.h"
 #include "platform/Lifecycle.h"
 #include "platform/Loop.h"
 #include "platform/Platform.h"
@@ -24,15 +25,7 @@ using proto::ReqRepType;
 struct QuickCombat : JourneyOnEachScreen {
     static constexpr char LOCATION[] = "ghastlands2";
 
-    void openPopup(const std::string& locationId = LOCATION)
-    {
-        tapMapLocation(game, locationId);
-        game.waitFor<GoToBattleContent>();
-        game.runFor(500);
-        game.tap("quickCombat");
-        game.waitFor<QuickCombatConfirmPopUp>();
-        game.runFor(500);
-    }
+    void openPopup(const std::string& locationId = LOCATION) { openQuickCombat(game, locationId); }
 
     const proto::LocationTO& location() { return *GameContent::instance().getMapLocation(LOCATION); }
     SpendCurrencyButton& button(const std::string& name) { return game.named<SpendCurrencyButton>(name); }

@@ -10,6 +10,7 @@
 #include "game/model/content/GameContent.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/ui/controls/locations/LocationListItemRenderer.h"
+#include "journeys/collection/BookFixture.h"
 #include "proto/Cards.h"
 #include "proto/PlayerTokens.h"
 #include "support/driver/Journey.h"
@@ -20,42 +21,6 @@ namespace tarrowind {
 namespace {
 
 using proto::ReqRepType;
-
-/// "mid" has held Rusty Rain, Lantern, Pike Warden and Hedge Archer: the whole of the first collection, and four
-/// of the fourteen humans.
-template <class Base>
-struct BookFixture : Base {
-    ArcanaMenu& openBook()
-    {
-        this->game.tap("button_arcana");
-        auto& book = *this->game.template waitFor<ArcanaMenu>();
-        this->game.waitUntil("the book's pages", [&book] { return book.pageList() != nullptr; });
-        this->game.runFor(800);
-        return book;
-    }
-
-    ArcanaCharacterList& pages() { return *this->game.template find<ArcanaMenu>()->pageList(); }
-    std::string text(const std::string& name) { return this->game.template named<Label>(name).text(); }
-
-    void choose(const std::string& name)
-    {
-        this->game.tap(name);
-        this->game.runFor(600);
-    }
-
-    void swipe(double from, double to)
-    {
-        const auto box = this->game.find("bookPages")->boundsIn(nullptr);
-        this->game.drag({box.x + from * box.width, box.y + box.height / 2},
-                        {box.x + to * box.width, box.y + box.height / 2});
-        this->game.runFor(600);
-    }
-
-    CardCollectionRewards& panel(const std::string& collection)
-    {
-        return this->game.template named<CardCollectionRewards>(collection + "Rewards");
-    }
-};
 
 using Book = BookFixture<Journey>;
 using BookScreens = BookFixture<JourneyOnEachScreen>;

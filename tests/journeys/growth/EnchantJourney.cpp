@@ -18,15 +18,6 @@ std::map<std::string, int> amountsOf(const PlayerProfile& profile)
     return amounts;
 }
 
-void confirmEnchant(Driver& game)
-{
-    game.tap("confirmEnchant");
-    game.waitFor<ConfirmOrCancelPopup>();
-    game.runFor(500);
-    game.tap("Yes");
-    game.waitUntilGone<ConfirmOrCancelPopup>();
-}
-
 using EnchantOnEachScreen = JourneyOnEachScreen;
 INSTANTIATE_TEST_SUITE_P(Screens, EnchantOnEachScreen, testing::Values("phone", "tablet"));
 

@@ -10,33 +10,6 @@
 namespace tarrowind {
 namespace {
 
-template <class Base>
-struct EvolveFixture : Base {
-    using Base::game;
-
-    void openSelection()
-    {
-        openEnchant(game, RUSTY_RAIN);
-        game.tap("evolve");
-        game.template waitFor<SelectEvolveCardsView>();
-        game.runFor(800);
-    }
-
-    std::vector<int> candidates()
-    {
-        std::vector<int> ids;
-        for (const auto& item : game.template named<SelectEvolveCardsView::CandidateList>("monsterList").items())
-            ids.push_back(item.card->id());
-        return ids;
-    }
-
-    void pick(int cardId)
-    {
-        game.tap("candidate" + std::to_string(cardId));
-        game.runFrames(2);
-    }
-};
-
 using EvolveOnEachScreen = EvolveFixture<JourneyOnEachScreen>;
 INSTANTIATE_TEST_SUITE_P(Screens, EvolveOnEachScreen, testing::Values("phone", "tablet"));
 

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "game/features/growth/enchant/EnchantContentView.h"
+#include "game/features/growth/evolve/SelectEvolveCardsView.h"
 #include "game/features/team/info/CharacterInfoView.h"
 #include "game/model/cards/CharacterCard.h"
 #include "game/model/player/PlayerProfile.h"
+#include "game/ui/popups/ConfirmOrCancelPopup.h"
+#include "journeys/team/TeamFixture.h"
 #include "support/driver/Journey.h"
 #include "support/driver/SessionSteps.h"
 #include "support/driver/TeamSteps.h"
 
 namespace tarrowind {
-
-/// The cards of the "mid" account that these journeys use, by id.
-enum GrowthCard { RUSTY_RAIN = 1, LANTERN = 2, HEDGE_ARCHER = 7, SECOND_HEDGE_ARCHER = 8 };
 
 /// Goes from the map through the hero's information to its enchant screen, and waits for the hero to show.
 inline void openEnchant(Driver& game, int cardId)
@@ -27,6 +27,44 @@ inline void openEnchant(Driver& game, int cardId)
     game.waitFor<EnchantContentView>();
     game.runFor(1500);
 }
+
+/// Asks for the enchant and says yes.
+inline void confirmEnchant(Driver& game)
+{
+    game.tap("confirmEnchant");
+    game.waitFor<ConfirmOrCancelPopup>();
+    game.runFor(500);
+    game.tap("Yes");
+    game.waitUntilGone<ConfirmOrCancelPopup>();
+}
+
+/// The evolution of Rusty Rain, with the materials that it chooses.
+template <class Base>
+struct EvolveFixture : Base {
+    using Base::game;
+
+    void openSelection()
+    {
+        openEnchant(game, RUSTY_RAIN);
+        game.tap("evolve");
+        game.template waitFor<SelectEvolveCardsView>();
+        game.runFor(800);
+    }
+
+    std::vector<int> candidates()
+    {
+        std::vector<int> ids;
+        for (const auto& item : game.template named<SelectEvolveCardsView::CandidateList>("monsterList").items())
+            ids.push_back(item.card->id());
+        return ids;
+    }
+
+    void pick(int cardId)
+    {
+        game.tap("candidate" + std::to_string(cardId));
+        game.runFrames(2);
+    }
+};
 
 /// Sets every resource of the player to this amount.
 inline void setResources(proto::PlayerStateTO& state, int amount)

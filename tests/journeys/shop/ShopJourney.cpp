@@ -18,6 +18,7 @@
 #include "game/ui/popups/currency/BattleStorePopup.h"
 #include "game/ui/popups/currency/NotEnoughCurrencyPopup.h"
 #include "journeys/battle/road/RoadFixture.h"
+#include "journeys/shop/ShopSteps.h"
 #include "proto/GameContent.h"
 #include "support/GameFixture.h"
 #include "support/driver/BattleSteps.h"
@@ -33,52 +34,7 @@ using proto::ReqRepType;
 constexpr double MINUTE = 60'000;
 constexpr double HOUR = 60 * MINUTE;
 
-/// The game starts on a Wednesday at noon, in the midweek fair, which ends at 20:00; the next sale starts on
-/// Thursday at midnight and runs until noon.
-struct ShopSteps : Journey {
-    void openShop()
-    {
-        game.tap("button_shop");
-        game.waitFor<ShopContent>();
-        waitForTheStrip();
-    }
-
-    void waitForTheStrip()
-    {
-        game.waitUntil(
-            "the sale's answer", [this] { return !game.find<MenuAssetsLoadingScreen>(); }, 5000);
-        game.runFor(500);
-    }
-
-    std::vector<std::string> listed()
-    {
-        std::vector<std::string> ids;
-        auto renderers = game.findAll<ShopItemRenderer>();
-        std::ranges::sort(renderers, {}, [](const auto& renderer) { return renderer->x(); });
-        for (const auto& renderer : renderers)
-            ids.push_back(renderer->product()->id());
-        return ids;
-    }
-
-    std::vector<std::string> strip()
-    {
-        std::vector<std::string> ids;
-        for (const auto& tile : game.findAll<FlashSaleItemRenderer>())
-            ids.push_back(tile->product()->id());
-        return ids;
-    }
-
-    /// Taps the tile, says yes, and waits until the please-wait popup has gone.
-    void buy(const std::string& tile, const std::string& yes = "confirmButton")
-    {
-        game.tap(tile);
-        game.tap(yes);
-        game.waitFor<InProgressPopup>();
-        game.waitUntilGone<InProgressPopup>();
-    }
-};
-
-struct Shop : ShopSteps, testing::WithParamInterface<std::string> {
+struct Shop : ShopSteps<Journey>, testing::WithParamInterface<std::string> {
     Shop()
     {
         if (GetParam() == "tablet")
@@ -370,7 +326,7 @@ void PrintTo(const PurchaseFault& fault, std::ostream* out)
     *out << fault.name;
 }
 
-struct PurchaseFaults : ShopSteps, testing::WithParamInterface<PurchaseFault> {};
+struct PurchaseFaults : ShopSteps<Journey>, testing::WithParamInterface<PurchaseFault> {};
 
 INSTANTIATE_TEST_SUITE_P(
     , PurchaseFaults,

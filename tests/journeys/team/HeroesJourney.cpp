@@ -29,13 +29,6 @@ struct HeroesFixture : TeamFixture<Base> {
             ids.push_back(item.card ? item.card->id() : 0);
         return ids;
     }
-
-    void openInfo(int cardId)
-    {
-        this->go("ALL");
-        this->tapCard(cardId);
-        game.runFor(800);
-    }
 };
 
 using HeroesJourney = HeroesFixture<Journey>;

@@ -19,6 +19,7 @@ enum MidCard {
     GREY_HOWL,
     PIKE_WARDEN,
     HEDGE_ARCHER = 7,
+    SECOND_HEDGE_ARCHER,
     MOSS_BACK = 9,
     PEARL_DIVER
 };
@@ -64,6 +65,14 @@ struct TeamFixture : Base {
             tapCardTile(game, id);
             game.runFrames(2);
         }
+    }
+
+    /// From the list of all heroes to this one's information.
+    void openInfo(int cardId)
+    {
+        go("ALL");
+        tapCard(cardId);
+        game.runFor(800);
     }
 
     Label& label(const std::string& name) { return game.template named<Label>(name); }

@@ -1,3 +1,4 @@
+#include "engine/display/Stage.h"
 #include "engine/display/Touch.h"
 #include "engine/ui/controls/Label.h"
 #include "game/clocks/GameClock.h"
@@ -180,6 +181,9 @@ TEST_P(BookScreens, AreComplete)
                 [](proto::PlayerStateTO& state) { state.playerTokens->ownedCardRefId.push_back("rustyRain_3"); });
     openBook();
     this->screenshot("book-collection");
+    // The planks cover the whole screen, whatever its shape.
+    const Rect screen{0, 0, this->game.stage().stageWidth(), this->game.stage().stageHeight()};
+    EXPECT_EQ(this->game.template find<ArcanaMenuBackground>()->boundsIn(nullptr).intersection(screen), screen);
     choose("humanTab");
     this->screenshot("book-race");
     choose("book-arrowRight");

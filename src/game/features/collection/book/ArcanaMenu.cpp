@@ -54,6 +54,8 @@ void ArcanaMenuBackground::onInitialize()
     bottom->setY(top->height());
     const auto right = addChild(arcana.getImage("book-bgRight"));
     right->setPosition(bottom->width(), top->height());
+    // The planks are as wide as a phone; wider screens stretch them, so that no map shows beside the book.
+    setScale(std::max(1.0, DeviceHelper::gameWidth() / (bottom->width() + right->width())));
 }
 
 ArcanaMenu::ArcanaMenu() : MenuContent(true)

@@ -1,3 +1,4 @@
+#include "engine/display/Stage.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/scrolling/List.h"
 #include "game/features/growth/evolve/EvoMaterialDetailsPopUp.h"
@@ -5,6 +6,7 @@
 #include "game/features/growth/evolve/SelectEvolveCardsView.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/model/player/PlayerToken.h"
+#include "game/ui/controls/currency/CurrencyDisplay.h"
 #include "journeys/growth/GrowthFixture.h"
 
 namespace tarrowind {
@@ -31,6 +33,12 @@ TEST_P(EvolveOnEachScreen, TheMaterialsEvolveTheHeroOnceAndTheEnchantScreenCeleb
     EXPECT_TRUE(game.named<Control>("evolveForCoins").isEnabled());
     EXPECT_TRUE(game.named<Control>("evolveForGems").isEnabled());
     screenshot("evolve-selection");
+    // The buttons and the balances beside them all lie clear of each other, inside the screen.
+    const Rect screen{0, 0, game.stage().stageWidth(), game.stage().stageHeight()};
+    const Rect buttons = game.find("evoButtonGroup")->boundsIn(nullptr);
+    EXPECT_EQ(buttons.intersection(screen), buttons);
+    for (const auto& balance : game.findAll<CurrencyDisplay>())
+        EXPECT_FALSE(balance->boundsIn(nullptr).intersects(buttons));
 
     const int coins = game.profile().coins();
     const int gems = game.profile().gems();

@@ -94,7 +94,8 @@ void SelectEvolveCardsView::onInitialize()
 
     evoButtonGroup = addChild(make<LayoutGroup>(HorizontalLayout{.gap = 24, .verticalAlign = VerticalAlign::Middle}));
     evoButtonGroup->setName("evoButtonGroup");
-    setLayoutData(*evoButtonGroup, AnchorLayoutData{.bottom = 12, .horizontalCenter = 0});
+    // Right of the balances, which on a tablet leave too little room to centre the buttons.
+    setLayoutData(*evoButtonGroup, AnchorLayoutData{.right = 24, .bottom = 12});
 
     const auto currencies =
         addChild(make<LayoutGroup>(HorizontalLayout{.gap = 8, .verticalAlign = VerticalAlign::Middle}));

@@ -9,7 +9,11 @@
 #include "game/features/draws/AvailableRaces.h"
 #include "game/features/draws/CallToArmsBulkWinPopUp.h"
 #include "game/features/draws/CallToArmsWinPopUp.h"
+#include "game/features/growth/evolve/EvoMaterialDetailsPopUp.h"
 #include "game/features/growth/evolve/EvolveSuccessPopUp.h"
+#include "game/features/growth/resources/EnchantmentResourcesPurchasePopUp.h"
+#include "game/features/growth/resources/ResourceDetailsPopup.h"
+#include "game/features/shop/timed/ActiveTimedProductPackagesContainer.h"
 #include "game/features/team/AllHeroesView.h"
 #include "game/features/team/popups/CharacterDetailsInfoPopUp.h"
 #include "game/features/team/popups/SellHeroPopUp.h"
@@ -86,9 +90,18 @@ INSTANTIATE_TEST_SUITE_P(, TourOfGrowth, EACH_SCREEN, byShape);
 
 TEST_P(TourOfGrowth, AnEnchantAndAnEvolution)
 {
-    game.start("mid");
+    startEdited(game, "mid", [](proto::PlayerStateTO& state) { setResources(state, 0); });
     openEnchant(game, LANTERN);
     look("enchant");
+    game.tap("needed_ironBark");
+    game.waitFor<ResourceDetailsPopup>();
+    lookAndClose("enchant-resource", "closeButton");
+    game.tap("confirmEnchant");
+    game.waitFor<EnchantmentResourcesPurchasePopUp>();
+    look("enchant-shortfall", 500);
+    game.tap("buyMissing");
+    game.waitUntilGone<EnchantmentResourcesPurchasePopUp>();
+
     game.tap("confirmEnchant");
     game.waitFor<ConfirmOrCancelPopup>();
     look("enchant-choice", 500);
@@ -101,6 +114,9 @@ TEST_P(TourOfGrowth, AnEnchantAndAnEvolution)
     game.restart();
     openSelection();
     look("evolve-selection");
+    game.tap("hedgeArcherRequired");
+    game.waitFor<EvoMaterialDetailsPopUp>();
+    lookAndClose("evolve-material", "closeButton");
     pick(HEDGE_ARCHER);
     pick(SECOND_HEDGE_ARCHER);
     look("evolve-chosen", 0);
@@ -202,7 +218,12 @@ TEST_P(TourOfTheShop, TabsPurchasesAFlashSaleAndShortfalls)
     look("shop-flash-sale-bought");
     EXPECT_TRUE(game.player().playerTokens().hasOwnedCard("sunmane"));
 
+    game.tap("stamina");
+    buy("staminaBronze");
+    look("shop-package-bought");
+
     game.profile().spendGems(game.profile().gems(), "test");
+    game.tap("coins");
     game.tap("coinsGold");
     game.waitFor<NotEnoughCurrencyPopup>();
     lookAndClose("shop-short-of-gems", "closeButton");
@@ -211,6 +232,13 @@ TEST_P(TourOfTheShop, TabsPurchasesAFlashSaleAndShortfalls)
     game.tap("quickCombatBronze");
     game.waitFor<NotEnoughCurrencyPopup>();
     lookAndClose("shop-short-of-coins", "closeButton");
+
+    game.tap("close");
+    game.waitUntilGone<ShopContent>();
+    look("shop-package-on-map", 1500);
+    game.tap("timedPackage2");
+    game.waitFor<ActiveTimeProductDetailsPopUp>();
+    lookAndClose("shop-package-details", "closeButton");
 }
 
 using TourOfDraws = DrawsFixture<Tour>;
@@ -236,8 +264,10 @@ TEST_P(TourOfDraws, ADrawAPackAndAShortfall)
 
     startDraw("BULK_COINS");
     game.tap("ctaCard0");
-    game.waitFor<CallToArmsBulkWinPopUp>();
-    look("cta-pack", 1500);
+    const auto pack = game.waitFor<CallToArmsBulkWinPopUp>();
+    look("cta-pack-opens", 1500);
+    game.waitUntil("the heroes to be dealt", [&] { return pack->touchable(); });
+    look("cta-pack");
     game.tap("ctaBulkConfirm");
     waitForState(State::Main);
 

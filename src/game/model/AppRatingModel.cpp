@@ -22,7 +22,7 @@ namespace {
 /// The stored time, or NaN when there is none that reads as a number.
 double storedPromptTime()
 {
-    const auto stored = LocalStorage::retrieveMessage(AppRatingModel::PREF_LAST_RATE_PROMPT_TIME);
+    const auto stored = LocalStorage::retrieveMessage(AppRatingModel::NEXT_RATE_PROMPT_TIME);
     return stored && !stored->empty() ? parseNumber(*stored) : NAN;
 }
 
@@ -96,7 +96,7 @@ void AppRatingModel::selectionDismissed()
 
 void AppRatingModel::setNextPrompt(double days)
 {
-    LocalStorage::storeMessage(PREF_LAST_RATE_PROMPT_TIME, numberText(deviceTime() + DAY * days));
+    LocalStorage::storeMessage(NEXT_RATE_PROMPT_TIME, numberText(deviceTime() + DAY * days));
 }
 
 } // namespace tarrowind

@@ -10,7 +10,7 @@ class AppRatingKit;
 /// the device's preferences under "lastRatePromptTime", despite the key's name, on the device's own clock.
 class AppRatingModel : public Object {
 public:
-    static constexpr char PREF_LAST_RATE_PROMPT_TIME[] = "lastRatePromptTime";
+    static constexpr char NEXT_RATE_PROMPT_TIME[] = "lastRatePromptTime";
     static constexpr double DAY = 1000.0 * 60 * 60 * 24;
     static constexpr int DAYS_AFTER_INSTALLATION = 3;
     static constexpr int DAYS_AFTER_RATING = 31;

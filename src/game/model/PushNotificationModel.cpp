@@ -37,7 +37,8 @@ PushKit& PushNotificationModel::kit()
 void PushNotificationModel::init()
 {
     try {
-        if (const auto asked = LocalStorage::retrieveMessage(PREF_HAS_REQUESTED_PERMISSIONS); asked && !asked->empty())
+        if (const auto asked = LocalStorage::retrieveMessage(PUSH_NOTIFICATION_REQUEST_STORAGE_KEY);
+            asked && !asked->empty())
             _hasAskedOnce = *asked == "true";
         kit().initialise();
         kit().received.add(
@@ -84,7 +85,7 @@ void PushNotificationModel::registerDevice()
         return;
     Debug::log("Registering for push notifications", CHANNEL);
     _hasAskedOnce = true;
-    LocalStorage::storeMessage(PREF_HAS_REQUESTED_PERMISSIONS, "true");
+    LocalStorage::storeMessage(PUSH_NOTIFICATION_REQUEST_STORAGE_KEY, "true");
     kit().registered.add(_registering, [this](const std::string& token) { registrationSucceeded(token); });
     kit().registrationFailed.add(_registering,
                                  [this](const std::string& description) { registrationFailed(description); });

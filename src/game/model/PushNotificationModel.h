@@ -12,7 +12,7 @@ class PushKit;
 /// asked survives in the preferences; the retries, at most three in a run, are never counted down again.
 class PushNotificationModel : public Object {
 public:
-    static constexpr char PREF_HAS_REQUESTED_PERMISSIONS[] = "hasRequestedPushNotificationPermissions";
+    static constexpr char PUSH_NOTIFICATION_REQUEST_STORAGE_KEY[] = "hasRequestedPushNotificationPermissions";
     static constexpr int MAX_RETRIES = 3;
 
     /// The last step of the start-up chain; reloads do not run it again.

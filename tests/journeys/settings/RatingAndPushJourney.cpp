@@ -20,7 +20,7 @@ constexpr double DAY = AppRatingModel::DAY;
 
 double nextPrompt()
 {
-    const auto stored = LocalStorage::retrieveMessage(AppRatingModel::PREF_LAST_RATE_PROMPT_TIME);
+    const auto stored = LocalStorage::retrieveMessage(AppRatingModel::NEXT_RATE_PROMPT_TIME);
     return stored ? parseNumber(*stored) : NAN;
 }
 
@@ -83,7 +83,7 @@ TEST_P(Rating, LaterWaitsTheContentsDaysAndCloseThreeWithTheSameEvent)
 TEST_P(Rating, AnUnreadableTimeCountsAsAFreshInstallation)
 {
     game.start("mid");
-    LocalStorage::storeMessage(AppRatingModel::PREF_LAST_RATE_PROMPT_TIME, "soon");
+    LocalStorage::storeMessage(AppRatingModel::NEXT_RATE_PROMPT_TIME, "soon");
     game.restart();
     EXPECT_NEAR(nextPrompt(), deviceTime() + 3 * DAY, 5000);
     comeBackAfter(3 * DAY + 1000);
@@ -123,7 +123,7 @@ TEST_F(Push, AnAndroidDevelopmentBuildGivesTheServerItsTokenWithDeviceType10)
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].deviceToken, "device-token-1");
     EXPECT_EQ(kept[0].deviceType, 10);
-    EXPECT_EQ(LocalStorage::retrieveMessage(PushNotificationModel::PREF_HAS_REQUESTED_PERMISSIONS), "true");
+    EXPECT_EQ(LocalStorage::retrieveMessage(PushNotificationModel::PUSH_NOTIFICATION_REQUEST_STORAGE_KEY), "true");
     EXPECT_EQ(game.errors.linesWith("device-token-1"), 0) << "The token is never logged";
 
     // Refused by the player: a later start does not ask again.
@@ -159,7 +159,7 @@ TEST_F(Push, TheDesktopHasNoPushAndNeverRegisters)
     game.start("mid");
     game.runFor(8000);
     EXPECT_TRUE(game.server().account().pushRegistrations.empty());
-    EXPECT_FALSE(LocalStorage::retrieveMessage(PushNotificationModel::PREF_HAS_REQUESTED_PERMISSIONS));
+    EXPECT_FALSE(LocalStorage::retrieveMessage(PushNotificationModel::PUSH_NOTIFICATION_REQUEST_STORAGE_KEY));
 }
 
 } // namespace tarrowind

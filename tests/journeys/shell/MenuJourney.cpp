@@ -164,7 +164,7 @@ TEST_F(MenuJourney, AScreenThatDoesNotExistLeavesTheMenuUsable)
 TEST_F(MenuJourney, ABarButtonWhosePopupNoFeatureGaveOpensNothing)
 {
     MenuSceneParts::instance().makeSettingsPopup = nullptr;
-    game.errors.expect("No feature gives the settings popup");
+    game.errors.expect("Unable to display popup settings popup");
     game.tap("button_settings");
     game.runFor(500);
     EXPECT_EQ(PopUpManager::instance().popUpCount(), 0);

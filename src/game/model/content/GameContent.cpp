@@ -201,11 +201,11 @@ void GameContent::index(const Edition& edition)
     for (const auto& skill : edition.skills)
         _skills[skill.id()] = &skill;
     for (const auto& leaderSkill : edition.leaderSkills)
-        _leaderSkills[leaderSkill.id()] = &leaderSkill;
+        _leaderSkillVOs[leaderSkill.id()] = &leaderSkill;
     for (const auto& level : message.playerLevels)
         _levels[level.level] = &level;
     for (const auto& race : message.races)
-        _races[race.id] = &race;
+        _raceTOs[race.id] = &race;
     for (const auto& row : message.raceDamageBonus) {
         const auto race = RaceEnum::stringToEnum(row.race);
         _raceDamageBonuses.insert_or_assign(race, RaceDamageBonus{RaceEnum::stringToEnum(row.opponent), row.bonusRate});
@@ -240,7 +240,7 @@ const Skill& GameContent::getSkill(std::string_view id) const
 
 const LeaderSkillVO& GameContent::getLeaderSkill(std::string_view id) const
 {
-    return entryOrThrow(_leaderSkills, id, "unknown leader skill ref id ");
+    return entryOrThrow(_leaderSkillVOs, id, "unknown leader skill ref id ");
 }
 
 const rules::FormulaExpression& GameContent::getFormula(std::string_view name) const
@@ -288,7 +288,7 @@ const proto::PlayerLevelTemplateTO* GameContent::getPlayerNextLevelTemplate(int 
 
 const proto::RaceTO* GameContent::getRaceTO(std::string_view id) const
 {
-    return entryOrNull(_races, id);
+    return entryOrNull(_raceTOs, id);
 }
 
 const TutorialInfo* GameContent::getTutorialContent(std::string_view keyName) const

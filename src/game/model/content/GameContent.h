@@ -48,7 +48,7 @@ public:
     const proto::EnchantPatternTemplateTO& getEnchantTemplate(std::string_view id) const;
     const Skill& getSkill(std::string_view id) const;
     const LeaderSkillVO& getLeaderSkill(std::string_view id) const;
-    bool hasLeaderSkill(std::string_view id) const { return _leaderSkills.contains(id); }
+    bool hasLeaderSkill(std::string_view id) const { return _leaderSkillVOs.contains(id); }
     const rules::FormulaExpression& getFormula(std::string_view name) const;
     const RaceDamageBonus& raceDamageBonus(RaceEnum race) const;
 
@@ -114,8 +114,8 @@ private:
     ById<proto::EnchantPatternTemplateTO> _enchantPatterns;
     ById<proto::LocationTO> _locations;
     ById<Skill> _skills;
-    ById<LeaderSkillVO> _leaderSkills;
-    ById<proto::RaceTO> _races;
+    ById<LeaderSkillVO> _leaderSkillVOs;
+    ById<proto::RaceTO> _raceTOs;
     std::map<int, const proto::PlayerLevelTemplateTO*> _levels;
     std::map<RaceEnum, RaceDamageBonus> _raceDamageBonuses;
     TextTables _langTexts;

@@ -18,18 +18,18 @@ NavigationBar::NavigationBar()
     setLayout(AnchorLayout{});
 }
 
-std::shared_ptr<Button> NavigationBar::createImageButton(const std::string& image)
+std::shared_ptr<Button> NavigationBar::createImageButton(const std::string& buttonImage)
 {
     auto button = make<Button>();
-    button->setName(image);
-    button->setDefaultSkin(LobbyAssets::manager().getImage(image));
-    button->setDownSkin(LobbyAssets::manager().getImage(image + "-pressed"));
+    button->setName(buttonImage);
+    button->setDefaultSkin(LobbyAssets::manager().getImage(buttonImage));
+    button->setDownSkin(LobbyAssets::manager().getImage(buttonImage + "-pressed"));
     return button;
 }
 
-std::shared_ptr<Button> NavigationBar::createButton(MenuId menu, const std::string& image, Container& addTo)
+std::shared_ptr<Button> NavigationBar::createButton(MenuId menu, const std::string& buttonImage, Container& addTo)
 {
-    auto button = addTo.addChild(createImageButton(image));
+    auto button = addTo.addChild(createImageButton(buttonImage));
     button->onTriggered.add(*this, [this, menu] { switchToMenu(menu); });
     return button;
 }
@@ -44,7 +44,7 @@ std::shared_ptr<PopupBase> NavigationBar::addPopUp(const std::function<std::shar
                                                    std::string_view popupName, bool modal)
 {
     if (!makePopup) {
-        Debug::logError("No feature gives the " + std::string(popupName));
+        Debug::logError("Unable to display popup " + std::string(popupName));
         return nullptr;
     }
     playSelectSound();

@@ -25,11 +25,11 @@ protected:
     NavigationBar();
 
     /// A button with the lobby pack's image and its "-pressed" form, which has the image's name.
-    static std::shared_ptr<Button> createImageButton(const std::string& image);
-    std::shared_ptr<Button> createButton(MenuId menu, const std::string& image, Container& addTo);
+    static std::shared_ptr<Button> createImageButton(const std::string& buttonImage);
+    std::shared_ptr<Button> createButton(MenuId menu, const std::string& buttonImage, Container& addTo);
 
-    /// Opens the popup that a feature registered, with the select sound. A bar whose popup no feature gave logs the
-    /// fault and opens nothing.
+    /// Opens the popup that a feature registered, with the select sound. Without one it logs the fault and opens
+    /// nothing.
     static std::shared_ptr<PopupBase> addPopUp(const std::function<std::shared_ptr<PopupBase>()>& makePopup,
                                                std::string_view popupName, bool modal = true);
 

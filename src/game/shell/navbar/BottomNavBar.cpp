@@ -27,9 +27,7 @@ void BottomNavBar::onInitialize()
         left->addChild(make<UnreadNotificationButton>("button_notif", "button_notif-pressed", "unread-notif-bg"));
     _mailBoxButton->onTriggered.add(*this,
                                     [] { addPopUp(MenuSceneParts::instance().makeMailBoxPopup, "mail box popup"); });
-    const auto settingsButton = left->addChild(createImageButton("button_settings"));
-    settingsButton->onTriggered.add(*this,
-                                    [] { addPopUp(MenuSceneParts::instance().makeSettingsPopup, "settings popup"); });
+    createShowPopUpButton(MenuSceneParts::instance().makeSettingsPopup, "settings popup", "button_settings", *left);
 
     const auto right = addChild(make<LayoutGroup>(HorizontalLayout{.gap = GAP}));
     setLayoutData(*right, AnchorLayoutData{.right = MARGIN, .bottom = MARGIN});

@@ -40,6 +40,18 @@ void NavigationBar::switchToMenu(MenuId menu)
         playSelectSound();
 }
 
+std::shared_ptr<Button>
+NavigationBar::createShowPopUpButton(const std::function<std::shared_ptr<PopupBase>()>& popupToShow,
+                                     std::string popupName, const std::string& buttonImage, Container& addTo,
+                                     bool isModal)
+{
+    auto button = addTo.addChild(createImageButton(buttonImage));
+    button->onTriggered.add(*this, [&popupToShow, popupName = std::move(popupName), isModal] {
+        addPopUp(popupToShow, popupName, isModal);
+    });
+    return button;
+}
+
 std::shared_ptr<PopupBase> NavigationBar::addPopUp(const std::function<std::shared_ptr<PopupBase>()>& makePopup,
                                                    std::string_view popupName, bool modal)
 {

@@ -28,6 +28,10 @@ protected:
     static std::shared_ptr<Button> createImageButton(const std::string& buttonImage);
     std::shared_ptr<Button> createButton(MenuId menu, const std::string& buttonImage, Container& addTo);
 
+    /// A button with that image which opens the popup as `addPopUp` does. The maker is read at each tap.
+    std::shared_ptr<Button> createShowPopUpButton(const std::function<std::shared_ptr<PopupBase>()>& popupToShow,
+                                                  std::string popupName, const std::string& buttonImage,
+                                                  Container& addTo, bool isModal = true);
     /// Opens the popup that a feature registered, with the select sound. Without one it logs the fault and opens
     /// nothing.
     static std::shared_ptr<PopupBase> addPopUp(const std::function<std::shared_ptr<PopupBase>()>& makePopup,

@@ -275,6 +275,35 @@ TEST_F(Settings, ALanguageConfirmedUnderAnErrorPopupLeavesOneReload)
     EXPECT_TRUE(game.find("button_team"));
 }
 
+TEST_F(Settings, ALanguageChosenAgainWhileTheFirstIsUnderWayLeavesOneReload)
+{
+    game.errors.allow("A language change is already under way; ko is not taken up");
+    game.start("mid");
+    const std::string reloadStarts = "GameLoginAndLoadCommand (23 sequential tasks): Executing Task 1 ";
+    const int startsBefore = game.errors.linesWith(reloadStarts);
+    openSettings();
+    game.addFault({.operation = ReqRepType::LangChange, .delay = 8000});
+    go("languageButton");
+    go("lang_ja");
+    go("confirmLanguageButton");
+    go("confirmButton");
+    // The settings stay open while the server is asked, and the player picks another language.
+    go("closeButton");
+    go("languageButton");
+    go("lang_ko");
+    go("confirmLanguageButton");
+    go("confirmButton");
+    game.waitForScene("PRELOADER");
+    game.waitForScene("GAME_MENU");
+    game.runFor(5000);
+
+    EXPECT_EQ(game.errors.linesWith(reloadStarts), startsBefore + 1);
+    ASSERT_EQ(requestsOf(game, ReqRepType::LangChange).size(), 1);
+    EXPECT_EQ(game.profile().lang(), "ja");
+    EXPECT_EQ(game.server().playerState().profile->lang, "ja");
+    game.expectInSyncWithServer();
+}
+
 TEST(CreditsRoll, KeepsItsEntriesAndTheirNamesInOrder)
 {
     using Entries = std::vector<CreditEntry>;

@@ -197,6 +197,37 @@ TEST_P(QuickCombat, UnderAPackageTheRequestStillNamesTheCurrency)
     game.expectInSyncWithServer();
 }
 
+TEST_P(QuickCombat, APackageThatEndsWhileTheFightWaitsToLeaveCostsTheFeeOnBothSides)
+{
+    game.errors.allow("request timeout for AuditChangeCommand");
+    game.installAccount("mid");
+    grantPackage("quickCombatBronze", 90'000);
+    game.start();
+    openPopup();
+    ASSERT_GT(game.profile().gems(), location().quickCombatGemsCost.value_or(0));
+    const int gemSpends = game.errors.linesWith("Logging event 'spend_gem'");
+    game.addFault({.operation = ReqRepType::AuditChange, .delay = 5000});
+    game.loop().turn([] {
+        RequestManager::instance().sendAuditChange(SwitchTeamAuditCommand());
+        RequestManager::instance().flushAudits();
+    });
+    game.tap("quickCombatGems");
+    game.runFrames(2);
+    auto& lifecycle = game.platform().lifecycle();
+    lifecycle.setActive(false);
+    game.runFrames(2);
+    game.loop().settle();
+    // The package ends while the game is away, before the fight's request has left.
+    game.skipTime(10 * 60'000);
+    game.runFrames(1);
+    lifecycle.setActive(true);
+    game.waitForScene("BATTLE_COMPLETE", 30'000);
+
+    ASSERT_EQ(requestsOf(game, ReqRepType::QuickCombat).size(), 1);
+    EXPECT_EQ(game.errors.linesWith("Logging event 'spend_gem'"), gemSpends + 1) << "the fee was due";
+    game.expectInSyncWithServer();
+}
+
 INSTANTIATE_TEST_SUITE_P(, QuickCombat, testing::Values("phone", "tablet"));
 
 } // namespace

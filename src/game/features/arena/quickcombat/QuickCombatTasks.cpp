@@ -4,6 +4,7 @@
 #include "engine/ui/PopUpManager.h"
 #include "game/clocks/GameClock.h"
 #include "game/core/Constants.h"
+#include "game/core/Debug.h"
 #include "game/events/SceneEvents.h"
 #include "game/features/arena/quickcombat/QuickCombatConfirmPopUp.h"
 #include "game/features/arena/quickcombat/QuickCombatRPCCommand.h"
@@ -88,13 +89,37 @@ void QuickCombatRequestCommand::execute()
             dispatchCompleteSignal();
         }};
     // Energy regrows, so it is spent as the server will spend it: when the request leaves, not while it waits in
-    // the queue behind others, or for the game to come back from the background.
-    command->onFirstSend = {*this, [locationId = _event->locationId] {
-                                if (const auto* location = GameContent::instance().getMapLocation(locationId))
-                                    signedInProfile().spendEnergy(location->energyCost,
-                                                                  GameClock::instance().serverTime());
+    // the queue behind others, or for the game to come back from the background. A package that waived the fee at
+    // the confirm may have ended by then, and the server takes the fee after all.
+    const bool wasFeeWaived = signedInPlayer().hasTimeProduct(proto::ProductType::ProductType_QuickCombat);
+    command->onFirstSend = {*this, [locationId = _event->locationId, currency = _event->currency, wasFeeWaived] {
+                                const auto* location = GameContent::instance().getMapLocation(locationId);
+                                if (!location)
+                                    return;
+                                if (wasFeeWaived)
+                                    payFeeUnlessWaived(*location, currency);
+                                signedInProfile().spendEnergy(location->energyCost,
+                                                              GameClock::instance().serverTime());
                             }};
     RequestManager::instance().sendRequest(command);
+}
+
+void QuickCombatRequestCommand::payFeeUnlessWaived(const proto::LocationTO& location, unsigned currency)
+{
+    if (signedInPlayer().hasTimeProduct(proto::ProductType::ProductType_QuickCombat))
+        return;
+    PlayerProfile& profile = signedInProfile();
+    const bool inCoins = currency == static_cast<unsigned>(proto::Currency::CurrencyCoins);
+    const int fee = inCoins ? location.quickCombatCoinsCost.value_or(0) : location.quickCombatGemsCost.value_or(0);
+    // Short of it, the server refuses the fight, and the reload that follows brings its balances.
+    if (fee > (inCoins ? profile.coins() : profile.gems())) {
+        Debug::logWarning("Quick combat at " + location.id + ": the fee of " + std::to_string(fee) +
+                          " that a package waived is more than the player holds");
+    } else if (inCoins) {
+        profile.spendCoins(fee, Constants::SOURCE_QUICK_COMBAT);
+    } else {
+        profile.spendGems(fee, Constants::SOURCE_QUICK_COMBAT);
+    }
 }
 
 void QuickCombatAddBattleRewardsTask::execute()

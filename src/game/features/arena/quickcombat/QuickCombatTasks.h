@@ -48,6 +48,8 @@ public:
     std::string getLabel() const override { return "QuickCombatRequestCommand"; }
 
 private:
+    static void payFeeUnlessWaived(const proto::LocationTO& location, unsigned currency);
+
     InjectEvent<QuickCombatRequestEvent> _event{*this};
     Inject<QuickCombatModel> _model{*this};
 };

@@ -29,6 +29,12 @@ public:
     /// depends on the time, such as spending energy that regrows, is made locally then.
     Callback<> onFirstSend;
 
+    /// Keeps the request from leaving, when `onFirstSend` finds that what it asks for is gone: an offer or an event
+    /// that ended while it waited in the queue, which the server would refuse. It is dropped unsent, `onSuccess`
+    /// never comes, and the queue goes on with the next request.
+    void withdraw() { _isWithdrawn = true; }
+    bool isWithdrawn() const { return _isWithdrawn; }
+
     virtual proto::ReqRepType requestType() const = 0;
 
     /// Called anew for every send, also for a repeated one.
@@ -45,6 +51,7 @@ public:
 
 private:
     bool _hasBeenSent = false;
+    bool _isWithdrawn = false;
 };
 
 } // namespace tarrowind

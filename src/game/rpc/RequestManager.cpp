@@ -171,9 +171,13 @@ void RequestManager::writeCurrentCommand()
 {
     const proto::ProxyReq proxyReq{.clientVersion = Constants::CLIENT_APP_VERSION()};
     const proto::ServerHeaderReq serverHeaderReq = session().header();
-    Debug::log("sending request " + commandText(), Debug::CHANNEL_RPC);
     auto body = proto::encode(_currentWaitingCommandRequest->buildReq());
     _currentWaitingCommandRequest->announceSending();
+    if (_currentWaitingCommandRequest->isWithdrawn()) {
+        Debug::log("withdrew request " + commandText(), Debug::CHANNEL_RPC);
+        return dispatchNextRequest();
+    }
+    Debug::log("sending request " + commandText(), Debug::CHANNEL_RPC);
     _socketClient->sendMessage(proxyReq, serverHeaderReq, std::move(body), {*this, &RequestManager::onSocketResponse},
                                isLoggingIn() ? SocketClient::Reply::Secret : SocketClient::Reply::Ordinary);
 }

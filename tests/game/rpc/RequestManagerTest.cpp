@@ -204,6 +204,23 @@ TEST_F(Requests, AWaitingRequestIsAnnouncedOnceAsItFirstLeavesNotWhenQueuedOrRep
     EXPECT_GE(server.requests.size(), 3U);
 }
 
+TEST_F(Requests, ARequestWithdrawnAsItWouldLeaveIsNotSentAndTheNextOneGoes)
+{
+    send(ReqRepType::AccountReset);
+    const auto withdrawn = make<BareCommand>(ReqRepType::LangChange);
+    bool answered = false;
+    withdrawn->onSuccess = {*this, [&] { answered = true; }};
+    withdrawn->onFirstSend = {*this, [&] { withdrawn->withdraw(); }};
+    RequestManager::instance().sendRequest(withdrawn);
+    send(ReqRepType::SyncPlayer);
+
+    reply();
+    EXPECT_THAT(sent(), ElementsAre(ReqRepType::AccountReset, ReqRepType::SyncPlayer));
+    reply();
+    EXPECT_FALSE(answered);
+    EXPECT_TRUE(RequestManager::instance().isIdle());
+}
+
 /// Balances that the test sets by hand.
 struct CountedSession final : RequestSession {
     proto::ServerHeaderReq header() const override { return {}; }

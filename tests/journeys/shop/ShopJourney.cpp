@@ -12,11 +12,14 @@
 #include "game/model/player/GamePlayer.h"
 #include "game/model/shop/IShopProduct.h"
 #include "game/model/shop/TimeProductPackage.h"
+#include "game/model/audits/TeamAudits.h"
+#include "game/rpc/RequestManager.h"
 #include "game/shell/MenuAssetsLoadingScreen.h"
 #include "game/ui/popups/ConfirmOrCancelPopup.h"
 #include "game/ui/popups/ErrorPopup.h"
 #include "game/ui/popups/currency/BattleStorePopup.h"
 #include "game/ui/popups/currency/NotEnoughCurrencyPopup.h"
+#include "platform/Loop.h"
 #include "journeys/battle/road/RoadFixture.h"
 #include "journeys/shop/ShopSteps.h"
 #include "proto/GameContent.h"
@@ -311,6 +314,42 @@ TEST_P(Shop, APackageWithoutItsEndIsPaidReportedAndEndsTheWait)
     forceReload(game);
     game.waitForScene("GAME_MENU");
     EXPECT_TRUE(game.player().hasTimeProduct(ProductType::ProductType_Stamina));
+    game.expectInSyncWithServer();
+}
+
+TEST_P(Shop, ASaleThatEndsWhileItsPurchaseWaitsSaysSoAndTakesNothing)
+{
+    game.errors.allow("request timeout for AuditChangeCommand");
+    game.errors.allow("ended before its purchase left");
+    game.start("mid");
+    openShop();
+    const int gems = game.profile().gems();
+    // A slow change goes ahead, and the fair ends at eight while the purchase waits behind it.
+    game.addFault({.operation = ReqRepType::AuditChange, .delay = 5000});
+    game.loop().turn([] {
+        RequestManager::instance().sendAuditChange(SwitchTeamAuditCommand());
+        RequestManager::instance().flushAudits();
+    });
+    game.tap("cardsGoldSaleStrip");
+    game.waitFor<ShopBuyCharacterConfirmPopUp>();
+    game.runFor(1000);
+    game.tap("confirmButton");
+    game.waitFor<InProgressPopup>();
+    game.skipTime(9 * HOUR);
+    const auto notice = game.waitFor<ErrorPopup>(20'000);
+    game.runFor(600);
+    screenshot("saleEndedOnTheWay");
+
+    EXPECT_FALSE(game.find<RpcErrorPopup>()) << "no reload";
+    EXPECT_EQ(notice->title(), "The sale is over");
+    EXPECT_FALSE(game.find<InProgressPopup>());
+    EXPECT_TRUE(requestsOf(game, ReqRepType::BuyShopProduct).empty());
+    game.tap("confirmButton");
+    game.waitUntilGone<ErrorPopup>();
+    EXPECT_EQ(game.profile().gems(), gems);
+    EXPECT_FALSE(game.player().playerTokens().hasOwnedCard("bellBreaker"));
+    EXPECT_TRUE(game.find<ShopContent>());
+    EXPECT_FALSE(liveObjectsByClass().contains("InAppPurchaseController"));
     game.expectInSyncWithServer();
 }
 

@@ -1,9 +1,11 @@
 #include "game/features/shop/ShopFeature.h"
 
 #include "engine/context/EventCommandMap.h"
+#include "engine/context/Injector.h"
 #include "engine/context/MediatorMap.h"
 #include "game/events/BuyEnergyEvent.h"
 #include "game/features/shop/BuyEnergyController.h"
+#include "game/features/shop/purchase/FlashSaleModel.h"
 #include "game/features/shop/purchase/InAppPurchaseController.h"
 #include "game/features/shop/purchase/RequestCurrentFlashSaleCommand.h"
 #include "game/features/shop/screen/ShopMediators.h"
@@ -17,6 +19,7 @@ namespace tarrowind {
 
 void registerShopFeature(FeatureRegistry& registry)
 {
+    registry.injector.mapSingleton<FlashSaleModel>();
     registry.commands.map<BuyEnergyController>(BuyEnergyEvent::BUY);
     registry.commands.map<InAppPurchaseController>(InAppPurchaseEvent::PURCHASE);
     registry.commands.map<RequestCurrentFlashSaleCommand>(FlashSaleRequestEvent::REQUEST_CURRENT_FLASH_SALE);

@@ -7,6 +7,7 @@
 #include "game/core/Debug.h"
 #include "game/core/EventTracker.h"
 #include "game/events/MenuEvents.h"
+#include "game/features/shop/purchase/FlashSaleModel.h"
 #include "game/features/shop/purchase/PurchasePopups.h"
 #include "game/features/shop/purchase/ShopRequests.h"
 #include "game/model/cards/CharacterCard.h"
@@ -17,6 +18,7 @@
 #include "game/model/shop/TimeProductPackage.h"
 #include "game/rpc/RequestManager.h"
 #include "game/ui/popups/ConfirmOrCancelPopup.h"
+#include "game/ui/popups/ErrorPopup.h"
 #include "game/ui/popups/currency/NotEnoughCurrencyPopup.h"
 #include "game/utils/StringUtils.h"
 #include "proto/Operations.h"
@@ -118,8 +120,30 @@ void InAppPurchaseController::purchase()
     _isPurchasing = true;
     const auto request = make<BuyShopProductRPCCommand>(_product->id());
     request->onSuccess = {*this, &InAppPurchaseController::onReply};
+    // A sale's own product is sold only while its sale runs. Confirmed as the sale ends, or held in the queue behind
+    // other requests meanwhile, it would reach the server too late and be refused.
+    if (_product->hideInShop()) {
+        request->onFirstSend = {*this, [this, &request = *request] {
+                                    if (_flashSales->sells(_product->id(), GameClock::instance().serverTime()))
+                                        return;
+                                    request.withdraw();
+                                    onSaleEnded();
+                                }};
+    }
     RequestManager::instance().sendRequest(request);
-    PopUpManager::instance().addPopUp(make<InProgressPopup>());
+    _waitingPopup = make<InProgressPopup>();
+    PopUpManager::instance().addPopUp(_waitingPopup);
+}
+
+void InAppPurchaseController::onSaleEnded()
+{
+    Debug::logWarning("The flash sale of " + _product->id() + " ended before its purchase left");
+    if (_waitingPopup && PopUpManager::instance().isPopUp(*_waitingPopup))
+        PopUpManager::instance().removePopUp(*_waitingPopup, true);
+    _waitingPopup.reset();
+    PopUpManager::instance().addPopUp(make<ErrorPopup>(Localization::getText("flashSaleEndedTitle"),
+                                                       Localization::getText("flashSaleEndedMessage"), true));
+    dispatchCompleteSignal();
 }
 
 void InAppPurchaseController::onReply(const proto::BaseResp& response)
@@ -139,6 +163,7 @@ void InAppPurchaseController::onReply(const proto::BaseResp& response)
     case proto::ProductType::ProductType_Cards: applyCards(reply); break;
     }
 
+    _waitingPopup.reset();
     dispatch(InAppPurchaseEvent(InAppPurchaseEvent::SUCCESS));
     dispatch(GameMenuEvent(GameMenuEvent::REFRESH));
     dispatchCompleteSignal();

@@ -1,6 +1,7 @@
 #include "game/features/shop/purchase/RequestCurrentFlashSaleCommand.h"
 
 #include "game/features/shop/ShopEvents.h"
+#include "game/features/shop/purchase/FlashSaleModel.h"
 #include "game/features/shop/purchase/ShopRequests.h"
 #include "game/rpc/RequestManager.h"
 #include "proto/Operations.h"
@@ -14,6 +15,7 @@ void RequestCurrentFlashSaleCommand::execute()
                               std::optional<proto::FlashSaleTO> sale;
                               if (reply.respCurrentOrNextFlashSale && reply.respCurrentOrNextFlashSale->flashSale)
                                   sale = *reply.respCurrentOrNextFlashSale->flashSale;
+                              _flashSales->latest = sale;
                               dispatch(CurrentFlashSaleDataReceivedEvent(std::move(sale)));
                               dispatchCompleteSignal();
                           }};

@@ -4,10 +4,15 @@
 
 namespace tarrowind {
 
-/// Asks for the flash sale and announces the answer to every shop that is open.
+class FlashSaleModel;
+
+/// Asks for the flash sale, keeps the answer and announces it to every shop that is open.
 class RequestCurrentFlashSaleCommand final : public AsyncTask {
 public:
     void execute() override;
+
+private:
+    Inject<FlashSaleModel> _flashSales{*this};
 };
 
 } // namespace tarrowind

@@ -1,6 +1,7 @@
 #include "engine/animation/Scheduler.h"
 #include "engine/context/Injector.h"
 #include "game/clocks/ClockManager.h"
+#include "game/clocks/GameClock.h"
 #include "game/model/SmallWorld.h"
 #include "game/model/timed/TimedLocationModel.h"
 #include "support/GameFixture.h"
@@ -109,6 +110,29 @@ TEST_F(TimedSchedule, ADailyEventComesBackWithFreshEntriesAndAOneTimeEventLeaves
 
     skip(3 * HOUR);
     EXPECT_EQ(ends, 1) << "a listener belongs to one window";
+}
+
+TEST_F(TimedSchedule, AnEntryAtALaterMomentReadsTheRunThenAlthoughTheClockHasNotMoved)
+{
+    populate({event("spent", "tower", "10:00:00", "13:00:00"), event("open", "marsh", "10:00:00", "13:00:00")},
+             {{"tower", 0}, {"marsh", 2}});
+    const double noon = GameClock::instance().serverTime();
+    const struct {
+        const char* location;
+        double at;
+        bool mayEnter;
+    } cases[] = {
+        {"marsh", noon, true},
+        {"tower", noon, false},
+        // Past the end, which the schedule has not reached yet.
+        {"marsh", noon + 1.5 * HOUR, false},
+        // The next day's run comes with its entries whole.
+        {"tower", noon + 22.5 * HOUR, true},
+        {"ordinary", noon + 1.5 * HOUR, true},
+    };
+    for (const auto& [location, at, mayEnter] : cases)
+        EXPECT_EQ(model.canEnterTimedLocationAt(location, at), mayEnter) << location << " at +" << (at - noon) / HOUR;
+    EXPECT_TRUE(model.canEnterTimedLocation("marsh")) << "by the schedule, which still runs it";
 }
 
 TEST_F(TimedSchedule, AChangeThatIsPendingAtAReloadLeavesTheNewScheduleAlone)

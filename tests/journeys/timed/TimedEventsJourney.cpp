@@ -7,11 +7,15 @@
 #include "game/features/timed/TimedLocationMenuScreen.h"
 #include "game/features/timed/eventboard/EventBoardMenuScreen.h"
 #include "game/features/timed/eventboard/EventsItemRenderers.h"
+#include "game/model/audits/TeamAudits.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/model/timed/TimedLocationModel.h"
+#include "game/rpc/RequestManager.h"
 #include "game/ui/controls/currency/SpendCurrencyButton.h"
+#include "game/ui/popups/ErrorPopup.h"
 #include "game/ui/popups/currency/RefillStaminaPopup.h"
 #include "game/ui/rewards/BattleRewardListData.h"
+#include "platform/Loop.h"
 #include "support/driver/BattleRoadSteps.h"
 #include "support/driver/Journey.h"
 #include "support/driver/MapSteps.h"
@@ -129,6 +133,39 @@ TEST_F(TimedEvents, EnteringNeedsATeamEntriesAndStamina)
     game.tap("team1");
     EXPECT_EQ(entriesShown(), "0");
     EXPECT_FALSE(canEnter());
+}
+
+TEST_F(TimedEvents, AnEntryThatWaitsUntilItsEventHasEndedSaysSoSpendsNothingAndGoesBackToTheMap)
+{
+    game.errors.allow("request timeout for AuditChangeCommand");
+    game.errors.allow("ended before its entry left");
+    game.start("mid");
+    open("goldMine");
+    const int energy = game.player().getCurrentEnergyAmount();
+    // A slow change goes ahead, and the mine closes at ten while the entry waits behind it.
+    game.addFault({.operation = proto::ReqRepType::AuditChange, .delay = 5000});
+    game.loop().turn([] {
+        RequestManager::instance().sendAuditChange(SwitchTeamAuditCommand());
+        RequestManager::instance().flushAudits();
+    });
+    game.tap(*game.find("enterWithStamina"));
+    game.runFrames(2);
+    game.skipTime(11 * HOUR);
+    const auto notice = game.waitFor<ErrorPopup>(20'000);
+    game.waitForScene("GAME_MENU", 20'000);
+    game.runFor(1500);
+    game.screenshot("timed-ended-on-the-way");
+
+    EXPECT_FALSE(game.find<RpcErrorPopup>()) << "no reload";
+    EXPECT_EQ(notice->title(), "The event is over");
+    EXPECT_TRUE(requestsOf(game, proto::ReqRepType::EnterLocation).empty());
+    game.tap("confirmButton");
+    game.waitUntilGone<ErrorPopup>();
+    EXPECT_TRUE(game.waitFor("button_team"));
+    // Energy grew back meanwhile, and none was spent.
+    EXPECT_GE(game.player().getCurrentEnergyAmount(), energy);
+    EXPECT_FALSE(liveObjectsByClass().contains("BattleEnterCommand"));
+    game.expectInSyncWithServer();
 }
 
 TEST_F(TimedEvents, TheScreenComesBackAfterAVisitToTheTeam)

@@ -10,6 +10,7 @@
 #include "proto/TimedLocations.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarrowind {
 
@@ -129,13 +130,35 @@ std::shared_ptr<TimedLocationVO> TimedLocationModel::getRunningTimedLocation(std
 
 bool TimedLocationModel::canEnterTimedLocation(std::string_view locationId) const
 {
+    return admits(locationId, std::nullopt);
+}
+
+bool TimedLocationModel::canEnterTimedLocationAt(std::string_view locationId, double serverTime) const
+{
+    return admits(locationId, serverTime);
+}
+
+bool TimedLocationModel::admits(std::string_view locationId, std::optional<double> serverTime) const
+{
     bool isScheduled = false;
     for (const auto& event : _timedLocations) {
         if (!event->hasLocationId(locationId))
             continue;
-        if (event->isRunning() && event->getEntriesLeft(locationId) > 0)
-            return true;
         isScheduled = true;
+        if (!serverTime) {
+            if (event->isRunning() && event->getEntriesLeft(locationId) > 0)
+                return true;
+            continue;
+        }
+        // The run at that moment as the server reads it, to the second: one that has begun anew since the schedule
+        // last moved comes with its entries whole.
+        const double now = *serverTime - std::fmod(*serverTime, 1000);
+        const rules::TimedWindow window = rules::timedWindow(event->timedLocationTO(), now);
+        if (rules::timedState(window, now) != rules::TimedState::Running)
+            continue;
+        const bool isSameRun = std::floor(window.start / 1000) == std::floor(event->startTime() / 1000);
+        if (!isSameRun || event->getEntriesLeft(locationId) > 0)
+            return true;
     }
     return !isScheduled;
 }

@@ -35,6 +35,9 @@ public:
 
     /// True also for a location that belongs to no scheduled event.
     bool canEnterTimedLocation(std::string_view locationId) const;
+    /// The same at this server time, when the event that lets the location in must not have passed its end,
+    /// although its clock may not have ended it yet (it stands still while the game is in the background).
+    bool canEnterTimedLocationAt(std::string_view locationId, double serverTime) const;
     void decreaseEntriesLeftIfNeeded(const std::string& locationId);
 
 protected:
@@ -42,6 +45,7 @@ protected:
 
 private:
     static std::optional<TimedLocationVO::Locations> findLocations(const proto::TimedLocationTO& row);
+    bool admits(std::string_view locationId, std::optional<double> serverTime) const;
 
     void schedule(const std::shared_ptr<TimedLocationVO>& event, double now);
     void awaitStart(TimedLocationVO& event);

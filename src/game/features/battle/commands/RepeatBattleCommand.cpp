@@ -7,6 +7,7 @@
 #include "game/features/battle/models/BattleModel.h"
 #include "game/features/battle/tasks/BattleUsageEvents.h"
 #include "game/features/battle/tasks/EnterMapLocationAsyncTask.h"
+#include "game/features/battle/tasks/OnwardFromEntryCommand.h"
 #include "game/features/battle/tasks/StartFightCommand.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "proto/Operations.h"
@@ -55,9 +56,11 @@ void RepeatBattleCommand::execute()
     BattleUsageEvents::logRestart(_battleModel->locationId());
 
     addTask(make<UnloadLastLayerEnemiesTask>());
-    addTask(make<EnterMapLocationAsyncTask>(_battleModel->locationId(), proto::Currency::CurrencyStamina));
-    addTask(make<LoadFirstEnemiesCharactersTask>());
-    addTask(make<StartFightCommand>(StartFightCommand::Occasion::Repeat));
+    const auto entry = make<EnterMapLocationAsyncTask>(_battleModel->locationId(), proto::Currency::CurrencyStamina);
+    addTask(entry);
+    addTask(make<OnwardFromEntryCommand>(
+        entry, std::vector<std::shared_ptr<Task>>{make<LoadFirstEnemiesCharactersTask>(),
+                                                  make<StartFightCommand>(StartFightCommand::Occasion::Repeat)}));
     BatchCommand::execute();
 }
 

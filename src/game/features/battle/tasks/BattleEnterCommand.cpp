@@ -5,6 +5,7 @@
 #include "game/features/battle/tasks/BattleLoadCommand.h"
 #include "game/features/battle/tasks/EnterMapLocationAsyncTask.h"
 #include "game/features/battle/tasks/LoadBattleAsyncTask.h"
+#include "game/features/battle/tasks/OnwardFromEntryCommand.h"
 #include "game/features/battle/tasks/StartFightCommand.h"
 #include "game/model/RuleErrors.h"
 #include "game/shell/BattleEntrySteps.h"
@@ -45,13 +46,15 @@ void BattleEnterCommand::addEntry()
     if (const auto& beforeLoad = BattleEntrySteps::instance().beforeLoad)
         addTask(beforeLoad());
 
+    const auto entry = make<EnterMapLocationAsyncTask>(_event->locationId, _event->currency);
     const auto departure = make<BatchCommand>(PARALLEL, "LoadBattleParallel");
-    departure->addTask(make<EnterMapLocationAsyncTask>(_event->locationId, _event->currency));
+    departure->addTask(entry);
     departure->addTask(make<BattleLoadCommand>());
     addTask(departure);
 
-    addTask(make<LoadBattleAsyncTask>());
-    addTask(make<StartFightCommand>(StartFightCommand::Occasion::Entry));
+    addTask(make<OnwardFromEntryCommand>(
+        entry, std::vector<std::shared_ptr<Task>>{make<LoadBattleAsyncTask>(),
+                                                  make<StartFightCommand>(StartFightCommand::Occasion::Entry)}));
 }
 
 } // namespace tarrowind

@@ -43,14 +43,17 @@ void EnterMapLocationAsyncTask::execute()
     const auto request = make<EnterMapLocationCommand>(_locationId, _currency);
     request->onSuccess = {*this, &EnterMapLocationAsyncTask::onReply};
     // Energy regrows, so it is spent as the server will spend it: when the entry leaves, not while it waits in
-    // the queue behind others, or for the game to come back from the background.
-    if (_currency == proto::Currency::CurrencyStamina) {
-        request->onFirstSend = {*this, [this] {
-                                    signedInProfile().spendEnergy(
-                                        GameContent::instance().getMapLocation(_locationId)->energyCost,
-                                        GameClock::instance().serverTime());
-                                }};
-    }
+    // the queue behind others, or for the game to come back from the background. An event may end meanwhile.
+    request->onFirstSend = {*this, [this, &request = *request] {
+                                const auto& location = *GameContent::instance().getMapLocation(_locationId);
+                                const double now = GameClock::instance().serverTime();
+                                if (!_timedLocationModel->canEnterTimedLocationAt(_locationId, now)) {
+                                    request.withdraw();
+                                    onEventEnded(location);
+                                } else if (_currency == proto::Currency::CurrencyStamina) {
+                                    signedInProfile().spendEnergy(location.energyCost, now);
+                                }
+                            }};
     RequestManager::instance().sendRequest(request);
 }
 
@@ -61,6 +64,21 @@ void EnterMapLocationAsyncTask::spendPrice(const proto::LocationTO& location) co
         profile.spendGems(location.gemsCost, Constants::SOURCE_BATTLE);
     else if (_currency == proto::Currency::CurrencyCoins)
         profile.spendCoins(location.coinsCost, Constants::SOURCE_BATTLE);
+}
+
+void EnterMapLocationAsyncTask::onEventEnded(const proto::LocationTO& location)
+{
+    Debug::logWarning("The event of " + _locationId + " ended before its entry left");
+    _isWithdrawn = true;
+    // The server never had the entry, so the price that was taken here comes back.
+    PlayerProfile& profile = signedInProfile();
+    if (_currency == proto::Currency::CurrencyGems)
+        profile.topupGems(location.gemsCost, Constants::SOURCE_BATTLE);
+    else if (_currency == proto::Currency::CurrencyCoins)
+        profile.topupCoins(location.coinsCost, Constants::SOURCE_BATTLE);
+    PopUpManager::instance().addPopUp(make<ErrorPopup>(Localization::getText("timedLocationEndedTitle"),
+                                                       Localization::getText("timedLocationEndedMessage"), true));
+    dispatchCompleteSignal();
 }
 
 void EnterMapLocationAsyncTask::onReply(const proto::BaseResp& reply)

@@ -9,7 +9,9 @@ class BattleModel;
 class TimedLocationModel;
 
 /// Spends a location's price, asks for its battle and fills the battle model. When no battle comes, it ends
-/// every chain with the error popup whose reload brings the price back.
+/// every chain with the error popup whose reload brings the price back. An entry into an event that has ended
+/// before the request left is withdrawn instead: the price comes back, the player is told, and the task completes
+/// without a battle, which its chain reads from `isWithdrawn`.
 class EnterMapLocationAsyncTask final : public AsyncTask {
 public:
     EnterMapLocationAsyncTask(std::string locationId, proto::Currency currency)
@@ -21,9 +23,11 @@ public:
     static void checkRules(const std::string& locationId, proto::Currency currency);
 
     void execute() override;
+    bool isWithdrawn() const { return _isWithdrawn; }
 
 private:
     void spendPrice(const proto::LocationTO& location) const;
+    void onEventEnded(const proto::LocationTO& location);
     void onReply(const proto::BaseResp& reply);
     void recordEntry(const std::string& locationId);
     static void offerReload();
@@ -32,6 +36,7 @@ private:
     Inject<TimedLocationModel> _timedLocationModel{*this};
     std::string _locationId;
     proto::Currency _currency;
+    bool _isWithdrawn = false;
 };
 
 } // namespace tarrowind

@@ -13,9 +13,10 @@ struct Tour : JourneyOnEachScreen {
     Tour()
     {
         game.errors.refuseWarnings();
-        // What every start reports of itself.
-        for (const char* line :
-             {"Environment: ", "Is production build: ", "Local storage has art version ", "Server time: "})
+        // What every start reports of itself, a new device's art download included.
+        for (const char* line : {"Environment: ", "Is production build: ", "Local storage has art version ",
+                                 "Server time: ", "Server returned new art URL ",
+                                 "DownloadMainAssetsAsyncTask: downloading art assets from "})
             game.errors.allow(line);
     }
 

@@ -29,18 +29,12 @@ struct FeatureTutorial : JourneyOnEachScreen {
         });
     }
 
-    /// Taps what the step shows above its dim, or else the middle of its focus.
     void tapStep(const std::string& stepId, const std::string& look = {})
     {
-        auto& step = waitForStep(game, stepId);
-        game.runFor(1100);
-        if (!look.empty())
-            screenshot(look);
-        if (const auto* shown = step.objectToShow())
-            game.tap(const_cast<DisplayObject&>(*shown));
-        else
-            game.tapAt(step.focusRect()->center());
-        waitUntilStepGone(game, stepId);
+        tarrowind::tapStep(game, stepId, [&] {
+            if (!look.empty())
+                screenshot(look);
+        });
     }
 
     void tapPopUp(const std::string& stepId, const std::string& look)

@@ -26,23 +26,6 @@ namespace {
 struct FirstBattleTutorial : JourneyOnEachScreen {
     FirstBattleTutorial() { game.playsTutorials = true; }
 
-    /// The map's steps without a look, up to the first battle's cooldown bar.
-    void reachTheFirstBattle()
-    {
-        game.startAsNewPlayer("Ada");
-        tapAnywhere(game, "reachOldTower");
-        waitForStep(game, "locationButton");
-        game.tap(*game.waitFor("theOldTower"));
-        auto& fight = waitForStep(game, "enterLocation");
-        game.runFor(600);
-        game.tap(*fight.getChildAt(fight.numChildren() - 2));
-        waitForStep(game, "enterBattle");
-        game.runFor(600);
-        game.tap("attack");
-        tapAnywhere(game, "firstBattleDialogue");
-        tapAnywhere(game, "firstBattleCooldownBar");
-    }
-
     DisplayObject& confirmOf(DisplayObject& popUp)
     {
         game.waitUntil("the confirm button", [&] { return game.find("confirmButton", &popUp) != nullptr; });
@@ -96,7 +79,7 @@ TEST_P(FirstBattleTutorial, LeadsANewPlayerFromTheMapIntoTheFirstBattle)
 
 TEST_P(FirstBattleTutorial, TheSecondLayerAndTheFirstReadySkillAreExplained)
 {
-    reachTheFirstBattle();
+    reachTheFirstBattle(game);
     // Whichever comes first: the second layer's pause, or a ready skill.
     bool explainedTargets = false;
     bool explainedSkills = false;
@@ -152,7 +135,7 @@ TEST_P(FirstBattleTutorial, TheSecondLayerAndTheFirstReadySkillAreExplained)
 
 TEST_P(FirstBattleTutorial, ASkipUnderTheSkillPopUpLetsTheBattleGoOn)
 {
-    reachTheFirstBattle();
+    reachTheFirstBattle(game);
     game.waitUntil(
         "a ready skill",
         [&] {

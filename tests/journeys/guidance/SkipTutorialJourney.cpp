@@ -66,14 +66,6 @@ void reachTheCallToArms(Driver& game)
     game.dispatch(GameMenuSceneSwitchEvent(GameMenuSceneSwitchEvent::SHOW, MenuId::CALL_TO_ARMS));
 }
 
-void tapFocus(Driver& game, const std::string& stepId)
-{
-    auto& step = waitForStep(game, stepId);
-    game.runFor(1100);
-    game.tapAt(step.focusRect()->center());
-    waitUntilStepGone(game, stepId);
-}
-
 /// The swap screen takes no taps while the step explains the hero's details.
 void reachTheHerosDetails(Driver& game)
 {

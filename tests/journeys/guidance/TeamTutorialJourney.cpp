@@ -16,15 +16,6 @@ namespace {
 struct TeamTutorial : JourneyOnEachScreen {
     TeamTutorial() { game.playsTutorials = true; }
 
-    /// A tap on the middle of the step's focus, or on the object that it shows.
-    void tapFocus(const std::string& stepId)
-    {
-        auto& step = waitForStep(game, stepId);
-        game.runFor(1100);
-        game.tapAt(step.focusRect()->center());
-        waitUntilStepGone(game, stepId);
-    }
-
     std::shared_ptr<CharacterCard> heroOf(const std::string& refId)
     {
         for (const auto& [id, card] : game.profile().getCharacters()) {
@@ -44,22 +35,22 @@ TEST_P(TeamTutorial, ANewHeroIsLedIntoTheSecondSlot)
     waitForStep(game, "editGoToTeam");
     game.runFor(1100);
     screenshot("tutorial-team-button");
-    tapFocus("editGoToTeam");
+    tapFocus(game, "editGoToTeam");
 
     waitForStep(game, "editGoToSwapTeamMembers");
     game.runFor(1100);
     screenshot("tutorial-team");
-    tapFocus("editGoToSwapTeamMembers");
+    tapFocus(game, "editGoToSwapTeamMembers");
     waitForStep(game, "editTeamSelectEmptySlot");
     game.runFor(1100);
     screenshot("tutorial-empty-slot");
-    tapFocus("editTeamSelectEmptySlot");
-    tapFocus("editTeamSelectLantern");
+    tapFocus(game, "editTeamSelectEmptySlot");
+    tapFocus(game, "editTeamSelectLantern");
     waitForStep(game, "editTeamShowCharacterDetails");
     game.runFor(1100);
     screenshot("tutorial-hero-details");
     tapAnywhere(game, "editTeamShowCharacterDetails");
-    tapFocus("editTeamAddLantern");
+    tapFocus(game, "editTeamAddLantern");
     tapAnywhere(game, "editTeamAddLanternEnd");
 
     EXPECT_TRUE(hasFinished(game, "addLantern"));

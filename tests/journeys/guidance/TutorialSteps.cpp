@@ -46,6 +46,58 @@ void tapAnywhere(Driver& game, const std::string& stepId)
     waitUntilStepGone(game, stepId);
 }
 
+void tapFocus(Driver& game, const std::string& stepId)
+{
+    auto& step = waitForStep(game, stepId);
+    game.runFor(1100);
+    game.tapAt(step.focusRect()->center());
+    waitUntilStepGone(game, stepId);
+}
+
+void tapStep(Driver& game, const std::string& stepId, const std::function<void()>& look)
+{
+    auto& step = waitForStep(game, stepId);
+    game.runFor(1100);
+    if (look)
+        look();
+    if (const auto* shown = step.objectToShow())
+        game.tap(const_cast<DisplayObject&>(*shown));
+    else
+        game.tapAt(step.focusRect()->center());
+    waitUntilStepGone(game, stepId);
+}
+
+void reachTheFirstBattle(Driver& game, const StepLook& look)
+{
+    const auto shown = [&](const std::string& stepId) {
+        game.runFor(600);
+        if (look)
+            look(stepId);
+    };
+    game.startAsNewPlayer("Ada");
+    waitForStep(game, "reachOldTower");
+    if (look)
+        look("reachOldTower");
+    tapAnywhere(game, "reachOldTower");
+    waitForStep(game, "locationButton");
+    shown("locationButton");
+    game.tap(*game.waitFor("theOldTower"));
+    auto& fight = waitForStep(game, "enterLocation");
+    shown("enterLocation");
+    game.tap(*fight.getChildAt(fight.numChildren() - 2));
+    waitForStep(game, "enterBattle");
+    shown("enterBattle");
+    game.tap("attack");
+    waitForStep(game, "firstBattleDialogue");
+    if (look)
+        look("firstBattleDialogue");
+    tapAnywhere(game, "firstBattleDialogue");
+    waitForStep(game, "firstBattleCooldownBar");
+    if (look)
+        look("firstBattleCooldownBar");
+    tapAnywhere(game, "firstBattleCooldownBar");
+}
+
 bool hasFinished(Driver& game, const std::string& tutorialKey)
 {
     return game.player().playerTokens().hasOnBoardingToken(tutorialKey);

@@ -15,6 +15,7 @@
 #include "game/model/player/GamePlayer.h"
 #include "platform/Loop.h"
 #include "proto/Operations.h"
+#include "journeys/leaderboards/LeaderboardSteps.h"
 #include "support/driver/BattleSteps.h"
 #include "support/driver/Journey.h"
 #include "support/driver/SessionSteps.h"
@@ -290,65 +291,7 @@ using LeaderboardScreens = JourneyOnEachScreen;
 
 TEST_P(LeaderboardScreens, AreComplete)
 {
-    game.start("mid");
-    game.server().addHonour(300);
-    game.tap("button_leaderboard");
-    game.waitFor<LeaderBoardMenu>();
-    game.waitFor("leaderBoardTabs");
-    game.runFor(1000);
-    screenshot("leaderboards-info");
-    for (const std::string tab : {"This month", "This week", "Last month", "Last week"}) {
-        game.tap(tab);
-        game.runFor(1000);
-        screenshot("leaderboards-" + tab);
-    }
-
-    game.tap("This month");
-    game.runFor(1000);
-    const auto list = game.find<LeaderBoardList>();
-    list->setVerticalScrollPosition(1800);
-    game.runFor(1000);
-    screenshot("leaderboards-scrolled");
-    game.tap(*list->renderers<LeaderBoardBaseItemRenderer>().at(1));
-    const auto details = game.waitFor<LeaderBoardPlayerDetailsPopUp>();
-    game.waitUntil("the player's teams", [&] { return details->player() != nullptr; });
-    game.runFor(1500);
-    screenshot("leaderboards-details");
-    game.tap("closeButton");
-    game.waitUntilGone<LeaderBoardPlayerDetailsPopUp>();
-
-    list->setVerticalScrollPosition(0);
-    game.runFor(1000);
-    game.tap(*game.find<LeaderBoardPrizeContainer>()->tiles()[0]->getChildByName("prizeTile"));
-    game.waitFor<LeaderBoardRewardPopUp>();
-    game.runFor(1500);
-    screenshot("leaderboards-prize");
-    game.tap("closeButton");
-    game.waitUntilGone<LeaderBoardRewardPopUp>();
-    game.tap("close");
-    game.waitUntilGone<LeaderBoardMenu>();
-
-    game.server().addHonour(100'000);
-    game.tap("button_leaderboard");
-    game.waitFor("leaderBoardTabs");
-    game.runFor(1000);
-    EXPECT_TRUE(game.shows("Legend #1"));
-    screenshot("leaderboards-legend");
-    game.tap("close");
-    game.waitUntilGone<LeaderBoardMenu>();
-
-    game.skipTime(19 * DAY);
-    game.tap("button_leaderboard");
-    const auto win = game.waitFor<LeaderBoardWinResultPopup>();
-    game.runFor(700);
-    screenshot("leaderboards-chest");
-    game.waitUntil("the claim button", [&] { return win->getChildByName("claimButton")->touchable(); });
-    screenshot("leaderboards-win");
-    game.tap(*win->getChildByName("claimButton"));
-    game.waitUntil("the next win", [&] { return game.find<LeaderBoardWinResultPopup>() != win; });
-    const auto month = game.waitFor<LeaderBoardWinResultPopup>();
-    game.waitUntil("the claim button", [&] { return month->getChildByName("claimButton")->touchable(); });
-    screenshot("leaderboards-win-month");
+    visitEveryBoard(game, [&](const std::string& name) { screenshot("leaderboards-" + name); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LeaderboardScreens, EACH_SCREEN);

@@ -14,6 +14,7 @@
 #include "game/model/player/PlayerProfile.h"
 #include "game/shell/navbar/DailyRewardButton.h"
 #include "game/ui/controls/currency/CurrencyDisplay.h"
+#include "journeys/rewards/RewardSteps.h"
 #include "support/driver/Journey.h"
 
 namespace tarrowind {
@@ -30,26 +31,8 @@ constexpr char BOTH_STAKES_CARD[] = "wispKeeper";
 struct DailyCalendar : JourneyOnEachScreen {
     DailyCalendar() { game.showsDailyReward = true; }
 
-    /// An account that has claimed `claimed` days, the last one `daysAgo` days before the game's start.
-    void startHaving(int claimed, int daysAgo = 1)
-    {
-        game.installAccount("mid");
-        const auto lastClaim = static_cast<std::int64_t>(game.settings.virtualStartTime) - daysAgo * DAY;
-        game.server().editAccount([&](proto::StoredAccount& account) {
-            auto& profile = *account.progress->state->profile;
-            profile.lastClaimedRewardId = claimed;
-            profile.lastDailyRewardClaimTime = lastClaim;
-        });
-        game.start("mid");
-    }
-
-    DailyRewardCalendarPopUp& waitForCalendar()
-    {
-        auto calendar = game.waitFor<DailyRewardCalendarPopUp>();
-        game.waitUntil("the calendar's days", [&] { return !game.findAll<DayRewardItemRenderer>().empty(); });
-        game.runFor(1000);
-        return *calendar;
-    }
+    void startHaving(int claimed, int daysAgo = 1) { startHavingClaimed(game, claimed, daysAgo); }
+    DailyRewardCalendarPopUp& waitForCalendar() { return tarrowind::waitForCalendar(game); }
 
     /// The days as the tiles show them: 'C' claimed, 'T' today, 'N' next, '.' other.
     std::string marks()
@@ -79,11 +62,7 @@ struct DailyCalendar : JourneyOnEachScreen {
 
     bool navButtonRocks() { return game.find<DailyRewardButton>()->isAnimated(); }
 
-    void openClaim()
-    {
-        game.tap("todayTile");
-        game.waitFor<DailyRewardPopUp>();
-    }
+    void openClaim() { openTodaysClaim(game); }
 
     void waitForTheEnd()
     {

@@ -6,6 +6,7 @@
 #include "game/model/player/PlayerProfile.h"
 #include "game/services/notifications/NotificationManager.h"
 #include "game/shell/banner/Notification.h"
+#include "journeys/rewards/RewardSteps.h"
 #include "support/driver/BattleSteps.h"
 #include "support/driver/Journey.h"
 
@@ -23,27 +24,11 @@ struct MailFixture : Base {
 
     void send(NotificationTypeTO type, const std::string& title, const std::string& message, int gems = 0)
     {
-        proto::NotificationTO letter{.notificationType = type, .message = message, .title = title};
-        if (type == NotificationTypeTO::GemsReward)
-            letter.resourceRewardNotification = proto::ResourceRewardNotificationTO{.amount = gems};
-        if (type == NotificationTypeTO::PvPRankChange)
-            letter.pvpRankChangeNotification = proto::PvPRankChangeNotificationTO{.amount = gems};
-        game.server().notify(letter);
+        sendLetter(game, type, title, message, gems);
     }
 
-    void fetch()
-    {
-        game.player().saveTeamSwitch();
-        game.template waitFor<Notification>();
-        game.runFor(400);
-    }
-
-    void openMailBox()
-    {
-        game.tap("button_notif");
-        game.template waitFor<MailBoxPopup>();
-        game.runFor(600);
-    }
+    void fetch() { fetchLetters(game); }
+    void openMailBox() { tarrowind::openMailBox(game); }
 
     std::vector<std::string> rowTitles()
     {

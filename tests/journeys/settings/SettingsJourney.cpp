@@ -14,6 +14,7 @@
 #include "game/model/player/PlayerProfile.h"
 #include "game/ui/audio/AudioHelper.h"
 #include "game/ui/popups/ErrorPopup.h"
+#include "journeys/settings/SettingsSteps.h"
 #include "platform/AddressOpener.h"
 #include "platform/Input.h"
 #include "platform/Loop.h"
@@ -38,18 +39,8 @@ template <class Base>
 struct SettingsFixture : Base {
     using Base::game;
 
-    void openSettings()
-    {
-        game.tap("button_settings");
-        game.template waitFor<SettingPopup>();
-        game.runFor(600);
-    }
-
-    void go(const std::string& name, double wait = 600)
-    {
-        game.tap(name);
-        game.runFor(wait);
-    }
+    void openSettings() { tarrowind::openSettings(game); }
+    void go(const std::string& name, double wait = 600) { tarrowind::go(game, name, wait); }
 
     void typeInto(const std::string& input, const std::string& text)
     {

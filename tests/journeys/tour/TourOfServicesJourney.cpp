@@ -16,6 +16,7 @@
 #include "game/features/news/NewsPopUp.h"
 #include "game/features/rewards/daily/DailyRewardCalendarPopUp.h"
 #include "game/features/rewards/daily/DailyRewardPopUp.h"
+#include "game/features/rewards/daily/DayRewardItemRenderer.h"
 #include "game/features/rewards/daily/GambleChests.h"
 #include "game/features/rewards/mail/MailBoxPopup.h"
 #include "game/features/rewards/mail/MailContentPopup.h"
@@ -154,8 +155,16 @@ TEST_P(ServicesTour, TheDailyRewardItsClaimAndAGamble)
     game.showsDailyReward = true;
     constexpr int BOTH_STAKES_DAY = 6;
     startHavingClaimed(game, BOTH_STAKES_DAY);
-    waitForCalendar(game);
+    auto& calendar = waitForCalendar(game);
     look("daily-calendar", 0);
+    // Every day lies within the painted frame, however wide the screen.
+    const Rect frame = calendar.getChildAt(0)->boundsIn(nullptr);
+    for (const auto& day : game.findAll<DayRewardItemRenderer>()) {
+        const Rect tile = day->boundsIn(nullptr);
+        EXPECT_TRUE(tile.x >= frame.x - 0.5 && tile.right() <= frame.right() + 0.5 && tile.y >= frame.y - 0.5 &&
+                    tile.bottom() <= frame.bottom() + 0.5)
+            << "day " << day->index() + 1;
+    }
     game.server().forceGamble(true);
     openTodaysClaim(game);
     game.waitUntil("the chests", [&] { return game.find<GambleChests>() && game.find<GambleChests>()->touchable(); });

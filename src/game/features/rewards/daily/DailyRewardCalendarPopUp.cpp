@@ -10,6 +10,8 @@
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/AssetPacks.h"
 
+#include <algorithm>
+
 namespace tarrowind {
 
 namespace {
@@ -42,6 +44,7 @@ void DailyRewardCalendarPopUp::build()
     const auto& lobby = LobbyAssets::manager();
 
     const auto background = addChildAt(assets.getImage("dailyRewardsBG"), 0);
+    background->setName("calendarBackground");
     background->setTouchable(false);
     if (background->height() > 0)
         background->setScale(height() / background->height());
@@ -68,7 +71,9 @@ void DailyRewardCalendarPopUp::build()
     _list->setItemRendererType<DayRewardItemRenderer>();
     _list->setLayout(TiledRowsLayout{.horizontalGap = TILE_GAP, .verticalGap = TILE_GAP});
     _list->setHorizontalScrollPolicy(ScrollPolicy::Off);
-    _list->setWidth(width() - LIST_NARROWER);
+    // The days stay within the painted frame, which is narrower than a wide screen.
+    const double frameWidth = background->width() > 0 ? std::min(width(), background->width()) : width();
+    _list->setWidth(frameWidth - LIST_NARROWER);
     setLayoutData(
         *_list,
         AnchorLayoutData{.top = 6, .bottom = LIST_BOTTOM, .horizontalCenter = 0, .topAnchorDisplayObject = monthRow});

@@ -2,15 +2,10 @@
 #include "game/features/arena/quickcombat/QuickCombatConfirmPopUp.h"
 #include "game/features/battle/entry/GoToBattleContent.h"
 #include "game/model/QuickCombatModel.h"
-#include "game/model/audits/TeamAudits.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/GamePlayer.h"
-#include "game/rpc/RequestManager.h"
 #include "game/ui/controls/currency/SpendCurrencyButton.h"
 #include "journeys/arena/ArenaSteps.h"
-#include "platform/Lifecycle.h"
-#include "platform/Loop.h"
-#include "platform/Platform.h"
 #include "support/driver/Journey.h"
 #include "support/driver/MapSteps.h"
 #include "support/driver/SessionSteps.h"
@@ -88,25 +83,14 @@ TEST_P(QuickCombat, CoinsAreSpentOnConfirmAndTheRewardsFollowTheFight)
 
 TEST_P(QuickCombat, EnergySpentBehindAWaitingRequestKeepsStepWithTheServerOverAnAbsence)
 {
-    game.errors.allow("request timeout for AuditChangeCommand");
     game.start("mid");
     openPopup();
     // A slow audit goes ahead, so the fight's request waits in the queue while the game is away.
-    game.addFault({.operation = ReqRepType::AuditChange, .delay = 5000});
-    game.loop().turn([] {
-        RequestManager::instance().sendAuditChange(SwitchTeamAuditCommand());
-        RequestManager::instance().flushAudits();
-    });
+    holdTheQueue(game);
     game.tap("quickCombatCoins");
     game.runFrames(2);
-    auto& lifecycle = game.platform().lifecycle();
-    lifecycle.setActive(false);
-    game.runFrames(2);
-    game.loop().settle();
     // Long enough for energy to grow back more than once.
-    game.skipTime(10 * 60'000);
-    game.runFrames(1);
-    lifecycle.setActive(true);
+    spendTimeAway(game, 10 * 60'000);
     game.waitForScene("BATTLE_COMPLETE", 30'000);
 
     ASSERT_EQ(requestsOf(game, ReqRepType::QuickCombat).size(), 1);
@@ -199,28 +183,17 @@ TEST_P(QuickCombat, UnderAPackageTheRequestStillNamesTheCurrency)
 
 TEST_P(QuickCombat, APackageThatEndsWhileTheFightWaitsToLeaveCostsTheFeeOnBothSides)
 {
-    game.errors.allow("request timeout for AuditChangeCommand");
     game.installAccount("mid");
     grantPackage("quickCombatBronze", 90'000);
     game.start();
     openPopup();
     ASSERT_GT(game.profile().gems(), location().quickCombatGemsCost.value_or(0));
     const int gemSpends = game.errors.linesWith("Logging event 'spend_gem'");
-    game.addFault({.operation = ReqRepType::AuditChange, .delay = 5000});
-    game.loop().turn([] {
-        RequestManager::instance().sendAuditChange(SwitchTeamAuditCommand());
-        RequestManager::instance().flushAudits();
-    });
+    holdTheQueue(game);
     game.tap("quickCombatGems");
     game.runFrames(2);
-    auto& lifecycle = game.platform().lifecycle();
-    lifecycle.setActive(false);
-    game.runFrames(2);
-    game.loop().settle();
     // The package ends while the game is away, before the fight's request has left.
-    game.skipTime(10 * 60'000);
-    game.runFrames(1);
-    lifecycle.setActive(true);
+    spendTimeAway(game, 10 * 60'000);
     game.waitForScene("BATTLE_COMPLETE", 30'000);
 
     ASSERT_EQ(requestsOf(game, ReqRepType::QuickCombat).size(), 1);

@@ -12,14 +12,11 @@
 #include "game/model/player/GamePlayer.h"
 #include "game/model/shop/IShopProduct.h"
 #include "game/model/shop/TimeProductPackage.h"
-#include "game/model/audits/TeamAudits.h"
-#include "game/rpc/RequestManager.h"
 #include "game/shell/MenuAssetsLoadingScreen.h"
 #include "game/ui/popups/ConfirmOrCancelPopup.h"
 #include "game/ui/popups/ErrorPopup.h"
 #include "game/ui/popups/currency/BattleStorePopup.h"
 #include "game/ui/popups/currency/NotEnoughCurrencyPopup.h"
-#include "platform/Loop.h"
 #include "journeys/battle/road/RoadFixture.h"
 #include "journeys/shop/ShopSteps.h"
 #include "proto/GameContent.h"
@@ -319,17 +316,12 @@ TEST_P(Shop, APackageWithoutItsEndIsPaidReportedAndEndsTheWait)
 
 TEST_P(Shop, ASaleThatEndsWhileItsPurchaseWaitsSaysSoAndTakesNothing)
 {
-    game.errors.allow("request timeout for AuditChangeCommand");
     game.errors.allow("ended before its purchase left");
     game.start("mid");
     openShop();
     const int gems = game.profile().gems();
     // A slow change goes ahead, and the fair ends at eight while the purchase waits behind it.
-    game.addFault({.operation = ReqRepType::AuditChange, .delay = 5000});
-    game.loop().turn([] {
-        RequestManager::instance().sendAuditChange(SwitchTeamAuditCommand());
-        RequestManager::instance().flushAudits();
-    });
+    holdTheQueue(game);
     game.tap("cardsGoldSaleStrip");
     game.waitFor<ShopBuyCharacterConfirmPopUp>();
     game.runFor(1000);

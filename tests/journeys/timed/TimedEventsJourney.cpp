@@ -7,15 +7,12 @@
 #include "game/features/timed/TimedLocationMenuScreen.h"
 #include "game/features/timed/eventboard/EventBoardMenuScreen.h"
 #include "game/features/timed/eventboard/EventsItemRenderers.h"
-#include "game/model/audits/TeamAudits.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/model/timed/TimedLocationModel.h"
-#include "game/rpc/RequestManager.h"
 #include "game/ui/controls/currency/SpendCurrencyButton.h"
 #include "game/ui/popups/ErrorPopup.h"
 #include "game/ui/popups/currency/RefillStaminaPopup.h"
 #include "game/ui/rewards/BattleRewardListData.h"
-#include "platform/Loop.h"
 #include "support/driver/BattleRoadSteps.h"
 #include "support/driver/Journey.h"
 #include "support/driver/MapSteps.h"
@@ -137,17 +134,12 @@ TEST_F(TimedEvents, EnteringNeedsATeamEntriesAndStamina)
 
 TEST_F(TimedEvents, AnEntryThatWaitsUntilItsEventHasEndedSaysSoSpendsNothingAndGoesBackToTheMap)
 {
-    game.errors.allow("request timeout for AuditChangeCommand");
     game.errors.allow("ended before its entry left");
     game.start("mid");
     open("goldMine");
     const int energy = game.player().getCurrentEnergyAmount();
     // A slow change goes ahead, and the mine closes at ten while the entry waits behind it.
-    game.addFault({.operation = proto::ReqRepType::AuditChange, .delay = 5000});
-    game.loop().turn([] {
-        RequestManager::instance().sendAuditChange(SwitchTeamAuditCommand());
-        RequestManager::instance().flushAudits();
-    });
+    holdTheQueue(game);
     game.tap(*game.find("enterWithStamina"));
     game.runFrames(2);
     game.skipTime(11 * HOUR);
@@ -165,6 +157,34 @@ TEST_F(TimedEvents, AnEntryThatWaitsUntilItsEventHasEndedSaysSoSpendsNothingAndG
     // Energy grew back meanwhile, and none was spent.
     EXPECT_GE(game.player().getCurrentEnergyAmount(), energy);
     EXPECT_FALSE(liveObjectsByClass().contains("BattleEnterCommand"));
+    game.expectInSyncWithServer();
+}
+
+TEST_F(TimedEvents, ARepeatThatWaitsUntilItsEventHasEndedGoesBackToTheMapAndSaysSo)
+{
+    game.errors.allow("ended before its entry left");
+    game.start("mid");
+    open("goldMine");
+    game.tap(*game.find("enterWithStamina"));
+    fightUntilScene(game);
+    if (game.shows("Next"))
+        game.tap("confirm");
+    game.waitFor("Close");
+    game.runFor(1000);
+    holdTheQueue(game);
+    game.tap("repeat");
+    game.runFrames(2);
+    game.skipTime(11 * HOUR);
+    const auto notice = game.waitFor<ErrorPopup>(20'000);
+    game.waitForScene("GAME_MENU", 20'000);
+
+    EXPECT_FALSE(game.find<RpcErrorPopup>()) << "no reload";
+    EXPECT_EQ(notice->title(), "The event is over");
+    EXPECT_EQ(requestsOf(game, proto::ReqRepType::EnterLocation).size(), 1u);
+    game.tap("confirmButton");
+    game.waitUntilGone<ErrorPopup>();
+    EXPECT_TRUE(game.waitFor("button_team"));
+    EXPECT_FALSE(liveObjectsByClass().contains("RepeatBattleCommand"));
     game.expectInSyncWithServer();
 }
 

@@ -1,8 +1,12 @@
 #include "support/driver/SessionSteps.h"
 
 #include "game/core/GameMonitor.h"
+#include "game/model/audits/TeamAudits.h"
+#include "game/rpc/RequestManager.h"
 #include "game/ui/popups/ErrorPopup.h"
+#include "platform/Lifecycle.h"
 #include "platform/Loop.h"
+#include "platform/Platform.h"
 #include "proto/Account.h"
 #include "support/driver/Driver.h"
 
@@ -28,6 +32,27 @@ void forceReload(Driver& game, double delay)
         game.runFor(delay);
     game.tap(*game.waitFor<RpcErrorPopup>()->getChildByName("confirmButton"));
     game.waitUntil("the reload", [&] { return popup->isDisposed() && GameMonitor::currentSceneName == "PRELOADER"; });
+}
+
+void holdTheQueue(Driver& game, std::int64_t delay)
+{
+    game.errors.allow("request timeout for AuditChangeCommand");
+    game.addFault({.operation = proto::ReqRepType::AuditChange, .delay = delay});
+    game.loop().turn([] {
+        RequestManager::instance().sendAuditChange(SwitchTeamAuditCommand());
+        RequestManager::instance().flushAudits();
+    });
+}
+
+void spendTimeAway(Driver& game, double absence)
+{
+    auto& lifecycle = game.platform().lifecycle();
+    lifecycle.setActive(false);
+    game.runFrames(2);
+    game.loop().settle();
+    game.skipTime(absence);
+    game.runFrames(1);
+    lifecycle.setActive(true);
 }
 
 std::vector<proto::BaseReq> requestsOf(Driver& game, proto::ReqRepType operation)

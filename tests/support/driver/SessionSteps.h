@@ -2,6 +2,7 @@
 
 #include "proto/Operations.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,13 @@ void startEdited(Driver& game, const std::string& preset, const PlayerEdit& edit
 /// Raises the error popup that reloads the game, whatever is going on, and answers it after `delay`. Returns
 /// when the preloader is up.
 void forceReload(Driver& game, double delay = 0);
+
+/// Sends a change that the server answers only after `delay`, so that the requests after it wait in the queue
+/// (and time out, if the clock moves on meanwhile).
+void holdTheQueue(Driver& game, std::int64_t delay = 5000);
+
+/// Sends the game to the background, moves the clock on by `absence` and brings the game back.
+void spendTimeAway(Driver& game, double absence);
 
 /// The requests of one operation that have reached the server.
 std::vector<proto::BaseReq> requestsOf(Driver& game, proto::ReqRepType operation);

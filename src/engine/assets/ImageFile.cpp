@@ -6,6 +6,7 @@
 #include "platform/Workers.h"
 
 #include <SDL_image.h>
+#include <png.h>
 #include <zlib.h>
 
 #include <cstring>
@@ -40,11 +41,16 @@ std::uint32_t bigEndianAt(ByteView file, std::size_t offset)
 }
 
 /// The decoder drops an ancillary chunk whose checksum fails and shows the rest, so a damaged file would pass
-/// unseen; every chunk is checked here first.
-void checkPngChunks(ByteView file)
+/// unseen; every chunk is checked here first. True if the file holds plain 8-bit RGBA with no word on its
+/// colours, whose bytes are then the pixels as they stand.
+bool checkPngChunks(ByteView file)
 {
     constexpr std::size_t SIGNATURE_SIZE = 8;
     constexpr std::size_t FRAME_SIZE = 12; // length, type, checksum
+    constexpr std::size_t HEADER_SIZE = 13;
+    constexpr std::uint8_t EIGHT_BITS = 8;
+    constexpr std::uint8_t RGBA = 6;
+    bool isPlainRgba = false;
     std::size_t at = SIGNATURE_SIZE;
     while (file.size() - at >= FRAME_SIZE) {
         const std::uint32_t length = bigEndianAt(file, at);
@@ -53,11 +59,42 @@ void checkPngChunks(ByteView file)
         const auto typeAndData = file.subspan(at + 4, std::size_t(length) + 4);
         if (crc32(0, typeAndData.data(), static_cast<uInt>(typeAndData.size())) != bigEndianAt(file, at + 8 + length))
             throw std::runtime_error("A chunk of the PNG fails its checksum");
-        if (asText(typeAndData.first(4)) == "IEND")
-            return;
+        const std::string_view type = asText(typeAndData.first(4));
+        if (type == "IHDR" && length == HEADER_SIZE)
+            isPlainRgba = typeAndData[12] == EIGHT_BITS && typeAndData[13] == RGBA;
+        else if (type == "gAMA" || type == "cHRM" || type == "sRGB" || type == "iCCP")
+            isPlainRgba = false;
+        if (type == "IEND")
+            return isPlainRgba;
         at += FRAME_SIZE + length;
     }
     throw std::runtime_error("The PNG ends before its last chunk");
+}
+
+/// Decodes straight into the bitmap, where a decoder's own picture and its copy would take twice the memory
+/// for a while: with several large pictures decoded at once, tens of megabytes.
+Bitmap decodePlainRgba(ByteView file)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const auto fail = [&]() -> Bitmap {
+        const std::string reason = image.message;
+        png_image_free(&image);
+        throw std::runtime_error(reason);
+    };
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
+        return fail();
+    image.format = PNG_FORMAT_RGBA;
+    if (image.width > MAX_IMAGE_SIDE || image.height > MAX_IMAGE_SIDE) {
+        png_image_free(&image);
+        throw std::runtime_error("The image is empty or too large");
+    }
+    Bitmap bitmap{.width = static_cast<int>(image.width), .height = static_cast<int>(image.height)};
+    bitmap.pixels.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr))
+        return fail();
+    bitmap.premultiply();
+    return bitmap;
 }
 
 Bitmap decodeImage(ByteView file)
@@ -68,8 +105,8 @@ Bitmap decodeImage(ByteView file)
 
     if (file.empty())
         throw std::runtime_error("The image is empty");
-    if (asText(file).starts_with(PNG_SIGNATURE))
-        checkPngChunks(file);
+    if (asText(file).starts_with(PNG_SIGNATURE) && checkPngChunks(file))
+        return decodePlainRgba(file);
     auto surface = checkedSurface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface = checkedSurface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

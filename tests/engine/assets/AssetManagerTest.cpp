@@ -1,6 +1,7 @@
 #include "../render/RenderFixture.h"
 #include "base/Files.h"
 #include "engine/assets/AssetManager.h"
+#include "engine/assets/ImageFile.h"
 #include "engine/assets/TextureAtlas.h"
 #include "engine/display/Image.h"
 #include "platform/Loop.h"
@@ -92,6 +93,42 @@ TEST_F(AssetManagerTest, AnImageLooksTheSameWheneverItIsDecoded)
         stage.addChild(make<Image>(ImageFile(toBytes(sample::png(20, 10, 0xFF400080)), decoding).toTexture({})));
         EXPECT_TRUE(shows({{15, 5, 0x802000}, {5, 15, BLACK}}));
     }
+}
+
+TEST_F(AssetManagerTest, APngLooksTheSameWithOrWithoutAWordOnItsColours)
+{
+    // A chunk on colours sends the file to the general decoder; the plain one is read straight into its bitmap.
+    constexpr std::size_t AFTER_HEADER = 33;
+    const std::string plain = sample::png(7, 3, 0xFF400080);
+    const std::string gamma = "gAMA" + sample::bigEndian(45455);
+    std::string described = plain;
+    described.insert(AFTER_HEADER, sample::bigEndian(4) + gamma + sample::bigEndian(sample::crc32(gamma)));
+
+    for (const std::string& file : {plain, described}) {
+        stage.removeChildren();
+        const auto image =
+            stage.addChild(make<Image>(ImageFile(toBytes(file), ImageFile::Decoding::Now).toTexture({})));
+        image->setScale(4);
+        EXPECT_TRUE(shows({{2, 2, 0x802000}, {26, 10, 0x802000}, {30, 5, BLACK}, {5, 14, BLACK}}));
+    }
+}
+
+TEST_F(AssetManagerTest, ABrokenOrHugePngIsAnErrorWhateverItsChunksSay)
+{
+    const auto chunk = [](const std::string& type, const std::string& data) {
+        return sample::bigEndian(data.size()) + type + data + sample::bigEndian(sample::crc32(type + data));
+    };
+    const auto header = [&](std::size_t width, std::size_t height) {
+        return "\x89PNG\r\n\x1a\n" +
+               chunk("IHDR", sample::bigEndian(width) + sample::bigEndian(height) + sample::littleEndian(0x0608, 5));
+    };
+    const std::string files[] = {
+        header(4, 4) + chunk("IDAT", "not compressed pixels") + chunk("IEND", ""),
+        header(4, 4) + chunk("IEND", ""),
+        header(20000, 1) + chunk("IDAT", "\x78\1\1\0\0\xff\xff\0\0\0\1") + chunk("IEND", ""),
+    };
+    for (const std::string& file : files)
+        EXPECT_THROW(ImageFile(toBytes(file), ImageFile::Decoding::Now), std::runtime_error);
 }
 
 } // namespace tarrowind

@@ -133,12 +133,14 @@ public:
         }
     }
 
-    void record(double phase)
+    /// What a game does before drawing: each sprite is put where it is now.
+    void move(double phase)
     {
         for (int i = 0; i < NUM_SPRITES; ++i)
             _stage->children()[i]->setPosition(_sprites[i].positionAt(phase));
-        _renderer.record(*_stage);
     }
+
+    void record() { _renderer.record(*_stage); }
 
     void submit() { _renderer.submit(); }
 
@@ -286,6 +288,7 @@ double millisecondsOf(F work)
 struct Totals {
     double limit = 0;
     double batcher = 0;
+    double ourMoving = 0;
     double ourRecording = 0;
     double ourSubmitting = 0;
     long ourAllocations = 0;
@@ -307,7 +310,8 @@ void sprites(benchmark::State& state)
     constexpr int MOST_CHANNEL_ERROR = 8;
     batcher.draw(CHECKED_PHASE);
     const Bitmap batched = ours.windowPixels();
-    ours.record(CHECKED_PHASE);
+    ours.move(CHECKED_PHASE);
+    ours.record();
     ours.submit();
     const Bitmap drawn = ours.windowPixels();
     for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
@@ -319,7 +323,8 @@ void sprites(benchmark::State& state)
     const auto drawAllWays = [&](Totals& totals) {
         const double phase = std::sin(++frame / 10.0);
         totals.ourAllocations -= allocations;
-        totals.ourRecording += millisecondsOf([&] { ours.record(phase); });
+        totals.ourMoving += millisecondsOf([&] { ours.move(phase); });
+        totals.ourRecording += millisecondsOf([&] { ours.record(); });
         totals.ourSubmitting += millisecondsOf([&] { ours.submit(); });
         totals.ourAllocations += allocations;
         totals.limit += millisecondsOf([&] { limit.draw(); });
@@ -332,11 +337,12 @@ void sprites(benchmark::State& state)
     for (auto _ : state)
         drawAllWays(totals);
 
-    const double ourTotal = totals.ourRecording + totals.ourSubmitting;
+    const double ourTotal = totals.ourMoving + totals.ourRecording + totals.ourSubmitting;
     state.counters["ours/batcher"] = ourTotal / totals.batcher;
     state.counters["ours/limit"] = ourTotal / totals.limit;
     state.counters["batcher/limit"] = totals.batcher / totals.limit;
     state.counters["ourTreeAlone/batcher"] = totals.ourRecording / totals.batcher;
+    state.counters["ourMoving/batcher"] = totals.ourMoving / totals.batcher;
     state.counters["ourAllocations"] = double(totals.ourAllocations);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+
 namespace tarrowind {
 
 PixelBox PixelBox::everything()
@@ -16,7 +18,7 @@ PixelBox PixelBox::of(const Rect& rect)
 void DrawList::clear()
 {
     _batches.clear();
-    _quads.clear();
+    _numQuads = 0;
     setMasks({});
 }
 
@@ -37,6 +39,41 @@ PixelBox DrawList::bounds() const
 void DrawList::add(const Corners& corners, const TextureBinding& texture, BlendMode blendMode, const PixelBox& box,
                    const PixelBox& clip, bool isCut)
 {
+    const auto slot = static_cast<float>(place(texture, blendMode, box, clip, isCut));
+    Corners& quad = nextQuad();
+    quad = corners;
+    for (Vertex& vertex : quad)
+        vertex.slot = slot;
+}
+
+DrawList::Corners& DrawList::append(const TextureBinding& texture, BlendMode blendMode, const PixelBox& box,
+                                    const PixelBox& clip, bool isCut)
+{
+    const auto slot = static_cast<float>(place(texture, blendMode, box, clip, isCut));
+    Corners& quad = nextQuad();
+    for (Vertex& vertex : quad)
+        vertex.slot = slot;
+    return quad;
+}
+
+DrawList::Corners& DrawList::nextQuad()
+{
+    // Grown, and cleared, only now and then: a quad is written once, whole.
+    constexpr std::size_t FIRST_QUADS = 64;
+    if (_numQuads == _quads.size())
+        _quads.resize(std::max(FIRST_QUADS, 2 * _quads.size()));
+    return _quads[_numQuads++];
+}
+
+bool operator==(const DrawList& one, const DrawList& other)
+{
+    return one._batches == other._batches && std::ranges::equal(one.quads(), other.quads()) &&
+           one._masks == other._masks && one._masksChanged == other._masksChanged;
+}
+
+int DrawList::place(const TextureBinding& texture, BlendMode blendMode, const PixelBox& box, const PixelBox& clip,
+                    bool isCut)
+{
     // Only a quad that is really cut needs the scissor, so most clipped content joins its neighbours.
     const auto canJoin = [&](const Batch& batch) {
         const bool scissorSuits =
@@ -47,7 +84,7 @@ void DrawList::add(const Corners& corners, const TextureBinding& texture, BlendM
 
     int slot = !_batches.empty() && canJoin(_batches.back()) ? slotIn(_batches.back(), texture, box.area()) : NO_SLOT;
     if (slot == NO_SLOT) {
-        _batches.push_back({.firstQuad = static_cast<int>(_quads.size()),
+        _batches.push_back({.firstQuad = static_cast<int>(_numQuads),
                             .blendMode = blendMode,
                             .scissor = PixelBox::everything(),
                             .masks = _masks,
@@ -64,9 +101,7 @@ void DrawList::add(const Corners& corners, const TextureBinding& texture, BlendM
     batch.bounds = batch.bounds.united(box);
     batch.coverage += box.area();
     ++batch.numQuads;
-
-    for (Vertex& vertex : _quads.emplace_back(corners))
-        vertex.slot = static_cast<float>(slot);
+    return slot;
 }
 
 int DrawList::slotIn(const Batch& batch, const TextureBinding& texture, float area)

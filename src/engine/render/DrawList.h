@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace tarrowind {
@@ -123,21 +124,32 @@ public:
     /// `box` is what shows of the quad; `isCut` says that the quad reaches outside `clip`.
     void add(const Corners& corners, const TextureBinding& texture, BlendMode blendMode, const PixelBox& box,
              const PixelBox& clip, bool isCut);
+    /// The same, for a quad whose corners the caller then writes in place, all but their slot: a frame of
+    /// thousands of sprites is spared copying each of them.
+    Corners& append(const TextureBinding& texture, BlendMode blendMode, const PixelBox& box, const PixelBox& clip,
+                    bool isCut);
 
-    const std::vector<Corners>& quads() const { return _quads; }
+    std::span<const Corners> quads() const { return {_quads.data(), _numQuads}; }
     const std::vector<Batch>& batches() const { return _batches; }
     /// Around all that shows.
     PixelBox bounds() const;
 
-    friend bool operator==(const DrawList&, const DrawList&) = default;
+    friend bool operator==(const DrawList& one, const DrawList& other);
 
 private:
     static constexpr int NO_SLOT = -1;
 
     static int slotIn(const Batch& batch, const TextureBinding& texture, float area);
+    /// Counts the quad in a batch and gives its texture's slot there.
+    int place(const TextureBinding& texture, BlendMode blendMode, const PixelBox& box, const PixelBox& clip,
+              bool isCut);
 
     std::vector<Batch> _batches;
+    Corners& nextQuad();
+
     std::vector<Corners> _quads;
+    /// Of `_quads`, the rest being room for more.
+    std::size_t _numQuads = 0;
     MaskStack _masks;
     bool _masksChanged = false;
 };

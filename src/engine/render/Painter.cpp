@@ -73,9 +73,13 @@ void Painter::drawObject(DisplayObject& object)
     if (!object.visible() || object.alpha() == 0 || object.scaleX() == 0 || object.scaleY() == 0 || object.isDisposed())
         return;
 
-    const State outer = _state;
-    _state.toPixels = object.transform().then(outer.toPixels);
-    _state.alpha *= object.alpha();
+    // Field by field, as they were written: read back whole, the state would wait on its last writes for every
+    // object of a wide tree.
+    const Matrix outerToPixels = _state.toPixels;
+    const double outerAlpha = _state.alpha;
+    const BlendMode outerBlendMode = _state.blendMode;
+    _state.toPixels = object.transform().then(outerToPixels);
+    _state.alpha = outerAlpha * object.alpha();
     if (object.blendMode() != BlendMode::Auto)
         _state.blendMode = object.blendMode();
 
@@ -83,7 +87,9 @@ void Painter::drawObject(DisplayObject& object)
         withMask(*mask, [&] { drawContent(object); });
     else
         drawContent(object);
-    _state = outer;
+    _state.toPixels = outerToPixels;
+    _state.alpha = outerAlpha;
+    _state.blendMode = outerBlendMode;
 }
 
 void Painter::drawContent(DisplayObject& object)
@@ -152,7 +158,53 @@ void Painter::drawSprite(const Texture& texture, const Matrix& placement, Tint t
 void Painter::drawTexture(const Texture& texture, const Rect& area, const CornerTints& tints,
                           TextureSmoothing smoothing)
 {
-    addTextured(cornersOf(_state.toPixels, area, texture._coordinates), tints, _state.blendMode, texture, smoothing);
+    const bool isEvenlyTinted = tints[1] == tints[0] && tints[2] == tints[0] && tints[3] == tints[0];
+    if (!isUpright(_state.toPixels) || !isEvenlyTinted) {
+        addTextured(cornersOf(_state.toPixels, area, texture._coordinates), tints, _state.blendMode, texture,
+                    smoothing);
+        return;
+    }
+    if (const GpuTexture* uploaded = texture._page ? texture._page->on(_gpu) : nullptr)
+        addUpright(area, texture._coordinates, tints[0], uploaded->binding(smoothing));
+}
+
+void Painter::addUpright(const Rect& area, const Rect& coordinates, Tint tint, const TextureBinding& texture)
+{
+    // Most of a frame: sprites that are neither turned nor shaded. Their corners are those of `cornersOf`, less
+    // the products of zero, and go straight into the list, where building and copying them would cost more
+    // than working them out.
+    const Matrix& toPixels = _state.toPixels;
+    const auto left = float(toPixels.a * area.x + toPixels.tx);
+    const auto right = float(toPixels.a * area.right() + toPixels.tx);
+    const auto top = float(toPixels.d * area.y + toPixels.ty);
+    const auto bottom = float(toPixels.d * area.bottom() + toPixels.ty);
+    // In the order of `boxAround`, which matters only to a corner that is not a number.
+    const auto least = [](float a, float b) { return std::min(std::min(std::min(a, b), a), b); };
+    const auto most = [](float a, float b) { return std::max(std::max(std::max(a, b), a), b); };
+    const PixelBox box{least(left, right), least(top, bottom), most(left, right), most(top, bottom)};
+    const PixelBox shown = box.intersection(_clip);
+    if (shown.isEmpty())
+        return;
+
+    const bool adds = _state.blendMode == BlendMode::Add;
+    const auto color = vertexColor(tint, _state.alpha, adds);
+    const auto u0 = float(coordinates.x);
+    const auto u1 = float(coordinates.right());
+    const auto v0 = float(coordinates.y);
+    const auto v1 = float(coordinates.bottom());
+    DrawList::Corners& corners =
+        _list.append(texture, adds ? BlendMode::Normal : _state.blendMode, shown, _clip, shown != box);
+    const auto place = [&](Vertex& corner, float x, float y, float u, float v) {
+        corner.x = x;
+        corner.y = y;
+        corner.u = u;
+        corner.v = v;
+        corner.color = color;
+    };
+    place(corners[0], left, top, u0, v0);
+    place(corners[1], right, top, u1, v0);
+    place(corners[2], left, bottom, u0, v1);
+    place(corners[3], right, bottom, u1, v1);
 }
 
 void Painter::drawTexturePart(const Texture& texture, const Rect& part, const Rect& area, Tint tint)

@@ -67,6 +67,8 @@ private:
     void addTextured(DrawList::Corners corners, const CornerTints& tints, BlendMode blendMode, const Texture& texture,
                      TextureSmoothing smoothing);
     void add(DrawList::Corners& corners, const CornerTints& tints, BlendMode blendMode, const TextureBinding& texture);
+    /// Of a texture's part, evenly tinted, while the transform neither turns nor shears.
+    void addUpright(const Rect& area, const Rect& coordinates, Tint tint, const TextureBinding& texture);
 
     Gpu& _gpu;
     FilterCache& _filters;

@@ -1,6 +1,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Polyline.h"
 #include "engine/display/SlicedImage.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Filter.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/RenderFixture.h"
@@ -191,6 +192,63 @@ TEST_F(Rendering, SmallThingsShareDrawCallsAcrossTexturesClipsAndAdding)
     for (int i = 0; i < 16; ++i)
         EXPECT_TRUE(shows({{10 * i + 5, 5, 0x10u * i}}));
     EXPECT_EQ(display.drawCalls(), 2);
+}
+
+TEST_F(Rendering, PlainSpritesFlipFadeAndCutLikeAnyOther)
+{
+    // Red on the left half, green on the right.
+    const auto texture = Texture::fromBitmap(paint(20, 10, [](int x, int /*y*/) { return x < 10 ? RED : GREEN; }));
+    const auto flipped = stage.addChild(make<Image>(texture));
+    flipped->setScaleX(-1);
+    flipped->setX(20);
+    const auto faded = stage.addChild(make<Image>(texture));
+    faded->setPosition(30, 0);
+    faded->setAlpha(0.5);
+    const auto shaded = stage.addChild(make<Image>(texture));
+    shaded->setPosition(60, 0);
+    shaded->setVertexColor(Quad::TopRight, BLUE);
+    const auto clip = stage.addChild(make<Container>());
+    clip->setClipRect(Rect{0, 20, 20, 10});
+    clip->addChild(make<Image>(texture))->setPosition(5, 20);
+
+    EXPECT_TRUE(shows({{2, 5, GREEN},
+                       {17, 5, RED},
+                       {32, 5, 0x800000},
+                       {47, 5, 0x008000},
+                       {7, 25, RED},
+                       {17, 25, GREEN},
+                       {22, 25, BLACK}}));
+    // Shaded towards blue at its top right, so only nearly red at the bottom left.
+    EXPECT_TRUE(shows({{61, 9, RED}}, 16));
+}
+
+TEST(DrawLists, OneClearedAndRefilledEqualsAFreshOneAndOneQuadShorterDiffers)
+{
+    // As a frame that shows what the last one showed is known by its list, a list keeps its room when cleared.
+    const auto fill = [](DrawList& list, int numQuads) {
+        for (int i = 0; i < numQuads; ++i) {
+            const PixelBox box{float(i), 0, float(i + 1), 1};
+            for (Vertex& corner : list.append({}, BlendMode::Normal, box, PixelBox::everything(), false)) {
+                corner.x = float(i);
+                corner.y = 0;
+                corner.u = 0;
+                corner.v = 0;
+                corner.color = {255, 255, 255, 255};
+            }
+        }
+    };
+    DrawList used;
+    fill(used, 100);
+    used.clear();
+    fill(used, 3);
+    DrawList fresh;
+    fill(fresh, 3);
+    DrawList shorter;
+    fill(shorter, 2);
+
+    EXPECT_EQ(used.quads().size(), 3U);
+    EXPECT_TRUE(used == fresh);
+    EXPECT_FALSE(used == shorter);
 }
 
 TEST_F(Rendering, MoreQuadsThanOneBatchHoldsAreAllDrawn)

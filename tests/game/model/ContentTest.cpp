@@ -4,8 +4,10 @@
 #include "game/model/content/GameContent.h"
 #include "game/model/content/LeaderBoardRankData.h"
 #include "game/model/content/Localization.h"
+#include "game/model/content/TextTables.h"
 #include "game/transfer/LocalStorage.h"
 #include "platform/Storage.h"
+#include "proto/Texts.h"
 #include "rules/formula/FormulaExpression.h"
 #include "support/GameFixture.h"
 
@@ -112,6 +114,31 @@ TEST(Texts, FollowTheDeviceThenThePlayerAndNeverFallBack)
     EXPECT_EQ(Localization::getText("retry"), "Again");
     EXPECT_EQ(Localization::getText("confirm"), "CONFIRM");
     EXPECT_EQ(make<TarotCard>("death", true)->description(), "25% or 0.25");
+}
+
+TEST(Texts, LaterContentWinsOverEarlierAndBuiltInOnesAndDialoguesAreReplacedWhole)
+{
+    const proto::LangTO first{.lang = "en", .texts = {{.id = "retry", .text = "Again"}, {.id = "a", .text = "1"}}};
+    const proto::LangTO second{.lang = "en", .texts = {{.id = "a", .text = "2"}}};
+    const proto::LangTO japanese{.lang = "ja", .texts = {{.id = "b", .text = "3"}}};
+    TextTables tables;
+    tables.of("en")["retry"] = "Retry";
+    tables.of("en")["cancel"] = "Cancel";
+    tables.merge("en", first);
+    tables.merge("ja", japanese);
+    tables.merge("en", second);
+    tables.of("en")["cancel"] = "Back";
+
+    EXPECT_THAT(tables.languages(), testing::ElementsAre("en", "ja"));
+    EXPECT_THAT(tables.of("en"), testing::ElementsAre(testing::Pair("a", "2"), testing::Pair("cancel", "Back"),
+                                                      testing::Pair("retry", "Again")));
+    EXPECT_EQ(tables.text("b", "ja"), "3");
+
+    TextTables dialogues;
+    dialogues.merge("en", first);
+    dialogues.replace("en", second);
+    EXPECT_FALSE(dialogues.has("retry", "en"));
+    EXPECT_EQ(dialogues.text("a", "en"), "2");
 }
 
 TEST(Texts, BuiltInOnesAreInEveryLanguageWithTheirPlaceholders)

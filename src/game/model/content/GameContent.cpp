@@ -97,12 +97,6 @@ void refuseLoopingEvolutions(const std::vector<proto::CardTemplateTO>& cards)
     }
 }
 
-void mergeTexts(TextTables::Table& table, const proto::LangTO& language)
-{
-    for (const auto& text : language.texts)
-        table[text.id] = text.text;
-}
-
 } // namespace
 
 GameContent::Edition::Edition(proto::GameContentTO content) : message(std::move(content))
@@ -213,9 +207,9 @@ void GameContent::index(const Edition& edition)
 
     // Screen texts are merged, which keeps the built-in ones; a language's dialogues are replaced.
     for (const auto& language : message.langTexts)
-        mergeTexts(_langTexts.of(language.lang), language);
+        _langTexts.merge(language.lang, language);
     for (const auto& language : message.dialogTexts)
-        mergeTexts(_dialogueTexts.of(language.lang) = {}, language);
+        _dialogueTexts.replace(language.lang, language);
 }
 
 const proto::GlobalSettingTO& GameContent::globalSettings() const

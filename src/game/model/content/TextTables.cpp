@@ -1,10 +1,29 @@
 #include "game/model/content/TextTables.h"
 
 #include "game/core/Debug.h"
+#include "proto/Texts.h"
 
 #include <fmt/format.h>
 
 namespace tarrowind {
+
+TextTables::Table& TextTables::of(const std::string& language)
+{
+    settle(language);
+    return _tables[language];
+}
+
+void TextTables::merge(const std::string& language, const proto::LangTO& texts)
+{
+    _tables.try_emplace(language);
+    _waiting[language].push_back(&texts);
+}
+
+void TextTables::replace(const std::string& language, const proto::LangTO& texts)
+{
+    _tables[language] = {};
+    _waiting[language] = {&texts};
+}
 
 std::string TextTables::text(std::string_view id, std::string_view language) const
 {
@@ -24,11 +43,25 @@ std::vector<std::string> TextTables::languages() const
 
 const std::string* TextTables::find(std::string_view id, std::string_view language) const
 {
+    settle(language);
     const auto table = _tables.find(language);
     if (table == _tables.end())
         return nullptr;
     const auto entry = table->second.find(id);
     return entry == table->second.end() ? nullptr : &entry->second;
+}
+
+void TextTables::settle(std::string_view language) const
+{
+    const auto waiting = _waiting.find(language);
+    if (waiting == _waiting.end())
+        return;
+    auto& table = _tables.find(language)->second;
+    for (const auto* texts : waiting->second) {
+        for (const auto& text : texts->texts)
+            table.insert_or_assign(text.id, text.text);
+    }
+    _waiting.erase(waiting);
 }
 
 } // namespace tarrowind

@@ -51,8 +51,8 @@ std::shared_ptr<TileMap> WorldMap::addTileMap(const std::string& texturePrefix, 
 
     const auto& assets = WorldMapAssets::manager();
     for (unsigned cell = 0; cell < TILES_PER_SIDE * TILES_PER_SIDE; ++cell) {
-        if (const std::string name = texturePrefix + std::to_string(cell); assets.textureExists(name))
-            tileMap->setTile(cell % TILES_PER_SIDE, cell / TILES_PER_SIDE, assets.getTexture(name));
+        if (auto texture = assets.findTexture(texturePrefix + std::to_string(cell)))
+            tileMap->setTile(cell % TILES_PER_SIDE, cell / TILES_PER_SIDE, std::move(texture));
     }
     return tileMap;
 }

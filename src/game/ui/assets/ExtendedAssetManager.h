@@ -52,6 +52,8 @@ public:
 
     /// A name that is not held is reported, and gives a magenta square that shows it.
     std::shared_ptr<Texture> getTexture(std::string_view name) const override;
+    /// Null for a name that is not held, unreported.
+    std::shared_ptr<Texture> findTexture(std::string_view name) const { return AssetManager::getTexture(name); }
     bool textureExists(std::string_view name) const;
     /// Throws for a name that is not held.
     const Bytes* getByteArray(std::string_view name) const override;

@@ -51,9 +51,8 @@ void Battlefield::layTiles(TileMap& map, const std::string& texturePrefix, doubl
     const auto& assets = BattleAssets::manager();
     for (unsigned column = 0; column < columns; ++column) {
         for (unsigned row = 0; row < ROWS; ++row) {
-            const std::string name = texturePrefix + std::to_string(column + row * columns);
-            if (assets.textureExists(name))
-                map.setTile(column, row, assets.getTexture(name));
+            if (auto texture = assets.findTexture(texturePrefix + std::to_string(column + row * columns)))
+                map.setTile(column, row, std::move(texture));
         }
     }
 }

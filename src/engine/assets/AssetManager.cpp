@@ -230,6 +230,19 @@ std::vector<std::shared_ptr<Texture>> AssetManager::getTextures(std::string_view
     return texturesWithPrefix(all, prefix);
 }
 
+void AssetManager::forEachTexture(
+    std::string_view prefix,
+    const std::function<void(const std::string&, const std::shared_ptr<Texture>&)>& visit) const
+{
+    const auto visitAll = [&](const TexturesByName& textures) {
+        for (auto it = textures.lower_bound(prefix); it != textures.end() && it->first.starts_with(prefix); ++it)
+            visit(it->first, it->second);
+    };
+    visitAll(_textures);
+    for (const auto& [name, atlas] : _atlases)
+        visitAll(atlas->textures());
+}
+
 std::shared_ptr<TextureAtlas> AssetManager::getTextureAtlas(std::string_view name) const
 {
     return findSharedAsset(_atlases, name);

@@ -5,6 +5,7 @@
 #include "base/Object.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -48,6 +49,10 @@ public:
     virtual std::shared_ptr<Texture> getTexture(std::string_view name) const;
     /// In natural order: "tile2" before "tile10".
     std::vector<std::shared_ptr<Texture>> getTextures(std::string_view prefix) const;
+    /// Each texture whose name begins with the prefix, with its name, in the order in which `getTexture` looks: those
+    /// of their own, then each atlas by its name. A name held twice comes twice, the one that `getTexture` gives first.
+    void forEachTexture(std::string_view prefix,
+                        const std::function<void(const std::string&, const std::shared_ptr<Texture>&)>& visit) const;
     std::shared_ptr<TextureAtlas> getTextureAtlas(std::string_view name) const;
     std::shared_ptr<const Sound> getSound(std::string_view name) const;
     bool hasSounds() const { return !_sounds.empty(); }

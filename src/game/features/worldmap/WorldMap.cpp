@@ -15,6 +15,7 @@
 #include "game/utils/AnimationClockController.h"
 #include "game/utils/MathUtil.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace tarrowind {
@@ -49,11 +50,20 @@ std::shared_ptr<TileMap> WorldMap::addTileMap(const std::string& texturePrefix, 
     tileMap->init(TILES_PER_SIDE, TILES_PER_SIDE, tileSize, toUint(std::ceil(_cameraBounds.width)),
                   toUint(std::ceil(_cameraBounds.height)));
 
-    const auto& assets = WorldMapAssets::manager();
-    for (unsigned cell = 0; cell < TILES_PER_SIDE * TILES_PER_SIDE; ++cell) {
-        if (auto texture = assets.findTexture(texturePrefix + std::to_string(cell)))
-            tileMap->setTile(cell % TILES_PER_SIDE, cell / TILES_PER_SIDE, std::move(texture));
-    }
+    // A tile is named by its cell's number. One walk over the names that share the prefix costs far less than
+    // asking every atlas for every cell.
+    std::vector<bool> isSet(TILES_PER_SIDE * TILES_PER_SIDE);
+    WorldMapAssets::manager().forEachTexture(texturePrefix, [&](const std::string& name, const auto& texture) {
+        const std::string_view number = std::string_view(name).substr(texturePrefix.size());
+        unsigned cell = 0;
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), cell);
+        const bool isCanonical = !number.empty() && (number == "0" || number.front() != '0');
+        if (error != std::errc{} || end != number.data() + number.size() || !isCanonical || cell >= isSet.size() ||
+            isSet[cell])
+            return;
+        isSet[cell] = true;
+        tileMap->setTile(cell % TILES_PER_SIDE, cell / TILES_PER_SIDE, texture);
+    });
     return tileMap;
 }
 

@@ -26,6 +26,7 @@
 #include "platform/net/Network.h"
 #include "support/driver/SyncCheck.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -99,6 +100,17 @@ Driver::~Driver()
     fs::remove_all(settings.dataDirectory, ignored);
 }
 
+/// With the pause's span on the monotonic clock, in seconds, as a profiler stamps its samples, so that a profile
+/// of the run can be cut to it.
+void Driver::reportPause(const Pause& pause, const Pause& end) const
+{
+    std::cerr << fmt::format(
+        "A pause of {:.1f} ms of own work and {:.1f} ms on the wall, from {:.6f} to {:.6f} s, {} {}\n", pause.work,
+        pause.wall, (end.wall - pause.wall) / 1000, end.wall / 1000,
+        _awaitsFirstFrame ? "to the first frame of" : "before a frame of",
+        GameMonitor::currentSceneName.value_or("no scene"));
+}
+
 void Driver::installAccount(const std::string& preset, const std::string& name)
 {
     Platform device(settings);
@@ -139,6 +151,9 @@ void Driver::launch()
         const Pause now{.wall = wallMilliseconds(), .work = threadMilliseconds()};
         if (_lastFrame) {
             const Pause pause{.wall = now.wall - _lastFrame->wall, .work = now.work - _lastFrame->work};
+            if (static const char* over = std::getenv("TARROWIND_REPORT_PAUSES_OVER");
+                over && pause.work > std::atof(over))
+                reportPause(pause, now);
             Pause& longest = _awaitsFirstFrame ? _longestLaunch : _longestPause;
             longest.wall = std::max(longest.wall, pause.wall);
             if (pause.work > longest.work) {

@@ -85,7 +85,9 @@ public:
     /// The longest that the game went without a frame while it ran, between two frames of one wait, in milliseconds;
     /// a launch to its first frame is counted apart. Virtual time runs no frame while a reply or load is on its way, so
     /// there the game's own work (the processor time of its thread) is what a player would wait for; on real time
-    /// (TARROWIND_REAL_TIME set) it is the wall's. With TARROWIND_REPORT_PAUSES set, the end of a test prints both.
+    /// (TARROWIND_REAL_TIME set) it is the wall's. With TARROWIND_REPORT_PAUSES set, the end of a test prints both;
+    /// with TARROWIND_REPORT_PAUSES_OVER set to a number of milliseconds, each pause of more own work is printed as it
+    /// ends.
     struct Pause {
         double wall = 0;
         double work = 0;
@@ -190,6 +192,7 @@ private:
     bool runUntil(const std::function<bool()>& condition, double timeout);
     void sendPointer(PointerInput::Phase phase, Point point);
     void shareTimeWithServer();
+    void reportPause(const Pause& pause, const Pause& end) const;
     void holdBackNews();
     [[noreturn]] void fail(const std::string& message);
 

@@ -1,4 +1,8 @@
 #include "game/events/BuyEnergyEvent.h"
+#include "game/events/MenuEvents.h"
+#include "game/model/player/PlayerProfile.h"
+#include "game/shell/MenuScreens.h"
+#include "game/shell/menu/MenuContent.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/model/player/Stamina.h"
@@ -50,6 +54,48 @@ void buyStaminaIfShort(Driver& game, const std::string& locationId)
     game.waitUntil("the refill's reply", [&] { return canPayStamina(game.player(), cost); });
 }
 
+/// What each screen is shown with, as the button that leads to it gives it.
+MenuData dataFor(Driver& game, MenuId screen)
+{
+    switch (screen) {
+    case MenuId::CHARACTER_INFO:
+    case MenuId::ENCHANT:
+    case MenuId::SELECT_EVOLVE_CARDS: {
+        const auto& team = game.profile().currentTeamCharacterIds();
+        return {.card = game.profile().getCharacters().at(team.at(0))};
+    }
+    case MenuId::GO_TO_BATTLE: return {.locationId = "theOldTower"};
+    case MenuId::BATTLE_TIMED_LOCATION: return {.locationId = "foundersFair"};
+    case MenuId::PVP:
+    case MenuId::PVP_LAYERS: return {.locationId = "crownArena"};
+    default: return {};
+    }
+}
+
+/// Each screen of the menu in turn, and each of the popups of the bars, and back to the map by their own buttons.
+void tourTheMenu(Driver& game)
+{
+    constexpr double A_LOOK = 1500;
+    std::vector<MenuId> screens;
+    for (const auto& [screen, make] : MenuScreens::instance().rows)
+        screens.push_back(screen);
+    for (const MenuId screen : screens) {
+        if (screen == MenuId::MAP || screen == MenuId::PREVIOUS)
+            continue;
+        SCOPED_TRACE(menuName(screen));
+        game.dispatch(GameMenuSceneSwitchEvent(GameMenuSceneSwitchEvent::SHOW, screen, dataFor(game, screen)));
+        game.waitFor<MenuContent>();
+        game.runFor(A_LOOK);
+        findTheMap(game);
+    }
+    for (const char* button : {"button_settings", "button_notif", "button_dailyReward"}) {
+        SCOPED_TRACE(button);
+        game.tap(button);
+        game.runFor(A_LOOK);
+        findTheMap(game);
+    }
+}
+
 } // namespace
 
 using Soak = Journey;
@@ -81,6 +127,35 @@ TEST_F(Soak, BattlesInARowLeaveNothingBehind)
     EXPECT_LT(growth, ALLOWED_GROWTH);
     fmt::print("tally: {} battles, after which {} objects lived and the heap of {:.1f} MB had grown by {:.2f}%\n",
                battles, liveObjectCount(), bytes / 1e6, 100 * growth);
+}
+
+TEST_F(Soak, MenuRoundTripsLeaveNothingBehind)
+{
+    constexpr double ALLOWED_GROWTH = 0.02;
+    const int roundTrips = soakSetting("SOAK_ROUND_TRIPS", 2);
+    game.start("all");
+    findTheMap(game);
+    const auto roundTrip = [&] {
+        tourTheMenu(game);
+        game.expectInSyncWithServer();
+        game.errors.clearLog();
+    };
+
+    // The first trip fills the caches of textures and texts.
+    roundTrip();
+    freeReleased();
+    const auto objects = liveObjectsByClass();
+    const double bytes = heapBytesOfTheGame(game);
+    for (int trip = 1; trip < roundTrips; ++trip)
+        roundTrip();
+
+    freeReleased();
+    const double growth = heapBytesOfTheGame(game) / bytes - 1;
+    EXPECT_EQ(liveObjectsByClass(), objects);
+    EXPECT_LT(growth, ALLOWED_GROWTH);
+    fmt::print("tally: {} menu round trips, after which {} objects lived and the heap of {:.1f} MB had grown by "
+               "{:.2f}%\n",
+               roundTrips, liveObjectCount(), bytes / 1e6, 100 * growth);
 }
 
 } // namespace tarrowind

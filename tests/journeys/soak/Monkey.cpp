@@ -7,6 +7,10 @@
 #include "game/core/SingletonBase.h"
 #include "game/features/worldmap/ButtonLocationMap.h"
 #include "game/features/worldmap/LocationButtonContainer.h"
+#include "game/shell/GameMenuScene.h"
+#include "game/shell/MenuScreens.h"
+#include "game/shell/Scenes.h"
+#include "game/shell/menu/MenuContainer.h"
 #include "game/shell/menu/MenuContent.h"
 #include "journeys/soak/WayToTheMap.h"
 #include "platform/Lifecycle.h"
@@ -214,15 +218,85 @@ int Monkey::between(int low, int high)
     return low + static_cast<int>(_random.index(high - low + 1));
 }
 
+std::vector<std::string> Monkey::everyPlace()
+{
+    // The popups that the features make; the bases that are only shown through a subclass are left out.
+    static constexpr const char* POPUPS[] = {
+        "ActiveTimeProductDetailsPopUp",
+        "AppRatingPopUp",
+        "ArcanaDetailsPopUp",
+        "AvailableRacesInfoPopUp",
+        "BattleGoToStorePopup",
+        "BattleStorePopup",
+        "BufferingPopup",
+        "CallToArmsBulkWinPopUp",
+        "CallToArmsWinPopUp",
+        "ChangeUserNamePopup",
+        "CharacterBioPopUp",
+        "CharacterDetailsInfoPopUp",
+        "ConfirmOrCancelPopup",
+        "ConfirmWithCloseButton",
+        "CreditsPopUp",
+        "DailyRewardCalendarPopUp",
+        "DailyRewardPopUp",
+        "DefeatPopup",
+        "EnchantmentResourcesPurchasePopUp",
+        "ErrorPopup",
+        "EvoMaterialDetailsPopUp",
+        "EvolveSuccessPopUp",
+        "FirstStartEnterNamePopup",
+        "GameBiblePopUp",
+        "HarvestInfoPopUp",
+        "HistoryPopUp",
+        "InProgressPopup",
+        "LanguageChangePopUp",
+        "LeaderBoardPlayerDetailsPopUp",
+        "LeaderBoardRewardPopUp",
+        "LeaderBoardWinResultPopup",
+        "LeaderSkillInfoPopUp",
+        "LevelUpPopup",
+        "LinkedAccountConflictPopUp",
+        "MailBoxPopup",
+        "MailContentPopup",
+        "NewsPopUp",
+        "NotEnoughCurrencyPopup",
+        "PVPMasterPopUp",
+        "PVPProtectChoice",
+        "QuickCombatConfirmPopUp",
+        "RaceInfoPopUp",
+        "RefillStaminaPopup",
+        "RefillTarotCardPopUp",
+        "ResetUserWarningPopUp",
+        "ResourceDetailsPopup",
+        "RpcErrorPopup",
+        "SellHeroPopUp",
+        "SettingPopup",
+        "ShopBuyCharacterConfirmPopUp",
+        "ShopCoinsPurchaseSuccessfulPopUp",
+        "TutorialPopUp",
+        "UnlockLocationPopup",
+        "VersionUpgradePopup",
+    };
+    std::vector<std::string> places;
+    for (const auto& [name, row] : Scenes::instance().rows)
+        places.push_back("the scene " + name);
+    for (const auto& [id, make] : MenuScreens::instance().rows)
+        places.push_back("the screen " + menuName(id));
+    for (const char* popUp : POPUPS)
+        places.push_back(std::string("the popup ") + popUp);
+    return places;
+}
+
 std::string Monkey::place()
 {
     if (const auto popUps = PopUpManager::instance().popUps(); !popUps.empty())
-        return getClassName(*popUps.back());
+        return "the popup " + getClassName(*popUps.back());
     if (GameMonitor::currentSceneName == "GAME_MENU") {
-        if (const auto screen = _game.find<MenuContent>())
-            return getClassName(*screen);
+        const auto scene = _game.find<GameMenuScene>();
+        if (const auto menu = scene ? scene->menuContainer().currentMenuContent() : MenuId::MAP; menu != MenuId::MAP)
+            return "the screen " + menuName(menu);
     }
-    return GameMonitor::currentSceneName.value_or("START");
+    return "the scene " + GameMonitor::currentSceneName.value_or("START");
 }
 
 } // namespace tarrowind

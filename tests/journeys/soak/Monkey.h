@@ -18,6 +18,10 @@ public:
     /// How many actions each scene, screen and popup has had.
     const std::map<std::string, int>& actionsByPlace() const { return _actionsByPlace; }
 
+    /// Where a player can be, by the names that `actionsByPlace` uses: each scene and menu screen that the features
+    /// register, and each popup that they can show.
+    static std::vector<std::string> everyPlace();
+
 private:
     void tapAnywhere();
     void tapTwice();

@@ -45,8 +45,12 @@ TEST_F(Soak, AMonkeyMeetsNoErrorAndNoDeadEnd)
         const std::span log(game.errors.log());
         fmt::print("The log ends:\n{}\n", fmt::join(log.last(std::min(linesShown, log.size())), "\n"));
     }
-    for (const auto& [place, count] : monkey.actionsByPlace())
+    // Summed over the runs, these show where the monkey goes, and where it never gets to.
+    const auto& reached = monkey.actionsByPlace();
+    for (const auto& [place, count] : reached)
         fmt::print("tally: {} actions in {}\n", count, place);
+    for (const auto& place : Monkey::everyPlace())
+        fmt::print("tally: {} runs reaching {}\n", reached.contains(place) ? 1 : 0, place);
 }
 
 } // namespace tarrowind

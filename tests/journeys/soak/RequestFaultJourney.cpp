@@ -3,6 +3,8 @@
 #include "game/model/content/Localization.h"
 #include "game/ui/popups/ErrorPopup.h"
 #include "game/ui/popups/VersionUpgradePopup.h"
+#include "journeys/soak/Operations.h"
+#include "journeys/soak/SoakSettings.h"
 #include "journeys/soak/Walk.h"
 #include "support/driver/Journey.h"
 
@@ -68,13 +70,59 @@ const FaultCase FAULT_CASES[] = {
      true},
 };
 
-void PrintTo(const FaultCase& faultCase, std::ostream* out)
+/// A fault on the first road, or on one operation.
+struct FaultRun {
+    const FaultCase* fault;
+    /// Empty for the first road.
+    std::string operation;
+};
+
+void PrintTo(const FaultRun& run, std::ostream* out)
 {
-    *out << faultCase.name;
+    *out << (run.operation.empty() ? "" : run.operation + "_") << run.fault->name;
+}
+
+std::vector<FaultRun> roadRuns()
+{
+    std::vector<FaultRun> runs;
+    for (const auto& fault : FAULT_CASES)
+        runs.push_back({&fault});
+    return runs;
+}
+
+/// Each operation meets every fault in the long runs; a short run gives each of them one fault, in turn.
+std::vector<FaultRun> operationRuns()
+{
+    // A cut download comes with a sync, which the operations do not send.
+    constexpr std::size_t FAULTS = std::size(FAULT_CASES) - 1;
+    const bool meetsEveryFault = soakSetting("SOAK_EVERY_FAULT", 0) != 0;
+    std::vector<FaultRun> runs;
+    const auto names = operationNames();
+    for (std::size_t operation = 0; operation < names.size(); ++operation) {
+        for (std::size_t fault = 0; fault < FAULTS; ++fault) {
+            if (meetsEveryFault || fault == operation % FAULTS)
+                runs.push_back({&FAULT_CASES[fault], names[operation]});
+        }
+    }
+    return runs;
 }
 
 /// Makes each request of the road meet the fault once, and answers the popups as a player would.
-struct RequestFaults : testing::TestWithParam<FaultCase> {
+struct RequestFaults : testing::TestWithParam<FaultRun> {
+    const FaultCase& fault() const { return *GetParam().fault; }
+    bool isOperationRun() const { return !GetParam().operation.empty(); }
+
+
+    /// The first road, or the operation made anew: a step remembers what it found at its start.
+    std::vector<RoadStep> stepsToWalk() const
+    {
+        if (!isOperationRun()) {
+            const auto road = stepsToSoak();
+            return {road.begin(), road.end()};
+        }
+        return {operationNamed(GetParam().operation).step};
+    }
+
     void onAttempt(const std::string& stepName)
     {
         step = stepName;
@@ -86,16 +134,19 @@ struct RequestFaults : testing::TestWithParam<FaultCase> {
     {
         if (!line.starts_with("sending request ") || std::exchange(isResendDue, false))
             return;
-        if (GetParam().cutsArtDownload && line.find("Sync") == line.npos)
+        // The first road and its start meet every fault; an operation's start already has, so only the operation does.
+        if (isOperationRun() && step != GetParam().operation)
+            return;
+        if (fault().cutsArtDownload && line.find("Sync") == line.npos)
             return;
         if (!struck.insert(fmt::format("{} {} {}", step, line, ++sentInAttempt[line])).second)
             return;
-        game.addFault(GetParam().fault);
-        if (GetParam().cutsArtDownload)
+        game.addFault(fault().fault);
+        if (fault().cutsArtDownload)
             game.host().bumpArtVersion();
-        if (GetParam().http)
-            game.host().overrideHttp(*GetParam().http);
-        isResendDue = GetParam().losesTheReply;
+        if (fault().http)
+            game.host().overrideHttp(*fault().http);
+        isResendDue = fault().losesTheReply;
         isLogin = line.find("Login") != line.npos;
         isStartUp = isLogin || line.find("Sync") != line.npos;
     }
@@ -111,12 +162,12 @@ struct RequestFaults : testing::TestWithParam<FaultCase> {
     void answer(Control& popUp)
     {
         // The server has one port, so a lost login has no other to try.
-        const bool isLostLogin = isLogin && GetParam().losesTheReply;
-        const auto expectedText = isLostLogin ? "noInternetPopupTitle" : GetParam().popupText;
+        const bool isLostLogin = isLogin && fault().losesTheReply;
+        const auto expectedText = isLostLogin ? "noInternetPopupTitle" : fault().popupText;
         if (expectedText.empty())
             throw std::runtime_error("A popup in place of a silent retry:\n" + game.tree());
         popupCount += isLostLogin ? 0 : 1;
-        const auto text = GetParam().cutsArtDownload ? expectedText : Localization::getText(expectedText);
+        const auto text = fault().cutsArtDownload ? expectedText : Localization::getText(expectedText);
         game.waitUntil("the text " + text, [&] { return game.shows(text, &popUp); });
 
         if (dynamic_cast<VersionUpgradePopup*>(&popUp))
@@ -127,8 +178,13 @@ struct RequestFaults : testing::TestWithParam<FaultCase> {
         game.waitUntil("the popup's end", [&] { return popUp.isDisposed(); });
     }
 
-    const std::span<const RoadStep> steps = stepsToSoak();
-    const std::string ledgerOfAnUndisturbedWalk = ledgerAfter(steps);
+    const Operation operation = isOperationRun() ? operationNamed(GetParam().operation) : Operation{};
+    const std::vector<RoadStep> steps = stepsToWalk();
+    const std::string ledgerOfAnUndisturbedWalk =
+        ledgerAfter(stepsToWalk(), [this](Driver& game) {
+            if (isOperationRun())
+                installFor(game, operation);
+        });
     Driver game;
     std::string step;
     std::map<std::string, int> sentInAttempt;
@@ -143,11 +199,13 @@ struct RequestFaults : testing::TestWithParam<FaultCase> {
 
 TEST_P(RequestFaults, PlayGoesOnAndNothingCountsTwice)
 {
-    for (const auto& report : GetParam().reports)
+    for (const auto& report : fault().reports)
         game.errors.allow(report);
-    if (GetParam().losesTheReply)
+    if (fault().losesTheReply)
         game.errors.allow("Tried AllInOneLoginCommand in all ports");
     game.installArt();
+    if (isOperationRun())
+        installFor(game, operation);
     Scope listening;
     Debug::lineLogged.add(listening, [this](const std::string& line) { onLogLine(line); });
     game.betweenTurns = [this] { watchForPopups(); };
@@ -157,10 +215,13 @@ TEST_P(RequestFaults, PlayGoesOnAndNothingCountsTwice)
     // A walk that met no fault would prove nothing.
     EXPECT_GT(struck.size(), 0U) << "No request met the fault";
     EXPECT_EQ(ledger(game), ledgerOfAnUndisturbedWalk);
-    EXPECT_EQ(popupCount, GetParam().popupText.empty() ? 0 : struck.size());
-    fmt::print("tally: {} requests {}\n", struck.size(), GetParam().name);
+    EXPECT_EQ(popupCount, fault().popupText.empty() ? 0 : struck.size());
+    fmt::print("tally: {} requests {}{}\n", struck.size(), isOperationRun() ? GetParam().operation + " " : "",
+               fault().name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Soak, RequestFaults, testing::ValuesIn(FAULT_CASES), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Soak, RequestFaults, testing::ValuesIn(roadRuns()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Operations, RequestFaults, testing::ValuesIn(operationRuns()),
+                         testing::PrintToStringParamName());
 
 } // namespace tarrowind

@@ -89,14 +89,23 @@ std::string ledger(Driver& game)
     for (const auto& resource : profile.resources())
         text += fmt::format("{} {}\n", resource.resourceId, resource.amount);
     for (const auto& [id, card] : profile.getCharacters())
-        text += fmt::format("card {} {}\n", id, card->getRefId());
+        text += fmt::format("card {} {} level {}\n", id, card->getRefId(), card->getLevel());
+    const auto& kept = *state.profile;
+    text += fmt::format("language {}\ntarot {}\ndaily rewards {}\n", kept.lang.value_or(""),
+                        kept.equippedTarotId.value_or(""), kept.lastClaimedRewardId);
+    text += fmt::format("tarot uses {}\nleaderboard wins {}\npackages {}\n", state.tarotUsedTimes.size(),
+                        state.leaderboardWins.size(), state.shopProductExpirations.size());
+    for (const auto& collection : state.claimedRewardCollectionIds)
+        text += fmt::format("collection {}\n", collection);
     return text;
 }
 
-std::string ledgerAfter(std::span<const RoadStep> steps)
+std::string ledgerAfter(std::span<const RoadStep> steps, const std::function<void(Driver&)>& install)
 {
     Driver game;
     game.installArt();
+    if (install)
+        install(game);
     walk(game, steps);
     return ledger(game);
 }

@@ -26,9 +26,11 @@ struct Interruption {
 void walk(Driver& game, std::span<const RoadStep> steps,
           const std::function<void(const std::string& step)>& onAttempt = {});
 
-/// All that the server has granted or charged, except for energy, which depends on the time taken.
+/// All that the server has granted, charged or kept, except for energy, which depends on the time taken, and the
+/// name: a first start whose sync is refused loses the name that was typed, and is taken up by the next start.
 std::string ledger(Driver& game);
-/// The ledger after an undisturbed walk, which needs a driver of its own: no other may exist.
-std::string ledgerAfter(std::span<const RoadStep> steps);
+/// The ledger after an undisturbed walk, which needs a driver of its own: no other may exist. `install` readies the
+/// device and the server before the first start.
+std::string ledgerAfter(std::span<const RoadStep> steps, const std::function<void(Driver&)>& install = {});
 
 } // namespace tarrowind

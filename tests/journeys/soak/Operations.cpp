@@ -1,0 +1,287 @@
+#include "journeys/soak/Operations.h"
+
+#include "devserver/Periods.h"
+#include "game/events/BuyEnergyEvent.h"
+#include "game/features/draws/CallToArmsContentView.h"
+#include "game/features/draws/CardsSelectionContainer.h"
+#include "game/features/growth/evolve/SelectEvolveCardsView.h"
+#include "game/features/rewards/daily/DailyRewardEvents.h"
+#include "game/features/settings/account/ResetUserWarningPopUp.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/model/player/PlayerProfile.h"
+#include "game/model/player/Stamina.h"
+#include "journeys/growth/GrowthFixture.h"
+#include "journeys/soak/Walk.h"
+#include "platform/Input.h"
+#include "platform/Platform.h"
+#include "proto/PlayerState.h"
+#include "support/driver/MapSteps.h"
+
+namespace tarrowind {
+
+namespace {
+
+constexpr double A_LOOK = 800;
+
+void waitForTheCallToArms(Driver& game, CallToArmsContentView::State state)
+{
+    game.waitUntil("the call to arms in its state", [&] {
+        const auto view = game.find<CallToArmsContentView>();
+        return view && view->state() == state && view->alpha() == 1;
+    });
+    game.runFor(A_LOOK);
+}
+
+void draw(Driver& game)
+{
+    game.tap("button_cta");
+    waitForTheCallToArms(game, CallToArmsContentView::State::Main);
+    game.tap("COINS");
+    waitForTheCallToArms(game, CallToArmsContentView::State::Choosing);
+    game.waitUntil("cards to pick", [&] {
+        const auto& table = game.named<CardsSelectionContainer>("ctaCardsSelection");
+        return table.touchable() && table.cards().size() == 3;
+    });
+    game.tap("ctaCard1");
+    game.waitFor("ctaWinBack");
+}
+
+void buyCoins(Driver& game)
+{
+    game.tap("button_shop");
+    game.tap("coinsBronze");
+    game.tap("confirmButton");
+    game.waitFor("okButton");
+}
+
+void buyCardsOnSale(Driver& game)
+{
+    game.tap("button_shop");
+    game.tap("cardsGoldSaleStrip");
+    game.tap("confirmButton");
+    game.runFor(A_LOOK);
+}
+
+void buyAStaminaPackage(Driver& game)
+{
+    game.tap("button_shop");
+    game.tap("stamina");
+    game.tap("staminaBronze");
+    game.tap("confirmButton");
+    game.runFor(A_LOOK);
+}
+
+/// What the refill offer's button sends.
+void refillStamina(Driver& game)
+{
+    const RefillOffer offer = refillOfferFor(game.player());
+    game.dispatch(BuyEnergyEvent(BuyEnergyEvent::BUY, offer.energy, offer.gems));
+    game.runFor(A_LOOK);
+}
+
+void enchant(Driver& game)
+{
+    openEnchant(game, LANTERN);
+    game.tap("confirmEnchant");
+    game.tap("Yes");
+    game.runFor(A_LOOK);
+}
+
+void evolve(Driver& game)
+{
+    openEnchant(game, RUSTY_RAIN);
+    game.tap("evolve");
+    game.waitFor<SelectEvolveCardsView>();
+    game.runFor(A_LOOK);
+    for (const int material : {HEDGE_ARCHER, SECOND_HEDGE_ARCHER}) {
+        game.tap("candidate" + std::to_string(material));
+        game.runFrames(2);
+    }
+    game.tap("evolveForCoins");
+    game.waitFor("evolveConfirm", LONGEST_WAIT);
+}
+
+void claimACollection(Driver& game)
+{
+    game.tap("button_arcana");
+    game.tap("firstCompanyRewards");
+    game.waitUntil("the reward", [&] { return game.player().hasClaimedCollectionReward("firstCompany"); });
+}
+
+void openTheTarotCards(Driver& game)
+{
+    game.tap("button_team");
+    game.tap("tarotCard");
+    game.runFor(A_LOOK);
+}
+
+void equipATarotCard(Driver& game)
+{
+    openTheTarotCards(game);
+    game.tap("strengthThumb");
+    game.tap("EQUIP");
+    game.runFor(A_LOOK);
+}
+
+void refillATarotCard(Driver& game)
+{
+    openTheTarotCards(game);
+    game.tap("theHighPriestessThumb");
+    game.tap("refillTarot");
+    game.tap("refillButton");
+    game.runFor(A_LOOK);
+}
+
+void fightAQuickCombat(Driver& game)
+{
+    tapMapLocation(game, "ghastlands2");
+    game.tap("quickCombat");
+    game.tap("quickCombatCoins");
+    game.waitForScene("BATTLE_COMPLETE", LONGEST_WAIT);
+}
+
+/// Through the events that the calendar's popups send. A gamble is won, so that the claim that follows it is sure.
+void claimTheDailyReward(Driver& game, bool gambles)
+{
+    if (gambles) {
+        game.server().forceGamble(true);
+        game.dispatch(DailyRewardGambleEvent(DailyRewardGambleEvent::REQUEST_GAMBLE));
+        game.runFor(A_LOOK);
+    }
+    game.dispatch(DailyRewardClaimEvent(DailyRewardClaimEvent::CLAIM_DAILY_REWARD, gambles, gambles));
+    game.runFor(A_LOOK);
+}
+
+void claimALetter(Driver& game)
+{
+    // The letter comes with the reply to the next request.
+    game.player().saveTeamSwitch();
+    game.tap("notificationBanner");
+    game.tap("letterConfirm");
+    game.runFor(A_LOOK);
+}
+
+void openSettings(Driver& game, const std::string& button)
+{
+    game.tap("button_settings");
+    game.tap(button);
+    game.runFor(A_LOOK);
+}
+
+void changeTheName(Driver& game)
+{
+    openSettings(game, "changeNameButton");
+    game.tap("nameInput");
+    game.type("Bea");
+    game.platform().input().sendKey(Key::Enter);
+    game.runFor(A_LOOK);
+}
+
+void changeTheLanguage(Driver& game)
+{
+    openSettings(game, "languageButton");
+    game.tap("lang_ja");
+    game.tap("confirmLanguageButton");
+    game.tap("confirmButton");
+    game.waitForScene("PRELOADER");
+}
+
+void resetTheAccount(Driver& game)
+{
+    openSettings(game, "resetAccountButton");
+    game.tap("codeInput");
+    game.type(game.waitFor<ResetUserWarningPopUp>()->securityCodeText());
+    game.tap("resetButton");
+    game.waitForScene("PRELOADER");
+}
+
+/// Done once the server's ledger differs from the one at the step's first attempt.
+Operation operation(const std::string& name, const std::function<void(Driver&)>& play,
+                    std::function<void(Driver&)> prepare = {})
+{
+
+    auto before = std::make_shared<std::optional<std::string>>();
+    const auto playOnce = [=](Driver& game) {
+        if (!*before)
+            *before = ledger(game);
+        play(game);
+    };
+    const auto isDone = [=](Driver& game) { return *before && ledger(game) != **before; };
+    return {{name, playOnce, isDone}, std::move(prepare)};
+}
+
+void editState(Driver& game, const PlayerEdit& edit)
+{
+    game.server().editAccount([&](proto::StoredAccount& account) { edit(*account.progress->state); });
+}
+
+} // namespace
+
+std::vector<Operation> everyOperation()
+{
+    const auto sendLetter = [](Driver& game) {
+        proto::NotificationTO letter{.notificationType = proto::NotificationTypeTO::GemsReward,
+                                     .message = "The keepers of the tower send you their thanks.",
+                                     .title = "A gift"};
+        letter.resourceRewardNotification = proto::ResourceRewardNotificationTO{.amount = 40};
+        game.server().notify(letter);
+    };
+    const auto useThePriestess = [](Driver& game) {
+        const auto lastUse = static_cast<std::int64_t>(game.settings.virtualStartTime) - devserver::HOUR;
+        editState(game, [&](proto::PlayerStateTO& state) {
+            state.tarotUsedTimes.push_back({.tarotId = "theHighPriestess", .lastUsedTime = lastUse});
+        });
+    };
+    const auto emptyTheStamina = [](Driver& game) {
+        editState(game, [&](proto::PlayerStateTO& state) {
+            state.profile->energy->lastHarvestTime = static_cast<std::int64_t>(game.settings.virtualStartTime);
+        });
+    };
+    return {
+        operation("Draw", draw),
+        operation("CoinPurchase", buyCoins),
+        operation("FlashSalePurchase", buyCardsOnSale),
+        operation("PackagePurchase", buyAStaminaPackage),
+        operation("StaminaRefill", refillStamina, emptyTheStamina),
+        operation("Enchant", enchant),
+        operation("Evolution", evolve),
+        operation("CollectionClaim", claimACollection),
+        operation("TarotEquip", equipATarotCard),
+        operation("TarotRefill", refillATarotCard, useThePriestess),
+        operation("QuickCombat", fightAQuickCombat),
+        operation("DailyRewardClaim", [](Driver& game) { claimTheDailyReward(game, false); }),
+        operation("DailyRewardGamble", [](Driver& game) { claimTheDailyReward(game, true); }),
+        operation("MailClaim", claimALetter, sendLetter),
+        // The ledger leaves the name out: see `ledger`.
+        {{"NameChange", changeTheName,
+          [](Driver& game) { return game.server().playerState().profile->name == "Bea"; }}},
+        operation("LanguageChange", changeTheLanguage),
+        operation("AccountReset", resetTheAccount),
+    };
+}
+
+std::vector<std::string> operationNames()
+{
+    std::vector<std::string> names;
+    for (const auto& operation : everyOperation())
+        names.push_back(operation.step.name);
+    return names;
+}
+
+Operation operationNamed(const std::string& name)
+{
+    for (auto& operation : everyOperation()) {
+        if (operation.step.name == name)
+            return operation;
+    }
+    throw std::invalid_argument("There is no operation called " + name);
+}
+
+void installFor(Driver& game, const Operation& operation)
+{
+    game.installAccount("mid");
+    if (operation.prepare)
+        operation.prepare(game);
+}
+
+} // namespace tarrowind

@@ -154,9 +154,11 @@ void claimTheDailyReward(Driver& game, bool gambles)
 
 void claimALetter(Driver& game)
 {
-    // The letter comes with the reply to the next request.
+    // The letter comes with the reply to the next request, and waits in the box.
     game.player().saveTeamSwitch();
-    game.tap("notificationBanner");
+    game.runFor(A_LOOK);
+    game.tap("button_notif");
+    game.tap("A gift");
     game.tap("letterConfirm");
     game.runFor(A_LOOK);
 }

@@ -2,6 +2,7 @@
 #include "engine/animation/Scheduler.h"
 #include "engine/ui/PopUpManager.h"
 #include "game/core/GameMonitor.h"
+#include "journeys/soak/Operations.h"
 #include "journeys/soak/SoakSettings.h"
 #include "journeys/soak/Walk.h"
 #include "platform/Loop.h"
@@ -19,34 +20,68 @@ class RandomMoments : public testing::Test {
 protected:
     void breakIn(const std::string& what, const std::function<void(Driver&)>& blow)
     {
-        const auto steps = stepsToSoak();
-        const auto expectedLedger = ledgerAfter(steps);
-        for (int momentsLeft = soakSetting("SOAK_MOMENTS", 6); momentsLeft > 0 && !HasFailure();) {
+        const auto road = stepsToSoak();
+        breakIn(what, blow, [&] { return std::vector<RoadStep>(road.begin(), road.end()); }, {}, 6);
+    }
+
+    /// The same over every operation, one after another, on an account ready for all of them.
+    void breakInOnOperations(const std::string& what, const std::function<void(Driver&)>& blow)
+    {
+        const auto steps = [] {
+            std::vector<RoadStep> steps;
+            // A day has one daily reward: the plain claim takes it.
+            for (const auto& operation : everyOperation()) {
+                if (operation.step.name != "DailyRewardGamble")
+                    steps.push_back(operation.step);
+            }
+            return steps;
+        };
+        // A walk over them all is long, so a short run breaks in once.
+        breakIn(what, blow, steps, [](Driver& game) {
+            game.installAccount("mid");
+            for (const auto& operation : everyOperation()) {
+                if (operation.prepare)
+                    operation.prepare(game);
+            }
+        }, 1);
+    }
+
+private:
+    /// `steps` makes the steps anew for each walk, as a step may remember what it found at its start.
+    void breakIn(const std::string& what, const std::function<void(Driver&)>& blow,
+                 const std::function<std::vector<RoadStep>()>& steps, const std::function<void(Driver&)>& install,
+                 int shortMoments)
+    {
+        const auto expectedLedger = ledgerAfter(steps(), install);
+        for (int momentsLeft = soakSetting("SOAK_MOMENTS", shortMoments); momentsLeft > 0 && !HasFailure();) {
             Driver game;
             game.settings.seed = soakSeed();
             // Half of the walks begin with the download.
             if (_random.index(2) == 0)
                 game.installArt();
+            if (install)
+                install(game);
             chooseMoment(game);
+            std::string step;
             game.betweenTurns = [&] {
                 if (momentsLeft == 0 || !isMomentDue(game))
                     return;
                 --momentsLeft;
                 const bool hasPopup = PopUpManager::instance().popUpCount() > 0;
-                fmt::print("tally: 1 {} in {}{}\n", what, *GameMonitor::currentSceneName, hasPopup ? ", popup" : "");
+                fmt::print("tally: 1 {} in {}{}, during {}\n", what, *GameMonitor::currentSceneName,
+                           hasPopup ? ", popup" : "", step);
                 throw Interruption{[&] {
                     blow(game);
                     chooseMoment(game);
                 }};
             };
 
-            walk(game, steps);
+            walk(game, steps(), [&](const std::string& name) { step = name; });
 
             EXPECT_EQ(ledger(game), expectedLedger);
         }
     }
 
-private:
     /// A load or a reply takes no frames, but writes to the log. So a moment is a frame or a line, whichever is first.
     void chooseMoment(Driver& game)
     {
@@ -86,6 +121,19 @@ TEST_F(RandomMoments, ClosingTheWindowLeavesNothingBehind)
 TEST_F(RandomMoments, AForcedReloadLeadsBackIntoTheGame)
 {
     breakIn("reloads", [](Driver& game) { forceReload(game); });
+}
+
+TEST_F(RandomMoments, ClosingInTheMiddleOfAnOperationLosesAndRepeatsNothing)
+{
+    breakInOnOperations("closings", [](Driver& game) {
+        game.quit();
+        game.launch();
+    });
+}
+
+TEST_F(RandomMoments, AReloadInTheMiddleOfAnOperationLosesAndRepeatsNothing)
+{
+    breakInOnOperations("reloads", [](Driver& game) { forceReload(game); });
 }
 
 } // namespace tarrowind

@@ -93,8 +93,9 @@ std::string ledger(Driver& game)
     const auto& kept = *state.profile;
     text += fmt::format("language {}\ntarot {}\ndaily rewards {}\n", kept.lang.value_or(""),
                         kept.equippedTarotId.value_or(""), kept.lastClaimedRewardId);
-    text += fmt::format("tarot uses {}\nleaderboard wins {}\npackages {}\n", state.tarotUsedTimes.size(),
-                        state.leaderboardWins.size(), state.shopProductExpirations.size());
+    // Not the uses of tarot cards: a battle's audits that meet a refusal are dropped with the uses among them.
+    text += fmt::format("leaderboard wins {}\npackages {}\n", state.leaderboardWins.size(),
+                        state.shopProductExpirations.size());
     for (const auto& collection : state.claimedRewardCollectionIds)
         text += fmt::format("collection {}\n", collection);
     return text;

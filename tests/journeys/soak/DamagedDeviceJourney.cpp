@@ -1,7 +1,10 @@
 #include "base/Files.h"
 #include "base/Random.h"
+#include "devserver/Periods.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/AccountManager.h"
+#include "game/core/GameMonitor.h"
+#include "game/features/news/NewsPopUp.h"
 #include "game/ui/popups/ErrorPopup.h"
 #include "journeys/soak/SoakSettings.h"
 #include "journeys/soak/WayToTheMap.h"
@@ -46,6 +49,27 @@ private:
     void (*_formerHandler)(int);
 };
 
+Bytes damaged(Bytes bytes, Damage kind, Random& random)
+{
+    switch (kind) {
+    case Damage::Removed:
+    case Damage::Emptied: bytes.clear(); break;
+    case Damage::CutShort: bytes.resize(random.index(bytes.size())); break;
+    case Damage::Noise: std::ranges::generate(bytes, [&] { return random.nextBits(); }); break;
+    case Damage::OneBit: bytes[random.index(bytes.size())] ^= 1; break;
+    }
+    return bytes;
+}
+
+/// What the file host sends for this damage to one of its files: a removed one is not found.
+devserver::HttpOverride damagedDownload(const std::string& path, const std::filesystem::path& file, Damage kind,
+                                        Random& random)
+{
+    if (kind == Damage::Removed)
+        return {.pathPrefix = path, .status = 404};
+    return {.pathPrefix = path, .status = 200, .body = std::string(asText(damaged(readWholeFile(file), kind, random)))};
+}
+
 struct DamagedDevice : Journey {
     void play()
     {
@@ -59,15 +83,11 @@ struct DamagedDevice : Journey {
     /// The file is replaced, not written to: the art is linked to the build's own.
     void damage(const std::filesystem::path& file, Damage kind)
     {
-        Bytes bytes = readWholeFile(file);
-        switch (kind) {
-        case Damage::Removed: std::filesystem::remove(file); return;
-        case Damage::Emptied: bytes.clear(); break;
-        case Damage::CutShort: bytes.resize(random.index(bytes.size())); break;
-        case Damage::Noise: std::ranges::generate(bytes, [this] { return random.nextBits(); }); break;
-        case Damage::OneBit: bytes[random.index(bytes.size())] ^= 1; break;
+        if (kind == Damage::Removed) {
+            std::filesystem::remove(file);
+            return;
         }
-        replaceFile(file, bytes);
+        replaceFile(file, damaged(readWholeFile(file), kind, random));
     }
 
     /// What the game may report of such damage, and nothing else: reports that name the file (it did not load, or
@@ -170,6 +190,51 @@ TEST_F(DamagedDevice, DamagedArtIsAnnouncedAndFetchedAtTheNextStart)
         fmt::print("tally: 1 damaged {} files\n", file.extension().string());
     }
     expectTheSameAccount();
+}
+
+TEST_F(DamagedDevice, ADamagedNewsPageShowsWhatItCanAndClosesAsUsual)
+{
+    game.showsNews = true;
+    game.installAccount("mid");
+    const auto page = executableDirectory() / "host/newspage/newsPage_en.html";
+    for (const auto kind : ALL_DAMAGE) {
+        SCOPED_TRACE(DAMAGE_NAMES[static_cast<int>(kind)]);
+        game.host().overrideHttp(damagedDownload("/newspage/newsPage_en", page, kind, random));
+        // The page shows once a day.
+        game.server().moveClock(devserver::DAY);
+        game.start();
+        const auto news = game.waitFor<NewsPopUp>();
+        game.runFor(2000);
+        game.tap(*news->getChildByName("closeButton"));
+        game.waitUntilGone<NewsPopUp>();
+        findTheMap(game);
+        game.expectInSyncWithServer();
+        game.quit();
+    }
+}
+
+/// Each damage needs a new player, and so a driver of its own.
+TEST(DamagedDownloads, ADamagedIntroVideoLeadsIntoTheFirstBattle)
+{
+    const auto video = executableDirectory() / "host/streaming/Tarrowind-TheStory.mp4";
+    Random random{static_cast<std::uint64_t>(soakSeed())};
+    for (const auto kind : ALL_DAMAGE) {
+        SCOPED_TRACE(DAMAGE_NAMES[static_cast<int>(kind)]);
+        Driver newPlayer;
+        newPlayer.skipsIntroVideo = false;
+        newPlayer.errors.allow("Video connect");
+        newPlayer.startAsNewPlayer("Ada");
+        newPlayer.host().overrideHttp(damagedDownload("/streaming/", video, kind, random));
+        askToEnter(newPlayer, "theOldTower");
+        // A video that still plays is skipped, as a player may.
+        newPlayer.waitUntil("the video or the battle", [&] {
+            return newPlayer.findOnScreen("skipVideoButton") || GameMonitor::currentSceneName == "BATTLE";
+        });
+        if (const auto skip = newPlayer.findOnScreen("skipVideoButton"))
+            newPlayer.tapOnScreen(*skip);
+        waitForFight(newPlayer);
+        fmt::print("tally: 1 intro videos {}\n", DAMAGE_NAMES[static_cast<int>(kind)]);
+    }
 }
 
 TEST_F(DamagedDevice, ABattleWithADamagedFighterIsResumedAfterTheDownload)

@@ -57,7 +57,12 @@ void Monkey::act()
     };
     constexpr int TOTAL_WEIGHT = 1000;
 
+    // Its own share, so that a monkey that does not explore acts as it always has.
+    constexpr int EXPLORATIONS = 40;
+
     ++_actionsByPlace[place()];
+    if (_explores && between(1, TOTAL_WEIGHT) <= EXPLORATIONS)
+        return headForTheRarelySeen();
     int roll = between(0, TOTAL_WEIGHT - 1);
     const auto* habit = HABITS;
     while ((roll -= habit->weight) >= 0)
@@ -111,6 +116,29 @@ void Monkey::headForABattle()
         const std::string_view name[] = {id};
         tapFirstOf(_game, name);
     }
+}
+
+void Monkey::headForTheRarelySeen()
+{
+    static constexpr std::string_view NAMES[] = {
+        "crownArena",   "layers",      "attackForCoins",     "fight",   "evolve", "button_notif",
+        "button_leaderboard", "protect", "harvest", "button_dailyReward",
+    };
+    if (GameMonitor::currentSceneName == "GAME_MENU" && !_game.find<MenuContent>() &&
+        PopUpManager::instance().popUpCount() == 0 && between(0, 2) == 0) {
+        showOnMap(_game, "crownArena");
+    }
+    // The least tapped first.
+    std::vector<std::string_view> names(std::begin(NAMES), std::end(NAMES));
+    std::ranges::stable_sort(names, {}, [this](std::string_view name) { return _touchesByTarget[std::string(name)]; });
+    for (const auto name : names) {
+        const std::string_view one[] = {name};
+        if (tapFirstOf(_game, one)) {
+            ++_touchesByTarget[std::string(name)];
+            return;
+        }
+    }
+    tapSomething();
 }
 
 void Monkey::drag()

@@ -12,6 +12,10 @@ class Monkey {
 public:
     Monkey(Driver& game, std::uint64_t seed) : _game(game), _random(seed) {}
 
+    /// Now and then, it also heads for what chance hardly finds: the arena, the evolution, the mail and the
+    /// leaderboards.
+    void explore() { _explores = true; }
+
     void act();
     void tapSomething();
 
@@ -27,6 +31,7 @@ private:
     void tapTwice();
     void tapWithTwoFingers();
     void headForABattle();
+    void headForTheRarelySeen();
     void drag();
     void scribble();
     void typeOrScroll();
@@ -45,6 +50,7 @@ private:
     Random _random;
     std::map<std::string, int> _touchesByTarget;
     std::map<std::string, int> _actionsByPlace;
+    bool _explores = false;
 };
 
 } // namespace tarrowind

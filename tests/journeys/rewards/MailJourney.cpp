@@ -6,6 +6,7 @@
 #include "game/model/player/PlayerProfile.h"
 #include "game/services/notifications/NotificationManager.h"
 #include "game/shell/banner/Notification.h"
+#include "game/ui/popups/ErrorPopup.h"
 #include "journeys/rewards/RewardSteps.h"
 #include "support/driver/BattleSteps.h"
 #include "support/driver/Journey.h"
@@ -120,6 +121,37 @@ TEST_P(Mail, TheBoxListsTheNewestFirstAndALetterClosedUnclaimedGoesBackToIt)
     EXPECT_EQ(game.profile().gems(), gems);
     EXPECT_EQ(count(AuditChangeType::ProcessNotification), 1U);
     game.expectInSyncWithServer();
+}
+
+TEST_F(MailBox, AClaimWhoseAcknowledgementIsRefusedCanBeMadeAgainAfterTheReload)
+{
+    game.errors.allow("server error for request");
+    game.start("mid");
+    const int gems = game.profile().gems();
+    send(NotificationTypeTO::GemsReward, "A gift", "The keepers of the tower send you their thanks.", LETTER_GEMS);
+    fetch();
+    game.runFor(4000);
+
+    const auto claim = [&] {
+        openMailBox();
+        game.tap("A gift");
+        game.tap("letterConfirm");
+        game.waitUntilGone<MailContentPopup>();
+        game.runFor(600);
+    };
+    claim();
+    // The acknowledgement goes out with the next batch of changes, which the server refuses.
+    game.addFault({.operation = proto::ReqRepType::AuditChange, .serverStatus = proto::ServerStatus::SERVER_ERROR});
+    game.player().saveTeamSwitch();
+    game.tap(*game.waitFor<RpcErrorPopup>()->getChildByName("confirmButton"));
+    game.waitForScene("PRELOADER");
+    game.waitForScene("GAME_MENU");
+    game.runFor(2000);
+    EXPECT_EQ(game.profile().gems(), gems) << "the server never heard of the claim";
+
+    claim();
+    game.expectInSyncWithServer();
+    EXPECT_EQ(game.server().playerState().profile->gems, gems + LETTER_GEMS);
 }
 
 TEST_F(MailBox, ALetterThatArrivesWhileTheBoxIsOpenIsListedAtOnce)

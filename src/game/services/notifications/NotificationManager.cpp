@@ -63,6 +63,10 @@ void NotificationManager::clearAllNotificationsWithoutProcessing()
 
 void NotificationManager::onSceneSwitched(const SceneTransferCompleteEvent& event)
 {
+    // A reload drops the changes that were not sent, and a claim's acknowledgement may be among them: what the
+    // server sends again from then on is still unclaimed there, and is held again.
+    if (event.newScene == "PRELOADER")
+        _processed.clear();
     if (event.newScene == "GAME_MENU")
         handleNotifications(std::exchange(_waiting, {}));
 }

@@ -36,7 +36,7 @@ private:
     void onAccountChanged();
 
     Store _store;
-    /// The keys claimed since the account logged in.
+    /// The keys claimed since the game last loaded.
     std::set<std::string> _processed;
     std::vector<proto::NotificationTO> _waiting;
     /// How many of the waiting ones came with the latest reply.

@@ -124,7 +124,9 @@ void Monkey::headForTheRarelySeen()
         "crownArena",   "layers",      "attackForCoins",     "fight",   "evolve", "button_notif",
         "button_leaderboard", "protect", "harvest", "button_dailyReward",
     };
-    if (GameMonitor::currentSceneName == "GAME_MENU" && !_game.find<MenuContent>() &&
+    // The arena is on the map only once it is open to the player.
+    const auto map = _game.find<ButtonLocationMap>();
+    if (map && map->findLocationButton("crownArena") && !_game.find<MenuContent>() &&
         PopUpManager::instance().popUpCount() == 0 && between(0, 2) == 0) {
         showOnMap(_game, "crownArena");
     }

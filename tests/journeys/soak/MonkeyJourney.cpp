@@ -9,8 +9,9 @@ namespace tarrowind {
 
 namespace {
 
-/// A player's monkey on a seeded screen and account. An exploring one also starts on a bare device at times, with
-/// the tutorials, and finds a letter in its mail box and its stamina spent.
+/// A player's monkey on a seeded screen and account. An exploring one also starts on a bare device at times, and
+/// finds a letter in its mail box and its stamina spent. The tutorials stay off: the way to the map cannot follow
+/// them.
 void playAMonkey(Driver& game, bool explores)
 {
     {
@@ -27,7 +28,6 @@ void playAMonkey(Driver& game, bool explores)
         game.errors.allow("Tried AllInOneLoginCommand in all ports");
         allowReportsOfPlay(game);
         if (explores && seed % 5 == 0) {
-            game.playsTutorials = true;
             game.showsNews = true;
             game.showsDailyReward = true;
             game.installArt();

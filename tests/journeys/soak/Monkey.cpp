@@ -121,8 +121,8 @@ void Monkey::headForABattle()
 void Monkey::headForTheRarelySeen()
 {
     static constexpr std::string_view NAMES[] = {
-        "crownArena",   "layers",      "attackForCoins",     "fight",   "evolve", "button_notif",
-        "button_leaderboard", "protect", "harvest", "button_dailyReward",
+        "crownArena", "layers",  "attackForCoins",     "fight", "evolve", "button_notif", "button_leaderboard",
+        "protect",    "harvest", "button_dailyReward",
     };
     // The arena is on the map only once it is open to the player.
     const auto map = _game.find<ButtonLocationMap>();

@@ -73,8 +73,8 @@ void playAMonkey(Driver& game, bool explores)
         for (const auto& [place, count] : reached)
             fmt::print("tally: {} actions in {}\n", count, place);
         for (const auto& place : Monkey::everyPlace())
-            fmt::print("tally: {} runs reaching {}{}\n", reached.contains(place) ? 1 : 0, explores ? "(exploring) " : "",
-                       place);
+            fmt::print("tally: {} runs reaching {}{}\n", reached.contains(place) ? 1 : 0,
+                       explores ? "(exploring) " : "", place);
     }
 }
 

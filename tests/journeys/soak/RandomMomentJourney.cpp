@@ -21,7 +21,8 @@ protected:
     void breakIn(const std::string& what, const std::function<void(Driver&)>& blow)
     {
         const auto road = stepsToSoak();
-        breakIn(what, blow, [&] { return std::vector<RoadStep>(road.begin(), road.end()); }, {}, 6);
+        breakIn(
+            what, blow, [&] { return std::vector<RoadStep>(road.begin(), road.end()); }, {}, 6);
     }
 
     /// The same over every operation, one after another, on an account ready for all of them.
@@ -37,13 +38,16 @@ protected:
             return steps;
         };
         // A walk over them all is long, so a short run breaks in once.
-        breakIn(what, blow, steps, [](Driver& game) {
-            game.installAccount("mid");
-            for (const auto& operation : everyOperation()) {
-                if (operation.prepare)
-                    operation.prepare(game);
-            }
-        }, 1);
+        breakIn(
+            what, blow, steps,
+            [](Driver& game) {
+                game.installAccount("mid");
+                for (const auto& operation : everyOperation()) {
+                    if (operation.prepare)
+                        operation.prepare(game);
+                }
+            },
+            1);
     }
 
 private:

@@ -112,7 +112,6 @@ struct RequestFaults : testing::TestWithParam<FaultRun> {
     const FaultCase& fault() const { return *GetParam().fault; }
     bool isOperationRun() const { return !GetParam().operation.empty(); }
 
-
     /// The first road, or the operation made anew: a step remembers what it found at its start.
     std::vector<RoadStep> stepsToWalk() const
     {
@@ -180,11 +179,10 @@ struct RequestFaults : testing::TestWithParam<FaultRun> {
 
     const Operation operation = isOperationRun() ? operationNamed(GetParam().operation) : Operation{};
     const std::vector<RoadStep> steps = stepsToWalk();
-    const std::string ledgerOfAnUndisturbedWalk =
-        ledgerAfter(stepsToWalk(), [this](Driver& game) {
-            if (isOperationRun())
-                installFor(game, operation);
-        });
+    const std::string ledgerOfAnUndisturbedWalk = ledgerAfter(stepsToWalk(), [this](Driver& game) {
+        if (isOperationRun())
+            installFor(game, operation);
+    });
     Driver game;
     std::string step;
     std::map<std::string, int> sentInAttempt;

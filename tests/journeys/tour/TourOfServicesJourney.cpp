@@ -2,8 +2,8 @@
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "engine/display/VideoPlane.h"
-#include "engine/web/WebView.h"
 #include "engine/ui/PopUpManager.h"
+#include "engine/web/WebView.h"
 #include "game/events/DialogueEvent.h"
 #include "game/features/battle/BattleService.h"
 #include "game/features/draws/CallToArmsCard.h"
@@ -189,8 +189,7 @@ TEST_P(ServicesTour, TheMailBoxAndALetterClaimedFromItsBanner)
 {
     using proto::NotificationTypeTO;
     game.start("mid");
-    sendLetter(game, NotificationTypeTO::GemsReward, "A gift", "The keepers of the tower send you their thanks.",
-               40);
+    sendLetter(game, NotificationTypeTO::GemsReward, "A gift", "The keepers of the tower send you their thanks.", 40);
     fetchLetters(game);
     look("mail-banner", 200);
     game.tap("notificationBanner");

@@ -98,8 +98,7 @@ void QuickCombatRequestCommand::execute()
                                     return;
                                 if (wasFeeWaived)
                                     payFeeUnlessWaived(*location, currency);
-                                signedInProfile().spendEnergy(location->energyCost,
-                                                              GameClock::instance().serverTime());
+                                signedInProfile().spendEnergy(location->energyCost, GameClock::instance().serverTime());
                             }};
     RequestManager::instance().sendRequest(command);
 }

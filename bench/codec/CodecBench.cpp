@@ -96,6 +96,9 @@ void decodeOurs(benchmark::State& state, const std::string& input)
 {
     const std::string& bytes = bytesOf(input);
     measure(state, bytes, [&] { return decode<GameContentTO>(bytes).cards.size(); });
+    // What the lists and sub-messages take, all chunks of their arena together.
+    const Arena* arena = decode<GameContentTO>(bytes).cards.get_allocator().arena();
+    state.counters["arena"] = arena ? static_cast<double>(arena->capacity()) : 0;
 }
 
 /// Its strongest form: an arena whose first block holds all of the message and is used again for every decode,

@@ -81,9 +81,9 @@ std::optional<proto::StoredAccount> AccountStore::findByGameService(const std::s
     return firstAccount(run("SELECT record FROM accounts WHERE gameServiceId = ?", {gameServiceId}));
 }
 
-std::vector<proto::StoredAccount> AccountStore::all()
+proto::List<proto::StoredAccount> AccountStore::all()
 {
-    std::vector<proto::StoredAccount> accounts;
+    proto::List<proto::StoredAccount> accounts;
     for (const Row& row : run("SELECT record FROM accounts ORDER BY id"))
         accounts.push_back(proto::decode<proto::StoredAccount>(row.at(0)));
     return accounts;

@@ -40,7 +40,7 @@ public:
     std::string nextAccountId();
     std::optional<proto::StoredAccount> find(const std::string& id);
     std::optional<proto::StoredAccount> findByGameService(const std::string& gameServiceId);
-    std::vector<proto::StoredAccount> all();
+    proto::List<proto::StoredAccount> all();
     void save(const proto::StoredAccount& account);
 
     /// A new random key or ticket for the account.

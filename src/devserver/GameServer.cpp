@@ -141,7 +141,7 @@ public:
     std::vector<Fault> faults;
     ForcedOutcomes forced;
     /// What each account has been sent in this run, for `resendNotifications`.
-    std::map<std::string, std::vector<proto::NotificationTO>> sentMail;
+    std::map<std::string, proto::List<proto::NotificationTO>> sentMail;
     std::set<std::string> resendTo;
     std::deque<std::string> problems;
     std::deque<BaseReq> requests;

@@ -12,8 +12,8 @@ bool contains(const Rows& rows, const Value& value)
     return std::ranges::find(rows, value) != rows.end();
 }
 
-template <class Row>
-void addOnce(std::vector<Row>& rows, const Row& row)
+template <class Row, class Allocator>
+void addOnce(std::vector<Row, Allocator>& rows, const Row& row)
 {
     if (!contains(rows, row))
         rows.push_back(row);
@@ -28,8 +28,8 @@ auto* findRow(Rows& rows, Field field, const Key& key)
 }
 
 /// The row whose `field` holds `key`, added first if there was none.
-template <class Row, class Field, class Key>
-Row& rowFor(std::vector<Row>& rows, Field field, const Key& key)
+template <class Row, class Allocator, class Field, class Key>
+Row& rowFor(std::vector<Row, Allocator>& rows, Field field, const Key& key)
 {
     if (Row* row = findRow(rows, field, key))
         return *row;
@@ -37,8 +37,8 @@ Row& rowFor(std::vector<Row>& rows, Field field, const Key& key)
     return rows.back();
 }
 
-template <class Row, class Field, class Key>
-void eraseRows(std::vector<Row>& rows, Field field, const Key& key)
+template <class Row, class Allocator, class Field, class Key>
+void eraseRows(std::vector<Row, Allocator>& rows, Field field, const Key& key)
 {
     std::erase_if(rows, [&](const Row& row) { return row.*field == key; });
 }

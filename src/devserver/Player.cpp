@@ -105,14 +105,14 @@ void Player::removeCard(int id)
         std::erase(team.teamCardIds, id);
 }
 
-std::vector<std::int32_t>& Player::activeTeam()
+proto::List<std::int32_t>& Player::activeTeam()
 {
     return rowFor(profile().teamEntries, &proto::TeamEntriesTO::teamId, profile().activeTeam).teamCardIds;
 }
 
-std::vector<proto::CharacterCardTO> Player::teamCards()
+proto::List<proto::CharacterCardTO> Player::teamCards()
 {
-    std::vector<proto::CharacterCardTO> cards;
+    proto::List<proto::CharacterCardTO> cards;
     for (const int id : activeTeam())
         cards.push_back(card(id));
     return cards;

@@ -40,8 +40,8 @@ public:
     proto::CharacterCardTO grantCard(const std::string& refId);
     proto::CharacterCardTO& card(int id);
     void removeCard(int id);
-    std::vector<std::int32_t>& activeTeam();
-    std::vector<proto::CharacterCardTO> teamCards();
+    proto::List<std::int32_t>& activeTeam();
+    proto::List<proto::CharacterCardTO> teamCards();
 
     void unlockTarot(const std::string& id);
     Time& tarotUsedTime(const std::string& id);

@@ -11,7 +11,7 @@ using proto::CharacterCardTO;
 namespace {
 
 template <class Row>
-const Row& known(const std::vector<Row>& rows, const std::string& id, const char* kind,
+const Row& known(const proto::List<Row>& rows, const std::string& id, const char* kind,
                  std::string Row::*field = &Row::id)
 {
     const Row* row = findRow(rows, field, id);

@@ -17,6 +17,7 @@ public:
 
 /// A sub-message, or none: even a required one may be missing from what a peer sent. It is a value and
 /// reads like `std::optional`, but is one pointer wide, and `->` or `*` on none throws `MissingPartError`.
+/// A decoded one is in its message's arena, which it holds; a copy is on the heap.
 template <class T>
 class Box {
 public:
@@ -55,11 +56,11 @@ public:
     T value_or(const T& fallback) const { return _value ? *_value : fallback; }
     std::optional<T> toOptional() const { return _value ? std::optional<T>(*_value) : std::nullopt; }
 
-    /// Replaces the content by an empty message.
-    T& emplace()
+    /// Replaces the content by an empty message, in `arena` if there is one.
+    T& emplace(Arena* arena = nullptr)
     {
         reset();
-        return ensure();
+        return *(_value = Functions::create(arena));
     }
 
     /// The message, made empty first if there was none.

@@ -21,13 +21,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+class Arena;
+
 /// Compiled once for each message, in the library, rather than wherever a message is used.
 template <class Message>
 struct MessageFunctions {
     static std::string encode(const Message& message);
     static Message decode(std::string_view bytes);
 
-    static Message* create();
+    /// These make a message that `destroy()` will end: on the heap, or in an arena that it then holds.
+    static Message* create(Arena* arena = nullptr);
     static Message* copy(const Message& message);
     static Message* take(Message&& message);
     static void destroy(Message* message) noexcept;

@@ -151,7 +151,7 @@ TEST_F(Accounts, AuditsApplyInOrderAndBadOnesAreLoggedAndSkipped)
                 Not(Contains(Field(&CookieTO::name, "theOldTowerIntro"))));
 
     const PlayerStateTO before = server.playerState();
-    const std::vector<BaseAuditChange> invalid{
+    const proto::List<BaseAuditChange> invalid{
         {.type = LevelUp},
         {.type = EnchantCard},
         {.type = EnchantCard, .enchantCardAuditChange = EnchantCardAuditChange{1}},

@@ -97,7 +97,7 @@ TEST_F(Economy, EvolutionTakesItsMaterialsAndItsPrice)
     startAs("mid");
     const auto evolution = [](int id, std::vector<int> materials, std::optional<Currency> currency) {
         return BaseReq{.type = ReqRepType::EvolveCharacter,
-                       .reqEvolveCharacter = ReqEvolveCharacter{materials, id, currency}};
+                       .reqEvolveCharacter = ReqEvolveCharacter{{materials.begin(), materials.end()}, id, currency}};
     };
     expectRefusal(evolution(2, {7, 8}, Currency::CurrencyGems), "cannot evolve");
     expectRefusal(evolution(1, {7, 9}, Currency::CurrencyGems), "too few cards");

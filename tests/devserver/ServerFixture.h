@@ -126,7 +126,7 @@ protected:
         return std::ranges::find(resources, id, &proto::ResourceTO::resourceId)->amount;
     }
 
-    proto::BaseResp audit(std::vector<proto::BaseAuditChange> changes)
+    proto::BaseResp audit(proto::List<proto::BaseAuditChange> changes)
     {
         for (auto& change : changes)
             change.auditChangeTime = change.auditChangeTime ? change.auditChangeTime : server.now();

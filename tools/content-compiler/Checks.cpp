@@ -9,6 +9,7 @@
 #include <map>
 #include <numeric>
 #include <set>
+#include <span>
 
 namespace tarrowind::contentcompiler {
 
@@ -58,7 +59,12 @@ private:
                                  fmt::format("\"{}\" needs the {} \"{}\", which does not exist", _user, kind, *id)});
     }
 
-    void needAll(const std::string& kind, const std::vector<std::string>& ids)
+    void needAll(const std::string& kind, std::initializer_list<std::string> ids)
+    {
+        needAll(kind, std::span(ids.begin(), ids.size()));
+    }
+
+    void needAll(const std::string& kind, std::span<const std::string> ids)
     {
         for (const auto& id : ids)
             need(kind, id);
@@ -80,7 +86,7 @@ private:
         }
     }
 
-    void needResources(const std::vector<ResourceTemplateTO>& amounts)
+    void needResources(std::span<const ResourceTemplateTO> amounts)
     {
         for (const auto& amount : amounts) {
             need("resource", amount.resourceId);

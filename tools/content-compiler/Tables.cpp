@@ -26,9 +26,9 @@ LeaderboardRankTO rankBand(int step)
 
 } // namespace
 
-std::vector<PlayerLevelTemplateTO> playerLevels()
+List<PlayerLevelTemplateTO> playerLevels()
 {
-    std::vector<PlayerLevelTemplateTO> levels{{.level = 1, .maxEnergyCap = 20}};
+    List<PlayerLevelTemplateTO> levels{{.level = 1, .maxEnergyCap = 20}};
     for (int level = 2; level <= LEVEL_COUNT; ++level) {
         const int cap = 18 + 2 * level;
         levels.push_back({.level = level,
@@ -41,9 +41,9 @@ std::vector<PlayerLevelTemplateTO> playerLevels()
     return levels;
 }
 
-std::vector<DailyRewardsTO> dailyCalendar(const std::vector<DailyRewardsTO>& week)
+List<DailyRewardsTO> dailyCalendar(std::span<const DailyRewardsTO> week)
 {
-    std::vector<DailyRewardsTO> days;
+    List<DailyRewardsTO> days;
     for (int index = 0; index < CALENDAR_DAYS && !week.empty(); ++index) {
         const int round = index / static_cast<int>(week.size());
         const auto grow = [round](int& amount) { amount += amount * round / 2; };
@@ -63,9 +63,9 @@ std::vector<DailyRewardsTO> dailyCalendar(const std::vector<DailyRewardsTO>& wee
     return days;
 }
 
-std::vector<LeaderboardRankMonthTO> rankBands(const std::vector<std::string>& legendCards)
+List<LeaderboardRankMonthTO> rankBands(std::span<const std::string> legendCards)
 {
-    std::vector<LeaderboardRankMonthTO> bands;
+    List<LeaderboardRankMonthTO> bands;
     for (int month = 1; month <= 12; ++month) {
         for (int step = 0; step <= RANK_COUNT; ++step)
             bands.push_back({.month = month, .leaderboardRank = rankBand(step)});

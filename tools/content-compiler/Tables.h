@@ -2,15 +2,17 @@
 
 #include "proto/GameContent.h"
 
+#include <span>
+
 /// The tables that are too regular to write by hand.
 namespace tarrowind::contentcompiler {
 
-std::vector<proto::PlayerLevelTemplateTO> playerLevels();
+proto::List<proto::PlayerLevelTemplateTO> playerLevels();
 
 /// 31 days: the week over and over, half as rich again each time.
-std::vector<proto::DailyRewardsTO> dailyCalendar(const std::vector<proto::DailyRewardsTO>& week);
+proto::List<proto::DailyRewardsTO> dailyCalendar(std::span<const proto::DailyRewardsTO> week);
 
 /// Ranks 50 to 1 and the legend rank, for every month.
-std::vector<proto::LeaderboardRankMonthTO> rankBands(const std::vector<std::string>& legendCards);
+proto::List<proto::LeaderboardRankMonthTO> rankBands(std::span<const std::string> legendCards);
 
 } // namespace tarrowind::contentcompiler

@@ -125,12 +125,12 @@ std::map<std::string, TextTable> readTextTables(const std::filesystem::path& fol
     return tables;
 }
 
-std::vector<proto::LangTO> readTexts(const std::filesystem::path& folder, std::vector<std::string>& warnings)
+proto::List<proto::LangTO> readTexts(const std::filesystem::path& folder, std::vector<std::string>& warnings)
 {
     auto tables = readTextTables(folder, warnings);
     std::ranges::move(translationFaults(folder, tables), std::back_inserter(warnings));
     const TextTable english = tables.at("en");
-    std::vector<proto::LangTO> languages;
+    proto::List<proto::LangTO> languages;
     for (const std::string language : LANGUAGES) {
         auto& table = tables.at(language);
         table.insert(english.begin(), english.end());

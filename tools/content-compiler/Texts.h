@@ -23,6 +23,6 @@ std::vector<std::string> translationFaults(const std::filesystem::path& folder,
 
 /// One table for each of the game's languages, as `readTextTables` reads them, with English in every gap. The
 /// translation faults are added to the warnings.
-std::vector<proto::LangTO> readTexts(const std::filesystem::path& folder, std::vector<std::string>& warnings);
+proto::List<proto::LangTO> readTexts(const std::filesystem::path& folder, std::vector<std::string>& warnings);
 
 } // namespace tarrowind::contentcompiler

@@ -64,7 +64,8 @@ std::string defineStruct(const Message& message)
 
 std::string writeHeader(const File& file)
 {
-    std::string text = "#pragma once\n\n#include \"proto/Box.h\"\n#include \"proto/Codec.h\"\n";
+    std::string text =
+        "#pragma once\n\n#include \"proto/Box.h\"\n#include \"proto/Codec.h\"\n#include \"proto/List.h\"\n";
     for (int i = 0; i < file.dependency_count(); ++i)
         text += includeOf(*file.dependency(i));
     text += "\n#include <cstdint>\n#include <optional>\n#include <string>\n#include <vector>\n\n";

@@ -101,7 +101,7 @@ std::string memberType(const Field& field)
 {
     const std::string type = valueType(field);
     if (field.is_repeated())
-        return "std::vector<" + type + ">";
+        return "List<" + type + ">";
     if (field.type() == Field::TYPE_MESSAGE)
         return "Box<" + type + ">";
     return field.is_optional() ? "std::optional<" + type + ">" : type;

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <set>
+#include <span>
 
 // Each record is checked before anything is changed, so an invalid one leaves no trace.
 namespace tarrowind::devserver {
@@ -25,13 +26,13 @@ void levelUp(Player& player)
     player.addGems(std::max(0, next->gemsReward));
 }
 
-void saveTeam(Player& player, const std::vector<std::int32_t>& ids)
+void saveTeam(Player& player, std::span<const std::int32_t> ids)
 {
     require(ids.size() <= Player::TEAM_SIZE && std::set(ids.begin(), ids.end()).size() == ids.size(),
             "a team is up to four different cards");
     for (const int id : ids)
         player.card(id);
-    player.activeTeam() = ids;
+    player.activeTeam().assign(ids.begin(), ids.end());
 }
 
 void switchTeam(Player& player, int team)

@@ -5,6 +5,8 @@
 #include "rules/Progression.h"
 #include "rules/TimedSchedule.h"
 
+#include <span>
+
 namespace tarrowind::devserver {
 
 namespace {
@@ -51,7 +53,7 @@ void chargeEntry(Player& player, const LocationTO& location, Currency currency)
     player.spend(currency, price);
 }
 
-void doubleWithTarot(Player& player, std::vector<proto::BattleRewardTO>& rewards)
+void doubleWithTarot(Player& player, proto::List<proto::BattleRewardTO>& rewards)
 {
     if (player.profile().equippedTarotId != DOUBLING_TAROT || player.tarotUsesLeft(DOUBLING_TAROT) == 0)
         return;
@@ -62,7 +64,7 @@ void doubleWithTarot(Player& player, std::vector<proto::BattleRewardTO>& rewards
     }
 }
 
-void grantBattleRewards(Player& player, const std::vector<proto::BattleRewardTO>& rewards)
+void grantBattleRewards(Player& player, const proto::List<proto::BattleRewardTO>& rewards)
 {
     using Type = proto::BattleRewardTypeTO;
     for (const auto& reward : rewards) {
@@ -78,7 +80,7 @@ void grantBattleRewards(Player& player, const std::vector<proto::BattleRewardTO>
     }
 }
 
-void recordWin(Player& player, const LocationTO& location, const std::vector<std::string>& resetRewardIds)
+void recordWin(Player& player, const LocationTO& location, std::span<const std::string> resetRewardIds)
 {
     rules::advanceGuaranteeProgress(player.guarantees(location), resetRewardIds);
     for (const auto& layer : location.layers)
@@ -112,9 +114,9 @@ EndedBattle endBattle(Player& player, bool won, bool asPvP)
 
 } // namespace
 
-std::vector<proto::LocationEntriesLeft> entriesLeft(Player& player)
+proto::List<proto::LocationEntriesLeft> entriesLeft(Player& player)
 {
-    std::vector<proto::LocationEntriesLeft> entries;
+    proto::List<proto::LocationEntriesLeft> entries;
     for (const auto& event : player.world().content().timedLocations) {
         for (const auto& id : event.locationIds) {
             if (const proto::UsedEntries* used = usedEntries(player, event, id))

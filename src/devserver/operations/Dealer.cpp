@@ -9,7 +9,7 @@ namespace tarrowind::devserver {
 namespace {
 
 using proto::BattleRewardTypeTO;
-using Side = std::vector<proto::CharacterCardTO>;
+using Side = proto::List<proto::CharacterCardTO>;
 
 /// Far above the ids of the player's cards.
 constexpr int FIRST_ENEMY_ID = 1'000'000'001;
@@ -108,7 +108,7 @@ RolledRewards rollRewards(Call& call, const proto::LocationTO& location)
 }
 
 proto::BattleTO dealBattle(Call& call, const proto::LocationTO& location,
-                           const std::vector<proto::BattleRewardTO>& rewards)
+                           const proto::List<proto::BattleRewardTO>& rewards)
 {
     proto::BattleTO battle{.locationId = location.id,
                            .playerCharacters = readied(call.world, call.player.teamCards()),

@@ -5,9 +5,9 @@
 namespace tarrowind::devserver {
 
 struct RolledRewards {
-    std::vector<proto::BattleRewardTO> rewards;
+    proto::List<proto::BattleRewardTO> rewards;
     /// The guaranteed rewards that are among them.
-    std::vector<std::string> resetRewardIds;
+    proto::List<std::string> resetRewardIds;
 };
 
 /// What a win at the location will give, with the ids of its cards already set aside.
@@ -15,6 +15,6 @@ RolledRewards rollRewards(Call& call, const proto::LocationTO& location);
 
 /// Both sides at full strength, and the rewards spread over the layers.
 proto::BattleTO dealBattle(Call& call, const proto::LocationTO& location,
-                           const std::vector<proto::BattleRewardTO>& rewards);
+                           const proto::List<proto::BattleRewardTO>& rewards);
 
 } // namespace tarrowind::devserver

@@ -82,7 +82,7 @@ proto::LeaderboardDataTO boardOf(Call& call, const Period& period)
     return board;
 }
 
-std::vector<proto::LeaderboardRewardTO> rankRewards(const World& world, int month, int honour)
+proto::List<proto::LeaderboardRewardTO> rankRewards(const World& world, int month, int honour)
 {
     const proto::LeaderboardRankTO* reached = nullptr;
     for (const auto& band : world.content().leaderboardRankMonths) {
@@ -91,7 +91,7 @@ std::vector<proto::LeaderboardRewardTO> rankRewards(const World& world, int mont
             (!reached || rank.honourNeeded > reached->honourNeeded))
             reached = &rank;
     }
-    return reached ? reached->rewards : std::vector<proto::LeaderboardRewardTO>{};
+    return reached ? reached->rewards : proto::List<proto::LeaderboardRewardTO>{};
 }
 
 /// The prize of the player's slot and, for a month, the rewards of the rank that was reached.
@@ -141,9 +141,9 @@ std::optional<Period> findPast(Period period, int year, int number)
 
 } // namespace
 
-std::vector<proto::LeaderboardWinDataTO> settleLeaderboards(Call& call)
+proto::List<proto::LeaderboardWinDataTO> settleLeaderboards(Call& call)
 {
-    std::vector<proto::LeaderboardWinDataTO> wins;
+    proto::List<proto::LeaderboardWinDataTO> wins;
     for (auto& honour : call.player.progress().honour) {
         const Period period{honour.monthly, honour.start};
         if (honour.points <= 0 || call.player.now() < period.end() || std::exchange(honour.settled, true))

@@ -26,7 +26,7 @@ void enterLocation(Call& call);
 void exitLocation(Call& call);
 void exitPvPLocation(Call& call);
 void quickCombat(Call& call);
-std::vector<proto::LocationEntriesLeft> entriesLeft(Player& player);
+proto::List<proto::LocationEntriesLeft> entriesLeft(Player& player);
 
 // Arena.cpp
 void makeMatches(Call& call);
@@ -57,6 +57,6 @@ void listLeaderboards(Call& call);
 void listPastMonth(Call& call);
 void listPastWeek(Call& call);
 /// Pays the prizes of the periods that have ended since this was last asked.
-std::vector<proto::LeaderboardWinDataTO> settleLeaderboards(Call& call);
+proto::List<proto::LeaderboardWinDataTO> settleLeaderboards(Call& call);
 
 } // namespace tarrowind::devserver

@@ -7,7 +7,7 @@ namespace {
 
 constexpr double GAMBLE_CHANCE = 0.5;
 
-void grantCopies(Player& player, const std::string& refId, int copies, std::vector<std::int32_t>& generatedIds)
+void grantCopies(Player& player, const std::string& refId, int copies, proto::List<std::int32_t>& generatedIds)
 {
     for (int copy = 0; copy < copies; ++copy)
         generatedIds.push_back(player.grantCard(refId).id);

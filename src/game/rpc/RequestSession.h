@@ -33,7 +33,7 @@ public:
     virtual std::string text(std::string_view id) const = 0;
 
     /// Hands on what a reply brought for the player.
-    virtual void deliverNotifications(const std::vector<proto::NotificationTO>& notifications) = 0;
+    virtual void deliverNotifications(const proto::List<proto::NotificationTO>& notifications) = 0;
 };
 
 } // namespace tarrowind

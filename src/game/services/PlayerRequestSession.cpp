@@ -29,7 +29,7 @@ std::string PlayerRequestSession::text(std::string_view id) const
     return Localization::getText(id);
 }
 
-void PlayerRequestSession::deliverNotifications(const std::vector<proto::NotificationTO>& notifications)
+void PlayerRequestSession::deliverNotifications(const proto::List<proto::NotificationTO>& notifications)
 {
     NotificationManager::instance().handleNotifications(notifications);
 }

@@ -10,7 +10,7 @@ public:
     proto::ServerHeaderReq header() const override;
     Balances balances() const override;
     std::string text(std::string_view id) const override;
-    void deliverNotifications(const std::vector<proto::NotificationTO>& notifications) override;
+    void deliverNotifications(const proto::List<proto::NotificationTO>& notifications) override;
 };
 
 } // namespace tarrowind

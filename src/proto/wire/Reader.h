@@ -1,10 +1,12 @@
 #pragma once
 
 #include "proto/Box.h"
+#include "proto/List.h"
 #include "proto/wire/WireType.h"
 
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,10 +15,13 @@
 namespace tarrowind::proto {
 
 /// Reads field values for the generated `readFields()`. Every length is checked against the input
-/// before anything is sized by it; every failure is a `DecodeError`.
+/// before anything is sized by it; every failure is a `DecodeError`. The lists and sub-messages that it fills share one
+/// arena.
 class Reader {
 public:
     explicit Reader(std::string_view bytes) : _position(bytes.data()), _end(_position + bytes.size()), _limit(_end) {}
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
 
     /// Reads the next key, unless the current message has ended.
     bool nextField()
@@ -36,7 +41,16 @@ public:
     }
 
     void read(float& value) { std::memcpy(&value, readBytes(sizeof value).data(), sizeof value); }
-    void read(std::string& value) { value = readBytes(readVarint()); }
+    /// The field is empty. A short text is copied into the string itself; a long one is made afresh rather
+    /// than assigned, which sizes its block to fit and takes fewer steps.
+    void read(std::string& value)
+    {
+        const std::string_view text = readBytes(readVarint());
+        if (text.size() <= value.capacity())
+            value.append(text);
+        else
+            value = std::string(text);
+    }
 
     template <GeneratedMessage T>
     void read(T& message)
@@ -55,20 +69,22 @@ public:
     template <class T>
     void read(Box<T>& message)
     {
-        read(message.emplace());
+        read(message.emplace(&arena()));
     }
 
     template <class T>
-    void read(std::vector<T>& list)
+    void read(List<T>& list)
     {
         if (std::is_class_v<T> || wireType() != WireType::length_delimited) {
             // Elements usually come in one run: counting it first spares growing the list again and again.
             if (list.empty())
-                list.reserve(countRun());
+                startList(list, countRun());
             return read(list.emplace_back());
         }
 
         const char* outerLimit = enter();
+        if (list.empty())
+            startList(list, 0);
         while (_position < _limit)
             read(list.emplace_back());
         leave(outerLimit, "Invalid packed repeated data");
@@ -78,6 +94,23 @@ public:
     void retain(RetainedFields& fields);
 
 private:
+    /// An arena's first chunk gets this much room for each byte of input left, which holds the lists and
+    /// sub-messages of the game's content with a little to spare.
+    static constexpr std::size_t ARENA_ROOM_PER_BYTE = 3;
+
+    /// Puts an empty list in the arena, with room for `count` elements. It is made anew, as it may be on the
+    /// heap; a decoded message's lists are all empty and hold nothing until they are read.
+    template <class T>
+    void startList(List<T>& list, std::size_t count)
+    {
+        Arena* const lists = &arena();
+        list.~List<T>();
+        new (&list) List<T>(ListAllocator<T>(lists));
+        list.reserve(count);
+    }
+
+    Arena& arena() { return _arena.get(ARENA_ROOM_PER_BYTE * static_cast<std::size_t>(_end - _position)); }
+
     /// How many values with the current key follow one another from here, this one included. Bad bytes end
     /// the count; reading them fails later.
     std::size_t countRun() const;
@@ -124,6 +157,7 @@ private:
     [[noreturn]] static void failAtEnd();
     [[noreturn]] static void failOnLength(std::uint64_t length);
 
+    ArenaHold _arena;
     const char* _position;
     const char* _end;
     /// The end of the message or packed run being read. A value may run past it, but never past `_end`.

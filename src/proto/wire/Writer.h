@@ -92,8 +92,8 @@ public:
             write(number, *message);
     }
 
-    template <class T>
-    [[gnu::always_inline]] void write(std::uint32_t number, const std::vector<T>& list)
+    template <class T, class Allocator>
+    [[gnu::always_inline]] void write(std::uint32_t number, const std::vector<T, Allocator>& list)
     {
         for (const T& element : list)
             write(number, element);

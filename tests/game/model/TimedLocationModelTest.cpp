@@ -30,7 +30,7 @@ struct TimedSchedule : testing::Test, GameFixture {
                 .entryLimit = 3};
     }
 
-    void populate(std::vector<proto::TimedLocationTO> events,
+    void populate(proto::List<proto::TimedLocationTO> events,
                   const std::vector<proto::LocationEntriesLeft>& entries = {})
     {
         auto content = smallworld::content();

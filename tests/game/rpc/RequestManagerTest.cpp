@@ -134,7 +134,7 @@ struct Link : Owner {
         return types;
     }
 
-    const std::vector<proto::BaseAuditChange>& lastBatch() const
+    const proto::List<proto::BaseAuditChange>& lastBatch() const
     {
         return server.requests.back().body.reqAuditChange->auditChanges;
     }
@@ -226,7 +226,7 @@ struct CountedSession final : RequestSession {
     proto::ServerHeaderReq header() const override { return {}; }
     Balances balances() const override { return figures; }
     std::string text(std::string_view id) const override { return std::string(id); }
-    void deliverNotifications(const std::vector<proto::NotificationTO>&) override {}
+    void deliverNotifications(const proto::List<proto::NotificationTO>&) override {}
 
     Balances figures{.xp = 5, .level = 2, .coins = 100, .gems = 40};
 };

@@ -194,7 +194,7 @@ TEST_F(Skills, ASleeperLetsItsTurnsPassUnlessANormalHitWakesIt)
 
 TEST_F(Skills, TheComputersStrengthIsDrawnByBand)
 {
-    const auto strengthWith = [&](std::vector<int> chances) {
+    const auto strengthWith = [&](proto::List<int> chances) {
         content.globalSetting->npcSkillSuccessPercent = std::move(chances);
         installContent();
         return AIBehaviour::getSkillAttackStrength();

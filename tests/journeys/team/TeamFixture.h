@@ -40,7 +40,7 @@ struct TeamFixture : Base {
         editProfile([&](proto::PlayerProfileTO& profile) {
             profile.teamEntries.clear();
             for (const auto& ids : teams)
-                profile.teamEntries.push_back({static_cast<int>(profile.teamEntries.size()), ids});
+                profile.teamEntries.push_back({static_cast<int>(profile.teamEntries.size()), {ids.begin(), ids.end()}});
         });
         game.start();
     }

@@ -24,7 +24,7 @@ struct FighterValues {
 /// The speed of a fighter that never gets to attack.
 inline constexpr double NEVER = 10'000;
 
-using Cards = std::vector<proto::CharacterCardTO>;
+using Cards = proto::List<proto::CharacterCardTO>;
 
 proto::CharacterCardTO fighter(const std::string& refId, const FighterValues& values = {});
 /// Numbers the team from 1, the first layer from 101, the second from 201, and so on.

@@ -7,12 +7,14 @@
 #include "game/rpc/RequestManager.h"
 #include "proto/Operations.h"
 
+#include <span>
+
 namespace tarrowind {
 
 namespace {
 
 /// Gives their locations, in order.
-std::vector<std::string> storePvPMatches(const std::vector<proto::PvPMapMatchTO>& matches)
+std::vector<std::string> storePvPMatches(std::span<const proto::PvPMapMatchTO> matches)
 {
     std::vector<std::string> locationIds;
     for (const auto& match : matches) {

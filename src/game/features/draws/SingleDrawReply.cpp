@@ -5,7 +5,7 @@
 
 namespace tarrowind {
 
-SingleDrawReply readSingleDrawReply(const std::vector<proto::CharacterCardTO>& cards)
+SingleDrawReply readSingleDrawReply(std::span<const proto::CharacterCardTO> cards)
 {
     SingleDrawReply reply;
     for (const auto& cardTO : cards) {

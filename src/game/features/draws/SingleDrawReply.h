@@ -3,6 +3,7 @@
 #include "proto/Forward.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,6 @@ struct SingleDrawReply {
 };
 
 /// The first card is won; of the others only the picture is kept.
-SingleDrawReply readSingleDrawReply(const std::vector<proto::CharacterCardTO>& cards);
+SingleDrawReply readSingleDrawReply(std::span<const proto::CharacterCardTO> cards);
 
 } // namespace tarrowind

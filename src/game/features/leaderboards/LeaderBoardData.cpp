@@ -25,7 +25,7 @@ void LeaderBoardData::setCurrentData(const proto::LeaderboardsTO& boards)
 {
     _monthly.emplace(*boards.monthly, LeaderBoardPeriodData::PERIOD_MONTHLY);
     _weekly.emplace(*boards.weekly, LeaderBoardPeriodData::PERIOD_WEEKLY);
-    _wins = boards.leaderboardWins;
+    _wins.assign(boards.leaderboardWins.begin(), boards.leaderboardWins.end());
 }
 
 void LeaderBoardData::setLastMonthData(const proto::LeaderboardDataTO& board)

@@ -12,7 +12,7 @@ SaveTeamAuditCommand::SaveTeamAuditCommand(std::vector<int> cardIds)
 
 void SaveTeamAuditCommand::buildAudit(proto::BaseAuditChange& audit) const
 {
-    audit.saveTeamAuditChange = proto::SaveTeamAuditChange{.cardId = _cardIds};
+    audit.saveTeamAuditChange = proto::SaveTeamAuditChange{.cardId = {_cardIds.begin(), _cardIds.end()}};
 }
 
 SwitchTeamAuditCommand::SwitchTeamAuditCommand() : AbstractAuditChange(proto::AuditChangeType::SwitchTeam) {}

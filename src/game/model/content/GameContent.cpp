@@ -80,7 +80,7 @@ auto firstOrNull(const Range& range, Predicate matches) -> decltype(&*range.begi
 }
 
 /// An evolution that leads back into its own line would keep every walk along the line going for ever.
-void refuseLoopingEvolutions(const std::vector<proto::CardTemplateTO>& cards)
+void refuseLoopingEvolutions(const proto::List<proto::CardTemplateTO>& cards)
 {
     std::map<std::string_view, std::string_view> nextOf;
     for (const auto& card : cards) {
@@ -316,7 +316,7 @@ const proto::EnchantPatternTemplateTO* GameContent::getEnchantPattern(const prot
     return nullptr;
 }
 
-const std::vector<std::string>& GameContent::getRaces() const
+const proto::List<std::string>& GameContent::getRaces() const
 {
     return globalSettings().raceUnlockOrder;
 }
@@ -363,32 +363,32 @@ const std::vector<std::string>& GameContent::getAllCardIds() const
     return edition().cardIds;
 }
 
-const std::vector<proto::TarotTemplateTO>& GameContent::tarotCards() const
+const proto::List<proto::TarotTemplateTO>& GameContent::tarotCards() const
 {
     return edition().message.tarots;
 }
 
-const std::vector<proto::ResourceCostTO>& GameContent::resources() const
+const proto::List<proto::ResourceCostTO>& GameContent::resources() const
 {
     return edition().message.resources;
 }
 
-const std::vector<proto::DailyRewardsTO>& GameContent::dailyRewards() const
+const proto::List<proto::DailyRewardsTO>& GameContent::dailyRewards() const
 {
     return edition().message.dailyRewards;
 }
 
-const std::vector<proto::TimedLocationTO>& GameContent::timedLocations() const
+const proto::List<proto::TimedLocationTO>& GameContent::timedLocations() const
 {
     return edition().message.timedLocations;
 }
 
-const std::vector<proto::GameBibleDataTO>& GameContent::gameBibleData() const
+const proto::List<proto::GameBibleDataTO>& GameContent::gameBibleData() const
 {
     return edition().message.gameBibleData;
 }
 
-const std::vector<proto::CardCollectionTO>& GameContent::collectionBookCollections() const
+const proto::List<proto::CardCollectionTO>& GameContent::collectionBookCollections() const
 {
     return edition().message.cardCollections;
 }

@@ -4,6 +4,7 @@
 #include "game/model/cards/RaceEnum.h"
 #include "game/model/content/TextTables.h"
 #include "proto/Forward.h"
+#include "proto/List.h"
 
 #include <span>
 #include <stdexcept>
@@ -69,18 +70,18 @@ public:
     const std::vector<std::string>& getAllCardIds() const;
     const ById<proto::LocationTO>& getAllNormalLocations() const { return _locations; }
     /// In the order in which they are unlocked.
-    const std::vector<std::string>& getRaces() const;
+    const proto::List<std::string>& getRaces() const;
     std::vector<const proto::DialogsTO*> getDialogDataByTriggerType(proto::DialogTiggerTypeTO trigger) const;
     const ShopProducts& shopProducts() const;
     ShopProducts getAllQuickCombatPurchases() const;
     ShopProducts getAllStaminaPurchases() const;
     ShopProducts getAllCoinPurchases() const;
-    const std::vector<proto::TarotTemplateTO>& tarotCards() const;
-    const std::vector<proto::ResourceCostTO>& resources() const;
-    const std::vector<proto::DailyRewardsTO>& dailyRewards() const;
-    const std::vector<proto::TimedLocationTO>& timedLocations() const;
-    const std::vector<proto::GameBibleDataTO>& gameBibleData() const;
-    const std::vector<proto::CardCollectionTO>& collectionBookCollections() const;
+    const proto::List<proto::TarotTemplateTO>& tarotCards() const;
+    const proto::List<proto::ResourceCostTO>& resources() const;
+    const proto::List<proto::DailyRewardsTO>& dailyRewards() const;
+    const proto::List<proto::TimedLocationTO>& timedLocations() const;
+    const proto::List<proto::GameBibleDataTO>& gameBibleData() const;
+    const proto::List<proto::CardCollectionTO>& collectionBookCollections() const;
     const std::map<RaceEnum, RaceDamageBonus>& raceDamageBonusTO() const { return _raceDamageBonuses; }
     /// For each evolved card's id, the card that evolves into it.
     const ById<proto::CardTemplateTO>& evolutionCards() const;

@@ -41,7 +41,8 @@ GamePlayer::GamePlayer(const proto::PlayerStateTO& state, Role role)
     : ongoingBattle(state.ongoingBattle.toOptional()), _role(role), _clide(state.clide),
       _profile(*state.profile, *this),
       _tokens(role == Role::SignedIn ? *state.playerTokens : state.playerTokens.value_or({})),
-      _leaderboardWins(state.leaderboardWins), _claimedCollectionIds(state.claimedRewardCollectionIds)
+      _leaderboardWins(state.leaderboardWins.begin(), state.leaderboardWins.end()),
+      _claimedCollectionIds(state.claimedRewardCollectionIds.begin(), state.claimedRewardCollectionIds.end())
 {
     for (const auto& match : state.pvpMaps)
         addPvPLocationMatch(match);
@@ -185,8 +186,10 @@ void GamePlayer::callToArmsBuyCard(bool useGems, Callback<proto::BaseResp> onSuc
 void GamePlayer::callToArmsBulkBuyCard(bool useGems, Callback<std::vector<proto::CharacterCardTO>> onSuccess)
 {
     const auto command = make<BuyRandomCardsInBulkCommand>(useGems);
-    command->onSuccess = {
-        *this, [onSuccess](const proto::BaseResp& reply) { onSuccess(reply.respBuyBulkRandomCardByResource->cards); }};
+    command->onSuccess = {*this, [onSuccess](const proto::BaseResp& reply) {
+                              const auto& cards = reply.respBuyBulkRandomCardByResource->cards;
+                              onSuccess(std::vector<proto::CharacterCardTO>(cards.begin(), cards.end()));
+                          }};
     RequestManager::instance().sendRequest(command);
 }
 

@@ -48,7 +48,7 @@ PlayerProfile::PlayerProfile(const proto::PlayerProfileTO& profile, GamePlayer& 
       _lastLocationRefId(profile.lastLocationRefId.value_or("")),
       _lastLoginTime(static_cast<double>(profile.lastLoginTime)), _xp(profile.xp.value_or(0)),
       _level(profile.level.value_or(0)), _coins(profile.coins.value_or(0)), _gems(profile.gems.value_or(0)),
-      _energy(energyStoreOf(*profile.energy)), _occupations(profile.pvpOccupyTO),
+      _energy(energyStoreOf(*profile.energy)), _occupations(profile.pvpOccupyTO.begin(), profile.pvpOccupyTO.end()),
       _lastClaimedRewardId(profile.lastClaimedRewardId),
       _lastClaimedRewardTime(static_cast<double>(profile.lastDailyRewardClaimTime))
 {

@@ -7,7 +7,8 @@
 namespace tarrowind {
 
 PlayerToken::PlayerToken(const proto::PlayerTokenTO& tokens)
-    : _ownedCardRefIds(tokens.ownedCardRefId), _onboardingTokens(tokens.onboardingTokens),
+    : _ownedCardRefIds(tokens.ownedCardRefId.begin(), tokens.ownedCardRefId.end()),
+      _onboardingTokens(tokens.onboardingTokens.begin(), tokens.onboardingTokens.end()),
       _setting(std::make_shared<proto::SettingTO>(tokens.setting.value_or({})))
 {
     for (const auto& token : tokens.earnedTokens)

@@ -12,7 +12,7 @@ proto::ReqRepType MapMatchMakingCommand::requestType() const
 proto::BaseReq MapMatchMakingCommand::buildReq() const
 {
     auto request = AbstractRpcCommand::buildReq();
-    request.reqMapMatchMaking.ensure().matchMakingMapRefIds = _locationIds;
+    request.reqMapMatchMaking.ensure().matchMakingMapRefIds.assign(_locationIds.begin(), _locationIds.end());
     return request;
 }
 
@@ -24,7 +24,7 @@ proto::ReqRepType PVPRefreshCommand::requestType() const
 proto::BaseReq PVPRefreshCommand::buildReq() const
 {
     auto request = AbstractRpcCommand::buildReq();
-    request.reqRefreshPvPMatch.ensure().matchMakingMapRefIds = _locationIds;
+    request.reqRefreshPvPMatch.ensure().matchMakingMapRefIds.assign(_locationIds.begin(), _locationIds.end());
     return request;
 }
 

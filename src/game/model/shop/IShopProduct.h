@@ -2,6 +2,8 @@
 
 #include "proto/Shop.h"
 
+#include <span>
+
 namespace tarrowind {
 
 /// A product as the shop, the flash sales and the timed packages show it.
@@ -14,7 +16,7 @@ public:
     virtual proto::ProductType productType() const = 0;
     /// Milliseconds of a timed package, coins of a coin pack, cards of a card pack.
     virtual double itemAmount() const = 0;
-    virtual const std::vector<std::string>& cardIds() const = 0;
+    virtual std::span<const std::string> cardIds() const = 0;
 
     virtual double price() const = 0;
     virtual proto::ProductCurrencyType priceCurrencyType() const = 0;

@@ -21,7 +21,7 @@ public:
     int purchaseType() const override { return IN_GAME_CURRENCY_PURCHASE; }
     proto::ProductType productType() const override { return _record.productType; }
     double itemAmount() const override { return static_cast<double>(_record.amount); }
-    const std::vector<std::string>& cardIds() const override { return _record.cardIds; }
+    std::span<const std::string> cardIds() const override { return _record.cardIds; }
     double price() const override { return _record.price; }
     proto::ProductCurrencyType priceCurrencyType() const override { return _record.currencyType; }
     std::string currencyString() const override;

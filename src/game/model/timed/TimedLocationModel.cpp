@@ -14,7 +14,7 @@
 
 namespace tarrowind {
 
-void TimedLocationModel::populateData(const std::vector<proto::LocationEntriesLeft>& entriesLeft)
+void TimedLocationModel::populateData(std::span<const proto::LocationEntriesLeft> entriesLeft)
 {
     clear();
     const double now = GameClock::instance().serverTime();

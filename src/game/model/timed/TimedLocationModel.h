@@ -4,6 +4,8 @@
 #include "game/core/SingletonBase.h"
 #include "game/model/timed/TimedLocationVO.h"
 
+#include <span>
+
 namespace tarrowind {
 
 class ClockManager;
@@ -24,7 +26,7 @@ public:
     static constexpr double STATE_CHANGE_DELAY = 0.1;
 
     /// Starts the schedule afresh from the content. The counts apply to the events that are running.
-    void populateData(const std::vector<proto::LocationEntriesLeft>& entriesLeft);
+    void populateData(std::span<const proto::LocationEntriesLeft> entriesLeft);
 
     /// The events that run or start within ten days, in the content's order.
     const TimedLocations& timedLocations() const { return _timedLocations; }

@@ -15,7 +15,7 @@ void NotificationManager::postConstruct()
     AccountManager::instance().accountChanged.add(*this, &NotificationManager::onAccountChanged);
 }
 
-void NotificationManager::handleNotifications(const std::vector<proto::NotificationTO>& notifications)
+void NotificationManager::handleNotifications(const proto::List<proto::NotificationTO>& notifications)
 {
     _newlyWaiting = 0;
     if (GameMonitor::currentSceneName == "PRELOADER" || !AccountManager::instance().player()) {

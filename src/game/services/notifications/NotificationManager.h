@@ -22,7 +22,7 @@ public:
     int notificationCount() const { return static_cast<int>(_store.size()); }
 
     /// Takes those of one reply. While the game is loading they wait for the menu.
-    void handleNotifications(const std::vector<proto::NotificationTO>& notifications);
+    void handleNotifications(const proto::List<proto::NotificationTO>& notifications);
     /// Applies a held notification's effect and tells the server; does nothing for any other.
     void processNotification(ProcessableNotification& notification);
     void clearAllNotificationsWithoutProcessing();
@@ -38,7 +38,7 @@ private:
     Store _store;
     /// The keys claimed since the game last loaded.
     std::set<std::string> _processed;
-    std::vector<proto::NotificationTO> _waiting;
+    proto::List<proto::NotificationTO> _waiting;
     /// How many of the waiting ones came with the latest reply.
     std::size_t _newlyWaiting = 0;
 };

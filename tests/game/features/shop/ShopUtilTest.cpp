@@ -28,7 +28,7 @@ proto::ShopProductTO product(std::string id, ProductType type, std::string tier,
 }
 
 struct ShopUtilTest : testing::Test {
-    void install(std::vector<proto::ShopProductTO> products)
+    void install(proto::List<proto::ShopProductTO> products)
     {
         auto content = smallworld::content();
         content.shopProductTO = std::move(products);

@@ -55,14 +55,14 @@ TEST_F(Journey, ADialogueTypesOutHaltsTheBattleAndNeverPlaysAgain)
 }
 
 struct Dialogues : HudFixture {
-    void give(std::vector<proto::DialogsTO> dialogs)
+    void give(proto::List<proto::DialogsTO> dialogs)
     {
         content.dialogs = std::move(dialogs);
         installContent();
     }
 
     /// Starts a dialogue of these lines over the menu.
-    void play(std::vector<proto::DialogTO> lines)
+    void play(proto::List<proto::DialogTO> lines)
     {
         const std::string id = "talk" + std::to_string(++played);
         give({{.dialogId = id,

@@ -84,7 +84,7 @@ void QuickCombatRequestCommand::execute()
             const proto::RespQuickCombat& verdict = *reply.respQuickCombat;
             _model->battleWon = verdict.isBattleWon;
             _model->battleRewardData = std::make_shared<BattleRewardData>(verdict.rewards);
-            _model->resetRewardIds = verdict.resetRewardId;
+            _model->resetRewardIds.assign(verdict.resetRewardId.begin(), verdict.resetRewardId.end());
             dispatch(QuickCombatResponseEvent(QuickCombatResponseEvent::QUICK_COMBAT_SUCCESS, _model->battleWon));
             dispatchCompleteSignal();
         }};

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace tarrowind {
 namespace {
@@ -69,7 +70,7 @@ LayerChoice chooseLayers(const proto::BattleTO& battle, bool isPvP)
 }
 
 /// Empty for a side that can take the field.
-std::string flawOfSide(const std::vector<proto::CharacterCardTO>& cards)
+std::string flawOfSide(std::span<const proto::CharacterCardTO> cards)
 {
     if (cards.empty() || cards.size() > BattleModel::MAX_FIGHTERS_PER_SIDE)
         return "a side of " + std::to_string(cards.size()) + " fighters";

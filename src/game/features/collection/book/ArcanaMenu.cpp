@@ -153,7 +153,8 @@ void ArcanaMenu::addCollections(LayoutGroup& book)
     _collectionList->setScrollBarDisplayMode(ScrollBarDisplayMode::Fixed);
     _collectionList->setHorizontalScrollPolicy(ScrollPolicy::Off);
     setLayoutData(*_collectionList, AnchorLayoutData{.top = LIST_TOP, .left = RIGHT_PAGE_LEFT});
-    _collectionList->setItems(GameContent::instance().collectionBookCollections());
+    const auto& collections = GameContent::instance().collectionBookCollections();
+    _collectionList->setItems({collections.begin(), collections.end()});
     _collectionList->changed.add(*this, [this] {
         if (_collectionList->selectedIndex() >= 0)
             startChange([this] { changeCollectionList(); });

@@ -36,7 +36,7 @@ int fiveStarKey(const proto::CardTemplateTO& card, const Owned& owned)
     return card.rarity;
 }
 
-Cards filtered(const std::vector<std::string>& ids, const std::optional<std::string_view>& race, bool fiveStars)
+Cards filtered(std::span<const std::string> ids, const std::optional<std::string_view>& race, bool fiveStars)
 {
     Cards kept;
     for (const auto& id : ids) {
@@ -93,12 +93,12 @@ Cards filterNonFiveStarCardsByRace(const std::vector<std::string>& ids, std::str
     return filtered(ids, race, false);
 }
 
-Cards filterFiveStarCardsNonRace(const std::vector<std::string>& ids)
+Cards filterFiveStarCardsNonRace(std::span<const std::string> ids)
 {
     return filtered(ids, std::nullopt, true);
 }
 
-Cards filterNonFiveStarCardsNonRace(const std::vector<std::string>& ids)
+Cards filterNonFiveStarCardsNonRace(std::span<const std::string> ids)
 {
     return filtered(ids, std::nullopt, false);
 }

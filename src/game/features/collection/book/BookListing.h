@@ -3,6 +3,7 @@
 #include "proto/Forward.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,8 @@ using Cards = std::vector<const proto::CardTemplateTO*>;
 // card, evolved stages, cards without a maximum level and those above five stars are left out.
 Cards filterFiveStarCardsByRace(const std::vector<std::string>& ids, std::string_view race);
 Cards filterNonFiveStarCardsByRace(const std::vector<std::string>& ids, std::string_view race);
-Cards filterFiveStarCardsNonRace(const std::vector<std::string>& ids);
-Cards filterNonFiveStarCardsNonRace(const std::vector<std::string>& ids);
+Cards filterFiveStarCardsNonRace(std::span<const std::string> ids);
+Cards filterNonFiveStarCardsNonRace(std::span<const std::string> ids);
 
 /// Five-star lines by the stages held of an owned line that evolves, else by their stars; the highest first.
 void sortFiveStarCharacters(Cards& cards, const Owned& owned);

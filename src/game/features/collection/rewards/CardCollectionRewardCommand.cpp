@@ -31,7 +31,7 @@ void CardCollectionRewardCommand::onClaimed(const proto::BaseResp& reply)
     const auto& claimed = *reply.respCardCollectionRewardCollected;
     PendingCollectionClaims::remove(_requestedId);
     signedInPlayer().setCollectionRewardClaimed(claimed.collectionId);
-    _generatedIds = claimed.generatedIds;
+    _generatedIds.assign(claimed.generatedIds.begin(), claimed.generatedIds.end());
     _cardCursor = 0;
 
     const auto& collections = GameContent::instance().collectionBookCollections();

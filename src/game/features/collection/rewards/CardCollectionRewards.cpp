@@ -192,7 +192,7 @@ void CardCollectionRewards::setData(const proto::CardCollectionTO& collection, b
     if (!_rewardRow)
         return;
     _rewardRow->stopScrolling();
-    _rewardRow->setItems(_collection.cardCollectionRewards);
+    _rewardRow->setItems({_collection.cardCollectionRewards.begin(), _collection.cardCollectionRewards.end()});
     _rewardRow->setHorizontalScrollPosition(0);
     if (hasRewards())
         _autoScrollStart = mainScheduler().delayCall(*this, 0.1, [this] { autoScroll(); });

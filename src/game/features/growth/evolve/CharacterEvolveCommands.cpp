@@ -18,7 +18,7 @@ proto::BaseReq CharacterEvolveRPCCommand::buildReq() const
 {
     auto request = AbstractRpcCommand::buildReq();
     auto& evolve = request.reqEvolveCharacter.ensure();
-    evolve.evoMaterialCharacterIds = _materialIds;
+    evolve.evoMaterialCharacterIds.assign(_materialIds.begin(), _materialIds.end());
     evolve.characterIdToEvolve = _cardId;
     if (_currency != -1)
         evolve.currency = static_cast<proto::Currency>(_currency);

@@ -58,7 +58,7 @@ std::string rankDisplayName(const proto::LeaderboardRankTO& rank, int month)
 
 } // namespace
 
-void fillRewardRow(LayoutGroup& row, const std::vector<proto::LeaderboardRewardTO>& rewards)
+void fillRewardRow(LayoutGroup& row, std::span<const proto::LeaderboardRewardTO> rewards)
 {
     row.removeChildren(true);
     for (const auto& reward : rewards)

@@ -3,6 +3,8 @@
 #include "game/features/leaderboards/LeaderBoardData.h"
 #include "game/ui/SpriteBase.h"
 
+#include <span>
+
 namespace tarrowind {
 
 class HonourPoints;
@@ -34,7 +36,7 @@ private:
 };
 
 /// A row of reward tiles, emptied before it is filled.
-void fillRewardRow(LayoutGroup& row, const std::vector<proto::LeaderboardRewardTO>& rewards);
+void fillRewardRow(LayoutGroup& row, std::span<const proto::LeaderboardRewardTO> rewards);
 
 /// A band without rewards: the honour still needed and the first band that pays.
 class LeaderBoardInfoLowRank : public SpriteBase {

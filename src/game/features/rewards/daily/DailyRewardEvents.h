@@ -16,7 +16,7 @@ struct DailyRewardAvailabilityModel {
 
 /// One day of the calendar, and whether it is today's reward or the next one.
 struct DailyRewardCalendarData {
-    std::vector<proto::DailyRewardsTO> calendarData;
+    proto::List<proto::DailyRewardsTO> calendarData;
     bool isDailyReward = false;
     bool isNextReward = false;
 };

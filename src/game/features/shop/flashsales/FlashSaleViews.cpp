@@ -205,7 +205,8 @@ void FlashSaleBanner::setFlashSaleData(std::optional<proto::FlashSaleTO> sale)
 
 void FlashSaleBanner::fill()
 {
-    _list->setItems(_sale ? _sale->inGameSaleItems : std::vector<std::string>{});
+    _list->setItems(_sale ? std::vector<std::string>(_sale->inGameSaleItems.begin(), _sale->inGameSaleItems.end())
+                          : std::vector<std::string>{});
 }
 
 NextFlashSaleCountdown::NextFlashSaleCountdown() : SpriteBase(false, 0, 0)

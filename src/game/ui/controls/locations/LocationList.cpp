@@ -62,7 +62,7 @@ std::optional<EnchantMonsterLocation> LocationList::entryOf(const std::string& l
     return {{locationId, Localization::getText(location->name), EnchantMonsterLocation::NORMAL, isLocked}};
 }
 
-void LocationList::show(const std::vector<std::string>& locationIds, bool withCallToArms)
+void LocationList::show(std::span<const std::string> locationIds, bool withCallToArms)
 {
     std::vector<EnchantMonsterLocation> entries;
     if (withCallToArms)

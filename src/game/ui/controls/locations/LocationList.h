@@ -4,6 +4,8 @@
 #include "game/ui/controls/locations/EnchantMonsterLocation.h"
 #include "proto/Forward.h"
 
+#include <span>
+
 namespace tarrowind {
 
 struct Resource;
@@ -24,7 +26,7 @@ public:
 private:
     static std::vector<std::string> locationsThatReward(proto::ChanceRewardTypeTO type, const std::string& id);
     static std::optional<EnchantMonsterLocation> entryOf(const std::string& locationId);
-    void show(const std::vector<std::string>& locationIds, bool withCallToArms = false);
+    void show(std::span<const std::string> locationIds, bool withCallToArms = false);
 
     std::optional<double> _buttonTextFontSize;
 };

@@ -24,7 +24,7 @@ public:
     Reader& operator=(const Reader&) = delete;
 
     /// Reads the next key, unless the current message has ended.
-    bool nextField()
+    [[gnu::always_inline]] bool nextField()
     {
         if (_position >= _limit)
             return false;
@@ -35,7 +35,7 @@ public:
     std::uint32_t fieldNumber() const { return _key >> WIRE_TYPE_BITS; }
 
     template <Varint T>
-    void read(T& value)
+    [[gnu::always_inline]] void read(T& value)
     {
         value = static_cast<T>(readVarint());
     }
@@ -43,7 +43,7 @@ public:
     void read(float& value) { std::memcpy(&value, readBytes(sizeof value).data(), sizeof value); }
     /// The field is empty. A short text is copied into the string itself; a long one is made afresh rather
     /// than assigned, which sizes its block to fit and takes fewer steps.
-    void read(std::string& value)
+    [[gnu::always_inline]] void read(std::string& value)
     {
         const std::string_view text = readBytes(readVarint());
         if (text.size() <= value.capacity())
@@ -53,7 +53,7 @@ public:
     }
 
     template <GeneratedMessage T>
-    void read(T& message)
+    [[gnu::always_inline]] void read(T& message)
     {
         const char* outerLimit = enter();
         readFields(*this, message);
@@ -121,14 +121,14 @@ private:
     WireType wireType() const { return static_cast<WireType>(_key & ((1U << WIRE_TYPE_BITS) - 1)); }
     std::uint64_t bytesLeft() const { return static_cast<std::uint64_t>(_end - _position); }
 
-    std::uint64_t readVarint()
+    [[gnu::always_inline]] std::uint64_t readVarint()
     {
         if (_position != _end && !(*_position & VARINT_CONTINUES))
             return static_cast<std::uint64_t>(*_position++);
         return readLongVarint();
     }
 
-    std::string_view readBytes(std::uint64_t count)
+    [[gnu::always_inline]] std::string_view readBytes(std::uint64_t count)
     {
         if (count > bytesLeft())
             failAtEnd();
@@ -136,7 +136,7 @@ private:
     }
 
     /// Reads a length and narrows the limit to it. Returns the limit to go back to.
-    const char* enter()
+    [[gnu::always_inline]] const char* enter()
     {
         const std::uint64_t length = readVarint();
         if (length > bytesLeft())
@@ -144,7 +144,7 @@ private:
         return std::exchange(_limit, _position + length);
     }
 
-    void leave(const char* outerLimit, const char* overrunError)
+    [[gnu::always_inline]] void leave(const char* outerLimit, const char* overrunError)
     {
         if (_position != _limit)
             fail(overrunError);

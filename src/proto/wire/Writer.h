@@ -99,7 +99,7 @@ public:
             write(number, element);
     }
 
-    void writeRetained(const RetainedFields& fields)
+    [[gnu::always_inline]] void writeRetained(const RetainedFields& fields)
     {
         if (!fields.empty()) {
             reserve(fields.size());
@@ -121,7 +121,7 @@ private:
         return putVarint(_position, number << WIRE_TYPE_BITS | static_cast<std::uint32_t>(type));
     }
 
-    void reserve(std::size_t count)
+    [[gnu::always_inline]] void reserve(std::size_t count)
     {
         if (count > static_cast<std::size_t>(_end - _position)) [[unlikely]]
             grow(count);

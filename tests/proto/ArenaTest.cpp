@@ -47,8 +47,8 @@ TEST(Arena, PartsTakenOutLiveOnAfterTheirMessage)
     // Under the address sanitizer, any of these would read freed memory if the arena had gone with its message.
     EXPECT_EQ(owned.back(), "a name long enough to leave the string itself");
     EXPECT_EQ(cookies->cookies.at(1).name, "lastUnlockedLocation");
-    EXPECT_EQ(earned.id, "ghastlands1");
-    EXPECT_EQ(swapped.front().id, "theOldTower");
+    EXPECT_EQ(earned.refId, "ghastlands1");
+    EXPECT_EQ(swapped.front().refId, "theOldTower");
     owned.emplace_back("grown in the arena, after its message went");
     EXPECT_EQ(owned.size(), 3);
 }

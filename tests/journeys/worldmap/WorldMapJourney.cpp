@@ -216,37 +216,87 @@ std::vector<std::pair<DisplayObject*, Rect>> shownParts(DisplayObject& view)
     return parts;
 }
 
-struct MapOnEachScreen : JourneyOnEachScreen {};
+struct MapOnEachScreen : JourneyOnEachScreen {
+    /// What the game menu draws over the map, and the rock in its corner.
+    std::vector<std::pair<DisplayObject*, Rect>> coversOfTheMap()
+    {
+        std::vector<std::pair<DisplayObject*, Rect>> over;
+        for (const auto& child : game.find<GameMenuScene>()->children()) {
+            if (!dynamic_cast<MenuMap*>(child.get()) && !dynamic_cast<MenuContainer*>(child.get()))
+                std::ranges::move(shownParts(*child), std::back_inserter(over));
+        }
+        const auto rock = game.find(std::string(WorldMapLayer::ROCK));
+        EXPECT_TRUE(rock);
+        if (rock)
+            over.emplace_back(rock.get(), rock->boundsIn(nullptr));
+        return over;
+    }
+
+    void expectClear(const ILocationButtonContainer& button, const std::vector<std::pair<DisplayObject*, Rect>>& over,
+                     const std::string& where)
+    {
+        for (const auto& [part, place] : shownParts(const_cast<ILocationButtonContainer&>(button))) {
+            for (const auto& [cover, covered] : over) {
+                EXPECT_FALSE(place.intersects(covered))
+                    << where << ": " << button.getLocationId() << " under " << describeTree(*cover);
+            }
+        }
+    }
+};
 
 INSTANTIATE_TEST_SUITE_P(Screens, MapOnEachScreen, EACH_SCREEN);
 
 TEST_P(MapOnEachScreen, ALocationThatTheMapCentresOnIsClearOfTheHudAndTheRock)
 {
     game.start("all");
-    const auto scene = game.find<GameMenuScene>();
-    std::vector<std::pair<DisplayObject*, Rect>> over;
-    for (const auto& child : scene->children()) {
-        if (!dynamic_cast<MenuMap*>(child.get()) && !dynamic_cast<MenuContainer*>(child.get()))
-            std::ranges::move(shownParts(*child), std::back_inserter(over));
-    }
+    const auto over = coversOfTheMap();
     const auto rock = game.find(std::string(WorldMapLayer::ROCK));
     ASSERT_TRUE(rock);
-    over.emplace_back(rock.get(), rock->boundsIn(nullptr));
 
     const auto& buttons = game.find<ButtonLocationMap>()->battleLocationButtons();
     EXPECT_GE(buttons.size(), 15U);
     for (const auto& button : buttons) {
         showOnMap(game, button->getLocationId());
         game.runFrames(2);
-        for (const auto& [part, place] : shownParts(*button)) {
-            for (const auto& [cover, covered] : over)
-                EXPECT_FALSE(place.intersects(covered)) << button->getLocationId() << " under " << describeTree(*cover);
-        }
+        expectClear(*button, over, "centred on it");
     }
     EXPECT_EQ(rock->boundsIn(nullptr), over.back().second) << "the rock stays in its corner";
     showOnMap(game, "theOldTower");
     game.runFor(500);
     screenshot("map-corner");
+}
+
+// A newcomer's map opens on the tower, then on the places that it unlocks one by one: each place then on the
+// screen, the running fair's included, lies clear of the HUD, so that nothing there has to be dragged out first.
+TEST_P(MapOnEachScreen, EveryLocationOnANewcomersOpeningMapIsClearOfTheHud)
+{
+    struct Opening {
+        std::string preset;
+        std::string lastLocation;
+    };
+    for (const auto& [preset, lastLocation] : std::vector<Opening>{
+             {"new", ""}, {"lantern", ""}, {"lantern", "ghastlands1"}}) {
+        game.installAccount(preset);
+        if (!lastLocation.empty())
+            game.server().editAccount(
+                [&](auto& account) { account.progress->state->profile->lastLocationRefId = lastLocation; });
+        game.start();
+        game.runFrames(2);
+        const std::string where = preset + " on " + (lastLocation.empty() ? "theOldTower" : lastLocation);
+
+        const auto over = coversOfTheMap();
+        const Rect screen{0, 0, game.stage().stageWidth(), game.stage().stageHeight()};
+        int onScreen = 0;
+        for (const auto& button : game.find<ButtonLocationMap>()->battleLocationButtons()) {
+            if (!button->isEnabled() || !button->boundsIn(nullptr).intersects(screen))
+                continue;
+            ++onScreen;
+            expectClear(*button, over, where);
+        }
+        EXPECT_GE(onScreen, 1) << where;
+        screenshot("map-opening-" + preset + (lastLocation.empty() ? "" : "-" + lastLocation));
+        game.quit();
+    }
 }
 
 } // namespace

@@ -221,7 +221,7 @@ TEST_F(Leaderboards, TheScreenFetchesAgainWhenTheWeekEnds)
     game.runFor(4000);
     EXPECT_EQ(fetches(), 2u);
     game.runFor(1500);
-    EXPECT_TRUE(game.shows("This week ends in 6 days"));
+    EXPECT_TRUE(game.shows("This week ends in 6d "));
 }
 
 TEST_F(Leaderboards, AClaimThatCannotBeCreditedWholeStillClosesAndRefreshes)

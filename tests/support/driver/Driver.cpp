@@ -353,6 +353,14 @@ void Driver::tapAt(Point point)
     release(point);
 }
 
+void Driver::quickTapAt(Point point)
+{
+    const Point pixel = point * (settings.device.screenHeight / stage().stageHeight());
+    _platform->input().sendPointer({.phase = PointerInput::Phase::Began, .x = pixel.x, .y = pixel.y});
+    _platform->input().sendPointer({.phase = PointerInput::Phase::Ended, .x = pixel.x, .y = pixel.y});
+    runFrames(1);
+}
+
 void Driver::tapOnScreen(DisplayObject& object)
 {
     const Rect bounds = object.boundsIn(&DisplayEngine::current().overlay());

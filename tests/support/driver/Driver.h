@@ -150,6 +150,8 @@ public:
     void tap(const std::string& nameOrText);
     void tap(DisplayObject& object);
     void tapAt(Point point);
+    /// A press and its release that reach the game between the same two frames, as a quick click does.
+    void quickTapAt(Point point);
     /// For what lies on the native layer, over the stage, in screen pixels.
     void tapOnScreen(DisplayObject& object);
     /// A control of the native layer by its name, or null.

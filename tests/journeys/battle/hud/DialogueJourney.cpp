@@ -256,4 +256,16 @@ TEST_F(Dialogues, EndWhenEmptyOrSkippedButAreNotSeenWhenRemoved)
     EXPECT_EQ(finished, 2);
 }
 
+TEST_F(Dialogues, GoOnAtAClickWhosePressAndReleaseComeInOneFrame)
+{
+    play({{.sequenceIndex = 1, .textId = "towerTop1"}, {.sequenceIndex = 2, .textId = "towerTop2"}});
+    const auto panel = game.waitFor<DialoguePanel>();
+    game.runFor(10'000);
+    ASSERT_EQ(panel->textBox().text(), Localization::getDialogueText("towerTop1"));
+
+    game.quickTapAt(panel->boundsIn(nullptr).center());
+    game.runFor(10'000);
+    EXPECT_EQ(panel->textBox().text(), Localization::getDialogueText("towerTop2"));
+}
+
 } // namespace tarrowind

@@ -1,9 +1,12 @@
 #include "engine/display/Polyline.h"
 #include "game/features/battle/gestures/BattleSkillSelectLayer.h"
 #include "game/features/battle/gestures/SkillDrawLayer.h"
+#include "game/features/battle/hud/BattleAttackTimerBar.h"
 #include "game/features/battle/hud/CharacterIcon.h"
+#include "game/ui/controls/CustomImageLoader.h"
 #include "game/features/startup/GameLoginAndLoadCommand.h"
 #include "journeys/battle/BattleFixture.h"
+#include "support/driver/Journey.h"
 #include "platform/Platform.h"
 #include "platform/sound/SoundChannel.h"
 #include "platform/sound/SoundOutput.h"
@@ -58,6 +61,34 @@ TEST_F(Gestures, PickingShowsOnlyTheCandidatesAndEndsWhereTheFingerLifts)
 
     EXPECT_EQ(finishedCast().defenderId, enemy(1).card().id());
     EXPECT_EQ(hero(1).graphic()->alpha(), 1);
+}
+
+struct PickingOnEachScreen : JourneyOnEachScreen {};
+INSTANTIATE_TEST_SUITE_P(Screens, PickingOnEachScreen, EACH_SCREEN);
+
+TEST_P(PickingOnEachScreen, ThePromptLeavesTheHeadsOfTheTimerBarFree)
+{
+    game.start("all");
+    startBattle(game, battleAt("mineEasy", {fighter("rustyRain", {.speed = NEVER, .skillTurns = 0})},
+                               {{fighter("towerRat", {.health = 100'000, .speed = NEVER})}}));
+    game.tap(*game.get<BattleModel>().playerCharacters().at(0)->characterSkillIcon());
+    game.waitFor("Choose an enemy");
+    game.runFor(500);
+    screenshot("target-prompt");
+
+    const auto bar = game.find<BattleAttackTimerBar>();
+    ASSERT_TRUE(bar);
+    const Rect barBox = bar->boundsIn(nullptr);
+    auto& layer = *game.find<BattleSkillSelectLayer>();
+    for (const auto* head : {game.get<BattleModel>().playerCharacters().at(0).get(),
+                             game.get<BattleModel>().currentEnemies().at(0).get()}) {
+        // A head runs along the whole track as its timer runs.
+        const Rect box = head->characterHeadIcon()->boundsIn(nullptr);
+        const Rect track{barBox.x, box.y, barBox.width, box.height};
+        for (int i = 1; i < layer.numChildren(); ++i)
+            EXPECT_FALSE(track.intersects(layer.getChildAt(i)->boundsIn(nullptr)))
+                << i << ": " << track.y << "+" << track.height << " / " << layer.getChildAt(i)->boundsIn(nullptr).y;
+    }
 }
 
 TEST_F(Gestures, ATracedFigureLeavesATrailAndScoresFarAboveAReversedOne)

@@ -15,7 +15,7 @@ BattleAttackTimerBar::BattleAttackTimerBar()
     : _background(addChild(BattleAssets::manager().getImage("battleBarBackground")))
 {
     setTouchable(false);
-    setPosition((DeviceHelper::gameWidth() - _background->width()) / 2, HEAD_SIZE);
+    setPosition((DeviceHelper::gameWidth() - _background->width()) / 2, TOP_MARGIN + HEAD_SIZE - HEAD_OVERLAP);
 }
 
 void BattleAttackTimerBar::refreshTimerBar(const Characters& players, const Characters& enemies)

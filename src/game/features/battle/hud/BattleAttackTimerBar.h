@@ -15,7 +15,10 @@ public:
     void refreshTimerBar(const Characters& players, const Characters& enemies);
 
 private:
-    static constexpr double HEAD_SIZE = 42;
+    /// Small enough that the enemies' heads end above the prompt of a target choice, 85 from the top.
+    static constexpr double HEAD_SIZE = 34;
+    /// Between the top of the game area and the player's heads.
+    static constexpr double TOP_MARGIN = 4;
     /// How far a head reaches over the track's edge.
     static constexpr double HEAD_OVERLAP = 6;
 

@@ -1,3 +1,4 @@
+#include "engine/text/TextBlock.h"
 #include "engine/ui/controls/Button.h"
 #include "game/features/growth/enchant/EnchantCharacterContainer.h"
 #include "game/features/growth/resources/EnchantmentResourcesPurchasePopUp.h"
@@ -47,6 +48,25 @@ TEST_P(EnchantOnEachScreen, ConfirmingRaisesTheLevelForExactlyTheCostsShown)
     game.expectInSyncWithServer();
     game.restart();
     EXPECT_EQ(game.profile().getCharacterById(LANTERN)->getLevel(), 8);
+}
+
+using EnchantStatsOnEachScreen = JourneyOnEachScreen;
+INSTANTIATE_TEST_SUITE_P(Screens, EnchantStatsOnEachScreen, EACH_SCREEN);
+
+TEST_P(EnchantStatsOnEachScreen, TheGainsStayInsideTheRing)
+{
+    game.start("mid");
+    openEnchant(game, LANTERN);
+    screenshot("enchant-stats");
+    const Rect ring = game.find("enchantStatsRing")->boundsIn(nullptr);
+    for (const char* stat : {"enchantHealth", "enchantAttack", "enchantDefence"}) {
+        const auto text = game.find<TextBlock>(game.find(stat).get());
+        ASSERT_TRUE(text) << stat;
+        const Rect box = text->boundsIn(nullptr);
+        // Inside the ring's edge, which is drawn 6 pixels within its picture.
+        EXPECT_LE(box.bottom(), ring.bottom() - 8) << stat;
+
+    }
 }
 
 struct Enchant : Journey {};

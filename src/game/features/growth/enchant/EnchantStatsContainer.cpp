@@ -58,6 +58,7 @@ void EnchantStatsContainer::onInitialize()
     setLayoutData(*border, AnchorLayoutData{.top = 0, .right = 0, .bottom = 0, .left = 0});
 
     const auto frame = addChild(make<LayoutGroup>(AnchorLayout{}));
+    frame->setName("enchantStatsRing");
     frame->setBackgroundSkin(lobby.getImage("stats-container"));
     setLayoutData(*frame, AnchorLayoutData{.top = 45, .horizontalCenter = 0});
     _raceSymbol = frame->addChild(make<RaceSymbol>());

@@ -1,3 +1,5 @@
+#include "base/Unicode.h"
+#include "engine/text/TextBlock.h"
 #include "game/features/draws/CallToArmsCard.h"
 #include "game/features/guidance/tutorial/TutorialStep.h"
 #include "game/features/guidance/tutorial/popups/TapAnywhereTutorials.h"
@@ -64,6 +66,30 @@ TEST_P(FeatureTutorial, AfterTheSecondLocationOneEnchantIsLedThrough)
     game.tap("confirmButton");
     game.waitUntil("the enchant", [&] { return game.profile().getTeamLeader()->getLevel() > levelBefore; });
     game.expectInSyncWithServer();
+}
+
+struct FeatureTutorialOnEachScreen : FeatureTutorial {};
+INSTANTIATE_TEST_SUITE_P(Screens, FeatureTutorialOnEachScreen, EACH_SCREEN);
+
+TEST_P(FeatureTutorialOnEachScreen, TheArrowToTheEnchantButtonLeavesTheCooldownReadable)
+{
+    startWith({"ghastlands1"}, {"addLantern", "characterInfo"});
+    tapPopUp("enoughResourcesStep", "tutorial-enough-resources");
+    tapStep("allHeroesStep");
+    tapStep("allHeroesAllTabStep");
+    tapStep("allHeroesRainSelectStep");
+    waitForStep(game, "characterInfoEnchantSelectStep");
+    game.runFor(1100);
+    screenshot("tutorial-enchant-arrow");
+
+    const Rect hint = game.waitFor("Tap here")->boundsIn(nullptr);
+    const auto texts = game.findAll<TextBlock>();
+    const auto cooldown = std::ranges::find_if(texts, [](const auto& each) {
+        return toLowerCase(each->text()).starts_with("attacks every");
+    });
+    ASSERT_NE(cooldown, texts.end());
+    EXPECT_FALSE(hint.intersects((*cooldown)->boundsIn(nullptr)))
+        << hint.bottom() << " / " << (*cooldown)->boundsIn(nullptr).y << "-" << (*cooldown)->boundsIn(nullptr).bottom();
 }
 
 TEST_P(FeatureTutorial, AfterTheThirdLocationOneGemDrawIsLedThrough)

@@ -58,6 +58,7 @@ void CharacterInfoWindow::addEmblem()
 
     _emblem = column->addChild(make<LayoutGroup>(AnchorLayout{}));
     _emblem->setBackgroundSkin(LobbyAssets::manager().getImage("stats-container"));
+    _emblem->setSize(EMBLEM_SIZE, EMBLEM_SIZE);
     _raceSymbol = _emblem->addChild(make<RaceSymbol>());
     _raceSymbol->setRace(_card->race().raceStr());
     setLayoutData(*_raceSymbol, centerInParent());
@@ -121,8 +122,10 @@ void CharacterInfoWindow::addClassColumn()
 void CharacterInfoWindow::addEnchantColumn()
 {
     const auto column = addChild(make<LayoutGroup>(
-        VerticalLayout{.gap = 4, .horizontalAlign = HorizontalAlign::Center, .verticalAlign = VerticalAlign::Middle}));
-    setLayoutData(*column, AnchorLayoutData{.top = LOWER_BOX_TOP, .bottom = MARGIN, .horizontalCenter = EMBLEM_COLUMN});
+        VerticalLayout{.gap = 4, .horizontalAlign = HorizontalAlign::Center, .verticalAlign = VerticalAlign::Bottom}));
+    setLayoutData(*column, AnchorLayoutData{.top = LOWER_BOX_TOP,
+                                            .bottom = MARGIN + ENCHANT_BOTTOM_GAP,
+                                            .horizontalCenter = EMBLEM_COLUMN});
 
     _enchantButton = column->addChild(createEnchantButton());
     _enchantButton->onTriggered.add(*this, [this] { enchantButtonClickedSignal.dispatch(); });

@@ -28,6 +28,11 @@ private:
     static constexpr double MARGIN = 18;
     static constexpr double LOWER_BOX_TOP = 334;
     /// The centres of the picture's column and of the emblem's, from the window's centre.
+    /// The stats emblem is drawn smaller here than on the enchant screen, to leave room under it for the cooldown and
+    /// for a tutorial's arrow to the enchant button.
+    static constexpr double EMBLEM_SIZE = 220;
+    /// The enchant button stands at the bottom of the lower box, this far above its edge.
+    static constexpr double ENCHANT_BOTTOM_GAP = 10;
     static constexpr double PICTURE_COLUMN = -136;
     static constexpr double EMBLEM_COLUMN = 118;
     static constexpr double ENCHANT_SCALE = 0.65;

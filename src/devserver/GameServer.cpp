@@ -264,7 +264,7 @@ private:
     {
         proto::StoredAccount account = load(accountId);
         const std::string encoded = proto::encode(request);
-        if (mayBeResent && encoded == account.lastRequest) {
+        if (mayBeResent && isResendOf(request, encoded, account.lastRequest)) {
             auto reply = proto::decode<BaseResp>(account.lastReply);
             reply.serverTime = now();
             return reply;
@@ -288,6 +288,29 @@ private:
         account.lastReply = proto::encode(reply);
         store.save(account);
         return reply;
+    }
+
+    /// A batch of changes carries the player's settings as they stand at each sending, so a resent batch may
+    /// differ from its first sending in them alone.
+    static bool isResendOf(const BaseReq& request, const std::string& encoded, const std::string& last)
+    {
+        if (encoded == last)
+            return true;
+        if (!request.reqAuditChange || last.empty())
+            return false;
+        const auto withoutSettings = [](BaseReq batch) {
+            for (auto& change : batch.reqAuditChange->auditChanges) {
+                if (change.updateSettingAuditChange)
+                    change.updateSettingAuditChange->setting.reset();
+            }
+            return proto::encode(batch);
+        };
+        try {
+            const auto lastRequest = proto::decode<BaseReq>(last);
+            return lastRequest.reqAuditChange && withoutSettings(request) == withoutSettings(lastRequest);
+        } catch (const proto::DecodeError&) {
+            return false;
+        }
     }
 
     void addUpdates(proto::RespSyncPlayer& reply, const proto::ServerHeaderReq& header) const

@@ -76,6 +76,30 @@ TEST_F(Accounts, AResentRequestIsAppliedOnceButARepeatedOneTwice)
     EXPECT_EQ(profile().coins, 10000);
 }
 
+TEST_F(Accounts, ABatchResentWithTheSettingsChangedMeanwhileIsAppliedOnce)
+{
+    startAs("mid");
+    using enum AuditChangeType;
+    std::vector<BaseAuditChange> batch{
+        {.type = UpdateSetting, .updateSettingAuditChange = UpdateSettingAuditChange{SettingTO{.musicOn = false}}},
+        {.type = ResourcePurchase, .resourcePurchaseAuditChange = ResourcePurchaseAuditChange{"emberDust", 10}}};
+    const BaseResp first = audit(batch);
+    const auto coins = profile().coins;
+    const int dust = resource("emberDust");
+
+    batch.at(0).updateSettingAuditChange->setting->musicOn = true;
+    newConnection = true;
+    EXPECT_TRUE(audit(batch) == first);
+    EXPECT_EQ(profile().coins, coins);
+    EXPECT_EQ(resource("emberDust"), dust);
+
+    // Another change in the batch makes it a new one, also on a new connection.
+    batch.at(1).resourcePurchaseAuditChange->amount = 5;
+    newConnection = true;
+    audit(batch);
+    EXPECT_EQ(resource("emberDust"), dust + 5);
+}
+
 TEST_F(Accounts, GameServicesMoveAnAccountToAnotherDevice)
 {
     startAs("mid");

@@ -16,6 +16,7 @@ struct LocalStorage {
     static constexpr char PREF_CLIENT_VERSION_DEBUG_OVERRIDE[] = "client_version_debug_override";
     static constexpr char PREF_LAST_SEEN_NEWS[] = "last_seen_news";
     static constexpr char PREF_AUTO_PLAY_ON[] = "auto_play_on";
+    static constexpr char PREF_FIRST_START_NAME[] = "first_start_name";
 
     /// Preferences. Each call reads the file anew; no value removes the key.
     static void storeMessage(const std::string& key, const std::optional<std::string>& value);

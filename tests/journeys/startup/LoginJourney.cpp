@@ -7,6 +7,7 @@
 #include "game/model/content/Localization.h"
 #include "game/model/player/PlayerProfile.h"
 #include "game/transfer/LocalStorage.h"
+#include "game/ui/popups/VersionUpgradePopup.h"
 #include "game/utils/DeviceHelper.h"
 #include "journeys/startup/StartUpFixture.h"
 #include "platform/Lifecycle.h"
@@ -96,6 +97,24 @@ TEST_F(FirstStart, ASignInWithoutAPlayerFailsAndALateOneIsIgnored)
 
     EXPECT_EQ(loginCount(), 1);
     EXPECT_EQ(game.profile().name(), "Ada");
+}
+
+TEST_F(FirstStart, ANameWhoseSyncIsRefusedIsSentAgainAtTheNextStart)
+{
+    game.addFault({.operation = ReqRepType::SyncPlayer, .proxyStatus = proto::ProxyStatus::PROXY_CLIENT_VERSION_TOO_LOW});
+    game.launch();
+    typeName("Bea");
+    game.tap("localStart");
+    game.waitFor<VersionUpgradePopup>();
+    game.quit();
+
+    game.restart();
+    EXPECT_EQ(game.profile().name(), "Bea");
+    game.restart();
+    const auto syncs = requestsOf(game, ReqRepType::SyncPlayer);
+    ASSERT_EQ(syncs.size(), 3U);
+    EXPECT_EQ(syncs.at(1).reqSyncPlayer->username, "Bea");
+    EXPECT_EQ(syncs.at(2).reqSyncPlayer->username, std::nullopt);
 }
 
 TEST_F(FirstStart, ATransferredKeyIsKeptUntilANewAccountReplacesIt)

@@ -35,8 +35,23 @@ std::optional<std::string>& GameLoginAsyncTask::playerName()
     return global<FirstStartChoice>().name;
 }
 
+void GameLoginAsyncTask::choosePlayerName(const std::optional<std::string>& name)
+{
+    playerName() = name;
+    LocalStorage::storeMessage(LocalStorage::PREF_FIRST_START_NAME, name);
+}
+
+void GameLoginAsyncTask::forgetPlayerName()
+{
+    playerName().reset();
+    if (LocalStorage::retrieveMessage(LocalStorage::PREF_FIRST_START_NAME))
+        LocalStorage::storeMessage(LocalStorage::PREF_FIRST_START_NAME, std::nullopt);
+}
+
 void GameLoginAsyncTask::execute()
 {
+    if (!playerName())
+        playerName() = LocalStorage::retrieveMessage(LocalStorage::PREF_FIRST_START_NAME);
     ArtModel::artVersion() = LocalStorage::retrieveMessage(LocalStorage::PREF_ART_VERSION).value_or("");
     Debug::logWarning("Local storage has art version " + ArtModel::artVersion());
     // A download or an unpacking that was cut short leaves the version of art that is no longer whole: asking
@@ -57,7 +72,7 @@ void GameLoginAsyncTask::askForAccount()
     const auto popup = PopUpManager::instance().addPopUp(make<FirstStartEnterNamePopup>());
     _popup = popup;
     popup->useLocalUserClickedSignal.add(_choosing, [this](const std::string& name) {
-        playerName() = name;
+        choosePlayerName(name);
         logIn(std::nullopt);
     });
     popup->connectToServicesClickedSignal.add(_choosing, [this] {
@@ -81,7 +96,7 @@ void GameLoginAsyncTask::onGameServicesAnswer(bool loggedIn)
                                  Localization::getText(Localization::CONFIRM)));
         return;
     }
-    playerName() = _gameServicesModel->playerName();
+    choosePlayerName(_gameServicesModel->playerName());
     if (const auto popup = _popup.lock())
         popup->close();
     logIn(_gameServicesModel->gameServiceId());

@@ -12,8 +12,11 @@ class GameServicesModel;
 /// Signs the device in. One without an installation key first has the player choose an account.
 class GameLoginAsyncTask final : public AsyncTask {
 public:
-    /// The name chosen at a first start, until the sync takes it.
+    /// The name chosen at a first start, until a sync that carries it has succeeded.
     static std::optional<std::string>& playerName();
+    /// The name is kept on the device too, so that a start after a refused sync still sends it.
+    static void choosePlayerName(const std::optional<std::string>& name);
+    static void forgetPlayerName();
 
     void execute() override;
 

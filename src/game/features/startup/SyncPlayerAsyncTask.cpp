@@ -26,7 +26,7 @@ namespace tarrowind {
 void SyncPlayerAsyncTask::execute()
 {
     const auto command = make<SyncPlayerCommand>(toLowerCase(Platform::current().device().language),
-                                                 std::exchange(GameLoginAsyncTask::playerName(), std::nullopt));
+                                                 GameLoginAsyncTask::playerName());
     command->onSuccess = {*this, &SyncPlayerAsyncTask::onReply};
     RequestManager::instance().sendRequest(command);
 }
@@ -41,6 +41,8 @@ void SyncPlayerAsyncTask::onReply(const proto::BaseResp& reply)
     if (sync.gameContent)
         takeContent(*sync.gameContent);
     takePlayer(*sync.playerState);
+    // Only now has the server surely taken the name; until then every start sends it.
+    GameLoginAsyncTask::forgetPlayerName();
 
     _artModel->artUpdateURL.reset();
     if (const auto url = sync.artUpdateURL.value_or(""); !url.empty()) {

@@ -80,7 +80,7 @@ TEST_F(Accounts, ABatchResentWithTheSettingsChangedMeanwhileIsAppliedOnce)
 {
     startAs("mid");
     using enum AuditChangeType;
-    std::vector<BaseAuditChange> batch{
+    proto::List<BaseAuditChange> batch{
         {.type = UpdateSetting, .updateSettingAuditChange = UpdateSettingAuditChange{SettingTO{.musicOn = false}}},
         {.type = ResourcePurchase, .resourcePurchaseAuditChange = ResourcePurchaseAuditChange{"emberDust", 10}}};
     const BaseResp first = audit(batch);

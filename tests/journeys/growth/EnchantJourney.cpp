@@ -65,7 +65,6 @@ TEST_P(EnchantStatsOnEachScreen, TheGainsStayInsideTheRing)
         const Rect box = text->boundsIn(nullptr);
         // Inside the ring's edge, which is drawn 6 pixels within its picture.
         EXPECT_LE(box.bottom(), ring.bottom() - 8) << stat;
-
     }
 }
 

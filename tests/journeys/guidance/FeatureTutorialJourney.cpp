@@ -84,9 +84,8 @@ TEST_P(FeatureTutorialOnEachScreen, TheArrowToTheEnchantButtonLeavesTheCooldownR
 
     const Rect hint = game.waitFor("Tap here")->boundsIn(nullptr);
     const auto texts = game.findAll<TextBlock>();
-    const auto cooldown = std::ranges::find_if(texts, [](const auto& each) {
-        return toLowerCase(each->text()).starts_with("attacks every");
-    });
+    const auto cooldown = std::ranges::find_if(
+        texts, [](const auto& each) { return toLowerCase(each->text()).starts_with("attacks every"); });
     ASSERT_NE(cooldown, texts.end());
     EXPECT_FALSE(hint.intersects((*cooldown)->boundsIn(nullptr)))
         << hint.bottom() << " / " << (*cooldown)->boundsIn(nullptr).y << "-" << (*cooldown)->boundsIn(nullptr).bottom();

@@ -101,7 +101,8 @@ TEST_F(FirstStart, ASignInWithoutAPlayerFailsAndALateOneIsIgnored)
 
 TEST_F(FirstStart, ANameWhoseSyncIsRefusedIsSentAgainAtTheNextStart)
 {
-    game.addFault({.operation = ReqRepType::SyncPlayer, .proxyStatus = proto::ProxyStatus::PROXY_CLIENT_VERSION_TOO_LOW});
+    game.addFault(
+        {.operation = ReqRepType::SyncPlayer, .proxyStatus = proto::ProxyStatus::PROXY_CLIENT_VERSION_TOO_LOW});
     game.launch();
     typeName("Bea");
     game.tap("localStart");

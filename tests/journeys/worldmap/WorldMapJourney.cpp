@@ -274,8 +274,8 @@ TEST_P(MapOnEachScreen, EveryLocationOnANewcomersOpeningMapIsClearOfTheHud)
         std::string preset;
         std::string lastLocation;
     };
-    for (const auto& [preset, lastLocation] : std::vector<Opening>{
-             {"new", ""}, {"lantern", ""}, {"lantern", "ghastlands1"}}) {
+    for (const auto& [preset, lastLocation] :
+         std::vector<Opening>{{"new", ""}, {"lantern", ""}, {"lantern", "ghastlands1"}}) {
         game.installAccount(preset);
         if (!lastLocation.empty())
             game.server().editAccount(

@@ -25,8 +25,8 @@ namespace tarrowind {
 
 void SyncPlayerAsyncTask::execute()
 {
-    const auto command = make<SyncPlayerCommand>(toLowerCase(Platform::current().device().language),
-                                                 GameLoginAsyncTask::playerName());
+    const auto command =
+        make<SyncPlayerCommand>(toLowerCase(Platform::current().device().language), GameLoginAsyncTask::playerName());
     command->onSuccess = {*this, &SyncPlayerAsyncTask::onReply};
     RequestManager::instance().sendRequest(command);
 }

@@ -3,14 +3,14 @@
 #include "game/features/battle/gestures/SkillDrawLayer.h"
 #include "game/features/battle/hud/BattleAttackTimerBar.h"
 #include "game/features/battle/hud/CharacterIcon.h"
-#include "game/ui/controls/CustomImageLoader.h"
 #include "game/features/startup/GameLoginAndLoadCommand.h"
+#include "game/ui/controls/CustomImageLoader.h"
 #include "journeys/battle/BattleFixture.h"
-#include "support/driver/Journey.h"
 #include "platform/Platform.h"
 #include "platform/sound/SoundChannel.h"
 #include "platform/sound/SoundOutput.h"
 #include "support/driver/GestureSteps.h"
+#include "support/driver/Journey.h"
 
 namespace tarrowind {
 namespace {

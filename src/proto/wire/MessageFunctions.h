@@ -59,7 +59,7 @@ struct BoxedPlace {
             Arena::forget(block, SIZE);
             arena->release();
         } else {
-            ::operator delete(block, SIZE);
+            ::operator delete(block);
         }
     }
 };

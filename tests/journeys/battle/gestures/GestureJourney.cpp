@@ -89,6 +89,11 @@ TEST_P(PickingOnEachScreen, ThePromptLeavesTheHeadsOfTheTimerBarFree)
             EXPECT_FALSE(track.intersects(layer.getChildAt(i)->boundsIn(nullptr)))
                 << i << ": " << track.y << "+" << track.height << " / " << layer.getChildAt(i)->boundsIn(nullptr).y;
     }
+
+    // Its lines: the upper one ends 4 above the prompt, the lower one begins 7 above the prompt's foot.
+    const Rect prompt = layer.getChildAt(1)->boundsIn(&layer);
+    EXPECT_NEAR(layer.getChildAt(2)->boundsIn(&layer).bottom(), prompt.y - 4, 0.01);
+    EXPECT_NEAR(layer.getChildAt(3)->boundsIn(&layer).y, prompt.bottom() - 7, 0.01);
 }
 
 TEST_F(Gestures, ATracedFigureLeavesATrailAndScoresFarAboveAReversedOne)

@@ -48,8 +48,9 @@ BattleSkillSelectLayer::BattleSkillSelectLayer()
         line->setWidth(LABEL_WIDTH);
         setLayoutData(*line, place);
     };
+    // The upper line ends 4 above the prompt; the lower one starts 7 above its last edge, over its foot.
     addLine({.bottom = 4, .horizontalCenter = 0, .bottomAnchorDisplayObject = _label});
-    addLine({.top = 4, .horizontalCenter = 0, .topAnchorDisplayObject = _label});
+    addLine({.top = -7, .horizontalCenter = 0, .topAnchorDisplayObject = _label});
 }
 
 std::shared_ptr<Movie> BattleSkillSelectLayer::makeMarker()

@@ -3,6 +3,8 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/controls/TextRenderer.h"
 
+#include <type_traits>
+
 namespace tarrowind {
 
 class Button;
@@ -85,7 +87,10 @@ private:
     template <class T>
     static bool isA(const DisplayObject& object)
     {
-        return dynamic_cast<const T*>(&object) != nullptr;
+        if constexpr (std::is_base_of_v<T, DisplayObject>)
+            return true;
+        else
+            return dynamic_cast<const T*>(&object) != nullptr;
     }
 
     void startFade(Fade fade);

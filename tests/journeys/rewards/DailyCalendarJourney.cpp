@@ -16,6 +16,7 @@
 #include "game/ui/controls/currency/CurrencyDisplay.h"
 #include "journeys/rewards/RewardSteps.h"
 #include "support/driver/Journey.h"
+#include "support/driver/SessionSteps.h"
 
 namespace tarrowind {
 namespace {
@@ -119,6 +120,35 @@ TEST_P(DailyCalendar, OpensByItselfAndAPlainClaimFliesToItsCounterAndIsKept)
     game.tap("button_dailyReward");
     waitForCalendar();
     EXPECT_EQ(marks(), expected(BOTH_STAKES_DAY + 1, 'N', dayCount()));
+}
+
+TEST_P(DailyCalendar, TodaysRewardIsNotOfferedAgainWhileItsClaimIsOnItsWay)
+{
+    startHaving(BOTH_STAKES_DAY);
+    waitForCalendar();
+    openClaim();
+    game.waitUntil("the chests",
+                   [&] { return game.find("chest2") != nullptr && game.find<GambleChests>()->touchable(); });
+    // A slow change goes ahead, and the claim waits behind it while its popups close.
+    holdTheQueue(game, 15'000);
+    game.tap("claimButton");
+    waitForTheEnd();
+    game.tap("button_dailyReward");
+    waitForCalendar();
+    ASSERT_EQ(game.profile().lastClaimedRewardId(), BOTH_STAKES_DAY) << "the claim is still on its way";
+    EXPECT_EQ(marks(), expected(BOTH_STAKES_DAY, 'N', dayCount()));
+    game.tap("closeButton");
+    game.waitUntilGone<DailyRewardCalendarPopUp>();
+    game.runFor(1500);
+    EXPECT_FALSE(navButtonRocks());
+
+    // The one claim is answered, and the server had no second one to refuse.
+    game.waitUntil(
+        "the claim's answer", [&] { return game.profile().lastClaimedRewardId() == BOTH_STAKES_DAY + 1; }, 20'000);
+    game.runFor(1500);
+    EXPECT_THAT(game.server().problems(), testing::IsEmpty());
+    EXPECT_FALSE(navButtonRocks());
+    game.expectInSyncWithServer();
 }
 
 TEST_P(DailyCalendar, AWonGambleChargesTheCoinsOnceAndPaysDoubleALostOnePaysOnce)

@@ -314,35 +314,53 @@ TEST_P(Shop, APackageWithoutItsEndIsPaidReportedAndEndsTheWait)
     game.expectInSyncWithServer();
 }
 
-TEST_P(Shop, ASaleThatEndsWhileItsPurchaseWaitsSaysSoAndTakesNothing)
+/// A flash sale ends between the tap on its offer and the moment its purchase would leave.
+struct SaleEnding : ShopSteps<Journey>, testing::WithParamInterface<bool> {
+    /// The purchase of the fair's sale once it has ended: the notice, and nothing spent, sent or left waiting.
+    void expectTheSaleIsOverAndNothingTaken(int gems)
+    {
+        const auto notice = game.waitFor<ErrorPopup>(20'000);
+        game.runFor(600);
+        game.screenshot(GetParam() ? "shop-saleEndedOnTheWay-phone" : "shop-saleEndedBeforeTheTap-phone");
+        EXPECT_FALSE(game.find<RpcErrorPopup>()) << "no reload";
+        EXPECT_EQ(notice->title(), "The sale is over");
+        EXPECT_FALSE(game.find<InProgressPopup>());
+        EXPECT_TRUE(requestsOf(game, ReqRepType::BuyShopProduct).empty());
+        game.tap("confirmButton");
+        game.waitUntilGone<ErrorPopup>();
+        EXPECT_EQ(game.profile().gems(), gems);
+        EXPECT_FALSE(game.player().playerTokens().hasOwnedCard("bellBreaker"));
+        EXPECT_TRUE(game.find<ShopContent>());
+        EXPECT_FALSE(liveObjectsByClass().contains("InAppPurchaseController"));
+        game.expectInSyncWithServer();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, SaleEnding, testing::Bool(),
+                         [](const auto& info) { return info.param ? "whileItsPurchaseWaits" : "beforeTheTap"; });
+
+TEST_P(SaleEnding, SaysSoAndTakesNothing)
 {
+    const bool whileItWaits = GetParam();
     game.errors.allow("ended before its purchase left");
     game.start("mid");
     openShop();
     const int gems = game.profile().gems();
-    // A slow change goes ahead, and the fair ends at eight while the purchase waits behind it.
-    holdTheQueue(game);
+    // Either a slow change goes ahead and the fair ends at eight while the purchase waits behind it, or the fair
+    // ends while the player reads the offer, and an idle queue would send the purchase at the tap.
+    if (whileItWaits)
+        holdTheQueue(game);
     game.tap("cardsGoldSaleStrip");
     game.waitFor<ShopBuyCharacterConfirmPopUp>();
     game.runFor(1000);
+    if (!whileItWaits)
+        game.skipTime(9 * HOUR);
     game.tap("confirmButton");
-    game.waitFor<InProgressPopup>();
-    game.skipTime(9 * HOUR);
-    const auto notice = game.waitFor<ErrorPopup>(20'000);
-    game.runFor(600);
-    screenshot("saleEndedOnTheWay");
-
-    EXPECT_FALSE(game.find<RpcErrorPopup>()) << "no reload";
-    EXPECT_EQ(notice->title(), "The sale is over");
-    EXPECT_FALSE(game.find<InProgressPopup>());
-    EXPECT_TRUE(requestsOf(game, ReqRepType::BuyShopProduct).empty());
-    game.tap("confirmButton");
-    game.waitUntilGone<ErrorPopup>();
-    EXPECT_EQ(game.profile().gems(), gems);
-    EXPECT_FALSE(game.player().playerTokens().hasOwnedCard("bellBreaker"));
-    EXPECT_TRUE(game.find<ShopContent>());
-    EXPECT_FALSE(liveObjectsByClass().contains("InAppPurchaseController"));
-    game.expectInSyncWithServer();
+    if (whileItWaits) {
+        game.waitFor<InProgressPopup>();
+        game.skipTime(9 * HOUR);
+    }
+    expectTheSaleIsOverAndNothingTaken(gems);
 }
 
 struct PurchaseFault {

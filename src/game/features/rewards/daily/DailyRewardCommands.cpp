@@ -36,13 +36,13 @@ void DailyRewardAvailabilityCommand::execute()
         GameClock::instance().serverTime(), profile.lastClaimedRewardTime(), profile.lastClaimedRewardId(), dayCount());
     if (availability.resetCount)
         profile.updateDailyRewardData(NaN, 0);
-    if (availability.available != model.isAvailable) {
-        model.isAvailable = availability.available;
+    const bool available = availability.available && model.claimOnItsWay.expired();
+    if (available != model.isAvailable) {
+        model.isAvailable = available;
         dispatch(DailyRewardDataRequestEvent(DailyRewardDataRequestEvent::REQUEST_DATA));
     }
-    dispatch(DailyRewardAvailabilityEvent(availability.available
-                                              ? DailyRewardAvailabilityEvent::DAILY_REWARD_AVAILABLE
-                                              : DailyRewardAvailabilityEvent::DAILY_REWARD_NOT_AVAILABLE));
+    dispatch(DailyRewardAvailabilityEvent(available ? DailyRewardAvailabilityEvent::DAILY_REWARD_AVAILABLE
+                                                    : DailyRewardAvailabilityEvent::DAILY_REWARD_NOT_AVAILABLE));
 }
 
 std::vector<DailyRewardCalendarData> CalendarDataRequestCommand::calendar(bool available, int claimedCount)
@@ -81,7 +81,9 @@ void ClaimDailyRewardCommand::execute()
                               apply(reply);
                               dispatchCompleteSignal();
                           }};
+    global<DailyRewardAvailabilityModel>().claimOnItsWay = request;
     RequestManager::instance().sendRequest(request);
+    dispatch(DailyRewardAvailabilityEvent(DailyRewardAvailabilityEvent::UPDATE_AVAILABILITY));
 }
 
 void ClaimDailyRewardCommand::apply(const proto::BaseResp& reply)

@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "proto/Rewards.h"
 
+#include <memory>
 #include <vector>
 
 namespace tarrowind {
@@ -12,6 +13,9 @@ struct DailyRewardAvailabilityModel {
     bool isAvailable = false;
     /// The calendar opens by itself at most once in a run.
     bool calendarForceShown = false;
+    /// A claim that has gone to the server and is not answered yet. Until it is, or until it is dropped with the
+    /// other requests, today's reward is not offered again, since the server would refuse a second claim.
+    std::weak_ptr<const void> claimOnItsWay;
 };
 
 /// One day of the calendar, and whether it is today's reward or the next one.

@@ -130,9 +130,10 @@ void InAppPurchaseController::purchase()
                                     onSaleEnded();
                                 }};
     }
-    RequestManager::instance().sendRequest(request);
+    // The wait shows first: a request withdrawn as it leaves, which an idle queue sends at once, takes it away again.
     _waitingPopup = make<InProgressPopup>();
     PopUpManager::instance().addPopUp(_waitingPopup);
+    RequestManager::instance().sendRequest(request);
 }
 
 void InAppPurchaseController::onSaleEnded()

@@ -153,6 +153,15 @@ TEST_P(TarotScreens, AreComplete)
     startWithAUsedPriestess();
     openTarotScreen();
     screenshot("tarot-first");
+    // The description scrolls above the box that frames the counter and the buttons.
+    for (const char* card : {"deathThumb", "theEmpressThumb", "theHighPriestessThumb"}) {
+        game.tap(card);
+        game.runFor(600);
+        const Rect text = game.find("tarotText")->boundsIn(nullptr);
+        const Rect box = game.find("tarotLowerBox")->boundsIn(nullptr);
+        EXPECT_LE(text.bottom(), box.y) << card;
+        EXPECT_GE(text.height, 200) << card;
+    }
     game.tap("theEmpressThumb");
     game.runFor(600);
     screenshot("tarot-locked");

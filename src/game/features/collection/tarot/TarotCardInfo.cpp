@@ -26,6 +26,11 @@ namespace {
 
 constexpr Size CARD_SIZE{158, 303};
 constexpr double TAB_WIDTH = 65;
+constexpr double CARD_TOP = 16;
+constexpr double PANE_BOTTOM = 14;
+/// The bordered box holds the counter and the buttons, and the description's text ends just above it.
+constexpr double BOX_TOP = TarotCardInfo::HEIGHT - PANE_BOTTOM - TarotCardDescription::TEXT_BOTTOM + 6;
+static_assert(BOX_TOP >= CARD_TOP + CARD_SIZE.height + 10, "the box lies below the card and the foot of its badge");
 
 } // namespace
 
@@ -71,11 +76,13 @@ void TarotCardInfo::onInitialize()
 {
     const auto& lobby = LobbyAssets::manager();
     setBackgroundSkin(ExtendedAssetManager::getScale9ImageByTextures(UITheme::menuBackgroundFadeUpTextures()));
-    UITheme::customBorderInitializer(*addChild(make<LayoutGroup>()), 6, 6, 200, 6);
+    const auto box = addChild(make<LayoutGroup>());
+    box->setName("tarotLowerBox");
+    UITheme::customBorderInitializer(*box, 6, 6, BOX_TOP, 6);
 
     const auto cardGroup = addChild(make<LayoutGroup>(AnchorLayout{}));
     cardGroup->setSize(CARD_SIZE.width, CARD_SIZE.height);
-    setLayoutData(*cardGroup, AnchorLayoutData{.top = 16, .left = 16});
+    setLayoutData(*cardGroup, AnchorLayoutData{.top = CARD_TOP, .left = 16});
     _image = cardGroup->addChild(make<CustomImageLoader>());
     _image->setName("tarotCardImage");
     _image->setSize(CARD_SIZE.width, CARD_SIZE.height);
@@ -125,7 +132,7 @@ void TarotCardInfo::onInitialize()
     _navigator = addChild(make<ScreenNavigator>());
     setLayoutData(
         *_navigator,
-        AnchorLayoutData{.top = 4, .right = 10, .bottom = 14, .left = right, .topAnchorDisplayObject = _tabs});
+        AnchorLayoutData{.top = 4, .right = 10, .bottom = PANE_BOTTOM, .left = right, .topAnchorDisplayObject = _tabs});
     _description = make<TarotCardDescription>();
     _locations = make<TarotCardLocations>();
     _navigator->addScreen(TAB_TAROT_DESC, _description);

@@ -37,8 +37,9 @@ TarotCardDescription::TarotCardDescription() : SpriteBase(true, 0, 0)
 void TarotCardDescription::onInitialize()
 {
     _textArea = addChild(make<ScrollContainer>(VerticalLayout{.gap = 12, .horizontalAlign = HorizontalAlign::Center}));
+    _textArea->setName("tarotText");
     _textArea->setHorizontalScrollPolicy(ScrollPolicy::Off);
-    setLayoutData(*_textArea, AnchorLayoutData{.top = 10, .right = 10, .bottom = BUTTONS_HEIGHT, .left = 10});
+    setLayoutData(*_textArea, AnchorLayoutData{.top = 10, .right = 10, .bottom = TEXT_BOTTOM, .left = 10});
 
     const auto addText = [this](FontDescription font, double size, std::uint32_t color) {
         auto label = _textArea->addChild(make<Label>(TextRenderUtils::createCenteredRenderer(font, size, color)));
@@ -104,8 +105,6 @@ void TarotCardDescription::updateButtons()
     const bool visible = profileCard && profileCard->unlocked();
     _equipButton->setVisible(visible);
     _refillButton->setVisible(visible);
-    // A locked card has no buttons, so its text may reach the bottom.
-    setLayoutData(*_textArea, AnchorLayoutData{.bottom = visible ? BUTTONS_HEIGHT : 10});
     if (_card)
         _equipButton->setLabel(isEquipped(*_card) ? "UNEQUIP" : "EQUIP");
 }

@@ -25,6 +25,8 @@ class TarotCardDescription : public SpriteBase {
 public:
     /// Bubbles.
     static constexpr EventType<TarotEquipClickEvent> EQUIP_BUTTON_CLICKED{"TarotCardInfo.EQUIP_BUTTON_CLICKED"};
+    /// How far above the pane's foot the text ends: above the buttons and the panel's lower box.
+    static constexpr double TEXT_BOTTOM = 162;
 
     TarotCardDescription();
 
@@ -35,8 +37,6 @@ protected:
     void onInitialize() override;
 
 private:
-    static constexpr double BUTTONS_HEIGHT = 108;
-
     void onEquipTapped();
     void updateButtons();
 

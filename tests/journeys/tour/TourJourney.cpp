@@ -18,8 +18,6 @@ INSTANTIATE_TEST_SUITE_P(, Tour, EACH_SCREEN, [](const auto& info) { return info
 
 TEST_P(Tour, TheFirstStart)
 {
-    // Its popup comes before the sounds of the menus are loaded, so its button clicks in silence.
-    game.errors.allow("Sound ui_select Does not exist or is not yet available");
     game.installArt();
     game.launch();
     game.tap(*game.waitFor<TextInput>());

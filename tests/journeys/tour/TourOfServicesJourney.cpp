@@ -71,8 +71,6 @@ INSTANTIATE_TEST_SUITE_P(, ServicesTour, EACH_SCREEN, [](const auto& info) { ret
 
 TEST_P(ServicesTour, TheTutorialsOfTheFirstBattle)
 {
-    // A new player's name popup comes before the menus' sounds are loaded, so its button clicks in silence.
-    game.errors.allow("Sound ui_select Does not exist or is not yet available");
     game.playsTutorials = true;
     reachTheFirstBattle(game, [&](const std::string& step) { look("tutorial-" + step, 500); });
     // The first of the battle's explanations, the second layer's or the first ready skill's.
@@ -240,8 +238,6 @@ TEST_P(ServicesTour, TheNews)
 TEST_P(ServicesTour, TheStoryVideo)
 {
     game.skipsIntroVideo = false;
-    // As in the first battle's tutorials: the name popup clicks before the sounds are loaded.
-    game.errors.allow("Sound ui_select Does not exist or is not yet available");
     game.startAsNewPlayer("Ada");
     askToEnter(game, "theOldTower");
     const auto showing = [] {

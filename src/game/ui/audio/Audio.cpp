@@ -32,6 +32,8 @@ std::shared_ptr<const Sound> Audio::findSound() const
     const auto& lobby = LobbyAssets::manager();
     auto sound = lobby.getSound(name() + fileSuffix());
     if (!sound)
+        sound = AudioHelper::instance().builtInClick(name() + fileSuffix());
+    if (!sound)
         Debug::logWarning("Sound " + name() + " Does not exist or is not yet available");
     return sound;
 }

@@ -56,6 +56,23 @@ std::shared_ptr<Audio> AudioHelper::findLive(std::string_view name) const
     return found == _audioDictionary.end() ? nullptr : found->second.audio;
 }
 
+std::shared_ptr<const Sound> AudioHelper::builtInClick(std::string_view file)
+{
+    if (!file.starts_with(SELECT) && !file.starts_with(BACK))
+        return nullptr;
+    if (const auto known = _builtInClicks.find(file); known != _builtInClicks.end())
+        return known->second;
+    std::shared_ptr<const Sound> sound;
+    try {
+        sound = std::make_shared<Sound>(readBuiltInFile(std::string(file) + ".mp3"));
+    } catch (const std::exception& error) {
+        Debug::logWarning("Unable to load " + std::string(file) + ".mp3: " + error.what(), AUDIO_CHANNEL);
+    }
+    // Kept, found or not, so that a missing file is looked for once.
+    _builtInClicks.emplace(file, sound);
+    return sound;
+}
+
 std::vector<std::shared_ptr<Audio>> AudioHelper::liveSounds() const
 {
     std::vector<std::shared_ptr<Audio>> sounds;

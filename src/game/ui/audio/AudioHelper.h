@@ -53,8 +53,11 @@ public:
 
     /// The factor on a sound's volume when it starts or is unmuted; lowered during a dialogue.
     static double masterVolume() { return _masterVolume; }
-    /// The one sound that comes with the program, for `MUSIC_LOADING`.
+    /// The loading music, which comes with the program, for `MUSIC_LOADING`.
     static std::shared_ptr<const Sound> loadingMusic();
+    /// The program's own copy of a click's file (`SELECT` and `BACK` with their numbers), for the taps that come
+    /// before the art has loaded; null for any other file.
+    std::shared_ptr<const Sound> builtInClick(std::string_view file);
 
     /// Music that is playing starts over; an effect overlaps itself. Gives the live sound, or null.
     std::shared_ptr<Audio> playAudio(std::string_view name, std::optional<double> fade = {});
@@ -115,6 +118,7 @@ private:
 
     AudioParameterList _audioParams;
     std::map<std::string, LiveSound, std::less<>> _audioDictionary;
+    std::map<std::string, std::shared_ptr<const Sound>, std::less<>> _builtInClicks;
     bool _soundOn = false;
     bool _musicOn = false;
     std::optional<std::string> _currentBackgroundMusic;

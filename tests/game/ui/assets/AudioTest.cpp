@@ -40,19 +40,34 @@ protected:
 
 TEST_F(AudioTest, VariantsTakeTurnsAlsoWhenTheFirstPlayCameBeforeThePack)
 {
+    // Before the pack, the click is the program's own copy of the first file, and the next play takes the second.
     audio.playAudio(AudioHelper::SELECT);
+    ASSERT_EQ(std::exchange(lengths, {}).size(), 1u);
     for (const int number : {1, 2, 3, 4}) {
         addSound("ui_select0" + std::to_string(number), sample::wav(number));
         addSound("sfx_magic0" + std::to_string(number), sample::wav(number));
     }
     for (int i = 0; i < 5; ++i)
         audio.playAudio(AudioHelper::SELECT);
-    EXPECT_THAT(std::exchange(lengths, {}), ElementsAre(1, 2, 3, 4, 1));
+    EXPECT_THAT(std::exchange(lengths, {}), ElementsAre(2, 3, 4, 1, 2));
 
     for (int i = 0; i < 20; ++i)
         audio.playAudio(AudioHelper::SFX_MAGIC);
     EXPECT_EQ(std::ranges::adjacent_find(lengths), lengths.end());
     EXPECT_THAT(std::set(lengths.begin(), lengths.end()), ElementsAre(1, 2, 3));
+}
+
+TEST_F(AudioTest, OnlyTheClicksAreHeardBeforeThePack)
+{
+    for (int i = 0; i < 5; ++i) {
+        audio.playAudio(AudioHelper::SELECT);
+        audio.playAudio(AudioHelper::BACK);
+    }
+    audio.playAudio(STING);
+    EXPECT_EQ(lengths.size(), 10u);
+    EXPECT_THAT(Debug::history(), testing::Not(testing::HasSubstr("ui_select Does not exist")));
+    EXPECT_THAT(Debug::history(), testing::Not(testing::HasSubstr("ui_back Does not exist")));
+    EXPECT_THAT(Debug::history(), testing::HasSubstr("Sound sting_level_up Does not exist or is not yet available"));
 }
 
 TEST_F(AudioTest, AnOverlappingEffectIsForgottenAfterItsLastChannel)

@@ -12,7 +12,7 @@ namespace {
 
 template <class Row>
 const Row& known(const proto::List<Row>& rows, const std::string& id, const char* kind,
-                 std::string Row::*field = &Row::id)
+                 proto::Text Row::*field = &Row::id)
 {
     const Row* row = findRow(rows, field, id);
     if (!row)
@@ -117,7 +117,12 @@ bool World::hasLanguage(const std::string& language) const
 
 rules::FormulaLookup World::formulas() const
 {
-    return [this](const std::string& name) -> const rules::FormulaExpression& { return _formulas.at(name); };
+    return [this](std::string_view name) -> const rules::FormulaExpression& {
+        const auto formula = _formulas.find(name);
+        if (formula == _formulas.end())
+            throw std::out_of_range("No formula " + std::string(name));
+        return formula->second;
+    };
 }
 
 CharacterCardTO World::makeCard(int id, const std::string& refId, int level) const

@@ -55,7 +55,7 @@ public:
 private:
     proto::GameContentTO _content;
     proto::ServerWorld _server;
-    std::map<std::string, rules::FormulaExpression> _formulas;
+    std::map<std::string, rules::FormulaExpression, std::less<>> _formulas;
 };
 
 } // namespace tarrowind::devserver

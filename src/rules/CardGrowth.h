@@ -28,7 +28,7 @@ struct ResourceAmount {
 };
 
 /// Finds a named formula of the content, or throws.
-using FormulaLookup = std::function<const FormulaExpression&(const std::string& name)>;
+using FormulaLookup = std::function<const FormulaExpression&(std::string_view name)>;
 
 bool coversLevel(const proto::EnchantPatternTemplateTO& pattern, int level);
 

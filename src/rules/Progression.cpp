@@ -43,12 +43,27 @@ proto::LocationGuaranteeRewardTO startGuaranteeProgress(const proto::LocationTO&
     return record;
 }
 
-void advanceGuaranteeProgress(proto::LocationGuaranteeRewardTO& record, std::span<const std::string> rewardIds)
+namespace {
+
+template <class Id>
+void advanceEach(proto::LocationGuaranteeRewardTO& record, std::span<const Id> rewardIds)
 {
     for (auto& entry : record.guaranteeRewardsProgress) {
         const bool came = std::ranges::find(rewardIds, entry.rewardId) != rewardIds.end();
         entry.progress = came ? 0 : wrappingSum(entry.progress, 1);
     }
+}
+
+} // namespace
+
+void advanceGuaranteeProgress(proto::LocationGuaranteeRewardTO& record, std::span<const std::string> rewardIds)
+{
+    advanceEach(record, rewardIds);
+}
+
+void advanceGuaranteeProgress(proto::LocationGuaranteeRewardTO& record, std::span<const proto::Text> rewardIds)
+{
+    advanceEach(record, rewardIds);
 }
 
 int tarotUsesLeft(const proto::TarotTemplateTO& tarot, double lastUsedTime, double serverTime)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "proto/Text.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -26,6 +28,7 @@ proto::LocationGuaranteeRewardTO startGuaranteeProgress(const proto::LocationTO&
 
 /// One more battle: the rewards that came start again, the others come one nearer.
 void advanceGuaranteeProgress(proto::LocationGuaranteeRewardTO& record, std::span<const std::string> rewardIds);
+void advanceGuaranteeProgress(proto::LocationGuaranteeRewardTO& record, std::span<const proto::Text> rewardIds);
 
 /// A tarot card regains a use in every refill period since it was last used. Times are milliseconds.
 int tarotUsesLeft(const proto::TarotTemplateTO& tarot, double lastUsedTime, double serverTime);

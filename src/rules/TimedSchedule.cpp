@@ -12,7 +12,7 @@ namespace {
 
 using proto::LocationRepeatType;
 
-double readScheduleTime(const std::string& text, LocationRepeatType repeatType, double now)
+double readScheduleTime(std::string_view text, LocationRepeatType repeatType, double now)
 {
     double date = now;
     switch (repeatType) {

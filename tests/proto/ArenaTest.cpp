@@ -3,15 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
 #include <thread>
 
 namespace tarrowind::proto {
 namespace {
 
+constexpr const char* LONG_NAME = "a name long enough to leave the string itself";
+
 PlayerTokenTO sampleTokens()
 {
     return {.earnedTokens = {{"theOldTower", 3}, {"ghastlands1", 1}},
-            .ownedCardRefId = {"wanderingHero_1", "a name long enough to leave the string itself"},
+            .ownedCardRefId = {"wanderingHero_1", LONG_NAME},
             .setting = SettingTO{.soundOn = false},
             .onboardingTokens = {"firstBattle"},
             .cookies = CookiesTO{{{.name = "a", .value = "b"}, {.name = "lastUnlockedLocation"}}}};
@@ -34,10 +39,94 @@ TEST(Arena, ADecodedMessageKeepsItsListsAndPartsInOneArena)
     EXPECT_EQ(arenaOf(decode<CookiesTO>("").cookies), nullptr) << "nothing to keep, no arena";
 }
 
+TEST(Arena, TextsInsideListsAndPartsLieInTheArenaAndThoseOfTheOuterMessageOnTheHeap)
+{
+    const auto tokens = decode<PlayerTokenTO>(encode(sampleTokens()));
+    const Arena& arena = *arenaOf(tokens.earnedTokens);
+    for (const Text* text : {&tokens.earnedTokens[0].refId, &tokens.ownedCardRefId[1], &tokens.onboardingTokens[0],
+                             &*tokens.cookies->cookies[0].value}) {
+        EXPECT_TRUE(arena.owns(text->data())) << *text;
+        EXPECT_FALSE(text->ownsBlock()) << *text;
+        EXPECT_EQ(std::strlen(text->c_str()), text->size()) << "each ends in a zero";
+    }
+
+    // Nothing holds an arena for the outer message's own texts.
+    const auto cookie = decode<SetCookieAuditChange>(encode(SetCookieAuditChange{"lastUnlockedLocation", "x"}));
+    EXPECT_TRUE(cookie.name.ownsBlock());
+    EXPECT_EQ(cookie.name, "lastUnlockedLocation");
+    EXPECT_EQ(*cookie.value, "x");
+    EXPECT_FALSE(decode<SetCookieAuditChange>(encode(SetCookieAuditChange{})).name.ownsBlock()) << "empty, no block";
+}
+
+TEST(Arena, TextsTakenOutOfTheArenaLiveOnAfterTheirMessage)
+{
+    // Each way out of a decoded message keeps a text; the message then goes, and under the address sanitizer a
+    // text left pointing into its arena would be read after it was freed or given back to the thread.
+    struct Way {
+        const char* name;
+        std::function<Text(PlayerTokenTO&)> keep;
+        const char* text;
+    };
+    const Way ways[] = {
+        {"a text moved out", [](auto& tokens) { return std::move(tokens.ownedCardRefId[1]); }, LONG_NAME},
+        {"a text copied out", [](auto& tokens) { return tokens.earnedTokens[1].refId; }, "ghastlands1"},
+        {"an optional text moved out",
+         [](auto& tokens) { return *std::exchange(tokens.cookies->cookies[0].value, std::nullopt); }, "b"},
+        {"a part moved out of its list",
+         [](auto& tokens) {
+             TokenTO earned = std::move(tokens.earnedTokens[1]);
+             return std::move(earned.refId);
+         },
+         "ghastlands1"},
+        {"parts sorted and swapped",
+         [](auto& tokens) {
+             std::ranges::sort(tokens.earnedTokens, std::greater{}, &TokenTO::refId);
+             std::swap(tokens.cookies->cookies[0], tokens.cookies->cookies[1]);
+             CookieTO moved = std::move(tokens.cookies->cookies[1]);
+             return std::move(tokens.earnedTokens[0].refId) + *moved.value;
+         },
+         "theOldTowerb"},
+    };
+    for (const auto& [way, keep, expected] : ways) {
+        auto tokens = std::make_unique<PlayerTokenTO>(decode<PlayerTokenTO>(encode(sampleTokens())));
+        const Text kept = keep(*tokens);
+        tokens.reset();
+        EXPECT_TRUE(kept.ownsBlock()) << way;
+        EXPECT_EQ(kept, expected) << way;
+    }
+}
+
+TEST(Arena, WholeListsAndPartsTakeTheirTextsAlong)
+{
+    auto tokens = std::make_unique<PlayerTokenTO>(decode<PlayerTokenTO>(encode(sampleTokens())));
+    const Arena* arena = arenaOf(tokens->ownedCardRefId);
+    List<Text> owned = std::move(tokens->ownedCardRefId);
+    Box<CookiesTO> cookies = std::move(tokens->cookies);
+    tokens.reset();
+
+    // Moved whole, their texts stay in the arena that they hold.
+    EXPECT_TRUE(arena->owns(owned[1].data()));
+    EXPECT_EQ(owned[1], "a name long enough to leave the string itself");
+    EXPECT_EQ(cookies->cookies[1].name, "lastUnlockedLocation");
+}
+
+TEST(Arena, ATextSetInADecodedPartIsOnTheHeapAndTheBytesFollowIt)
+{
+    auto tokens = decode<PlayerTokenTO>(encode(sampleTokens()));
+    PlayerTokenTO expected = sampleTokens();
+    tokens.earnedTokens[0].refId = "aLongerLocationNameThanBefore";
+    expected.earnedTokens[0].refId = "aLongerLocationNameThanBefore";
+    tokens.ownedCardRefId[1] = tokens.ownedCardRefId[1].view().substr(2);
+    expected.ownedCardRefId[1] = "name long enough to leave the string itself";
+
+    EXPECT_TRUE(tokens.earnedTokens[0].refId.ownsBlock());
+    EXPECT_EQ(encode(tokens), encode(expected));
+}
+
 TEST(Arena, PartsTakenOutLiveOnAfterTheirMessage)
 {
     auto tokens = std::make_unique<PlayerTokenTO>(decode<PlayerTokenTO>(encode(sampleTokens())));
-    List<std::string> owned = std::move(tokens->ownedCardRefId);
+    List<Text> owned = std::move(tokens->ownedCardRefId);
     Box<CookiesTO> cookies = std::move(tokens->cookies);
     TokenTO earned = std::move(tokens->earnedTokens[1]);
     List<TokenTO> swapped;

@@ -78,7 +78,7 @@ TEST(CardGrowth, SellPricesAreCutBeforeTheyAreSummed)
     const proto::ResourceTemplateTO dust{.resourceId = "dust", .amount = 50, .amountFormulaId = "price"};
     const proto::CardTemplateTO card{.sellPrices = {dust, {.resourceId = "bark", .amount = 7}, dust}};
 
-    const auto prices = sellPrices(card, 3, [&](const std::string&) -> const FormulaExpression& { return price; });
+    const auto prices = sellPrices(card, 3, [&](std::string_view) -> const FormulaExpression& { return price; });
 
     ASSERT_EQ(prices.size(), 2U);
     EXPECT_EQ(prices[0].amount, 4);

@@ -59,12 +59,15 @@ private:
                                  fmt::format("\"{}\" needs the {} \"{}\", which does not exist", _user, kind, *id)});
     }
 
+    void needAll(const std::string& kind, const List<Text>& ids) { needAll(kind, std::span<const Text>(ids)); }
+
     void needAll(const std::string& kind, std::initializer_list<std::string> ids)
     {
-        needAll(kind, std::span(ids.begin(), ids.size()));
+        needAll(kind, std::span<const std::string>(ids.begin(), ids.size()));
     }
 
-    void needAll(const std::string& kind, std::span<const std::string> ids)
+    template <class Id>
+    void needAll(const std::string& kind, std::span<const Id> ids)
     {
         for (const auto& id : ids)
             need(kind, id);

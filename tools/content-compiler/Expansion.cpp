@@ -15,7 +15,7 @@ namespace {
 constexpr int FRONT_PARALLAX_WIDTH = 3200;
 constexpr int QUICK_COMBAT_COINS_PER_ENERGY = 25;
 
-void fillIfEmpty(std::string& field, const std::string& value)
+void fillIfEmpty(Text& field, std::string_view value)
 {
     if (field.empty())
         field = value;
@@ -23,7 +23,7 @@ void fillIfEmpty(std::string& field, const std::string& value)
 
 std::string stageId(const HeroSource& hero, int stage)
 {
-    return stage == 1 ? hero.id : fmt::format("{}_{}", hero.id, stage);
+    return stage == 1 ? hero.id.str() : fmt::format("{}_{}", hero.id, stage);
 }
 
 std::string chanceTextId(int percent)

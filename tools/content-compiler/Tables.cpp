@@ -63,7 +63,7 @@ List<DailyRewardsTO> dailyCalendar(std::span<const DailyRewardsTO> week)
     return days;
 }
 
-List<LeaderboardRankMonthTO> rankBands(std::span<const std::string> legendCards)
+List<LeaderboardRankMonthTO> rankBands(std::span<const Text> legendCards)
 {
     List<LeaderboardRankMonthTO> bands;
     for (int month = 1; month <= 12; ++month) {

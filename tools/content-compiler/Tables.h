@@ -13,6 +13,6 @@ proto::List<proto::PlayerLevelTemplateTO> playerLevels();
 proto::List<proto::DailyRewardsTO> dailyCalendar(std::span<const proto::DailyRewardsTO> week);
 
 /// Ranks 50 to 1 and the legend rank, for every month.
-proto::List<proto::LeaderboardRankMonthTO> rankBands(std::span<const std::string> legendCards);
+proto::List<proto::LeaderboardRankMonthTO> rankBands(std::span<const proto::Text> legendCards);
 
 } // namespace tarrowind::contentcompiler

@@ -64,8 +64,8 @@ std::string defineStruct(const Message& message)
 
 std::string writeHeader(const File& file)
 {
-    std::string text =
-        "#pragma once\n\n#include \"proto/Box.h\"\n#include \"proto/Codec.h\"\n#include \"proto/List.h\"\n";
+    std::string text = "#pragma once\n\n#include \"proto/Box.h\"\n#include \"proto/Codec.h\"\n#include "
+                       "\"proto/List.h\"\n#include \"proto/Text.h\"\n";
     for (int i = 0; i < file.dependency_count(); ++i)
         text += includeOf(*file.dependency(i));
     text += "\n#include <cstdint>\n#include <optional>\n#include <string>\n#include <vector>\n\n";
@@ -80,7 +80,9 @@ std::string writeHeader(const File& file)
 
 std::string writeForwardHeader(const std::vector<const File*>& files)
 {
-    std::string text = "#pragma once\n\n#include <cstdint>\n\nnamespace tarrowind::proto {\n\n";
+    // Text is whole, as readers of a message's accessors use it as they use a string.
+    std::string text =
+        "#pragma once\n\n#include \"proto/Text.h\"\n\n#include <cstdint>\n\nnamespace tarrowind::proto {\n\n";
     for (const File* file : files) {
         text += fmt::format("// proto/{}.h\n", stemOf(*file));
         for (const Enum* type : enumsOf(*file))

@@ -26,7 +26,7 @@ std::string valueType(const Field& field)
     case Field::TYPE_INT64: return "std::int64_t";
     case Field::TYPE_FLOAT: return "float";
     case Field::TYPE_BOOL: return "bool";
-    case Field::TYPE_STRING: return "std::string";
+    case Field::TYPE_STRING: return "Text";
     case Field::TYPE_ENUM: return field.enum_type()->name();
     case Field::TYPE_MESSAGE: return field.message_type()->name();
     default:

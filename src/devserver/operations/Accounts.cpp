@@ -74,7 +74,7 @@ proto::RespAllInOneLogin logIn(const proto::ReqAllInOneLogin& request, const Wor
     store.save(*account);
     return {.authenticationTicket = store.issue(SecretKind::Ticket, account->id),
             .clide = account->id,
-            .cinta = keyFits ? *request.cinta : store.issue(SecretKind::Key, account->id)};
+            .cinta = keyFits ? request.cinta->str() : store.issue(SecretKind::Key, account->id)};
 }
 
 void syncPlayer(Call& call)

@@ -80,7 +80,7 @@ void grantBattleRewards(Player& player, const proto::List<proto::BattleRewardTO>
     }
 }
 
-void recordWin(Player& player, const LocationTO& location, std::span<const std::string> resetRewardIds)
+void recordWin(Player& player, const LocationTO& location, std::span<const proto::Text> resetRewardIds)
 {
     rules::advanceGuaranteeProgress(player.guarantees(location), resetRewardIds);
     for (const auto& layer : location.layers)
@@ -158,7 +158,7 @@ void exitLocation(Call& call)
     reply.tarotUsedTime = battle.tarotUsedTime;
     if (won) {
         reply.resetRewardId = battle.notes.resetRewardIds;
-        recordWin(call.player, battle.location, reply.resetRewardId);
+        recordWin(call.player, battle.location, battle.notes.resetRewardIds);
     }
 }
 

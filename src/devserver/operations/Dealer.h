@@ -7,7 +7,7 @@ namespace tarrowind::devserver {
 struct RolledRewards {
     proto::List<proto::BattleRewardTO> rewards;
     /// The guaranteed rewards that are among them.
-    proto::List<std::string> resetRewardIds;
+    proto::List<proto::Text> resetRewardIds;
 };
 
 /// What a win at the location will give, with the ids of its cards already set aside.

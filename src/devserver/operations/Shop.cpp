@@ -26,7 +26,7 @@ std::string drawHero(Call& call, proto::Currency currency)
     }
     const proto::ServerWorld& server = call.world.server();
     const auto& weights = currency == proto::Currency::CurrencyGems ? server.gemDrawWeights : server.coinDrawWeights;
-    std::vector<const std::string*> lots;
+    std::vector<const proto::Text*> lots;
     for (const auto& card : call.world.content().cards) {
         if (card.callToArms && races.contains(card.race))
             lots.insert(lots.end(), weights.at(card.rarity - 1), &card.id);

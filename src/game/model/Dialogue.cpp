@@ -15,7 +15,7 @@ DialogueActorDescriptor::DialogueActorDescriptor(const proto::DialogTO& line)
 {
 }
 
-const std::string& DialogueActorDescriptor::graphicID() const
+const proto::Text& DialogueActorDescriptor::graphicID() const
 {
     return GameContent::instance().getCard(actorName).graphicId;
 }

@@ -13,7 +13,7 @@ struct DialogueActorDescriptor {
     explicit DialogueActorDescriptor(const proto::DialogTO& line);
 
     /// Throws unless the line has a speaker that the content knows.
-    const std::string& graphicID() const;
+    const proto::Text& graphicID() const;
 
     int actorIndex;
     /// The speaker's card template; empty for narration.

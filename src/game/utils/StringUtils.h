@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Numbers.h"
+#include "proto/Text.h"
 
 #include <concepts>
 #include <optional>
@@ -19,6 +20,7 @@ struct StringUtils {
         Value(std::string text) : text(std::move(text)) {}
         Value(std::string_view text) : text(text) {}
         Value(const char* text) : text(text) {}
+        Value(const proto::Text& text) : text(text.view()) {}
         Value(double number) : text(numberText(number)) {}
         template <std::integral T>
         Value(T number) : text(std::to_string(number))

@@ -2,21 +2,24 @@
 
 #include "proto/Box.h"
 #include "proto/List.h"
+#include "proto/Text.h"
 #include "proto/wire/WireType.h"
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace tarrowind::proto {
 
 /// Reads field values for the generated `readFields()`. Every length is checked against the input
-/// before anything is sized by it; every failure is a `DecodeError`. The lists and sub-messages that it fills share one
-/// arena.
+/// before anything is sized by it; every failure is a `DecodeError`. The lists, sub-messages and texts that it fills
+/// share one arena.
 class Reader {
 public:
     explicit Reader(std::string_view bytes) : _position(bytes.data()), _end(_position + bytes.size()), _limit(_end) {}
@@ -41,22 +44,17 @@ public:
     }
 
     void read(float& value) { std::memcpy(&value, readBytes(sizeof value).data(), sizeof value); }
-    /// The field is empty. A short text is copied into the string itself; a long one is made afresh rather
-    /// than assigned, which sizes its block to fit and takes fewer steps.
-    [[gnu::always_inline]] void read(std::string& value)
-    {
-        const std::string_view text = readBytes(readVarint());
-        if (text.size() <= value.capacity())
-            value.append(text);
-        else
-            value = std::string(text);
-    }
+    /// The field is empty. Inside a list or a sub-message, which hold the arena, the text goes there too; in
+    /// the outer message, which nothing holds it for, it is on the heap.
+    [[gnu::always_inline]] void read(Text& value) { readText(value, _depth != 0); }
 
     template <GeneratedMessage T>
     [[gnu::always_inline]] void read(T& message)
     {
         const char* outerLimit = enter();
+        ++_depth;
         readFields(*this, message);
+        --_depth;
         leave(outerLimit, "Invalid nested message");
     }
 
@@ -79,7 +77,10 @@ public:
             // Elements usually come in one run: counting it first spares growing the list again and again.
             if (list.empty())
                 startList(list, countRun());
-            return read(list.emplace_back());
+            if constexpr (std::is_same_v<T, Text>)
+                return readText(list.emplace_back(), true);
+            else
+                return read(list.emplace_back());
         }
 
         const char* outerLimit = enter();
@@ -94,9 +95,9 @@ public:
     void retain(RetainedFields& fields);
 
 private:
-    /// An arena's first chunk gets this much room for each byte of input left, which holds the lists and
-    /// sub-messages of the game's content with a little to spare.
-    static constexpr std::size_t ARENA_ROOM_PER_BYTE = 3;
+    /// An arena's first chunk gets this much room for each byte of input left, which holds the lists,
+    /// sub-messages and texts of the game's content with a little to spare.
+    static constexpr std::size_t ARENA_ROOM_PER_BYTE = 4;
 
     /// Puts an empty list in the arena, with room for `count` elements. It is made anew, as it may be on the
     /// heap; a decoded message's lists are all empty and hold nothing until they are read.
@@ -117,6 +118,20 @@ private:
     /// Read ahead without failing: both give the place after what they read, or null if it does not fit.
     const char* peekVarint(const char* place, std::uint64_t& value) const;
     const char* skipValue(const char* place) const;
+
+    [[gnu::always_inline]] void readText(Text& value, bool inArena)
+    {
+        const std::string_view text = readBytes(readVarint());
+        if (text.empty())
+            return;
+        if (!inArena || text.size() >= std::numeric_limits<std::uint32_t>::max())
+            return value.assign(text);
+        char* block = static_cast<char*>(arena().allocate(text.size() + 1, 1));
+        std::memcpy(block, text.data(), text.size());
+        block[text.size()] = '\0';
+        value._data = block;
+        value._size = static_cast<std::uint32_t>(text.size());
+    }
 
     WireType wireType() const { return static_cast<WireType>(_key & ((1U << WIRE_TYPE_BITS) - 1)); }
     std::uint64_t bytesLeft() const { return static_cast<std::uint64_t>(_end - _position); }
@@ -163,6 +178,8 @@ private:
     /// The end of the message or packed run being read. A value may run past it, but never past `_end`.
     const char* _limit;
     std::uint32_t _key = 0;
+    /// How deep in sub-messages the field being read is: 0 in the outer message.
+    unsigned _depth = 0;
 };
 
 /// Walks the fields of one message and remembers which singular ones it has met.

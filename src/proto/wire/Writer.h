@@ -1,6 +1,7 @@
 #pragma once
 
 #include "proto/Box.h"
+#include "proto/Text.h"
 #include "proto/wire/WireType.h"
 
 #include <protozero/varint.hpp>
@@ -46,18 +47,10 @@ public:
         put(beginField(number, WireType::fixed32), &value, sizeof value);
     }
 
-    [[gnu::always_inline]] void write(std::uint32_t number, const std::string& value)
+    [[gnu::always_inline]] void write(std::uint32_t number, const Text& text)
     {
-        const std::string_view text = value;
-        char* place = putVarint(beginField(number, WireType::length_delimited, text.size() + SHORT_TEXT), text.size());
-        if (text.size() <= SHORT_TEXT && value.capacity() + 1 >= SHORT_TEXT) {
-            // Most texts are short, and copying a whole short block beats a call. The string's block has room
-            // for it, its terminator included; what follows the text here is written over next.
-            std::memcpy(place, text.data(), SHORT_TEXT);
-            _position = place + text.size();
-        } else {
-            put(place, text.data(), text.size());
-        }
+        put(putVarint(beginField(number, WireType::length_delimited, text.size()), text.size()), text.data(),
+            text.size());
     }
 
     template <GeneratedMessage T>
@@ -109,8 +102,6 @@ public:
 
 private:
     static constexpr std::size_t MAX_VARINT_SIZE = protozero::max_varint_length;
-    /// What the smallest block of a `std::string` holds.
-    static constexpr std::size_t SHORT_TEXT = 16;
 
     std::size_t size() const { return static_cast<std::size_t>(_position - _begin); }
 

@@ -41,7 +41,7 @@ std::string titleText()
 } // namespace
 
 std::vector<std::pair<std::string, bool>>
-AvailableRaces::findAvailable(std::span<const std::string> raceOrder,
+AvailableRaces::findAvailable(std::span<const proto::Text> raceOrder,
                               const std::vector<const proto::LocationTO*>& locations,
                               const std::function<bool(const proto::LocationTO&)>& isLocked)
 {

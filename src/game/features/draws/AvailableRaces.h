@@ -20,7 +20,7 @@ public:
     /// Each race of `raceOrder`, in that order, and whether an unlocked location brings it. A location's race
     /// outside that order is ignored.
     static std::vector<std::pair<std::string, bool>>
-    findAvailable(std::span<const std::string> raceOrder, const std::vector<const proto::LocationTO*>& locations,
+    findAvailable(std::span<const proto::Text> raceOrder, const std::vector<const proto::LocationTO*>& locations,
                   const std::function<bool(const proto::LocationTO&)>& isLocked);
 
     AvailableRaces();

@@ -89,7 +89,7 @@ std::string TimedLocationDetails::lockingLocationNames() const
     for (const auto& token : _location.lockedByTokens) {
         const auto location = locations.find(token);
         names += names.empty() ? "" : ", ";
-        names += location == locations.end() ? token : Localization::getText(location->second->name);
+        names += location == locations.end() ? token.str() : Localization::getText(location->second->name);
     }
     return names;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/SpriteBase.h"
+#include "proto/Text.h"
 
 namespace tarrowind {
 
@@ -10,7 +11,7 @@ public:
     /// The player chooses to enter.
     Signal<> onTriggered;
 
-    virtual const std::string& getLocationId() const = 0;
+    virtual const proto::Text& getLocationId() const = 0;
 
     /// Whether the button stands for that location.
     virtual bool hasLocationId(std::string_view id) const = 0;

@@ -52,7 +52,7 @@ LocationButtonContainer::LocationButtonContainer(const proto::LocationTO& locati
     setLocation(xOnMap(), yOnMap());
 }
 
-const std::string& LocationButtonContainer::getLocationId() const
+const proto::Text& LocationButtonContainer::getLocationId() const
 {
     return _locationInfo.id;
 }

@@ -20,7 +20,7 @@ public:
 
     const proto::LocationTO& getLocationInfo() const { return _locationInfo; }
 
-    const std::string& getLocationId() const override;
+    const proto::Text& getLocationId() const override;
     bool hasLocationId(std::string_view id) const override { return id == getLocationId(); }
     double xOnMap() const override;
     double yOnMap() const override;

@@ -22,7 +22,7 @@ TimedLocationButtonContainer::TimedLocationButtonContainer(std::shared_ptr<Timed
     setPosition(xOnMap() + SHIFT_ON_MAP, yOnMap());
 }
 
-const std::string& TimedLocationButtonContainer::getLocationId() const
+const proto::Text& TimedLocationButtonContainer::getLocationId() const
 {
     return _locationInfo->id();
 }

@@ -17,7 +17,7 @@ public:
     void disableUI();
 
     /// The event's own id.
-    const std::string& getLocationId() const override;
+    const proto::Text& getLocationId() const override;
     bool hasLocationId(std::string_view id) const override;
     double xOnMap() const override;
     double yOnMap() const override;

@@ -11,7 +11,7 @@ namespace tarrowind {
 
 namespace {
 
-const rules::FormulaExpression& contentFormula(const std::string& name)
+const rules::FormulaExpression& contentFormula(std::string_view name)
 {
     return GameContent::instance().getFormula(name);
 }

@@ -26,12 +26,12 @@ public:
 
     int id() const { return _id; }
     const proto::CardTemplateTO& cardTemplate() const { return *_kind.cardTemplate; }
-    const std::string& getRefId() const { return cardTemplate().id; }
+    const proto::Text& getRefId() const { return cardTemplate().id; }
     /// The text id of `name()`.
-    const std::string& templateName() const { return cardTemplate().name; }
+    const proto::Text& templateName() const { return cardTemplate().name; }
     std::string name() const;
-    const std::string& graphicId() const { return cardTemplate().graphicId; }
-    std::string weaponEffectId() const { return cardTemplate().weaponEffect.value_or(""); }
+    const proto::Text& graphicId() const { return cardTemplate().graphicId; }
+    std::string weaponEffectId() const { return std::string(proto::textOr(cardTemplate().weaponEffect)); }
     int moveSpeed() const { return cardTemplate().moveSpeed.value_or(0); }
     RaceEnum race() const { return _kind.race; }
     bool isRanged() const;

@@ -14,16 +14,16 @@ public:
     explicit Skill(const proto::SkillTemplateTO& skillTemplate);
 
     const proto::SkillTemplateTO& skillTemplateTO() const { return _template; }
-    const std::string& id() const { return _template.id; }
+    const proto::Text& id() const { return _template.id; }
     std::string skillName() const;
     /// A text id.
-    const std::string& description() const { return _template.description; }
+    const proto::Text& description() const { return _template.description; }
     proto::SkillTypeEnum skillType() const { return _template.skillType; }
 
     /// Gives the new value of the affected stat; null for a skill that changes none.
     const rules::FormulaExpression* formula() const { return _formula ? &*_formula : nullptr; }
     std::string rawFormula() const;
-    std::string statAffected() const { return _template.statAffected.value_or(""); }
+    std::string statAffected() const { return std::string(proto::textOr(_template.statAffected)); }
 
     int coolDownTurns() const { return _template.coolDownTurns; }
     int effectTurns() const { return _template.effectTurns.value_or(0); }
@@ -34,9 +34,9 @@ public:
     bool targetsEnemies() const;
 
     /// The particle effect of the attack.
-    const std::string& effectId() const { return _template.effectId; }
+    const proto::Text& effectId() const { return _template.effectId; }
     /// The animation library that marks the holder of a lasting effect; empty for none.
-    std::string specialEffectId() const { return _template.effectOnEnemy.value_or(""); }
+    std::string specialEffectId() const { return std::string(proto::textOr(_template.effectOnEnemy)); }
 
 private:
     proto::SkillTemplateTO _template;

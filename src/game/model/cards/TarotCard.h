@@ -47,7 +47,7 @@ public:
     /// Throws for an id that the content lacks.
     TarotCard(std::string_view id, bool unlocked);
 
-    const std::string& id() const { return _template.id; }
+    const proto::Text& id() const { return _template.id; }
     bool unlocked() const { return _unlocked; }
     void setUnlocked(bool unlocked) { _unlocked = unlocked; }
     int maxAmount() const { return _template.maxAmount; }

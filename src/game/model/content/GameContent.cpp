@@ -316,7 +316,7 @@ const proto::EnchantPatternTemplateTO* GameContent::getEnchantPattern(const prot
     return nullptr;
 }
 
-const proto::List<std::string>& GameContent::getRaces() const
+const proto::List<proto::Text>& GameContent::getRaces() const
 {
     return globalSettings().raceUnlockOrder;
 }
@@ -418,7 +418,7 @@ double GameContent::getSkillGestureScoreMultiplier(double rate) const
     return gestureBand(rate).bonusRate;
 }
 
-const std::string& GameContent::getGestureSuccessSymbolName(double rate) const
+const proto::Text& GameContent::getGestureSuccessSymbolName(double rate) const
 {
     return gestureBand(rate).textId;
 }

@@ -70,7 +70,7 @@ public:
     const std::vector<std::string>& getAllCardIds() const;
     const ById<proto::LocationTO>& getAllNormalLocations() const { return _locations; }
     /// In the order in which they are unlocked.
-    const proto::List<std::string>& getRaces() const;
+    const proto::List<proto::Text>& getRaces() const;
     std::vector<const proto::DialogsTO*> getDialogDataByTriggerType(proto::DialogTiggerTypeTO trigger) const;
     const ShopProducts& shopProducts() const;
     ShopProducts getAllQuickCombatPurchases() const;
@@ -91,7 +91,7 @@ public:
     int getSkillGestureNum() const;
     double getSkillGestureRate(int index) const;
     double getSkillGestureScoreMultiplier(double rate) const;
-    const std::string& getGestureSuccessSymbolName(double rate) const;
+    const proto::Text& getGestureSuccessSymbolName(double rate) const;
 
     // Texts; screens go through `Localization`.
     TextTables& langTexts() { return _langTexts; }

@@ -34,7 +34,7 @@ void PlayerToken::earnToken(const std::string& id, double expiry)
     _earnedTokens[id] = {.refId = id, .expiry = expiry > 0 ? std::optional(toInt64(expiry)) : std::nullopt};
 }
 
-bool PlayerToken::hasTokens(std::span<const std::string> ids) const
+bool PlayerToken::hasTokens(std::span<const proto::Text> ids) const
 {
     return std::ranges::all_of(ids, [this](const auto& id) { return hasToken(id); });
 }

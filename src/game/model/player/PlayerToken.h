@@ -26,7 +26,7 @@ public:
     /// A token counts as earned whatever its expiry.
     void earnToken(const std::string& id, double expiry = 0);
     bool hasToken(std::string_view id) const { return _earnedTokens.contains(id); }
-    bool hasTokens(std::span<const std::string> ids) const;
+    bool hasTokens(std::span<const proto::Text> ids) const;
 
     /// The templates of all the cards that the player has ever owned.
     void addOwnedCard(std::string refId) { _ownedCardRefIds.push_back(std::move(refId)); }

@@ -33,12 +33,12 @@ TimedLocationVO::TimedLocationVO(const proto::TimedLocationTO& timedLocationTO, 
     resetEntries();
 }
 
-const std::string& TimedLocationVO::id() const
+const proto::Text& TimedLocationVO::id() const
 {
     return _timedLocationTO.id;
 }
 
-const std::string& TimedLocationVO::locationNameStr() const
+const proto::Text& TimedLocationVO::locationNameStr() const
 {
     return _timedLocationTO.locationName;
 }

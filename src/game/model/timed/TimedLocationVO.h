@@ -27,7 +27,7 @@ public:
     Signal<> eventEndSignal;
 
     const proto::TimedLocationTO& timedLocationTO() const { return _timedLocationTO; }
-    const std::string& id() const;
+    const proto::Text& id() const;
     const Locations& locationTOs() const { return _locationTOs; }
     bool hasLocationId(std::string_view locationId) const { return _entriesLeft.contains(locationId); }
 
@@ -41,7 +41,7 @@ public:
 
     /// The kind of event, in the player's language; the text id of its name.
     const std::string& locationTypeStr() const { return _locationTypeStr; }
-    const std::string& locationNameStr() const;
+    const proto::Text& locationNameStr() const;
 
     /// Where its first location lies on the map.
     int x() const;

@@ -19,7 +19,7 @@ proto::LocationTO location(std::string id, std::optional<std::string> race)
 
 TEST(AvailableRaces, ARaceIsLitOnlyByAnUnlockedLocationThatBringsItAndKeepsTheContentsOrder)
 {
-    const std::vector<std::string> order{"human", "monster", "flumi", "strix"};
+    const std::vector<proto::Text> order{"human", "monster", "flumi", "strix"};
     const auto first = location("first", "human");
     const auto second = location("second", "human");
     const auto locked = location("locked", "flumi");

@@ -49,7 +49,7 @@ void GoToPvPContent::onInitialize()
 
     _leaderSkillImage = make<LeaderSkillImageButton>();
     _leaderSkillImage->setScale(0.5);
-    _areaLeader = make<PVPAreaLeader>(_locationInfo->id);
+    _areaLeader = make<PVPAreaLeader>(_locationInfo->id.str());
 
     const std::string fight = Localization::getText("goToBattleFight");
     _coinsButton = make<SpendCurrencyButton>(proto::Currency::CurrencyCoins, _locationInfo->coinsCost, fight);

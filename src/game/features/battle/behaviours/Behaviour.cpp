@@ -39,7 +39,7 @@ void Behaviour::arriveHome() const
     _character.setState(State::IDLE);
 }
 
-const std::string& Behaviour::job() const
+const proto::Text& Behaviour::job() const
 {
     return _character.card().cardTemplate().job;
 }

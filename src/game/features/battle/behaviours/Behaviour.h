@@ -39,7 +39,7 @@ protected:
     Point beside(const Character& target, double gap, double below) const;
     void arriveHome() const;
 
-    const std::string& job() const;
+    const proto::Text& job() const;
     std::shared_ptr<ParticleSimulationObject> createWeaponEffect() const;
 
     Character& _character;

@@ -25,7 +25,8 @@ void ExitBattleAsyncTask::onReply(const proto::BaseResp& reply)
 {
     const proto::RespExitLocation& exit = *reply.respExitLocation;
     if (_battleWon)
-        signedInPlayer().updateRewardGuaranteeChanceData(_battleModel->locationId(), exit.resetRewardId);
+        signedInPlayer().updateRewardGuaranteeChanceData(
+            _battleModel->locationId(), std::vector<std::string>(exit.resetRewardId.begin(), exit.resetRewardId.end()));
     if (exit.tarotUsedTime)
         signedInPlayer().updateTarotUsedTimes(*exit.tarotUsedTime);
     dispatchCompleteSignal();

@@ -122,8 +122,8 @@ std::vector<std::string> raceListing(std::string_view race, const Owned& owned)
 
 std::vector<std::string> collectionListing(const proto::CardCollectionTO& collection, const Owned& owned)
 {
-    return joined(filterFiveStarCardsNonRace(collection.cardIds), filterNonFiveStarCardsNonRace(collection.cardIds),
-                  owned);
+    const std::vector<std::string> ids(collection.cardIds.begin(), collection.cardIds.end());
+    return joined(filterFiveStarCardsNonRace(ids), filterNonFiveStarCardsNonRace(ids), owned);
 }
 
 Owned playerOwned()

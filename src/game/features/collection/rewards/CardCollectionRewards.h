@@ -64,7 +64,7 @@ public:
     /// A claim has been applied to the player.
     void onRewardsClaimed();
 
-    const std::string& collectionId() const { return _collection.id; }
+    const proto::Text& collectionId() const { return _collection.id; }
     bool isClaimPending() const { return _isClaimPending; }
 
 protected:

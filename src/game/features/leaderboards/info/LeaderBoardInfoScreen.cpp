@@ -53,7 +53,7 @@ std::shared_ptr<LayoutGroup> addRewardRow(LayoutGroup& parent)
 /// A band's name in the medium panel, where the legend band goes by its title.
 std::string rankDisplayName(const proto::LeaderboardRankTO& rank, int month)
 {
-    return ranks().isLegendRank(rank.honourNeeded, month) ? Localization::getText("legendRank") : rank.rankName;
+    return ranks().isLegendRank(rank.honourNeeded, month) ? Localization::getText("legendRank") : rank.rankName.str();
 }
 
 } // namespace
@@ -122,7 +122,7 @@ void LeaderBoardInfoScreen::setData(const LeaderBoardPeriodData& period)
         TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), isLegend ? 55 : 75));
     _rankLabel->setText(
         isLegend ? StringUtils::format(Localization::getText("leaderBoardRankLegend"), period.playerPosition())
-                 : reached.rankName);
+                 : reached.rankName.str());
     // A legend's title is long: the name and the honour go beneath it, from the left edge.
     const double left = isLegend ? 25 : 150;
     const double top = isLegend ? 100 : 44;

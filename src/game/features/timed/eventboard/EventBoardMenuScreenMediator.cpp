@@ -12,7 +12,7 @@ void EventBoardMenuScreenMediator::initialize()
     fill();
     view().activeItemTriggered.add(*this, [this](const TimedLocationVO& event) {
         view().close();
-        dispatch(CenterWorldMapOnLocationEvent(event.id()));
+        dispatch(CenterWorldMapOnLocationEvent(event.id().str()));
     });
     view().newsTriggered.add(*this, [this] { dispatch(NewsEvent()); });
 }

@@ -24,7 +24,7 @@ LocationList::LocationList()
 
 void LocationList::setDataProviderAsCard(const proto::CardTemplateTO& card)
 {
-    show(card.locationIds, card.callToArms);
+    show(std::vector<std::string>(card.locationIds.begin(), card.locationIds.end()), card.callToArms);
 }
 
 void LocationList::setDataProviderAsResource(const Resource& resource)

@@ -140,6 +140,23 @@ TEST(Codec, UndeclaredFieldsAreWrittenBackAfterTheDeclaredOnes)
     EXPECT_EQ(encode(nested), fromHex("0A 05 0A 00 98 06 05"));
 }
 
+TEST(Codec, TextsOfEveryShortLengthAreWrittenWhole)
+{
+    // Short texts are copied word by word: each length has its own way, and its neighbours must stay untouched.
+    for (std::size_t length = 0; length <= 40; ++length) {
+        std::string text;
+        for (std::size_t i = 0; i < length; ++i)
+            text += static_cast<char>('a' + i % 26);
+        const SetCookieAuditChange change{.name = text, .value = "z"};
+        const std::string bytes = fromHex("0A") + static_cast<char>(length) + text + fromHex("12 01") + "z";
+        expectWireForm(change, bytes);
+        expectWireForm(CookiesTO{{{.name = text}, {.name = text, .value = text}}},
+                       fromHex("0A") + static_cast<char>(length + 2) + fromHex("0A") + static_cast<char>(length) +
+                           text + fromHex("0A") + static_cast<char>(2 * length + 4) + fromHex("0A") +
+                           static_cast<char>(length) + text + fromHex("12") + static_cast<char>(length) + text);
+    }
+}
+
 TEST(Codec, NestedLengthsGrowWithTheirMessages)
 {
     for (const std::size_t size : {120, 121, 122, 123, 124, 125, 126, 16'376, 16'380, 16'381, 2'100'000}) {

@@ -49,8 +49,10 @@ public:
 
     [[gnu::always_inline]] void write(std::uint32_t number, const Text& text)
     {
-        put(putVarint(beginField(number, WireType::length_delimited, text.size()), text.size()), text.data(),
-            text.size());
+        const std::size_t size = text.size();
+        char* place = putVarint(beginField(number, WireType::length_delimited, size), size);
+        _position = place + size;
+        copyText(place, text.data(), size);
     }
 
     template <GeneratedMessage T>
@@ -116,6 +118,33 @@ private:
     {
         if (count > static_cast<std::size_t>(_end - _position)) [[unlikely]]
             grow(count);
+    }
+
+    /// Most texts are short: two words that may overlap copy them without a call, and read nothing past the end.
+    [[gnu::always_inline]] static void copyText(char* place, const char* text, std::size_t size)
+    {
+        if (size > 2 * sizeof(std::uint64_t)) {
+            std::memcpy(place, text, size);
+        } else if (size >= sizeof(std::uint64_t)) {
+            copyTwoOverlapping<std::uint64_t>(place, text, size);
+        } else if (size >= sizeof(std::uint32_t)) {
+            copyTwoOverlapping<std::uint32_t>(place, text, size);
+        } else if (size != 0) {
+            place[0] = text[0];
+            place[size / 2] = text[size / 2];
+            place[size - 1] = text[size - 1];
+        }
+    }
+
+    template <class Word>
+    [[gnu::always_inline]] static void copyTwoOverlapping(char* place, const char* text, std::size_t size)
+    {
+        Word first;
+        Word last;
+        std::memcpy(&first, text, sizeof(Word));
+        std::memcpy(&last, text + size - sizeof(Word), sizeof(Word));
+        std::memcpy(place, &first, sizeof(Word));
+        std::memcpy(place + size - sizeof(Word), &last, sizeof(Word));
     }
 
     static char* putVarint(char* place, std::uint64_t value)

@@ -1,7 +1,15 @@
 #include "journeys/soak/Operations.h"
 
 #include "devserver/Periods.h"
+#include "game/core/GameMonitor.h"
 #include "game/events/BuyEnergyEvent.h"
+#include "game/events/DialogueEvent.h"
+#include "game/features/arena/entry/GoToPvPContent.h"
+#include "game/features/battle/BattleService.h"
+#include "game/features/battle/Character.h"
+#include "game/features/battle/models/BattleModel.h"
+#include "game/features/battle/popups/PVPMasterPopUp.h"
+#include "game/features/battle/popups/PVPProtectChoice.h"
 #include "game/features/draws/CallToArmsContentView.h"
 #include "game/features/draws/CardsSelectionContainer.h"
 #include "game/features/growth/evolve/SelectEvolveCardsView.h"
@@ -12,10 +20,13 @@
 #include "game/model/player/Stamina.h"
 #include "journeys/growth/GrowthFixture.h"
 #include "journeys/soak/Walk.h"
+#include "journeys/soak/WayToTheMap.h"
 #include "platform/Input.h"
 #include "platform/Platform.h"
 #include "proto/PlayerState.h"
 #include "support/driver/MapSteps.h"
+
+#include <fmt/format.h>
 
 namespace tarrowind {
 
@@ -197,6 +208,104 @@ void resetTheAccount(Driver& game)
     game.waitForScene("PRELOADER");
 }
 
+constexpr const char* ARENA = "crownArena";
+constexpr int TOP_LAYER = 4;
+
+void attackTheArena(Driver& game)
+{
+    tapMapLocation(game, ARENA);
+    game.waitFor<GoToPvPContent>();
+    game.runFor(A_LOOK);
+    game.tap("attackForCoins");
+}
+
+/// Fells the arena's layers from the one that the fight is at, passes by each chance to hold one below `layer` and
+/// takes that one; the top layer makes the player its master. Ends on the map.
+void holdInTheFight(Driver& game, int layer)
+{
+    game.waitUntil(
+        fmt::format("layer {} held", layer),
+        [&] {
+            if (GameMonitor::currentSceneName == "BATTLE_PVP_COMPLETE")
+                return true;
+            if (GameMonitor::currentSceneName != "BATTLE")
+                return false;
+            if (const auto master = game.find<PVPMasterPopUp>()) {
+                game.tap(*game.find("confirmButton", master.get()));
+                game.waitUntilGone<PVPMasterPopUp>();
+                return false;
+            }
+            if (game.find<PVPProtectChoice>()) {
+                const int phase = game.get<BattleModel>().currentPhaseNum();
+                if (phase > layer)
+                    throw std::runtime_error(fmt::format("The fight went past layer {} to layer {}", layer, phase));
+                game.tap(phase == layer ? "protectButton" : "continueButton");
+                game.waitUntilGone<PVPProtectChoice>();
+                return false;
+            }
+            const auto state = game.get<BattleService>().getState();
+            if (state == BattleService::DIALOGUE)
+                game.dispatch(DialogueEvent(DialogueEvent::SKIP_DIALOG));
+            if (state == BattleService::BATTLE) {
+                for (const auto& enemy : game.get<BattleModel>().currentEnemies())
+                    enemy->setCurrentHealth(0);
+            }
+            return false;
+        },
+        LONGEST_WAIT);
+    game.tap("confirm");
+    game.waitForScene("GAME_MENU", LONGEST_WAIT);
+}
+
+/// A reload or a new start in the middle of the fight resumes it: goes on with it, or waits until the menu stays.
+void takeUpTheFight(Driver& game, int layer)
+{
+    constexpr double ROUND = 500;
+    constexpr int CALM_ROUNDS = 4;
+    int calmRounds = 0;
+    for (double waited = 0; calmRounds < CALM_ROUNDS && waited < LONGEST_WAIT; waited += ROUND) {
+        const auto& scene = GameMonitor::currentSceneName;
+        if (scene == "BATTLE" || scene == "BATTLE_PVP_COMPLETE")
+            return holdInTheFight(game, layer);
+        calmRounds = scene == "GAME_MENU" ? calmRounds + 1 : 0;
+        game.runFor(ROUND);
+    }
+}
+
+std::optional<int> heldLayer(Driver& game)
+{
+    const auto state = game.server().playerState();
+    for (const auto& held : state.profile->pvpOccupyTO) {
+        if (held.locationId == ARENA)
+            return held.layerNumber;
+    }
+    return std::nullopt;
+}
+
+/// From the map into a climb of the arena that ends by holding `layer`.
+Operation holdAt(const std::string& name, int layer, std::function<void(Driver&)> prepare)
+{
+    return {{name,
+             [=](Driver& game) {
+                 attackTheArena(game);
+                 holdInTheFight(game, layer);
+             },
+             [=](Driver& game) { return heldLayer(game) == layer; },
+             [=](Driver& game) { takeUpTheFight(game, layer); }},
+            std::move(prepare)};
+}
+
+void harvest(Driver& game)
+{
+    showOnMap(game, ARENA);
+    game.waitFor("harvestReady");
+    game.tap(ARENA);
+    game.waitFor("harvestBar");
+    game.runFor(A_LOOK);
+    game.tap("harvest");
+    game.runFor(A_LOOK);
+}
+
 /// Done once the server's ledger differs from the one at the step's first attempt.
 Operation operation(const std::string& name, const std::function<void(Driver&)>& play,
                     std::function<void(Driver&)> prepare = {})
@@ -239,6 +348,22 @@ std::vector<Operation> everyOperation()
             state.profile->energy->lastHarvestTime = static_cast<std::int64_t>(game.settings.virtualStartTime);
         });
     };
+    // The bottom layer held for half a day, and a match to fight, so that the entry screen only refreshes it.
+    const auto holdTheBottomLayer = [](Driver& game) {
+        const auto halfADayAgo = static_cast<std::int64_t>(game.settings.virtualStartTime) - 12 * devserver::HOUR;
+        game.server().editAccount([&](proto::StoredAccount& account) {
+            account.progress->state->profile->pvpOccupyTO = {{ARENA, 0, halfADayAgo}};
+            account.progress->occupations = {{ARENA, halfADayAgo}};
+            account.progress->state->pvpMaps = {{.refId = ARENA}};
+        });
+    };
+    // Layer III was lost after half a day.
+    const auto loseTheThirdLayer = [=](Driver& game) {
+        holdTheBottomLayer(game);
+        editState(game, [](proto::PlayerStateTO& state) {
+            state.pvpPreviousOccupiedLocations = {{ARENA, {{2, 12 * devserver::HOUR}}}};
+        });
+    };
     return {
         operation("Draw", draw),
         operation("CoinPurchase", buyCoins),
@@ -259,6 +384,12 @@ std::vector<Operation> everyOperation()
           [](Driver& game) { return game.server().playerState().profile->name == "Bea"; }}},
         operation("LanguageChange", changeTheLanguage),
         operation("AccountReset", resetTheAccount),
+        // One after another they walk up the arena: the bottom layer's harvest, the next layer held, the third won
+        // back, and the top.
+        operation("PvPHarvest", harvest, holdTheBottomLayer),
+        holdAt("PvPProtect", 1, holdTheBottomLayer),
+        holdAt("PvPReclaim", 2, loseTheThirdLayer),
+        holdAt("PvPOccupy", TOP_LAYER, holdTheBottomLayer),
     };
 }
 

@@ -30,11 +30,16 @@ protected:
     {
         const auto steps = [] {
             std::vector<RoadStep> steps;
-            // A day has one daily reward: the plain claim takes it.
-            for (const auto& operation : everyOperation()) {
-                if (operation.step.name != "DailyRewardGamble")
-                    steps.push_back(operation.step);
+            std::optional<RoadStep> reset;
+            // A day has one daily reward: the plain claim takes it. The reset wipes what the others did, so it comes
+            // last.
+            for (auto& operation : everyOperation()) {
+                if (operation.step.name == "AccountReset")
+                    reset = std::move(operation.step);
+                else if (operation.step.name != "DailyRewardGamble")
+                    steps.push_back(std::move(operation.step));
             }
+            steps.push_back(*reset);
             return steps;
         };
         // A walk over them all is long, so a short run breaks in once.

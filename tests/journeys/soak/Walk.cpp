@@ -1,7 +1,12 @@
 #include "journeys/soak/Walk.h"
 
+#include "devserver/Lists.h"
+#include "devserver/Periods.h"
+#include "game/features/arena/harvest/DailyGems.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/GamePlayer.h"
+#include "game/services/notifications/NotificationManager.h"
+#include "game/services/notifications/ProcessableNotification.h"
 #include "game/rpc/RequestManager.h"
 #include "journeys/soak/SoakSettings.h"
 #include "journeys/soak/WayToTheMap.h"
@@ -18,6 +23,34 @@ namespace tarrowind {
 
 namespace {
 
+/// The layers held now and before, and what the server keeps of their harvests, their honour and their mail. A
+/// length of time goes in as the gems that the player is told it is worth, as the time that a walk takes varies.
+std::string arenaLedger(const proto::StoredAccount& account)
+{
+    const auto& progress = *account.progress;
+    const auto& state = *progress.state;
+    std::string text;
+    for (const auto& held : state.profile->pvpOccupyTO) {
+        const auto* start = devserver::findRow(progress.occupations, &proto::OccupationStart::locationId, held.locationId);
+        // A harvest moves the time on from the start of the holding.
+        const bool harvested = !start || held.lastHarvestingTime > start->time;
+        text += fmt::format("holds {} layer {}{}\n", held.locationId, held.layerNumber, harvested ? " harvested" : "");
+    }
+    for (const auto& location : state.pvpPreviousOccupiedLocations) {
+        for (const auto& layer : location.previouslyOccupiedLayers) {
+            const double share = std::clamp(static_cast<double>(layer.occupationLength) / devserver::DAY, 0.0, 1.0);
+            const int gems = static_cast<int>(dailyGemsOf(location.locationId, layer.layer).value_or(0) * share);
+            text += fmt::format("held {} layer {} worth {} gems\n", location.locationId, layer.layer, gems);
+        }
+    }
+    int weekly = 0;
+    int monthly = 0;
+    for (const auto& period : progress.honour)
+        (period.monthly ? monthly : weekly) += period.points;
+    return text + fmt::format("honour {} a week {} a month\nletters waiting {}\n", weekly, monthly,
+                              progress.mail.size());
+}
+
 void respondTo(const Interruption& interruption, Driver& game)
 {
     const auto watcher = std::exchange(game.betweenTurns, nullptr);
@@ -27,6 +60,24 @@ void respondTo(const Interruption& interruption, Driver& game)
     game.betweenTurns = watcher;
 }
 
+/// The map, and the banner gone of a letter that claims itself as the banner leaves. One that the player closed waits
+/// in the mail box, so the wait is not for ever.
+void settleTheStep(Driver& game)
+{
+    constexpr double ROUND = 500;
+    constexpr double A_BANNERS_LIFE = 10'000;
+    const auto awaitsItsBanner = [] {
+        return std::ranges::any_of(NotificationManager::instance().notifications(),
+                                   [](const auto& held) { return held.second->getNotificationTO().autoClaim; });
+    };
+    settleOnTheMap(game);
+    if (!awaitsItsBanner())
+        return;
+    for (double waited = 0; awaitsItsBanner() && waited < A_BANNERS_LIFE; waited += ROUND)
+        game.runFor(ROUND);
+    settleOnTheMap(game);
+}
+
 void walkStep(Driver& game, const RoadStep& step, const std::function<void(const std::string&)>& onAttempt)
 {
     SCOPED_TRACE(step.name);
@@ -34,11 +85,14 @@ void walkStep(Driver& game, const RoadStep& step, const std::function<void(const
         try {
             if (onAttempt)
                 onAttempt(step.name);
-            if (!isFirstAttempt)
-                settleOnTheMap(game);
+            if (!isFirstAttempt) {
+                if (step.takeUp)
+                    step.takeUp(game);
+                settleTheStep(game);
+            }
             if (isFirstAttempt || !step.isDone(game)) {
                 step.play(game);
-                settleOnTheMap(game);
+                settleTheStep(game);
             }
             if (!step.isDone(game))
                 throw std::runtime_error("The step had no effect: " + step.name);
@@ -98,7 +152,7 @@ std::string ledger(Driver& game)
                         state.shopProductExpirations.size());
     for (const auto& collection : state.claimedRewardCollectionIds)
         text += fmt::format("collection {}\n", collection);
-    return text;
+    return text + arenaLedger(game.server().account());
 }
 
 std::string ledgerAfter(std::span<const RoadStep> steps, const std::function<void(Driver&)>& install)

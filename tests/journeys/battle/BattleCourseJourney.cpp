@@ -228,6 +228,7 @@ TEST_F(BattleCourse, ClearedAndHeldLayersAreSkipped)
 {
     const Cards alive = weakling();
     const Cards dead{fighter("towerRat", {.health = 0})};
+    const Cards hurt{alive.at(0), dead.at(0)};
     game.profile().setOccupiedLocation({.locationId = "crownArena", .layerNumber = 1});
     const struct {
         const char* location;
@@ -240,6 +241,10 @@ TEST_F(BattleCourse, ClearedAndHeldLayersAreSkipped)
         {"ghastlands3", {dead, alive, alive}, 201, 1, 1},
         {"ghastlands3", {dead, dead, dead}, 301, 2, 3},
         {"crownArena", {alive, alive, alive, alive, alive}, 101, 1, 1},
+        // A fallen layer above the held one, followed by a whole one, may still be held: the fight starts on it.
+        {"crownArena", {dead, dead, dead, alive, alive}, 301, 2, 3},
+        {"crownArena", {dead, dead, alive, alive, alive}, 301, 2, 2},
+        {"crownArena", {dead, dead, dead, hurt, alive}, 401, 3, 3},
     };
     for (const auto& [location, layers, firstEnemy, phase, droppedRewards] : cases) {
         auto battle = battleAt(location, alive, layers);

@@ -64,7 +64,9 @@ bool BattleActiveState::isLayerCleared() const
 
 void BattleActiveState::endLayer()
 {
-    RequestManager::instance().sendAuditChange(BattleLayerEndAuditCommand());
+    // The server counts the layers by their ends, so a layer that fell before a resume ends only once.
+    if (!_battleModel->takeLayerEndedBeforeResume())
+        RequestManager::instance().sendAuditChange(BattleLayerEndAuditCommand());
     if (_battleModel->isLastPhase())
         _service->setState(BattleService::VICTORY);
     else

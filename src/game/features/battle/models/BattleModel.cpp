@@ -44,13 +44,35 @@ constexpr int PLACE_OF_SLOT[][BattleModel::MAX_FIGHTERS_PER_SIDE]{
 struct LayerChoice {
     LayerTOs toFight;
     int skippedRewards = 0;
+    /// The first layer to fight fell before: see `BattleModel::takeLayerEndedBeforeResume`.
+    bool startsOnAFallenLayer = false;
 };
+
+bool isAlive(const proto::CharacterCardTO& card)
+{
+    return card.currentHealth > 0;
+}
+
+/// In PvP, the layer before the first one with a living enemy, when the player may still choose to hold it: it has
+/// fallen, the next one is whole, and the player holds no layer at or above it. A reload while the choice was shown
+/// would otherwise take the choice away. Null for none.
+const proto::BattleLayerTO* layerStillToChoose(const proto::BattleTO& battle, const proto::PvPOccupyTO* occupation)
+{
+    const auto firstLiving = std::ranges::find_if(
+        battle.layers, [](const proto::BattleLayerTO& layer) { return std::ranges::any_of(layer.enemies, isAlive); });
+    if (firstLiving == battle.layers.begin() || firstLiving == battle.layers.end() ||
+        !std::ranges::all_of(firstLiving->enemies, isAlive))
+        return nullptr;
+    const auto fallen = static_cast<int>(firstLiving - battle.layers.begin()) - 1;
+    if (occupation && occupation->layerNumber >= fallen)
+        return nullptr;
+    return &battle.layers[static_cast<std::size_t>(fallen)];
+}
 
 /// Skips the leading layers that are cleared, and in PvP the one that the player holds.
 LayerChoice chooseLayers(const proto::BattleTO& battle, bool isPvP)
 {
     const auto* const occupation = isPvP ? signedInProfile().getOccupiedLocation(battle.locationId) : nullptr;
-    const auto isAlive = [](const proto::CharacterCardTO& card) { return card.currentHealth > 0; };
 
     LayerChoice choice;
     bool hasSeenLivingEnemy = false;
@@ -63,6 +85,11 @@ LayerChoice chooseLayers(const proto::BattleTO& battle, bool isPvP)
         else
             choice.skippedRewards += static_cast<int>(layer.rewards.size());
         ++index;
+    }
+    // Its rewards stay counted among those of the layers fought before.
+    if (const auto* fallen = isPvP ? layerStillToChoose(battle, occupation) : nullptr) {
+        choice.toFight.insert(choice.toFight.begin(), fallen);
+        choice.startsOnAFallenLayer = true;
     }
     if (choice.toFight.empty() && !battle.layers.empty())
         choice.toFight.push_back(&battle.layers.back());
@@ -112,7 +139,7 @@ bool BattleModel::parseTO(const proto::BattleTO& battle)
     const auto* const location = GameContent::instance().getMapLocation(battle.locationId);
     if (!location)
         return false;
-    const auto [toFight, skippedRewards] = chooseLayers(battle, location->isPvPOrDefault());
+    const auto [toFight, skippedRewards, startsOnAFallenLayer] = chooseLayers(battle, location->isPvPOrDefault());
     if (const auto flaw = flawOfBattle(battle, *location, toFight); !flaw.empty()) {
         Debug::logError("Cannot fight the battle at " + battle.locationId + ": " + flaw);
         return false;
@@ -125,6 +152,7 @@ bool BattleModel::parseTO(const proto::BattleTO& battle)
     takeFighters(battle, toFight);
     _currentPhaseNum = _numLayers - static_cast<int>(_layers.size());
     _resumeDroppedRewards = skippedRewards;
+    _layerEndedBeforeResume = startsOnAFallenLayer;
     _battleRewardData = rewardsOf(battle);
     return true;
 }

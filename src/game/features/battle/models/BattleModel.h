@@ -57,6 +57,9 @@ public:
     int numLayers() const { return _numLayers; }
     int currentPhaseNum() const { return _currentPhaseNum; }
     bool isLastPhase() const { return _currentPhaseNum >= _numLayers - 1; }
+    /// True once, for a resumed PvP battle that starts on the layer that fell before the interruption, whose choice
+    /// to hold it was not yet made: the server has heard of its end already.
+    bool takeLayerEndedBeforeResume() { return std::exchange(_layerEndedBeforeResume, false); }
     /// How far the background has scrolled in that phase.
     double phaseOffset(int phase) const;
 
@@ -94,6 +97,7 @@ private:
     std::vector<BattleLayer> _layers;
     int _numLayers = 0;
     int _currentPhaseNum = 0;
+    bool _layerEndedBeforeResume = false;
     std::shared_ptr<Characters> _playerCharacters = std::make_shared<Characters>();
 
     std::shared_ptr<const BattleRewardData> _battleRewardData;

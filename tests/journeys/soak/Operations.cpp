@@ -13,6 +13,7 @@
 #include "game/features/draws/CallToArmsContentView.h"
 #include "game/features/draws/CardsSelectionContainer.h"
 #include "game/features/growth/evolve/SelectEvolveCardsView.h"
+#include "game/features/leaderboards/popups/LeaderBoardWinResultPopup.h"
 #include "game/features/rewards/daily/DailyRewardEvents.h"
 #include "game/features/settings/account/ResetUserWarningPopUp.h"
 #include "game/model/player/GamePlayer.h"
@@ -306,6 +307,22 @@ void harvest(Driver& game)
     game.runFor(A_LOOK);
 }
 
+/// Last week ended with the player at the top of its board: the next look at the boards settles it and pays.
+void claimALeaderboardWin(Driver& game)
+{
+    const auto lastWeek = devserver::Period::weekAt(static_cast<std::int64_t>(game.settings.virtualStartTime)).previous();
+    game.server().editAccount([&](proto::StoredAccount& account) {
+        auto& periods = account.progress->honour;
+        if (std::ranges::none_of(periods, [&](const auto& period) { return period.start == lastWeek.start; }))
+            periods.push_back({.monthly = false, .start = lastWeek.start, .points = 100'000});
+    });
+    game.tap("button_leaderboard");
+    const auto win = game.waitFor<LeaderBoardWinResultPopup>(LONGEST_WAIT);
+    game.waitUntil("the claim button", [&] { return win->getChildByName("claimButton")->touchable(); });
+    game.tap(*win->getChildByName("claimButton"));
+    game.waitUntilGone<LeaderBoardWinResultPopup>();
+}
+
 /// Done once the server's ledger differs from the one at the step's first attempt.
 Operation operation(const std::string& name, const std::function<void(Driver&)>& play,
                     std::function<void(Driver&)> prepare = {})
@@ -390,6 +407,7 @@ std::vector<Operation> everyOperation()
         holdAt("PvPProtect", 1, holdTheBottomLayer),
         holdAt("PvPReclaim", 2, loseTheThirdLayer),
         holdAt("PvPOccupy", TOP_LAYER, holdTheBottomLayer),
+        {{"LeaderboardWinClaim", claimALeaderboardWin, [](Driver&) { return winsToldInTheWalk() > 0; }}},
     };
 }
 

@@ -25,30 +25,35 @@ protected:
             what, blow, [&] { return std::vector<RoadStep>(road.begin(), road.end()); }, {}, 6);
     }
 
-    /// The same over every operation, one after another, on an account ready for all of them.
-    void breakInOnOperations(const std::string& what, const std::function<void(Driver&)>& blow)
+    /// The same over every operation whose name starts so, one after another, on an account ready for all of them.
+    void breakInOnOperations(const std::string& what, const std::function<void(Driver&)>& blow,
+                             const std::string& namePrefix = {})
     {
-        const auto steps = [] {
+        const auto isChosen = [=](const Operation& operation) { return operation.step.name.starts_with(namePrefix); };
+        const auto steps = [=] {
             std::vector<RoadStep> steps;
             std::optional<RoadStep> reset;
             // A day has one daily reward: the plain claim takes it. The reset wipes what the others did, so it comes
             // last.
             for (auto& operation : everyOperation()) {
+                if (!isChosen(operation) || operation.step.name == "DailyRewardGamble")
+                    continue;
                 if (operation.step.name == "AccountReset")
                     reset = std::move(operation.step);
-                else if (operation.step.name != "DailyRewardGamble")
+                else
                     steps.push_back(std::move(operation.step));
             }
-            steps.push_back(*reset);
+            if (reset)
+                steps.push_back(*reset);
             return steps;
         };
         // A walk over them all is long, so a short run breaks in once.
         breakIn(
             what, blow, steps,
-            [](Driver& game) {
+            [=](Driver& game) {
                 game.installAccount("mid");
                 for (const auto& operation : everyOperation()) {
-                    if (operation.prepare)
+                    if (isChosen(operation) && operation.prepare)
                         operation.prepare(game);
                 }
             },
@@ -143,6 +148,24 @@ TEST_F(RandomMoments, ClosingInTheMiddleOfAnOperationLosesAndRepeatsNothing)
 TEST_F(RandomMoments, AReloadInTheMiddleOfAnOperationLosesAndRepeatsNothing)
 {
     breakInOnOperations("reloads", [](Driver& game) { forceReload(game); });
+}
+
+// The arena's operations come last in a walk over all of them, which the moments seldom reach.
+
+TEST_F(RandomMoments, ClosingInTheMiddleOfAnArenaOperationLosesAndRepeatsNothing)
+{
+    breakInOnOperations(
+        "closings",
+        [](Driver& game) {
+            game.quit();
+            game.launch();
+        },
+        "PvP");
+}
+
+TEST_F(RandomMoments, AReloadInTheMiddleOfAnArenaOperationLosesAndRepeatsNothing)
+{
+    breakInOnOperations("reloads", [](Driver& game) { forceReload(game); }, "PvP");
 }
 
 } // namespace tarrowind

@@ -3,6 +3,8 @@
 #include "devserver/Lists.h"
 #include "devserver/Periods.h"
 #include "game/features/arena/harvest/DailyGems.h"
+#include "game/core/Constants.h"
+#include "game/core/Debug.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/services/notifications/NotificationManager.h"
@@ -22,6 +24,8 @@
 namespace tarrowind {
 
 namespace {
+
+int winsTold = 0;
 
 /// The layers held now and before, and what the server keeps of their harvests, their honour and their mail. A
 /// length of time goes in as the gems that the player is told it is worth, as the time that a walk takes varies.
@@ -125,9 +129,22 @@ std::span<const RoadStep> stepsToSoak()
 
 void walk(Driver& game, std::span<const RoadStep> steps, const std::function<void(const std::string&)>& onAttempt)
 {
+    // A win's popup has nothing but its claim, which is what the player is told of it.
+    winsTold = 0;
+    Scope listening;
+    Debug::lineLogged.add(listening, [](const std::string& line) {
+        if (line == fmt::format("Logging event '{}'", Constants::EVENT_LEADERBOARD_WEEK_WIN_CLAIM) ||
+            line == fmt::format("Logging event '{}'", Constants::EVENT_LEADERBOARD_MONTH_WIN_CLAIM))
+            ++winsTold;
+    });
     walkStep(game, {"first start", [](Driver& game) { game.launch(); }, [](Driver&) { return true; }}, onAttempt);
     for (const auto& step : steps)
         walkStep(game, step, onAttempt);
+}
+
+int winsToldInTheWalk()
+{
+    return winsTold;
 }
 
 std::string ledger(Driver& game)
@@ -148,11 +165,15 @@ std::string ledger(Driver& game)
     text += fmt::format("language {}\ntarot {}\ndaily rewards {}\n", kept.lang.value_or(""),
                         kept.equippedTarotId.value_or(""), kept.lastClaimedRewardId);
     // Not the uses of tarot cards: a battle's audits that meet a refusal are dropped with the uses among them.
-    text += fmt::format("leaderboard wins {}\npackages {}\n", state.leaderboardWins.size(),
+    // The server pays a period's prizes as it sends the win, and hears nothing back: so what the player was told
+    // stands beside what was paid.
+    const auto account = game.server().account();
+    const auto settled = std::ranges::count_if(account.progress->honour, [](const auto& period) { return period.settled; });
+    text += fmt::format("leaderboard wins told {} of {} periods settled\npackages {}\n", winsTold, settled,
                         state.shopProductExpirations.size());
     for (const auto& collection : state.claimedRewardCollectionIds)
         text += fmt::format("collection {}\n", collection);
-    return text + arenaLedger(game.server().account());
+    return text + arenaLedger(account);
 }
 
 std::string ledgerAfter(std::span<const RoadStep> steps, const std::function<void(Driver&)>& install)

@@ -26,6 +26,9 @@ struct Interruption {
 void walk(Driver& game, std::span<const RoadStep> steps,
           const std::function<void(const std::string& step)>& onAttempt = {});
 
+/// How many leaderboard wins the player has claimed from their popups since the walk began.
+int winsToldInTheWalk();
+
 /// All that the server has granted, charged or kept, except for energy, which depends on the time taken, and the
 /// name: a first start whose sync is refused loses the name that was typed, and is taken up by the next start.
 std::string ledger(Driver& game);

@@ -221,15 +221,18 @@ void attackTheArena(Driver& game)
 }
 
 /// Fells the arena's layers from the one that the fight is at, passes by each chance to hold one below `layer` and
-/// takes that one; the top layer makes the player its master. Ends on the map.
+/// takes that one; the top layer makes the player its master. Ends on the map, also when a reload leads there.
 void holdInTheFight(Driver& game, int layer)
 {
+    bool hasLeftTheMenu = false;
     game.waitUntil(
         fmt::format("layer {} held", layer),
         [&] {
-            if (GameMonitor::currentSceneName == "BATTLE_PVP_COMPLETE")
+            const auto& scene = GameMonitor::currentSceneName;
+            if (scene == "BATTLE_PVP_COMPLETE" || (scene == "GAME_MENU" && hasLeftTheMenu))
                 return true;
-            if (GameMonitor::currentSceneName != "BATTLE")
+            hasLeftTheMenu = hasLeftTheMenu || scene != "GAME_MENU";
+            if (scene != "BATTLE")
                 return false;
             if (const auto master = game.find<PVPMasterPopUp>()) {
                 game.tap(*game.find("confirmButton", master.get()));
@@ -254,8 +257,10 @@ void holdInTheFight(Driver& game, int layer)
             return false;
         },
         LONGEST_WAIT);
-    game.tap("confirm");
-    game.waitForScene("GAME_MENU", LONGEST_WAIT);
+    if (GameMonitor::currentSceneName == "BATTLE_PVP_COMPLETE") {
+        game.tap("confirm");
+        game.waitForScene("GAME_MENU", LONGEST_WAIT);
+    }
 }
 
 /// A reload or a new start in the middle of the fight resumes it: goes on with it, or waits until the menu stays.

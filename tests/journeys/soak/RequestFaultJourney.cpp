@@ -150,6 +150,15 @@ struct RequestFaults : testing::TestWithParam<FaultRun> {
         isStartUp = isLogin || line.find("Sync") != line.npos;
     }
 
+    /// The game's own log tells what led to a failure.
+    void TearDown() override
+    {
+        if (HasFailure() && soakSetting("SOAK_PRINT_LOG", 0) != 0) {
+            for (const auto& line : game.errors.log())
+                fmt::print("LOG {}\n", line);
+        }
+    }
+
     void watchForPopups()
     {
         for (const auto& popUp : PopUpManager::instance().popUps()) {
@@ -214,11 +223,6 @@ TEST_P(RequestFaults, PlayGoesOnAndNothingCountsTwice)
     EXPECT_GT(struck.size(), 0U) << "No request met the fault";
     EXPECT_EQ(ledger(game), ledgerOfAnUndisturbedWalk);
     EXPECT_EQ(popupCount, fault().popupText.empty() ? 0 : struck.size());
-    // The game's own log tells what led to a failure.
-    if (HasFailure() && soakSetting("SOAK_PRINT_LOG", 0) != 0) {
-        for (const auto& line : game.errors.log())
-            fmt::print("LOG {}\n", line);
-    }
     fmt::print("tally: {} requests {}{}\n", struck.size(), isOperationRun() ? GetParam().operation + " " : "",
                fault().name);
 }

@@ -315,7 +315,8 @@ void harvest(Driver& game)
 /// Last week ended with the player at the top of its board: the next look at the boards settles it and pays.
 void claimALeaderboardWin(Driver& game)
 {
-    const auto lastWeek = devserver::Period::weekAt(static_cast<std::int64_t>(game.settings.virtualStartTime)).previous();
+    const auto lastWeek =
+        devserver::Period::weekAt(static_cast<std::int64_t>(game.settings.virtualStartTime)).previous();
     game.server().editAccount([&](proto::StoredAccount& account) {
         auto& periods = account.progress->honour;
         if (std::ranges::none_of(periods, [&](const auto& period) { return period.start == lastWeek.start; }))

@@ -165,7 +165,8 @@ TEST_F(RandomMoments, ClosingInTheMiddleOfAnArenaOperationLosesAndRepeatsNothing
 
 TEST_F(RandomMoments, AReloadInTheMiddleOfAnArenaOperationLosesAndRepeatsNothing)
 {
-    breakInOnOperations("reloads", [](Driver& game) { forceReload(game); }, "PvP");
+    breakInOnOperations(
+        "reloads", [](Driver& game) { forceReload(game); }, "PvP");
 }
 
 } // namespace tarrowind

@@ -2,14 +2,14 @@
 
 #include "devserver/Lists.h"
 #include "devserver/Periods.h"
-#include "game/features/arena/harvest/DailyGems.h"
 #include "game/core/Constants.h"
 #include "game/core/Debug.h"
+#include "game/features/arena/harvest/DailyGems.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/GamePlayer.h"
+#include "game/rpc/RequestManager.h"
 #include "game/services/notifications/NotificationManager.h"
 #include "game/services/notifications/ProcessableNotification.h"
-#include "game/rpc/RequestManager.h"
 #include "journeys/soak/SoakSettings.h"
 #include "journeys/soak/WayToTheMap.h"
 #include "platform/Loop.h"
@@ -35,7 +35,8 @@ std::string arenaLedger(const proto::StoredAccount& account)
     const auto& state = *progress.state;
     std::string text;
     for (const auto& held : state.profile->pvpOccupyTO) {
-        const auto* start = devserver::findRow(progress.occupations, &proto::OccupationStart::locationId, held.locationId);
+        const auto* start =
+            devserver::findRow(progress.occupations, &proto::OccupationStart::locationId, held.locationId);
         // A harvest moves the time on from the start of the holding.
         const bool harvested = !start || held.lastHarvestingTime > start->time;
         text += fmt::format("holds {} layer {}{}\n", held.locationId, held.layerNumber, harvested ? " harvested" : "");
@@ -51,8 +52,8 @@ std::string arenaLedger(const proto::StoredAccount& account)
     int monthly = 0;
     for (const auto& period : progress.honour)
         (period.monthly ? monthly : weekly) += period.points;
-    return text + fmt::format("honour {} a week {} a month\nletters waiting {}\n", weekly, monthly,
-                              progress.mail.size());
+    return text +
+           fmt::format("honour {} a week {} a month\nletters waiting {}\n", weekly, monthly, progress.mail.size());
 }
 
 void respondTo(const Interruption& interruption, Driver& game)
@@ -168,7 +169,8 @@ std::string ledger(Driver& game)
     // The server pays a period's prizes as it sends the win, and hears nothing back: so what the player was told
     // stands beside what was paid.
     const auto account = game.server().account();
-    const auto settled = std::ranges::count_if(account.progress->honour, [](const auto& period) { return period.settled; });
+    const auto settled =
+        std::ranges::count_if(account.progress->honour, [](const auto& period) { return period.settled; });
     text += fmt::format("leaderboard wins told {} of {} periods settled\npackages {}\n", winsTold, settled,
                         state.shopProductExpirations.size());
     for (const auto& collection : state.claimedRewardCollectionIds)

@@ -46,23 +46,11 @@ void DrawList::add(const Corners& corners, const TextureBinding& texture, BlendM
         vertex.slot = slot;
 }
 
-DrawList::Corners& DrawList::append(const TextureBinding& texture, BlendMode blendMode, const PixelBox& box,
-                                    const PixelBox& clip, bool isCut)
+void DrawList::grow()
 {
-    const auto slot = static_cast<float>(place(texture, blendMode, box, clip, isCut));
-    Corners& quad = nextQuad();
-    for (Vertex& vertex : quad)
-        vertex.slot = slot;
-    return quad;
-}
-
-DrawList::Corners& DrawList::nextQuad()
-{
-    // Grown, and cleared, only now and then: a quad is written once, whole.
+    // Twice the room each time, so that a list soon stops growing.
     constexpr std::size_t FIRST_QUADS = 64;
-    if (_numQuads == _quads.size())
-        _quads.resize(std::max(FIRST_QUADS, 2 * _quads.size()));
-    return _quads[_numQuads++];
+    _quads.resize(std::max(FIRST_QUADS, 2 * _quads.size()));
 }
 
 bool operator==(const DrawList& one, const DrawList& other)

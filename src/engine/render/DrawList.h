@@ -127,7 +127,16 @@ public:
     /// The same, for a quad whose corners the caller then writes in place, all but their slot: a frame of
     /// thousands of sprites is spared copying each of them.
     Corners& append(const TextureBinding& texture, BlendMode blendMode, const PixelBox& box, const PixelBox& clip,
-                    bool isCut);
+                    bool isCut)
+    {
+        const float slot = joinsLastAlone(texture, blendMode, box, isCut)
+                               ? countInLast(box)
+                               : float(place(texture, blendMode, box, clip, isCut));
+        Corners& quad = nextQuad();
+        for (Vertex& vertex : quad)
+            vertex.slot = slot;
+        return quad;
+    }
 
     std::span<const Corners> quads() const { return {_quads.data(), _numQuads}; }
     const std::vector<Batch>& batches() const { return _batches; }
@@ -144,8 +153,37 @@ private:
     int place(const TextureBinding& texture, BlendMode blendMode, const PixelBox& box, const PixelBox& clip,
               bool isCut);
 
+    /// What `place` finds for most quads of a frame: the last batch takes an uncut quad of its only texture.
+    /// Sharing costs nothing then, as there is no other texture to sample.
+    bool joinsLastAlone(const TextureBinding& texture, BlendMode blendMode, const PixelBox& box, bool isCut) const
+    {
+        if (_batches.empty() || isCut || _masksChanged)
+            return false;
+        const Batch& last = _batches.back();
+        return last.numTextures == 1 && last.textures[0] == texture && last.blendMode == blendMode &&
+               last.numQuads < MAX_BATCH_QUADS && last.scissor.contains(box);
+    }
+
+    /// Counts the quad in the last batch as `place` would, and gives its slot there, the first.
+    float countInLast(const PixelBox& box)
+    {
+        Batch& last = _batches.back();
+        last.bounds = last.bounds.united(box);
+        last.coverage += box.area();
+        ++last.numQuads;
+        return 0;
+    }
+
+    Corners& nextQuad()
+    {
+        // Grown, and cleared, only now and then: a quad is written once, whole.
+        if (_numQuads == _quads.size())
+            grow();
+        return _quads[_numQuads++];
+    }
+    void grow();
+
     std::vector<Batch> _batches;
-    Corners& nextQuad();
 
     std::vector<Corners> _quads;
     /// Of `_quads`, the rest being room for more.

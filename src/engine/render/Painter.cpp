@@ -35,7 +35,8 @@ PixelBox boxAround(const DrawList::Corners& corners)
 }
 
 /// With premultiplied alpha, a colour that covers nothing is simply added: no change of blending is needed.
-std::array<std::uint8_t, 4> vertexColor(const Tint& tint, double alpha, bool adds)
+/// Worked out for every quad, so it is not worth a call.
+[[gnu::always_inline]] inline std::array<std::uint8_t, 4> vertexColor(const Tint& tint, double alpha, bool adds)
 {
     const double opacity = tint.alpha * alpha;
     // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround would be a call for every vertex.

@@ -1,7 +1,5 @@
 #include "engine/render/TexturePage.h"
 
-#include "engine/render/GpuTexture.h"
-
 #include <chrono>
 #include <deque>
 #include <mutex>
@@ -48,7 +46,7 @@ void TexturePage::free()
     _uploaded = nullptr;
 }
 
-const GpuTexture* TexturePage::on(Gpu& gpu)
+const GpuTexture* TexturePage::upload(Gpu& gpu)
 {
     if (_decode)
         _bitmap = std::exchange(_decode, nullptr)();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/GpuTexture.h"
 
 #include <functional>
 #include <memory>
@@ -8,7 +9,6 @@
 namespace tarrowind {
 
 class Gpu;
-class GpuTexture;
 
 /// The pixels behind a texture and its parts: in memory until they are on the GPU, then only there. Pixels that
 /// are at hand go up a strip at a time in the frames before anything draws them, so that a large picture seen
@@ -26,7 +26,13 @@ public:
     void free();
 
     /// Uploads the rest if need be. Null when there is nothing to draw.
-    const GpuTexture* on(Gpu& gpu);
+    const GpuTexture* on(Gpu& gpu)
+    {
+        // Asked once for every quad drawn, nearly always of a page that is on the GPU, whole, already.
+        if (_decode || !_bitmap.pixels.empty())
+            return upload(gpu);
+        return _uploaded && _uploaded->isValid() ? _uploaded.get() : nullptr;
+    }
 
     /// Queues a page whose pixels are at hand for `uploadWaiting`. A page that goes first is simply dropped.
     static void awaitUpload(const std::shared_ptr<TexturePage>& page);
@@ -36,6 +42,8 @@ public:
     static std::size_t numWaiting();
 
 private:
+    /// What `on` does for a page that is not yet on the GPU, or not yet whole.
+    const GpuTexture* upload(Gpu& gpu);
     /// The rows from `_rowsUploaded` on, at most `maxRows` of them. True once the page is whole on the GPU.
     bool uploadRows(Gpu& gpu, int maxRows);
 

@@ -251,6 +251,67 @@ TEST(DrawLists, OneClearedAndRefilledEqualsAFreshOneAndOneQuadShorterDiffers)
     EXPECT_FALSE(used == shorter);
 }
 
+TEST(DrawLists, AQuadWrittenInPlaceIsBatchedAsOneCopiedIn)
+{
+    // Most sprites take a short way into the last batch; it must end where the general one does.
+    const TextureBinding first{.name = 1, .contentId = 1};
+    const TextureBinding second{.name = 2, .contentId = 2};
+    const PixelBox clip{0, 0, 8, 8};
+    struct Step {
+        TextureBinding texture;
+        BlendMode blendMode = BlendMode::Normal;
+        bool isCut = false;
+        bool changesMasks = false;
+        int repeats = 1;
+    };
+    const std::vector<Step> steps{
+        {first},
+        {first, BlendMode::Normal, false, false, 3},
+        {first, BlendMode::Multiply},
+        {first, BlendMode::Multiply},
+        {second},
+        {first},
+        {first, BlendMode::Normal, false, true},
+        {first, BlendMode::Normal, true},
+        {first},
+        {second, BlendMode::Normal, false, true},
+        // Past what one batch holds.
+        {second, BlendMode::Normal, false, false, DrawList::MAX_BATCH_QUADS + 2},
+        {first, BlendMode::Normal, false, false, 2},
+    };
+
+    DrawList written;
+    DrawList copied;
+    int quad = 0;
+    for (const Step& step : steps) {
+        if (step.changesMasks) {
+            MaskStack masks;
+            masks.entries[masks.size++] = {Mask{{0, 0, 4, 4}, double(quad)}, {}};
+            for (DrawList* list : {&written, &copied})
+                list->setMasks(masks);
+        }
+        for (int i = 0; i < step.repeats; ++i, ++quad) {
+            // Partly outside the clip when cut; inside it, and so inside any batch's scissor, when not.
+            const float at = float(quad % 7);
+            const PixelBox box = step.isCut ? PixelBox{-1, -1, 2, 2} : PixelBox{at, at, at + 1, at + 0.5F};
+            const Vertex corner{at, at, 0.5F, 0.25F, {1, 2, 3, 4}, 0};
+            const PixelBox shown = box.intersection(clip);
+            for (Vertex& each : written.append(step.texture, step.blendMode, shown, clip, step.isCut)) {
+                each.x = corner.x;
+                each.y = corner.y;
+                each.u = corner.u;
+                each.v = corner.v;
+                each.color = corner.color;
+            }
+            copied.add({corner, corner, corner, corner}, step.texture, step.blendMode, shown, clip, step.isCut);
+        }
+    }
+
+    // Split by the blend modes, the masks and the batch's size; the second texture and the cut join.
+    EXPECT_EQ(written.batches().size(), 6U);
+    EXPECT_TRUE(written == copied);
+}
+
 TEST_F(Rendering, MoreQuadsThanOneBatchHoldsAreAllDrawn)
 {
     for (int y = 0; y < 90; ++y) {

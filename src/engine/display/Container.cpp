@@ -1,11 +1,30 @@
 #include "engine/display/Container.h"
 
+#include "engine/display/Image.h"
 #include "engine/render/Painter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 namespace tarrowind {
+
+namespace {
+
+/// How many children ahead drawing asks for the memory of the next ones: a wide container of sprites would wait
+/// on each in turn, as the last frame's drawing and the driver have pushed them out of the cache.
+constexpr std::size_t READ_AHEAD = 8;
+
+void fetchAhead(const DisplayObject& object)
+{
+    // As far as an image reaches, the commonest object of a wide container; past a smaller one it does no harm.
+    constexpr std::uintptr_t CACHE_LINE = 64;
+    const auto start = reinterpret_cast<std::uintptr_t>(&object);
+    for (std::uintptr_t line = start & ~(CACHE_LINE - 1); line < start + sizeof(Image); line += CACHE_LINE)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
+} // namespace
 
 Container::~Container()
 {
@@ -143,8 +162,11 @@ DisplayObject* Container::hitTest(Point local)
 void Container::render(Painter& painter)
 {
     const auto drawChildren = [&] {
-        for (const auto& child : _children)
-            painter.drawObject(*child);
+        for (std::size_t i = 0; i < _children.size(); ++i) {
+            if (i + READ_AHEAD < _children.size())
+                fetchAhead(*_children[i + READ_AHEAD]);
+            painter.drawObject(*_children[i]);
+        }
     };
     if (_clipRect)
         painter.withMask({*_clipRect}, drawChildren);

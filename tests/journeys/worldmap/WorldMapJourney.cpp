@@ -8,6 +8,7 @@
 #include "game/features/battle/entry/GoToBattleContent.h"
 #include "game/features/worldmap/ButtonLocationMap.h"
 #include "game/features/worldmap/LocationButtonContainer.h"
+#include "game/features/worldmap/TimedLocationButtonContainer.h"
 #include "game/features/worldmap/WorldMap.h"
 #include "game/features/worldmap/WorldMapBackground.h"
 #include "game/features/worldmap/WorldMapLayer.h"
@@ -242,48 +243,10 @@ struct MapOnEachScreen : JourneyOnEachScreen {
             }
         }
     }
-};
 
-INSTANTIATE_TEST_SUITE_P(Screens, MapOnEachScreen, EACH_SCREEN);
-
-TEST_P(MapOnEachScreen, ALocationThatTheMapCentresOnIsClearOfTheHudAndTheRock)
-{
-    game.start("all");
-    const auto over = coversOfTheMap();
-    const auto rock = game.find(std::string(WorldMapLayer::ROCK));
-    ASSERT_TRUE(rock);
-
-    const auto& buttons = game.find<ButtonLocationMap>()->battleLocationButtons();
-    EXPECT_GE(buttons.size(), 15U);
-    for (const auto& button : buttons) {
-        showOnMap(game, button->getLocationId());
-        game.runFrames(2);
-        expectClear(*button, over, "centred on it");
-    }
-    EXPECT_EQ(rock->boundsIn(nullptr), over.back().second) << "the rock stays in its corner";
-    showOnMap(game, "theOldTower");
-    game.runFor(500);
-    screenshot("map-corner");
-}
-
-// A newcomer's map opens on the tower, then on the places that it unlocks one by one: each place then on the
-// screen, the running fair's included, lies clear of the HUD, so that nothing there has to be dragged out first.
-TEST_P(MapOnEachScreen, EveryLocationOnANewcomersOpeningMapIsClearOfTheHud)
-{
-    struct Opening {
-        std::string preset;
-        std::string lastLocation;
-    };
-    for (const auto& [preset, lastLocation] :
-         std::vector<Opening>{{"new", ""}, {"lantern", ""}, {"lantern", "ghastlands1"}}) {
-        game.installAccount(preset);
-        if (!lastLocation.empty())
-            game.server().editAccount(
-                [&](auto& account) { account.progress->state->profile->lastLocationRefId = lastLocation; });
-        game.start();
-        game.runFrames(2);
-        const std::string where = preset + " on " + (lastLocation.empty() ? "theOldTower" : lastLocation);
-
+    /// Each place whose button shows on the screen, and none is hidden under what covers the map.
+    void expectPlacesOnScreenClear(const std::string& where)
+    {
         const auto over = coversOfTheMap();
         const Rect screen{0, 0, game.stage().stageWidth(), game.stage().stageHeight()};
         int onScreen = 0;
@@ -294,6 +257,56 @@ TEST_P(MapOnEachScreen, EveryLocationOnANewcomersOpeningMapIsClearOfTheHud)
             expectClear(*button, over, where);
         }
         EXPECT_GE(onScreen, 1) << where;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, MapOnEachScreen, EACH_SCREEN);
+
+// Wherever the map opens or is sent, on a place of the road or on an event, every place then on the screen lies clear
+// of the HUD and the rock: the centred one and each neighbour. On a Friday afternoon, when every event runs and shows
+// its countdown and fight button, and with the whole road open.
+TEST_P(MapOnEachScreen, EveryPlaceOnScreenWhereverTheMapCentresIsClearOfTheHudAndTheRock)
+{
+    game.settings.virtualStartTime += 2 * 86'400'000.0;
+    game.start("all");
+    const auto rock = game.find(std::string(WorldMapLayer::ROCK));
+    ASSERT_TRUE(rock);
+    const Rect corner = rock->boundsIn(nullptr);
+
+    const auto& buttons = game.find<ButtonLocationMap>()->battleLocationButtons();
+    EXPECT_EQ(buttons.size(), 16U) << "the road and its four events";
+    for (const auto& button : buttons) {
+        if (const auto* timed = dynamic_cast<TimedLocationButtonContainer*>(button.get())) {
+            EXPECT_TRUE(timed->isRunning()) << button->getLocationId();
+        }
+        showOnMap(game, button->getLocationId());
+        game.runFrames(2);
+        expectPlacesOnScreenClear("centred on " + button->getLocationId());
+        screenshot("map-on-" + button->getLocationId());
+    }
+    EXPECT_EQ(game.find(std::string(WorldMapLayer::ROCK))->boundsIn(nullptr), corner) << "the rock stays in its corner";
+}
+
+// A newcomer's map opens on the tower, then on the places that it unlocks one by one, each newest one in gold: each
+// place then on the screen, the running fair's included, lies clear of the HUD, so that nothing there has to be dragged
+// out first.
+TEST_P(MapOnEachScreen, EveryLocationOnANewcomersOpeningMapIsClearOfTheHud)
+{
+    struct Opening {
+        std::string preset;
+        std::string lastLocation;
+    };
+    for (const auto& [preset, lastLocation] : std::vector<Opening>{
+             {"new", ""}, {"lantern", ""}, {"lantern", "ghastlands1"}, {"mid", ""}, {"mid", "howlingWood"}}) {
+        game.installAccount(preset);
+        if (!lastLocation.empty())
+            game.server().editAccount(
+                [&](auto& account) { account.progress->state->profile->lastLocationRefId = lastLocation; });
+        game.start();
+        game.runFrames(2);
+        const std::string where = preset + " on " + (lastLocation.empty() ? "its last place" : lastLocation);
+
+        expectPlacesOnScreenClear(where);
         screenshot("map-opening-" + preset + (lastLocation.empty() ? "" : "-" + lastLocation));
         game.quit();
     }

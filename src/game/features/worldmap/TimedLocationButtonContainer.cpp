@@ -32,6 +32,11 @@ bool TimedLocationButtonContainer::hasLocationId(std::string_view id) const
     return _locationInfo->hasLocationId(id);
 }
 
+bool TimedLocationButtonContainer::isRunning() const
+{
+    return _locationInfo->isRunning();
+}
+
 double TimedLocationButtonContainer::xOnMap() const
 {
     return _locationInfo->x();
@@ -46,7 +51,7 @@ void TimedLocationButtonContainer::onInitialize()
 {
     addMovie();
     addControls();
-    if (_locationInfo->isRunning())
+    if (isRunning())
         activateUI();
     else
         disableUI();

@@ -12,6 +12,9 @@ class TimedLocationButtonContainer : public ILocationButtonContainer {
 public:
     explicit TimedLocationButtonContainer(std::shared_ptr<TimedLocationVO> timedLocation);
 
+    /// Whether the event runs now.
+    bool isRunning() const;
+
     /// The event has started; it has ended.
     void activateUI();
     void disableUI();

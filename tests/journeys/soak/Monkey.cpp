@@ -2,6 +2,7 @@
 
 #include "engine/display/Stage.h"
 #include "engine/display/Touch.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/PopUpManager.h"
 #include "game/core/GameMonitor.h"
 #include "game/core/SingletonBase.h"
@@ -12,11 +13,14 @@
 #include "game/shell/Scenes.h"
 #include "game/shell/menu/MenuContainer.h"
 #include "game/shell/menu/MenuContent.h"
+#include "journeys/soak/Walk.h"
 #include "journeys/soak/WayToTheMap.h"
 #include "platform/Lifecycle.h"
 #include "platform/Loop.h"
 #include "platform/Platform.h"
 #include "support/driver/MapSteps.h"
+
+#include <fmt/format.h>
 
 namespace tarrowind {
 
@@ -59,8 +63,12 @@ void Monkey::act()
 
     // Its own share, so that a monkey that does not explore acts as it always has.
     constexpr int EXPLORATIONS = 40;
-
+    ++_actions;
     ++_actionsByPlace[place()];
+    if (!_moments.empty())
+        followMoments();
+    if (_moment && between(1, TOTAL_WEIGHT) <= _moment->steering && steer())
+        return;
     if (_explores && between(1, TOTAL_WEIGHT) <= EXPLORATIONS)
         return headForTheRarelySeen();
     int roll = between(0, TOTAL_WEIGHT - 1);
@@ -68,6 +76,90 @@ void Monkey::act()
     while ((roll -= habit->weight) >= 0)
         ++habit;
     (this->*habit->action)();
+}
+
+void Monkey::followMoments()
+{
+    // Play of its own between two moments.
+    constexpr int QUIET_ACTIONS = 300;
+    // Then it gives up on one.
+    constexpr int PATIENCE = 2000;
+    // The actions that it spends in a place before a moment counts as over.
+    constexpr int LINGER = 3;
+
+    const auto actionsIn = [this](const std::string& place) {
+        const auto found = _actionsByPlace.find(place);
+        return found == _actionsByPlace.end() ? 0 : found->second;
+    };
+    if (_moment) {
+        const bool reached = actionsIn(_moment->place) - _reachedBefore >= LINGER;
+        if (reached || _actions - _since > PATIENCE) {
+            fmt::print("moment: at action {}, {} {}\n", _actions, reached ? "reached" : "gave up on", _moment->place);
+            endMoment();
+        }
+        return;
+    }
+    if (_actions - _since < QUIET_ACTIONS)
+        return;
+    // The least seen first, and of those the least tried.
+    const auto& next = *std::ranges::min_element(_moments, {}, [&](const Moment& moment) {
+        return std::pair(actionsIn(moment.place), _arrangements[moment.place]);
+    });
+    settleOnTheMap(_game);
+    ++_arrangements[next.place];
+    _moment = &next;
+    _since = _actions;
+    _reachedBefore = actionsIn(next.place);
+    fmt::print("moment: at action {}, brought about for {}\n", _actions, next.place);
+    next.arrange(_game);
+}
+
+bool Monkey::steer()
+{
+    for (const auto& step : _moment->way) {
+        if (step(_game))
+            return true;
+    }
+    if (!_moment->location.empty()) {
+        headForABattle();
+        return true;
+    }
+    // Back towards the map, where every way begins; but a battle is sat out.
+    if (GameMonitor::currentSceneName == "BATTLE")
+        return false;
+    static constexpr std::string_view WAYS_BACK[] = {"close",      "closeButton", "back",    "cancelButton",
+                                                     "ctaWinBack", "ctaBack",     "ctaClose"};
+    return tapFirstOf(_game, WAYS_BACK);
+}
+
+void Monkey::endMoment()
+{
+    const Moment* ended = std::exchange(_moment, nullptr);
+    _since = _actions;
+    if (ended->leave)
+        ended->leave(_game);
+}
+
+void Monkey::settle()
+{
+    if (_moment && _moment->leave)
+        endMoment();
+    settleOnTheMap(_game);
+}
+
+std::function<bool(Driver&)> Monkey::tapping(std::string_view name)
+{
+    return [name](Driver& game) {
+        for (auto* object : visibleObjects(game.stage(), [&](auto& candidate) { return candidate.name() == name; })) {
+            if (const auto* control = dynamic_cast<const Control*>(object); control && !control->isEnabled())
+                continue;
+            if (const auto point = touchablePoint(*object)) {
+                game.tapAt(*point);
+                return true;
+            }
+        }
+        return false;
+    };
 }
 
 void Monkey::tapSomething()
@@ -111,7 +203,9 @@ void Monkey::headForABattle()
         return _game.runFor(_random.between(0, LONGEST_WATCH));
     if (const auto map = _game.find<ButtonLocationMap>(); map && !map->battleLocationButtons().empty()) {
         const auto& buttons = map->battleLocationButtons();
-        const std::string id = buttons[_random.index(buttons.size())]->getLocationId();
+        std::string id = buttons[_random.index(buttons.size())]->getLocationId();
+        if (_moment && !_moment->location.empty() && map->findLocationButton(_moment->location))
+            id = _moment->location;
         showOnMap(_game, id);
         const std::string_view name[] = {id};
         tapFirstOf(_game, name);
@@ -250,7 +344,8 @@ int Monkey::between(int low, int high)
 
 std::vector<std::string> Monkey::everyPlace()
 {
-    // The popups that the features make; the bases that are only shown through a subclass are left out.
+    // The popups that the features make; the bases that are only shown through a subclass are left out, and so is the
+    // choice between two linked accounts, which needs the game services that a desktop has not.
     static constexpr const char* POPUPS[] = {
         "ActiveTimeProductDetailsPopUp",
         "AppRatingPopUp",
@@ -285,7 +380,6 @@ std::vector<std::string> Monkey::everyPlace()
         "LeaderBoardWinResultPopup",
         "LeaderSkillInfoPopUp",
         "LevelUpPopup",
-        "LinkedAccountConflictPopUp",
         "MailBoxPopup",
         "MailContentPopup",
         "NewsPopUp",

@@ -1,13 +1,209 @@
+#include "base/Numbers.h"
+#include "engine/ui/PopUpManager.h"
+#include "engine/ui/scrolling/List.h"
+#include "game/features/arena/entry/GoToPvPContent.h"
+#include "game/features/battle/popups/BattleGoToStorePopup.h"
+#include "game/features/growth/evolve/SelectEvolveCardsView.h"
+#include "game/features/worldmap/ButtonLocationMap.h"
+#include "game/model/AppRatingModel.h"
+#include "game/model/cards/CharacterCard.h"
+#include "game/model/content/GameContent.h"
+#include "game/model/player/PlayerProfile.h"
+#include "game/shell/menu/MenuContent.h"
+#include "game/transfer/LocalStorage.h"
+#include "game/ui/tiles/CharacterProfileItemRenderer.h"
 #include "journeys/soak/Monkey.h"
 #include "journeys/soak/SoakSettings.h"
 #include "journeys/soak/Walk.h"
+#include "journeys/soak/WayToTheMap.h"
+#include "platform/Loop.h"
+#include "platform/Platform.h"
+#include "platform/kits/PhoneKits.h"
+#include "proto/Tuning.h"
+#include "support/FakeKits.h"
 #include "support/driver/Journey.h"
+#include "support/driver/MapSteps.h"
 
 #include <fmt/format.h>
 
 namespace tarrowind {
 
 namespace {
+
+constexpr double MINUTE = 60'000;
+constexpr double DAY = 24 * 60 * MINUTE;
+
+/// The game ends, the server or the device is changed as a tester changes it, and the game starts again to see it.
+void comeBackTo(Driver& game, const std::function<void()>& change)
+{
+    game.quit();
+    change();
+    game.launch();
+}
+
+/// The game's progress becomes a preset's, as the server's `preset` command makes it.
+void comeBackAs(Driver& game, const std::string& preset)
+{
+    comeBackTo(game, [&] { game.server().loadPreset(preset); });
+}
+
+/// The arena, from the map, and an attack on it once the entry screen has heard who holds its layers.
+bool toTheArena(Driver& game)
+{
+    if (game.find<GoToPvPContent>()) {
+        game.runFor(1000);
+        return Monkey::tapping("attackForCoins")(game) || Monkey::tapping("attackForGems")(game);
+    }
+    const auto map = game.find<ButtonLocationMap>();
+    if (!map || !map->findLocationButton("crownArena") || game.find<MenuContent>() ||
+        PopUpManager::instance().popUpCount() > 0)
+        return false;
+    showOnMap(game, "crownArena");
+    static constexpr std::string_view NAME[] = {"crownArena"};
+    return tapFirstOf(game, NAME);
+}
+
+/// The tile of the card with this id, on a screen of cards.
+std::function<bool(Driver&)> tappingTheCard(int id)
+{
+    return [id](Driver& game) {
+        for (const auto& tile : game.findAll<CharacterProfileItemRenderer>()) {
+            if (const auto point = tile->data().card && tile->data().card->id() == id ? touchablePoint(*tile)
+                                                                                       : std::nullopt) {
+                game.tapAt(*point);
+                return true;
+            }
+        }
+        return false;
+    };
+}
+
+/// One of the cards that an evolution would use up, not yet picked.
+bool pickingAMaterial(Driver& game)
+{
+    const auto view = game.find<SelectEvolveCardsView>();
+    if (!view)
+        return false;
+    for (const auto& tile : game.findAll<CharacterProfileItemRenderer>(view->monsterList.get())) {
+        if (const auto point = tile->isSelected() ? std::nullopt : touchablePoint(*tile)) {
+            game.tapAt(*point);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// What a tester does to see the popups and scenes that play alone hardly shows.
+std::vector<Monkey::Moment> momentsToBringAbout(const std::string& gameVersion)
+{
+    using Step = std::function<bool(Driver&)>;
+    const auto tapping = Monkey::tapping;
+    // In the preset "mid", Howling Wood is the next to fall, and its fall reveals Sunspire and the race of its heroes.
+    constexpr int EVOLVABLE_CARD = 1;
+    const std::string frontier = "howlingWood";
+    const auto broke = [](Driver& game) {
+        // Enough energy for one battle at the frontier, and no gems to buy more or to continue with.
+        constexpr int ENERGY = 5;
+        const double growth = GameContent::instance().globalSettings().growthSecPerEnergy;
+        comeBackTo(game, [&] {
+            game.server().loadPreset("mid");
+            game.server().editAccount([&](proto::StoredAccount& account) {
+                auto& profile = *account.progress->state->profile;
+                profile.gems = 0;
+                profile.energy->lastHarvestTime =
+                    static_cast<std::int64_t>(game.settings.virtualStartTime - ENERGY * growth * 1000);
+            });
+        });
+    };
+    const Step toTheStore = [tapping](Driver& game) {
+        return game.find<BattleGoToStorePopup>() && tapping("confirmButton")(game);
+    };
+    return {
+        {.place = "the popup LevelUpPopup",
+         .arrange =
+             [](Driver& game) {
+                 // A point short of the next level, which the next win brings.
+                 const auto* next = GameContent::instance().getPlayerNextLevelTemplate(game.profile().level());
+                 if (!next)
+                     return;
+                 const auto& settings = GameContent::instance().globalSettings();
+                 comeBackTo(game, [&, xp = next->levelXp - 1] {
+                     game.server().editAccount([&](proto::StoredAccount& account) {
+                         auto& profile = *account.progress->state->profile;
+                         profile.xp = xp;
+                         // And the energy to fight.
+                         profile.energy->lastHarvestTime = static_cast<std::int64_t>(
+                             game.settings.virtualStartTime -
+                             profile.energy->maxCap * settings.growthSecPerEnergy * 1000.0);
+                     });
+                 });
+             },
+         .way = {tapping("confirm")},
+         .location = "theOldTower"},
+        {.place = "the popup LeaderBoardWinResultPopup",
+         .arrange =
+             [](Driver& game) {
+                 // Past the end of the week, with the honour of the best.
+                 comeBackTo(game, [&] {
+                     game.server().addHonour(100'000);
+                     game.settings.virtualStartTime += 8 * DAY;
+                 });
+             },
+         .way = {tapping("claimButton")}},
+        {.place = "the popup AppRatingPopUp",
+         .arrange =
+             [](Driver& game) {
+                 const auto stored = LocalStorage::retrieveMessage(AppRatingModel::NEXT_RATE_PROMPT_TIME);
+                 const double due = stored ? parseNumber(*stored) : 0;
+                 const double absence = std::max(0.0, due - game.loop().deviceTime()) + MINUTE;
+                 comeBackTo(game, [&] { game.settings.virtualStartTime += absence; });
+             }},
+        {.place = "the popup VersionUpgradePopup",
+         .arrange =
+             [](Driver& game) { comeBackTo(game, [&] { game.settings.application.versionNumber = "0.9.0"; }); },
+         // The player installs the version that the server admits.
+         .leave =
+             [gameVersion](Driver& game) {
+                 comeBackTo(game, [&] { game.settings.application.versionNumber = gameVersion; });
+             }},
+        {.place = "the popup ConfirmWithCloseButton",
+         .arrange = [](Driver& game) { comeBackTo(game, [&] { game.server().retireKey(); }); }},
+        {.place = "the popup BattleGoToStorePopup",
+         .arrange = broke,
+         .way = {tapping("defeatPopupContinueButton"), tapping("repeat")},
+         .location = frontier},
+        {.place = "the popup BattleStorePopup",
+         .arrange = broke,
+         .way = {toTheStore, tapping("defeatPopupContinueButton"), tapping("repeat")},
+         .location = frontier},
+        {.place = "the popup UnlockLocationPopup",
+         .arrange = [](Driver& game) { comeBackAs(game, "mid"); },
+         .way = {tapping("confirm")},
+         .location = frontier},
+        {.place = "the popup RaceInfoPopUp",
+         .arrange = [](Driver& game) { comeBackAs(game, "mid"); },
+         .way = {tapping("raceInfo"), tapping("confirm")},
+         .location = frontier},
+        {.place = "the popup EvolveSuccessPopUp",
+         .arrange = [](Driver& game) { comeBackAs(game, "mid"); },
+         .way = {tapping("evolveForCoins"), tapping("evolveForGems"), tapping("evolveFree"), pickingAMaterial,
+                 tapping("evolve"), tapping("enchantButton"), tappingTheCard(EVOLVABLE_CARD), tapping("ALL"),
+                 tapping("button_all-heroes"), tapping("back")}},
+        {.place = "the popup PVPMasterPopUp",
+         .arrange = [](Driver& game) { comeBackAs(game, "all"); },
+         .way = {tapping("continueButton"), toTheArena},
+         // Five layers in a row, passing by the chance to hold each.
+         .steering = 700},
+        {.place = "the scene BATTLE_PVP_CONFLICT",
+         .arrange =
+             [](Driver& game) {
+                 comeBackAs(game, "all");
+                 // A rival takes the layer first.
+                 game.server().forceConflict();
+             },
+         .way = {tapping("protectButton"), toTheArena}},
+    };
+}
 
 /// A player's monkey on a seeded screen and account. An exploring one also starts on a bare device at times, and
 /// finds a letter in its mail box and its stamina spent. The tutorials stay off: the way to the map cannot follow
@@ -23,6 +219,11 @@ void playAMonkey(Driver& game, bool explores)
         const char* const presets[] = {"new", "mid", "all", "mid"};
         game.settings.seed = seed;
         game.settings.device = screens[seed % std::size(screens)];
+        // A phone with a store, which asks for a rating now and then.
+        if (explores)
+            game.preparePlatform = [](Platform& platform) {
+                platform.kits().appRating = std::make_shared<RecordingAppRatingKit>();
+            };
         // Of a slow reply, when the monkey leaves meanwhile.
         game.errors.allow("request timeout for");
         game.errors.allow("Tried AllInOneLoginCommand in all ports");
@@ -53,15 +254,20 @@ void playAMonkey(Driver& game, bool explores)
         }
 
         Monkey monkey(game, seed);
-        if (explores)
-            monkey.explore();
+        if (explores) {
+            auto moments = momentsToBringAbout(game.settings.application.versionNumber);
+            // To repeat one moment: a part of its place's name.
+            if (const char* only = std::getenv("SOAK_MOMENT"))
+                std::erase_if(moments, [&](const auto& moment) { return moment.place.find(only) == std::string::npos; });
+            monkey.explore(std::move(moments));
+        }
         for (int action = 1; action <= actions && !testing::Test::HasFailure(); ++action) {
             SCOPED_TRACE(fmt::format("action {}", action));
             monkey.act();
             // The server's objections are shown at the end anyway; here the log still holds what led to one.
             EXPECT_THAT(game.server().problems(), testing::IsEmpty());
             if (action % ACTIONS_BETWEEN_CHECKS == 0 || action == actions)
-                settleOnTheMap(game);
+                monkey.settle();
         }
 
         if (testing::Test::HasFailure()) {

@@ -6,6 +6,7 @@
 #include "engine/ui/PopUpManager.h"
 #include "game/core/GameMonitor.h"
 #include "game/core/SingletonBase.h"
+#include "game/features/guidance/tutorial/popups/TutorialPopUp.h"
 #include "game/features/worldmap/ButtonLocationMap.h"
 #include "game/features/worldmap/LocationButtonContainer.h"
 #include "game/shell/GameMenuScene.h"
@@ -81,9 +82,9 @@ void Monkey::act()
 void Monkey::followMoments()
 {
     // Play of its own between two moments.
-    constexpr int QUIET_ACTIONS = 300;
+    constexpr int QUIET_ACTIONS = 200;
     // Then it gives up on one.
-    constexpr int PATIENCE = 2000;
+    constexpr int PATIENCE = 1500;
     // The actions that it spends in a place before a moment counts as over.
     constexpr int LINGER = 3;
 
@@ -413,8 +414,12 @@ std::vector<std::string> Monkey::everyPlace()
 
 std::string Monkey::place()
 {
-    if (const auto popUps = PopUpManager::instance().popUps(); !popUps.empty())
+    if (const auto popUps = PopUpManager::instance().popUps(); !popUps.empty()) {
+        // The tutorials' popups are one place, of whichever kind.
+        if (dynamic_cast<const TutorialPopUp*>(popUps.back().get()))
+            return "the popup TutorialPopUp";
         return "the popup " + getClassName(*popUps.back());
+    }
     if (GameMonitor::currentSceneName == "GAME_MENU") {
         const auto scene = _game.find<GameMenuScene>();
         if (const auto menu = scene ? scene->menuContainer().currentMenuContent() : MenuId::MAP; menu != MenuId::MAP)

@@ -60,7 +60,12 @@ bool toTheArena(Driver& game)
         return false;
     showOnMap(game, "crownArena");
     static constexpr std::string_view NAME[] = {"crownArena"};
-    return tapFirstOf(game, NAME);
+    if (!tapFirstOf(game, NAME))
+        return false;
+    // The city's own buttons slide out.
+    game.runFor(500);
+    Monkey::tapping("fight")(game);
+    return true;
 }
 
 /// The tile of the card with this id, on a screen of cards.
@@ -126,7 +131,7 @@ std::vector<Monkey::Moment> momentsToBringAbout(const std::string& gameVersion)
                  const auto* next = GameContent::instance().getPlayerNextLevelTemplate(game.profile().level());
                  if (!next)
                      return;
-                 const auto& settings = GameContent::instance().globalSettings();
+                 const double growth = GameContent::instance().globalSettings().growthSecPerEnergy;
                  comeBackTo(game, [&, xp = next->levelXp - 1] {
                      game.server().editAccount([&](proto::StoredAccount& account) {
                          auto& profile = *account.progress->state->profile;
@@ -134,7 +139,7 @@ std::vector<Monkey::Moment> momentsToBringAbout(const std::string& gameVersion)
                          // And the energy to fight.
                          profile.energy->lastHarvestTime = static_cast<std::int64_t>(
                              game.settings.virtualStartTime -
-                             profile.energy->maxCap * settings.growthSecPerEnergy * 1000.0);
+                             profile.energy->maxCap * growth * 1000);
                      });
                  });
              },
@@ -189,6 +194,23 @@ std::vector<Monkey::Moment> momentsToBringAbout(const std::string& gameVersion)
          .way = {tapping("evolveForCoins"), tapping("evolveForGems"), tapping("evolveFree"), pickingAMaterial,
                  tapping("evolve"), tapping("enchantButton"), tappingTheCard(EVOLVABLE_CARD), tapping("ALL"),
                  tapping("button_all-heroes"), tapping("back")}},
+        {.place = "the popup TutorialPopUp",
+         .arrange =
+             [](Driver& game) {
+                 // Past the first marsh with the first tutorials done, and the resources for an enchantment.
+                 comeBackTo(game, [&] {
+                     game.playsTutorials = true;
+                     game.server().loadPreset("lantern");
+                     game.server().editAccount([](proto::StoredAccount& account) {
+                         auto& tokens = *account.progress->state->playerTokens;
+                         tokens.earnedTokens.push_back({.refId = "ghastlands1"});
+                         for (const char* key : {"addLantern", "characterInfo"})
+                             tokens.onboardingTokens.emplace_back(key);
+                     });
+                 });
+             },
+         // The way to the map cannot follow a tutorial's steps: they are put off until a later start.
+         .leave = [](Driver& game) { comeBackTo(game, [&] { game.playsTutorials = false; }); }},
         {.place = "the popup PVPMasterPopUp",
          .arrange = [](Driver& game) { comeBackAs(game, "all"); },
          .way = {tapping("continueButton"), toTheArena},

@@ -1,7 +1,9 @@
 #include "journeys/soak/Walk.h"
 
+#include "base/Files.h"
 #include "devserver/Lists.h"
 #include "devserver/Periods.h"
+#include "devserver/World.h"
 #include "game/core/Constants.h"
 #include "game/core/Debug.h"
 #include "game/features/arena/harvest/DailyGems.h"
@@ -199,6 +201,11 @@ void allowReportsOfPlay(Driver& game)
              "Couldn't check for linked account conflicts. User couldn't be authenticated or platform is unsupported.",
          })
         game.errors.allow(report);
+    // A where-to-find row of a timed location leads to the map even while its event is not on it; the map then stays
+    // where it is, and says so.
+    const devserver::World world(executableDirectory() / "content");
+    for (const auto& timed : world.content().timedLocations)
+        game.errors.allow("Location not found " + timed.id);
 }
 
 } // namespace tarrowind

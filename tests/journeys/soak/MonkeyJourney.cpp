@@ -73,8 +73,8 @@ std::function<bool(Driver&)> tappingTheCard(int id)
 {
     return [id](Driver& game) {
         for (const auto& tile : game.findAll<CharacterProfileItemRenderer>()) {
-            if (const auto point = tile->data().card && tile->data().card->id() == id ? touchablePoint(*tile)
-                                                                                       : std::nullopt) {
+            if (const auto point =
+                    tile->data().card && tile->data().card->id() == id ? touchablePoint(*tile) : std::nullopt) {
                 game.tapAt(*point);
                 return true;
             }
@@ -138,8 +138,7 @@ std::vector<Monkey::Moment> momentsToBringAbout(const std::string& gameVersion)
                          profile.xp = xp;
                          // And the energy to fight.
                          profile.energy->lastHarvestTime = static_cast<std::int64_t>(
-                             game.settings.virtualStartTime -
-                             profile.energy->maxCap * growth * 1000);
+                             game.settings.virtualStartTime - profile.energy->maxCap * growth * 1000);
                      });
                  });
              },
@@ -164,8 +163,7 @@ std::vector<Monkey::Moment> momentsToBringAbout(const std::string& gameVersion)
                  comeBackTo(game, [&] { game.settings.virtualStartTime += absence; });
              }},
         {.place = "the popup VersionUpgradePopup",
-         .arrange =
-             [](Driver& game) { comeBackTo(game, [&] { game.settings.application.versionNumber = "0.9.0"; }); },
+         .arrange = [](Driver& game) { comeBackTo(game, [&] { game.settings.application.versionNumber = "0.9.0"; }); },
          // The player installs the version that the server admits.
          .leave =
              [gameVersion](Driver& game) {
@@ -280,7 +278,8 @@ void playAMonkey(Driver& game, bool explores)
             auto moments = momentsToBringAbout(game.settings.application.versionNumber);
             // To repeat one moment: a part of its place's name.
             if (const char* only = std::getenv("SOAK_MOMENT"))
-                std::erase_if(moments, [&](const auto& moment) { return moment.place.find(only) == std::string::npos; });
+                std::erase_if(moments,
+                              [&](const auto& moment) { return moment.place.find(only) == std::string::npos; });
             monkey.explore(std::move(moments));
         }
         for (int action = 1; action <= actions && !testing::Test::HasFailure(); ++action) {

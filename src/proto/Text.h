@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <compare>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -111,6 +112,18 @@ public:
     /// Whether the text has a block on the heap of its own, for the tests.
     bool ownsBlock() const noexcept { return _owned; }
 
+    // Two texts compare by these, which take nothing that converts to a text, so that a text against any other
+    // kind of text has one meaning, below.
+    template <std::same_as<Text> Other>
+    friend bool operator==(const Text& text, const Other& other) noexcept
+    {
+        return text.view() == other.view();
+    }
+    template <std::same_as<Text> Other>
+    friend std::strong_ordering operator<=>(const Text& text, const Other& other) noexcept
+    {
+        return text.view() <=> other.view();
+    }
     friend bool operator==(const Text& text, std::string_view other) noexcept { return text.view() == other; }
     friend std::strong_ordering operator<=>(const Text& text, std::string_view other) noexcept
     {

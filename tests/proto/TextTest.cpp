@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <unordered_set>
+#include <vector>
 
 namespace tarrowind::proto {
 namespace {
@@ -15,6 +18,9 @@ TEST(Text, ReadsAndComparesLikeAStandardText)
     EXPECT_TRUE(text == same && same == text && text == std::string_view(same) && text == same.c_str());
     EXPECT_TRUE(text != "lastUnlocked" && text < "lastUnlockedLocations" && "a" < text);
     EXPECT_EQ(text, Text(same));
+    EXPECT_TRUE(Text("a") < Text("b") && std::optional<Text>(text) == std::optional<Text>(same));
+    const std::vector<Text> texts{"a", text};
+    EXPECT_EQ(std::ranges::find(texts, std::string_view(same)), texts.begin() + 1);
     EXPECT_EQ("<" + text + ">", "<lastUnlockedLocation>");
     EXPECT_EQ(text + text.substr(0, 4), same + "last");
     EXPECT_EQ(fmt::format("{:>22}", text), "  lastUnlockedLocation");

@@ -1,5 +1,4 @@
 #include "base/Random.h"
-#include "game/features/worldmap/WorldMap.h"
 #include "journeys/battle/road/RoadFixture.h"
 #include "platform/Platform.h"
 
@@ -11,9 +10,6 @@ TEST_F(Journey, PosesForTheReadme)
 {
     startEdited(game, "mid", [](auto& state) { state.profile->equippedTarotId = "theFool"; });
     game.tap("reedhaven");
-    // Brings the boss's button out from behind the knight on his cliff.
-    const auto map = game.find<WorldMap>();
-    map->setMapPosition({map->cameraBounds().x - 110, map->cameraBounds().y + 75});
     game.runFor(3000);
     game.screenshot("readme-map");
 

@@ -86,9 +86,7 @@ int DrawList::place(const TextureBinding& texture, BlendMode blendMode, const Pi
         batch.textures[batch.numTextures++] = texture;
     if (isCut)
         batch.scissor = clip;
-    batch.bounds = batch.bounds.united(box);
-    batch.coverage += box.area();
-    ++batch.numQuads;
+    count(batch, box);
     return slot;
 }
 

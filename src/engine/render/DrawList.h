@@ -129,9 +129,12 @@ public:
     Corners& append(const TextureBinding& texture, BlendMode blendMode, const PixelBox& box, const PixelBox& clip,
                     bool isCut)
     {
-        const float slot = joinsLastAlone(texture, blendMode, box, isCut)
-                               ? countInLast(box)
-                               : float(place(texture, blendMode, box, clip, isCut));
+        // Joining the last batch alone, it takes its only texture's slot, the first.
+        float slot = 0;
+        if (joinsLastAlone(texture, blendMode, box, isCut))
+            count(_batches.back(), box);
+        else
+            slot = static_cast<float>(place(texture, blendMode, box, clip, isCut));
         Corners& quad = nextQuad();
         for (Vertex& vertex : quad)
             vertex.slot = slot;
@@ -164,14 +167,12 @@ private:
                last.numQuads < MAX_BATCH_QUADS && last.scissor.contains(box);
     }
 
-    /// Counts the quad in the last batch as `place` would, and gives its slot there, the first.
-    float countInLast(const PixelBox& box)
+    /// Counts a quad of that box in the batch.
+    static void count(Batch& batch, const PixelBox& box)
     {
-        Batch& last = _batches.back();
-        last.bounds = last.bounds.united(box);
-        last.coverage += box.area();
-        ++last.numQuads;
-        return 0;
+        batch.bounds = batch.bounds.united(box);
+        batch.coverage += box.area();
+        ++batch.numQuads;
     }
 
     Corners& nextQuad()

@@ -57,11 +57,13 @@ void PopUpManager::setRoot(const std::shared_ptr<Container>& root)
     if (!root)
         return;
 
+    // In the order of opening, each finds again the place that it was given.
     for (const auto& entry : std::vector(_entries)) {
         entry->listeners.reset();
+        int index = stackIndex(*entry, *root);
         if (entry->overlay)
-            root->addChild(entry->overlay);
-        root->addChild(entry->popUp);
+            root->addChildAt(entry->overlay, index++);
+        root->addChildAt(entry->popUp, index);
         watch(*entry);
         place(*entry);
     }
@@ -80,16 +82,17 @@ void PopUpManager::open(const std::shared_ptr<Control>& popUp, bool modal, bool 
     const auto entry = std::make_shared<Entry>(*this);
     entry->popUp = popUp;
     entry->isCentered = centered;
+    int index = stackIndex(*entry, *root);
     if (modal) {
         const OverlayFactory& factory = overlayFactory ? overlayFactory : _overlayFactory;
-        entry->overlay = root->addChild(factory ? factory() : createInvisibleOverlay());
+        entry->overlay = root->addChildAt(factory ? factory() : createInvisibleOverlay(), index++);
     }
     _entries.push_back(entry);
     watch(*entry);
 
     // Any of its own hooks may close it again.
     try {
-        root->addChild(popUp);
+        root->addChildAt(popUp, index);
         popUp->validate();
     } catch (...) {
         // Its overlay would lock the screen for good.
@@ -100,6 +103,16 @@ void PopUpManager::open(const std::shared_ptr<Control>& popUp, bool modal, bool 
         return;
     place(*entry);
     onPopUpAdded(*popUp);
+}
+
+int PopUpManager::stackIndex(const Entry& entry, const Container& root) const
+{
+    const Control* above = popUpToStayUnder(*entry.popUp);
+    const auto kept = above && above != entry.popUp.get() ? find(*above) : nullptr;
+    // One that has not come back to this root yet is not in the way.
+    if (!kept || kept->popUp->parent() != &root)
+        return root.numChildren();
+    return root.getChildIndex(kept->overlay && kept->overlay->parent() == &root ? *kept->overlay : *kept->popUp);
 }
 
 void PopUpManager::watch(Entry& entry)

@@ -11,7 +11,8 @@ namespace tarrowind {
 ///
 ///     PopUpManager::instance().addPopUp(make<RefillOffer>(price));
 ///
-/// A popup that leaves the stage or is disposed by any other route is cleaned up too.
+/// A popup that leaves the stage or is disposed by any other route is cleaned up too. A new popup goes on top of
+/// those open, unless a subclass names one that it must stay beneath (`popUpToStayUnder()`).
 class PopUpManager : public Object {
 public:
     using OverlayFactory = std::function<std::shared_ptr<DisplayObject>()>;
@@ -51,6 +52,9 @@ public:
     std::shared_ptr<DisplayObject> overlayOf(const Control& popUp) const;
 
 protected:
+    /// An open popup that stays above the one about to open, which then goes in just beneath it and its overlay.
+    /// Null, by default, puts the new one on top.
+    virtual const Control* popUpToStayUnder(const Control&) const { return nullptr; }
     /// The popup is on the stage and validated.
     virtual void onPopUpAdded(Control&) {}
     /// `removePopUp()` is about to take it off the stage.
@@ -65,6 +69,8 @@ private:
 
     void open(const std::shared_ptr<Control>& popUp, bool modal, bool centered, const OverlayFactory& overlayFactory);
     std::shared_ptr<Entry> find(const Control& popUp) const;
+    /// Where the entry's overlay goes among the root's children, with the popup just above it.
+    int stackIndex(const Entry& entry, const Container& root) const;
     void watch(Entry& entry);
     void place(const Entry& entry) const;
     bool forget(const Control& popUp);

@@ -63,6 +63,12 @@ protected:
 
         void onPopUpClosing(Control& popUp) override { closing.dispatch(popUp); }
         void onPopUpGone(Control& popUp) override { gone.dispatch(popUp); }
+        const Control* popUpToStayUnder(const Control& popUp) const override
+        {
+            return &popUp == keptOnTop ? nullptr : keptOnTop;
+        }
+
+        const Control* keptOnTop = nullptr;
     };
 
     PopUpManagerTest()
@@ -95,6 +101,32 @@ TEST_F(PopUpManagerTest, EachPopUpIsReadyAtOnceCentredAndOverItsOwnOverlay)
     stage.setStageSize(1000, 600);
     EXPECT_EQ(onStage(*lower), at(300, 250, 400, 100));
     EXPECT_EQ(onStage(*manager->overlayOf(*lower)), at(0, 0, 1000, 600));
+}
+
+TEST_F(PopUpManagerTest, APopUpKeptOnTopStaysAboveThoseOpenedAfterItAlsoOnANewRoot)
+{
+    const auto first = manager->addPopUp(button(300, 200));
+    const auto kept = manager->addPopUp(button(20, 20));
+    manager->keptOnTop = kept.get();
+    const auto later = manager->addPopUp(button(200, 100));
+    logAs(later->onTriggered, "later");
+    const auto overlay = [&](const auto& popUp) { return manager->overlayOf(*popUp); };
+    const Container::Children stacked{overlay(first), first, overlay(later), later, overlay(kept), kept};
+    EXPECT_EQ(layer->children(), stacked);
+    EXPECT_EQ(manager->popUps(), (std::vector<std::shared_ptr<Control>>{first, kept, later}));
+
+    const auto newLayer = stage.addChild(make<Container>());
+    manager->setRoot(newLayer);
+    EXPECT_EQ(newLayer->children(), stacked);
+
+    // The kept one's overlay takes the touches that miss it, until it goes.
+    tap({310, 260});
+    EXPECT_EQ(takeLog(), Log{});
+    manager->removePopUp(*kept, true);
+    EXPECT_EQ(newLayer->children(), (Container::Children{overlay(first), first, overlay(later), later}));
+    EXPECT_EQ(onStage(*later), at(300, 250, 200, 100));
+    tap({310, 260});
+    EXPECT_EQ(takeLog(), Log{"later"});
 }
 
 TEST_F(PopUpManagerTest, ClosesInOrderOnlyOnceAndItsListenersMayOpenAnother)

@@ -11,6 +11,7 @@
 #include "game/ui/popups/ConfirmWithCloseButton.h"
 #include "game/ui/popups/CustomPopUpManager.h"
 #include "game/ui/popups/ErrorPopup.h"
+#include "game/ui/popups/RpcPopupPresenter.h"
 #include "game/ui/popups/VersionUpgradePopup.h"
 #include "platform/AddressOpener.h"
 #include "platform/Platform.h"
@@ -118,6 +119,36 @@ TEST_F(PopupJourney, TwoErrorPopupsReloadTheGameOnce)
     EXPECT_EQ(game.errors.linesWith("Closed all popups"), 1);
     EXPECT_EQ(game.errors.linesWith("Switch to the same scene"), 0);
     EXPECT_TRUE(touchablePoint(*game.waitFor("button_team")));
+}
+
+TEST_F(PopupJourney, AnErrorThatStopsPlayStaysAboveThePopupsOpenedAfterIt)
+{
+    game.start();
+    Scope owner;
+    bool retried = false;
+    RpcPopupPresenter().showErrorPopup({"No connection", "Check your network.", "Retry", ErrorPopup::DEFAULT_IMAGE},
+                                       {owner, [&] { retried = true; }});
+    const auto error = std::dynamic_pointer_cast<ErrorPopup>(PopUpManager::instance().popUps().back());
+    ASSERT_TRUE(error);
+    const auto later = openPopup<ConfirmOrCancelPopup>("Sell Rusty Rain?", Callback<>{});
+    game.runFor(500);
+    game.screenshot("popup-error-over-a-later-one");
+
+    const auto& manager = PopUpManager::instance();
+    const Container& layer = *error->parent();
+    EXPECT_EQ(layer.getChildIndex(*manager.overlayOf(*later)) + 1, layer.getChildIndex(*later));
+    EXPECT_EQ(layer.getChildIndex(*later) + 1, layer.getChildIndex(*manager.overlayOf(*error)));
+    EXPECT_FALSE(touchablePoint(*game.find("Yes", later.get())));
+    const Rect box = later->boundsIn(nullptr);
+
+    game.tap("Retry");
+    game.waitUntil("the error's end", [&] { return error->isDisposed(); });
+    EXPECT_TRUE(retried);
+    EXPECT_EQ(layer.children().back(), later);
+    EXPECT_EQ(*(layer.children().end() - 2), manager.overlayOf(*later));
+    EXPECT_EQ(later->boundsIn(nullptr), box);
+    game.tap("Yes");
+    game.waitUntil("the later one's end", [&] { return later->isDisposed(); });
 }
 
 TEST_F(PopupJourney, TheUpgradeButtonOpensTheStoreAndTheDialogStays)

@@ -23,6 +23,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace tarrowind {
 
 namespace {
@@ -309,9 +311,12 @@ Point Monkey::target()
     // The pause bar soon leads out of the battle.
     constexpr int PAUSE_RELUCTANCE = 25;
     auto& stage = _game.stage();
+    // The popup drawn on top, which is not the newest beneath an error that stays on top.
     const auto popUps = PopUpManager::instance().popUps();
+    const auto top = std::ranges::max_element(
+        popUps, {}, [](const auto& popUp) { return popUp->parent() ? popUp->parent()->getChildIndex(*popUp) : -1; });
     std::vector<DisplayObject*> listeners;
-    collectTouchListeners(popUps.empty() ? static_cast<DisplayObject&>(stage) : *popUps.back(), listeners);
+    collectTouchListeners(popUps.empty() ? static_cast<DisplayObject&>(stage) : **top, listeners);
 
     Point best = anyPoint();
     int* fewestTouches = nullptr;

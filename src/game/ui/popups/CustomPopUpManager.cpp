@@ -37,6 +37,22 @@ void CustomPopUpManager::removeAllPopups()
     Debug::log("Closed all popups");
 }
 
+const Control* CustomPopUpManager::popUpToStayUnder(const Control& popUp) const
+{
+    const auto staysOnTop = [](const Control& open) {
+        const auto* popup = dynamic_cast<const PopupBase*>(&open);
+        return popup && popup->staysOnTop();
+    };
+    // Another that stays on top goes above those before it, as usual.
+    if (staysOnTop(popUp))
+        return nullptr;
+    for (const auto& open : popUps()) {
+        if (open.get() != &popUp && staysOnTop(*open))
+            return open.get();
+    }
+    return nullptr;
+}
+
 void CustomPopUpManager::onPopUpAdded(Control& popUp)
 {
     Debug::log("Adding popup " + getClassName(popUp) + " Total open popups: " + std::to_string(popUpCount()));

@@ -4,7 +4,8 @@
 
 namespace tarrowind {
 
-/// The game's popup manager: it dims what lies under a modal popup, and announces openings and closings.
+/// The game's popup manager: it dims what lies under a modal popup, and announces openings and closings. A popup
+/// that stays on top (`PopupBase::staysOnTop()`) keeps those opened after it beneath it and its overlay.
 class CustomPopUpManager : public PopUpManager {
 public:
     /// On the root, when the last popup has left the stage.
@@ -23,6 +24,7 @@ public:
     bool isShowingPopUp() const { return popUpCount() > 0; }
 
 protected:
+    const Control* popUpToStayUnder(const Control& popUp) const override;
     void onPopUpAdded(Control& popUp) override;
     void onPopUpClosing(Control& popUp) override;
     void onPopUpGone(Control& popUp) override;

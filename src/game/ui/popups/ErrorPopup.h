@@ -34,7 +34,8 @@ private:
     std::string _imagePath;
 };
 
-/// An error that halts the game while it shows, and reloads it when it closes.
+/// An error that halts the game while it shows, and reloads it when it closes. It stays above the popups that open
+/// after it.
 class RpcErrorPopup : public ErrorPopup {
 public:
     RpcErrorPopup(std::string title, std::string message, bool hasConfirmButton = true,
@@ -42,6 +43,7 @@ public:
         : ErrorPopup(std::move(title), std::move(message), hasConfirmButton, std::move(buttonText),
                      std::move(imagePath))
     {
+        setStaysOnTop(true);
     }
 };
 

@@ -27,6 +27,11 @@ public:
 
     bool isClosing() const { return _isClosing; }
 
+    /// Whether, while it is open, it stays above the popups opened after it: an error that stops play is what the
+    /// player answers first. Set it before the popup is added.
+    bool staysOnTop() const { return _staysOnTop; }
+    void setStaysOnTop(bool staysOnTop) { _staysOnTop = staysOnTop; }
+
 protected:
     static constexpr double NEW_POP_UP_WIDTH = 790;
     static constexpr double NEW_POP_UP_HEIGHT = 575;
@@ -58,6 +63,7 @@ private:
     double _modalAlpha = NaN;
     bool _isTouchableOnAnimateInComplete = true;
     bool _isClosing = false;
+    bool _staysOnTop = false;
 };
 
 } // namespace tarrowind

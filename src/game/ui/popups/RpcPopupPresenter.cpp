@@ -8,6 +8,8 @@ namespace tarrowind {
 void RpcPopupPresenter::showErrorPopup(const ErrorNotice& notice, Callback<> onClosed)
 {
     const auto popup = make<ErrorPopup>(notice.title, notice.message, true, notice.buttonText, notice.imagePath);
+    // The game waits on its answer: no later popup may hide it.
+    popup->setStaysOnTop(true);
     popup->addEventListenerOnce(PopupBase::POP_UP_CLOSE, *popup, [onClosed] { onClosed(); });
     PopUpManager::instance().addPopUp(popup);
 }

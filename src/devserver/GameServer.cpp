@@ -417,7 +417,11 @@ void GameServer::loadPreset(const std::string& preset, const std::string& accoun
 
 void GameServer::editAccount(const std::function<void(proto::StoredAccount&)>& edit, const std::string& accountId)
 {
-    _core->change(accountId, [&](Player& player) { edit(player.account()); });
+    _core->change(accountId, [&](Player& player) {
+        const proto::AccountProgress before = player.progress();
+        edit(player.account());
+        player.startGivenHoldings(before);
+    });
 }
 
 void GameServer::retireKey(const std::string& accountId)

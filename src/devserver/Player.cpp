@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace tarrowind::devserver {
 
 void Player::spend(proto::Currency currency, std::int64_t amount)
@@ -197,10 +199,11 @@ void Player::mailGems(int amount, const std::string& title, const std::string& m
 
 std::optional<proto::PVPLayerOccupiedLengthTO> Player::leaveLayer(const std::string& locationId)
 {
-    const auto* held = findRow(profile().pvpOccupyTO, &proto::PvPOccupyTO::locationId, locationId);
+    auto* held = findRow(profile().pvpOccupyTO, &proto::PvPOccupyTO::locationId, locationId);
     if (!held)
         return std::nullopt;
-    const Time since = rowFor(progress().occupations, &proto::OccupationStart::locationId, locationId).time;
+    const auto* start = findRow(progress().occupations, &proto::OccupationStart::locationId, locationId);
+    const Time since = start ? start->time : givenHoldingStart(*held);
     const proto::PVPLayerOccupiedLengthTO length{.layer = held->layerNumber, .occupationLength = _now - since};
 
     auto& record =
@@ -208,6 +211,31 @@ std::optional<proto::PVPLayerOccupiedLengthTO> Player::leaveLayer(const std::str
     rowFor(record.previouslyOccupiedLayers, &proto::PVPLayerOccupiedLengthTO::layer, length.layer) = length;
     eraseRows(profile().pvpOccupyTO, &proto::PvPOccupyTO::locationId, locationId);
     return length;
+}
+
+void Player::startGivenHoldings(const proto::AccountProgress& before)
+{
+    const auto& heldBefore = before.state->profile->pvpOccupyTO;
+    for (auto& held : profile().pvpOccupyTO) {
+        const auto* was = findRow(heldBefore, &proto::PvPOccupyTO::locationId, held.locationId);
+        const auto* start = findRow(progress().occupations, &proto::OccupationStart::locationId, held.locationId);
+        const auto* startWas = findRow(before.occupations, &proto::OccupationStart::locationId, held.locationId);
+        const bool isGiven = !was || was->layerNumber != held.layerNumber;
+        // The start of an earlier holding stays behind when it ends.
+        const bool startIsGiven = start && (!startWas || startWas->time != start->time);
+        if (start && (!isGiven || startIsGiven))
+            continue;
+        rowFor(progress().occupations, &proto::OccupationStart::locationId, held.locationId).time =
+            givenHoldingStart(held);
+    }
+}
+
+Time Player::givenHoldingStart(proto::PvPOccupyTO& held) const
+{
+    // Gems would accrue from 1970 too.
+    if (held.lastHarvestingTime <= 0)
+        held.lastHarvestingTime = _now;
+    return std::min<Time>(held.lastHarvestingTime, _now);
 }
 
 } // namespace tarrowind::devserver

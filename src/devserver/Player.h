@@ -60,9 +60,15 @@ public:
 
     /// Ends the player's hold on a layer of the location, if any, and records how long it lasted.
     std::optional<proto::PVPLayerOccupiedLengthTO> leaveLayer(const std::string& locationId);
+    /// Records when the holding began of each layer that an edit of the account gave without saying so: a layer
+    /// not held before (or another layer of its location), or one that had no start. See `givenHoldingStart`.
+    void startGivenHoldings(const proto::AccountProgress& before);
 
 private:
     void spendEnergy(std::int64_t amount);
+    /// A layer with no recorded start has been held since its harvest time, the one moment that its record gives,
+    /// or from now on when that is unset or yet to come.
+    Time givenHoldingStart(proto::PvPOccupyTO& held) const;
 
     const World& _world;
     proto::StoredAccount& _account;

@@ -189,6 +189,36 @@ TEST_F(Battles, AnArenaLayerIsHeldHarvestedAndLost)
     expectRefusal(harvest, "holds no layer");
 }
 
+TEST_F(Battles, ALayerGivenByAnEditIsHeldFromItsHarvestTimeOrElseFromTheEdit)
+{
+    startAs("mid");
+    struct Given {
+        const char* what;
+        Time harvestedBefore; // The edit; none for no harvest time.
+        Time heldFor;         // Until its loss, two hours after the edit.
+    };
+    // Each loss leaves the start of that holding behind, which the next edit must not take up.
+    for (const auto& [what, harvestedBefore, heldFor] :
+         {Given{"harvested half a day before", 12 * HOUR, 14 * HOUR}, Given{"without a harvest time", 0, 2 * HOUR},
+          Given{"harvested in an hour", -HOUR, 2 * HOUR}}) {
+        SCOPED_TRACE(what);
+        const Time given = server.now();
+        const Time harvested = harvestedBefore ? given - harvestedBefore : 0;
+        server.editAccount([&](StoredAccount& account) {
+            account.progress->state->profile->pvpOccupyTO = {{"crownArena", 1, harvested}};
+        });
+        EXPECT_EQ(profile().pvpOccupyTO.at(0).lastHarvestingTime, harvestedBefore ? harvested : given);
+        server.moveClock(HOUR);
+        // An edit of something else goes on with the holding.
+        server.editAccount([](StoredAccount& account) { account.progress->state->profile->gems = 500; });
+        server.moveClock(HOUR);
+
+        server.notify({.notificationType = NotificationTypeTO::PvPDefeated});
+        EXPECT_EQ(audit({}).notifications.at(0).pvpDefeatedNotification->pvpLayerOccupiedLength->occupationLength,
+                  heldFor);
+    }
+}
+
 TEST_F(Battles, MatchMakingMayBeToldToFindNoMatchAndStillGivesUpTheLayer)
 {
     startAs("mid");

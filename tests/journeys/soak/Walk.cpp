@@ -58,6 +58,30 @@ std::string arenaLedger(const proto::StoredAccount& account)
            fmt::format("honour {} a week {} a month\nletters waiting {}\n", weekly, monthly, progress.mail.size());
 }
 
+/// The arena layers held, as the client's player knows them and as the server keeps them: a line each, by location.
+std::string heldLayers(std::span<const proto::PvPOccupyTO> layers)
+{
+    std::vector<std::string> lines;
+    for (const auto& held : layers)
+        lines.push_back(fmt::format("holds {} layer {} harvested at {}\n", held.locationId, held.layerNumber,
+                                    held.lastHarvestingTime));
+    std::ranges::sort(lines);
+    std::string text;
+    for (const auto& line : lines)
+        text += line;
+    return text;
+}
+
+std::string heldLayers(GamePlayer& player)
+{
+    std::vector<proto::PvPOccupyTO> layers;
+    for (const auto& [id, location] : GameContent::instance().getAllNormalLocations()) {
+        if (const auto* held = player.profile().getOccupiedLocation(id))
+            layers.push_back(*held);
+    }
+    return heldLayers(layers);
+}
+
 void respondTo(const Interruption& interruption, Driver& game)
 {
     const auto watcher = std::exchange(game.betweenTurns, nullptr);
@@ -121,7 +145,9 @@ void settleOnTheMap(Driver& game)
         "the last reply", [] { return RequestManager::instance().isIdle(); }, LONGEST_WAIT);
     // Each side times the return of energy from when it spent it, so a slow request sets the two a little apart.
     // No entry costs so little that a second charge would pass.
-    expectSamePlayer(game.player(), game.server().playerState(), /*energyTolerance=*/1);
+    const auto server = game.server().playerState();
+    expectSamePlayer(game.player(), server, /*energyTolerance=*/1);
+    EXPECT_EQ(heldLayers(game.player()), heldLayers(server.profile->pvpOccupyTO));
 }
 
 std::span<const RoadStep> stepsToSoak()

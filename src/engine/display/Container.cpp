@@ -15,16 +15,20 @@ namespace {
 /// on each in turn, as the last frame's drawing and the driver have pushed them out of the cache.
 constexpr std::size_t READ_AHEAD = 8;
 
-void fetchAhead(const DisplayObject& object)
+} // namespace
+
+void Container::fetchAhead(const DisplayObject& object)
 {
-    // As far as an image reaches, the commonest object of a wide container; past a smaller one it does no harm.
+    // The class, for drawing it, and the display object's fields from its placement on, as far as an image
+    // reaches, the commonest object of a wide container; past a smaller one it does no harm. The lines between
+    // hold the base's bookkeeping, which drawing does not read.
     constexpr std::uintptr_t CACHE_LINE = 64;
     const auto start = reinterpret_cast<std::uintptr_t>(&object);
-    for (std::uintptr_t line = start & ~(CACHE_LINE - 1); line < start + sizeof(Image); line += CACHE_LINE)
+    __builtin_prefetch(&object);
+    const auto fields = reinterpret_cast<std::uintptr_t>(&object._position);
+    for (std::uintptr_t line = fields & ~(CACHE_LINE - 1); line < start + sizeof(Image); line += CACHE_LINE)
         __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
-
-} // namespace
 
 Container::~Container()
 {

@@ -70,6 +70,8 @@ protected:
     void onDispose() override;
 
 private:
+    /// Asks for the memory that drawing the object will read.
+    static void fetchAhead(const DisplayObject& object);
     void insertChild(std::shared_ptr<DisplayObject> child, int index);
     Container* asContainer() override { return this; }
 

@@ -10,17 +10,33 @@ namespace tarrowind {
 DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() = default;
 
-void DisplayObject::setName(std::string name)
+DisplayObject::Extras& DisplayObject::extras()
 {
-    _name = std::move(name);
+    if (!_extras)
+        _extras = std::make_unique<Extras>();
+    return *_extras;
 }
 
-void DisplayObject::setPosition(double x, double y)
+void DisplayObject::setUnseen(Unseen reason, bool isUnseen)
 {
-    if (_position == Point{x, y})
-        return;
-    _position = {x, y};
-    updateTranslation();
+    _unseen = static_cast<std::uint8_t>(isUnseen ? _unseen | reason : _unseen & ~reason);
+}
+
+void DisplayObject::updateHasEffects()
+{
+    _hasEffects = _extras && (_extras->filter || _extras->mask);
+}
+
+const std::string& DisplayObject::name() const
+{
+    static const std::string none;
+    return _extras ? _extras->name : none;
+}
+
+void DisplayObject::setName(std::string name)
+{
+    if (_extras || !name.empty())
+        extras().name = std::move(name);
 }
 
 void DisplayObject::setPivot(double x, double y)
@@ -28,7 +44,7 @@ void DisplayObject::setPivot(double x, double y)
     if (_pivot == Point{x, y})
         return;
     _pivot = {x, y};
-    updateTranslation();
+    updateIsTranslation();
 }
 
 void DisplayObject::alignPivot(double across, double down)
@@ -42,6 +58,7 @@ void DisplayObject::setScale(double x, double y)
     if (_scale == Point{x, y})
         return;
     _scale = {x, y};
+    setUnseen(FLATTENED, x == 0 || y == 0);
     updateLinearPart();
 }
 
@@ -57,15 +74,13 @@ void DisplayObject::updateLinearPart()
 {
     const double cosine = _rotation == 0 ? 1 : std::cos(_rotation);
     const double sine = _rotation == 0 ? 0 : std::sin(_rotation);
-    _transform = {_scale.x * cosine, _scale.x * sine, -_scale.y * sine, _scale.y * cosine};
-    updateTranslation();
+    _linear = {_scale.x * cosine, _scale.x * sine, -_scale.y * sine, _scale.y * cosine};
+    updateIsTranslation();
 }
 
-void DisplayObject::updateTranslation()
+void DisplayObject::updateIsTranslation()
 {
-    _transform.tx = _position.x - _pivot.x * _transform.a - _pivot.y * _transform.c;
-    _transform.ty = _position.y - _pivot.x * _transform.b - _pivot.y * _transform.d;
-    onTransformChanged();
+    _isTranslation = _pivot == Point{} && _scale == Point{1, 1} && _rotation == 0;
 }
 
 double DisplayObject::width() const
@@ -101,26 +116,38 @@ void DisplayObject::setSize(double width, double height)
 void DisplayObject::setAlpha(double alpha)
 {
     _alpha = alpha > 0 ? std::min(alpha, 1.0) : 0;
+    setUnseen(TRANSPARENT, _alpha == 0);
 }
 
 void DisplayObject::setVisible(bool visible)
 {
-    _visible = visible;
+    setUnseen(HIDDEN, !visible);
+}
+
+const std::shared_ptr<Filter>& DisplayObject::filter() const
+{
+    static const std::shared_ptr<Filter> none;
+    return _extras ? _extras->filter : none;
 }
 
 void DisplayObject::setFilter(std::shared_ptr<Filter> filter)
 {
-    _filter = std::move(filter);
+    if (_extras || filter)
+        extras().filter = std::move(filter);
+    updateHasEffects();
 }
 
 void DisplayObject::setMask(const Mask& mask)
 {
-    _mask = std::make_unique<Mask>(mask);
+    extras().mask = std::make_unique<Mask>(mask);
+    updateHasEffects();
 }
 
 void DisplayObject::removeMask()
 {
-    _mask = nullptr;
+    if (_extras)
+        _extras->mask = nullptr;
+    updateHasEffects();
 }
 
 void DisplayObject::removeFromParent(bool dispose)
@@ -136,7 +163,7 @@ Matrix DisplayObject::transformTo(const DisplayObject* space) const
     Matrix result;
     const DisplayObject* object = this;
     for (; object && object != space; object = object->_parent)
-        result = result.then(object->_transform);
+        result = result.then(object->transform());
     const bool reachedSpace = object == space;
     return reachedSpace ? result : result.then(space->transformTo(nullptr).inverted());
 }
@@ -163,7 +190,7 @@ Point DisplayObject::globalToLocal(Point global) const
 
 bool DisplayObject::admitsTouch(Point local) const
 {
-    return _visible && _touchable && !isDisposed() && (!_mask || _mask->contains(local));
+    return visible() && _touchable && !isDisposed() && (!mask() || mask()->contains(local));
 }
 
 DisplayObject* DisplayObject::hitTest(Point local)
@@ -173,12 +200,13 @@ DisplayObject* DisplayObject::hitTest(Point local)
 
 Signal<double>& DisplayObject::enterFrame()
 {
-    if (!_enterFrame) {
-        _enterFrame = std::make_unique<Signal<double>>();
+    auto& signal = extras().enterFrame;
+    if (!signal) {
+        signal = std::make_unique<Signal<double>>();
         if (_stage)
             _stage->addFrameListener(*this);
     }
-    return *_enterFrame;
+    return *signal;
 }
 
 EventDispatcher* DisplayObject::bubbleParent() const
@@ -188,19 +216,24 @@ EventDispatcher* DisplayObject::bubbleParent() const
 
 void DisplayObject::onDispose()
 {
-    _filter = nullptr;
-    if (_enterFrame)
-        _enterFrame->removeAll();
+    setUnseen(DISPOSED, true);
+    if (_extras) {
+        _extras->filter = nullptr;
+        if (_extras->enterFrame)
+            _extras->enterFrame->removeAll();
+    }
+    updateHasEffects();
     EventDispatcher::onDispose();
 }
 
 void DisplayObject::setStage(Stage* stage)
 {
-    if (_enterFrame && _stage)
+    const bool hasFrameSignal = _extras && _extras->enterFrame;
+    if (hasFrameSignal && _stage)
         _stage->removeFrameListener(*this);
     _stage = stage;
     _presence = Presence::Absent;
-    if (_enterFrame && _stage)
+    if (hasFrameSignal && _stage)
         _stage->addFrameListener(*this);
 }
 

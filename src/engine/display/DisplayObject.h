@@ -4,6 +4,7 @@
 #include "engine/display/Geometry.h"
 #include "engine/display/Mask.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -21,23 +22,26 @@ enum class BlendMode { Auto, None, Normal, Add, Multiply, Screen, Erase };
 ///
 /// Arriving on the stage runs `onArrival()`, then the stage's `objectArrived`, then `Event::ADDED_TO_STAGE`.
 /// Disposing does not detach: a disposed object draws nothing and takes no touches.
-class DisplayObject : public EventDispatcher {
+///
+/// Its fields are laid out for the walk over the tree, which meets thousands of objects a frame: all that the walk
+/// and a move read lies in one cache line, and what few objects have lies behind one pointer.
+class alignas(64) DisplayObject : public EventDispatcher {
 public:
     DisplayObject();
     ~DisplayObject() override;
 
     /// For finding it, in code and in tests.
-    const std::string& name() const { return _name; }
+    const std::string& name() const;
     void setName(std::string name);
 
     // Placement in the parent.
     double x() const { return _position.x; }
     double y() const { return _position.y; }
     Point position() const { return _position; }
-    void setX(double x) { setPosition(x, _position.y); }
-    void setY(double y) { setPosition(_position.x, y); }
-    void setPosition(Point position) { setPosition(position.x, position.y); }
-    void setPosition(double x, double y);
+    void setX(double x) { _position.x = x; }
+    void setY(double y) { _position.y = y; }
+    void setPosition(Point position) { _position = position; }
+    void setPosition(double x, double y) { _position = {x, y}; }
 
     double pivotX() const { return _pivot.x; }
     double pivotY() const { return _pivot.y; }
@@ -68,14 +72,14 @@ public:
     // Look.
     double alpha() const { return _alpha; }
     void setAlpha(double alpha);
-    bool visible() const { return _visible; }
+    bool visible() const { return (_unseen & HIDDEN) == 0; }
     void setVisible(bool visible);
     BlendMode blendMode() const { return _blendMode; }
     void setBlendMode(BlendMode mode) { _blendMode = mode; }
-    const std::shared_ptr<Filter>& filter() const { return _filter; }
+    const std::shared_ptr<Filter>& filter() const;
     void setFilter(std::shared_ptr<Filter> filter);
     /// Null without one. Unlike a container's clip rectangle, a mask leaves the bounds as they are.
-    const Mask* mask() const { return _mask.get(); }
+    const Mask* mask() const { return _extras ? _extras->mask.get() : nullptr; }
     void setMask(const Mask& mask);
     void removeMask();
 
@@ -89,7 +93,12 @@ public:
     void removeFromParent(bool dispose = false);
 
     // Geometry. A null `space` is the top of the object's tree.
-    const Matrix& transform() const { return _transform; }
+    Matrix transform() const
+    {
+        const double tx = _isTranslation ? _position.x : _position.x - _pivot.x * _linear.a - _pivot.y * _linear.c;
+        const double ty = _isTranslation ? _position.y : _position.y - _pivot.x * _linear.b - _pivot.y * _linear.d;
+        return {_linear.a, _linear.b, _linear.c, _linear.d, tx, ty};
+    }
     Matrix transformTo(const DisplayObject* space) const;
     Rect bounds() const;
     virtual Rect boundsIn(const DisplayObject* space) const;
@@ -112,8 +121,6 @@ protected:
     /// The first step of every arrival on the stage, and the last of every departure.
     virtual void onArrival() {}
     virtual void onDeparture() {}
-    /// The position, pivot, scale or rotation has really changed.
-    virtual void onTransformChanged() {}
 
     EventDispatcher* bubbleParent() const override;
     void onDispose() override;
@@ -123,37 +130,64 @@ protected:
 
 private:
     friend class Container;
+    friend class Painter;
     friend class Stage;
     friend struct LayoutData;
 
     /// How far an arrival or a departure has come; handlers may start another one meanwhile.
     enum class Presence : unsigned char { Absent, Arriving, Announced, Present, Departing };
 
+    /// Why the object draws nothing, a bit for each reason, so that the walk over the tree tests them at once.
+    enum Unseen : std::uint8_t { HIDDEN = 1, TRANSPARENT = 2, FLATTENED = 4, DISPOSED = 8 };
+
+    /// What few objects have.
+    struct Extras {
+        std::string name;
+        std::shared_ptr<Filter> filter;
+        std::unique_ptr<Mask> mask;
+        std::shared_ptr<LayoutData> layoutData;
+        std::unique_ptr<Signal<double>> enterFrame;
+    };
+
+    Extras& extras();
+    void setUnseen(Unseen reason, bool isUnseen);
+    void updateHasEffects();
     void updateLinearPart();
-    void updateTranslation();
+    void updateIsTranslation();
     void setStage(Stage* stage);
     void setStageOfTree(Stage* stage);
     void announceArrival();
     void announceDeparture();
     virtual Container* asContainer() { return nullptr; }
 
-    std::string _name;
-    Container* _parent = nullptr;
-    Stage* _stage = nullptr;
+    /// The transform but for its translation, which follows from the position when it is read, so that a move
+    /// only writes.
+    struct Linear {
+        double a = 1;
+        double b = 0;
+        double c = 0;
+        double d = 1;
+    };
+
+    // What the walk over the tree and a move meet, in one cache line.
     Point _position;
+    double _alpha = 1;
+    BlendMode _blendMode = BlendMode::Auto;
+    std::uint8_t _unseen = 0;
+    /// Neither pivoted, scaled nor turned: the transform is a translation by the position.
+    bool _isTranslation = true;
+    /// A mask or a filter.
+    bool _hasEffects = false;
+    Linear _linear;
+
+    bool _touchable = true;
+    Presence _presence = Presence::Absent;
     Point _pivot;
     Point _scale{1, 1};
     double _rotation = 0;
-    double _alpha = 1;
-    Matrix _transform;
-    Presence _presence = Presence::Absent;
-    bool _visible = true;
-    bool _touchable = true;
-    BlendMode _blendMode = BlendMode::Auto;
-    std::shared_ptr<Filter> _filter;
-    std::unique_ptr<Mask> _mask;
-    std::shared_ptr<LayoutData> _layoutData;
-    std::unique_ptr<Signal<double>> _enterFrame;
+    Container* _parent = nullptr;
+    Stage* _stage = nullptr;
+    std::unique_ptr<Extras> _extras;
 };
 
 } // namespace tarrowind

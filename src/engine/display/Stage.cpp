@@ -31,7 +31,7 @@ void Stage::advanceTime(double seconds)
     const std::size_t count = _frameListeners.size();
     for (std::size_t i = 0; i < count && i < _frameListeners.size(); ++i) {
         if (const DisplayObject* object = _frameListeners[i])
-            object->_enterFrame->dispatch(seconds);
+            object->_extras->enterFrame->dispatch(seconds);
     }
 }
 

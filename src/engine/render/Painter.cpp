@@ -71,7 +71,8 @@ double Painter::pixelScale() const
 
 void Painter::drawObject(DisplayObject& object)
 {
-    if (!object.visible() || object.alpha() == 0 || object.scaleX() == 0 || object.scaleY() == 0 || object.isDisposed())
+    // Invisible, transparent, flattened or disposed.
+    if (object._unseen != 0)
         return;
 
     // Field by field, as they were written: read back whole, the state would wait on its last writes for every
@@ -79,12 +80,21 @@ void Painter::drawObject(DisplayObject& object)
     const Matrix outerToPixels = _state.toPixels;
     const double outerAlpha = _state.alpha;
     const BlendMode outerBlendMode = _state.blendMode;
-    _state.toPixels = object.transform().then(outerToPixels);
-    _state.alpha = outerAlpha * object.alpha();
-    if (object.blendMode() != BlendMode::Auto)
-        _state.blendMode = object.blendMode();
+    if (object._isTranslation) {
+        // Most objects of a frame: only the origin moves, as `then` would move it.
+        const Point own = object._position;
+        _state.toPixels.tx = outerToPixels.a * own.x + outerToPixels.c * own.y + outerToPixels.tx;
+        _state.toPixels.ty = outerToPixels.b * own.x + outerToPixels.d * own.y + outerToPixels.ty;
+    } else {
+        _state.toPixels = object.transform().then(outerToPixels);
+    }
+    _state.alpha = outerAlpha * object._alpha;
+    if (object._blendMode != BlendMode::Auto)
+        _state.blendMode = object._blendMode;
 
-    if (const Mask* mask = object.mask())
+    if (!object._hasEffects)
+        object.render(*this);
+    else if (const Mask* mask = object.mask())
         withMask(*mask, [&] { drawContent(object); });
     else
         drawContent(object);

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <numbers>
 
 namespace tarrowind {
@@ -107,6 +108,36 @@ TEST_F(DisplayTree, BoundsAndCoordinatesFollowPivotRotationAndMirroring)
 
     group->setWidth(20);
     EXPECT_NEAR(group->scaleX(), -1, 1e-9);
+}
+
+TEST_F(DisplayTree, APositionStaysAsGivenWhilePivotScaleAndRotationComeAndGo)
+{
+    const auto quad = stage->addChild(make<Quad>(10, 10));
+    struct Step {
+        std::function<void()> change;
+        Point position;
+        Point translation;
+    };
+    const std::vector<Step> steps{
+        {[&] { quad->setPosition(5, 6); }, {5, 6}, {5, 6}},
+        {[&] { quad->setScale(2); }, {5, 6}, {5, 6}},
+        {[&] { quad->setPivot(1, 2); }, {5, 6}, {3, 2}},
+        {[&] { quad->setX(7); }, {7, 6}, {5, 2}},
+        {[&] { quad->setScale(1); }, {7, 6}, {6, 4}},
+        {[&] { quad->setPivot(0, 0); }, {7, 6}, {7, 6}},
+        {[&] { quad->setY(-3.25); }, {7, -3.25}, {7, -3.25}},
+        {[&] { quad->setRotation(std::numbers::pi / 2); }, {7, -3.25}, {7, -3.25}},
+        {[&] { quad->setPosition(0.5, -0.25); }, {0.5, -0.25}, {0.5, -0.25}},
+        {[&] { quad->setRotation(0); }, {0.5, -0.25}, {0.5, -0.25}},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        steps[i].change();
+        EXPECT_EQ(quad->position(), steps[i].position);
+        EXPECT_EQ((Point{quad->transform().tx, quad->transform().ty}), steps[i].translation);
+    }
+    EXPECT_EQ((Point{quad->transform().a, quad->transform().d}), (Point{1, 1}));
+    EXPECT_EQ(quad->localToGlobal({1, 1}), (Point{1.5, 0.75}));
 }
 
 TEST_F(DisplayTree, HitTestFindsTheFrontmostThingThatTakesTouches)

@@ -8,6 +8,7 @@
 #include "engine/render/TexturePage.h"
 #include "platform/Loop.h"
 
+#include <functional>
 #include <numbers>
 
 namespace tarrowind {
@@ -107,6 +108,52 @@ TEST_F(Rendering, ClipsAndMasksNestAndEndWithTheirObjects)
 
     EXPECT_TRUE(shows({{89, 59, RED}, {90, 59, BLACK}, {89, 60, BLACK}, {60, 9, BLACK}}));
     EXPECT_TRUE(shows({{12, 12, BLACK}, {30, 30, GREEN}, {47, 47, RED}, {1, 98, BLUE}, {198, 98, BLUE}}));
+}
+
+TEST_F(Rendering, WhatHidesAnObjectForAnyReasonCanBeUndoneSaveDisposal)
+{
+    const auto quad = addQuad(stage, {0, 0, 10, 10}, RED);
+    const std::vector<std::pair<std::function<void()>, std::function<void()>>> reasons{
+        {[&] { quad->setVisible(false); }, [&] { quad->setVisible(true); }},
+        {[&] { quad->setAlpha(0); }, [&] { quad->setAlpha(1); }},
+        {[&] { quad->setScaleX(0); }, [&] { quad->setScaleX(1); }},
+        {[&] { quad->setScaleY(0); }, [&] { quad->setScaleY(1); }},
+        {[&] {
+             quad->setMask({{0, 0, 0, 10}});
+         },
+         [&] { quad->removeMask(); }},
+        // Two at once: the first to go leaves the other.
+        {[&] {
+             quad->setAlpha(0);
+             quad->setVisible(false);
+             quad->setAlpha(1);
+         },
+         [&] { quad->setVisible(true); }},
+    };
+    for (std::size_t i = 0; i < reasons.size(); ++i) {
+        SCOPED_TRACE(i);
+        reasons[i].first();
+        EXPECT_TRUE(shows({{5, 5, BLACK}}));
+        reasons[i].second();
+        EXPECT_TRUE(shows({{5, 5, RED}}));
+    }
+
+    quad->dispose();
+    EXPECT_TRUE(shows({{5, 5, BLACK}}));
+}
+
+TEST_F(Rendering, ChildrenAtRestFollowATurnedAndScaledParent)
+{
+    // Turned a quarter clockwise and doubled, so that the child's (10, 0) to (15, 5) lands on (90, 70) to (100, 80).
+    const auto turned = stage.addChild(make<Container>());
+    turned->setPosition(100, 50);
+    turned->setScale(2);
+    turned->setRotation(std::numbers::pi / 2);
+    const auto inner = turned->addChild(make<Container>());
+    inner->setPosition(4, 0);
+    addQuad(*inner, {6, 0, 5, 5}, RED);
+
+    EXPECT_TRUE(shows({{91, 71, RED}, {99, 79, RED}, {101, 75, BLACK}, {95, 69, BLACK}, {95, 81, BLACK}}));
 }
 
 TEST_F(Rendering, ARectangularMaskTurnsWithItsObject)

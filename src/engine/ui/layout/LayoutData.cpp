@@ -38,17 +38,18 @@ bool areSameWishes(const LayoutData& a, const LayoutData& b)
 const LayoutData& LayoutData::of(const DisplayObject& object)
 {
     static const LayoutData none;
-    return object._layoutData ? *object._layoutData : none;
+    return object._extras && object._extras->layoutData ? *object._extras->layoutData : none;
 }
 
 void LayoutData::set(DisplayObject& object, const LayoutData& data)
 {
     if (areSameWishes(of(object), data))
         return;
-    if (object._layoutData)
-        *object._layoutData = data;
+    auto& own = object.extras().layoutData;
+    if (own)
+        *own = data;
     else
-        object._layoutData = std::make_shared<LayoutData>(data);
+        own = std::make_shared<LayoutData>(data);
     Control::notifyParentOf(object);
 }
 

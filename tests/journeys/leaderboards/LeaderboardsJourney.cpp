@@ -7,12 +7,16 @@
 #include "game/clocks/GameClock.h"
 #include "game/events/MenuEvents.h"
 #include "game/features/leaderboards/LeaderBoardMenu.h"
+#include "game/features/leaderboards/UntoldLeaderBoardWins.h"
 #include "game/features/leaderboards/list/LeaderBoardList.h"
 #include "game/features/leaderboards/popups/LeaderBoardPlayerDetailsPopUp.h"
 #include "game/features/leaderboards/popups/LeaderBoardRewardPopUp.h"
 #include "game/features/leaderboards/popups/LeaderBoardWinResultPopup.h"
 #include "game/features/leaderboards/prizes/LeaderBoardPrizeContainer.h"
+#include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
+#include "game/transfer/LocalStorage.h"
+#include "game/ui/popups/ErrorPopup.h"
 #include "journeys/leaderboards/LeaderboardSteps.h"
 #include "platform/Loop.h"
 #include "proto/Operations.h"
@@ -80,10 +84,58 @@ struct Leaderboards : Journey {
     /// Waits for the chest to open, then claims.
     void claim()
     {
+        const auto popup = pressClaimWhenItOpens();
+        game.waitUntil("the result to close", [&] { return popup->isDisposed(); });
+    }
+
+    std::shared_ptr<LeaderBoardWinResultPopup> pressClaimWhenItOpens()
+    {
         const auto popup = game.waitFor<LeaderBoardWinResultPopup>();
         game.waitUntil("the claim button", [&] { return popup->getChildByName("claimButton")->touchable(); });
         game.tap(*popup->getChildByName("claimButton"));
-        game.waitUntil("the result to close", [&] { return popup->isDisposed(); });
+        return popup;
+    }
+
+    /// Last week's end has passed with the player at the top of it: the next fetch pays the win as it sends it.
+    void winLastWeek()
+    {
+        game.start("mid");
+        game.server().addHonour(100'000);
+        game.skipTime(8 * DAY);
+    }
+
+    std::string ownKey() { return UntoldLeaderBoardWins::keyOf(AccountManager::instance().clide().value()); }
+
+    std::optional<std::string> stored(const std::string& key)
+    {
+        std::optional<std::string> value;
+        game.loop().turn([&] { value = LocalStorage::retrieveMessage(key); });
+        return value;
+    }
+
+    void store(const std::string& key, const std::optional<std::string>& value)
+    {
+        game.loop().turn([&] { LocalStorage::storeMessage(key, value); });
+    }
+
+    /// The arrival in the menu has run to its end without a result popup.
+    void expectNoWinShown()
+    {
+        game.runFor(3000);
+        EXPECT_FALSE(game.find<LeaderBoardWinResultPopup>());
+    }
+
+    /// The win that the server paid before the reload shows now without claiming, once.
+    void expectToldOnceUnclaimed()
+    {
+        game.waitFor<LeaderBoardWinResultPopup>();
+        EXPECT_TRUE(stored(ownKey()));
+        claim();
+        game.expectInSyncWithServer();
+        EXPECT_FALSE(stored(ownKey()));
+        game.restart();
+        expectNoWinShown();
+        game.expectInSyncWithServer();
     }
 };
 
@@ -207,6 +259,67 @@ TEST_F(Leaderboards, WinsThatCameWithASyncShowUnclaimedAtTheNextMenuEntry)
     EXPECT_EQ(game.profile().coins(), coins);
     game.runFor(1000);
     EXPECT_FALSE(game.find<LeaderBoardWinResultPopup>());
+}
+
+TEST_F(Leaderboards, AWinPaidBeforeARefusedRequestIsToldAfterTheReload)
+{
+    winLastWeek();
+    game.errors.expect("server error for request");
+    game.addFault(
+        {.operation = proto::ReqRepType::LeaderboardListMonth, .serverStatus = proto::ServerStatus::SERVER_ERROR});
+    game.tap("button_leaderboard");
+    game.tap(*game.waitFor<RpcErrorPopup>()->getChildByName("confirmButton"));
+    game.waitForScene("PRELOADER");
+    game.waitForScene("GAME_MENU");
+    expectToldOnceUnclaimed();
+}
+
+TEST_F(Leaderboards, AWinWhosePopupWasNotAnsweredIsToldAfterARestart)
+{
+    winLastWeek();
+    open();
+    game.waitFor<LeaderBoardWinResultPopup>();
+    game.runFor(1000);
+    game.restart();
+    expectToldOnceUnclaimed();
+}
+
+TEST_F(Leaderboards, AWinIsForgottenAsItIsClaimed)
+{
+    winLastWeek();
+    open();
+    const auto popup = pressClaimWhenItOpens();
+    // Closed while the popup still closes.
+    EXPECT_FALSE(popup->isDisposed());
+    EXPECT_FALSE(stored(ownKey()));
+    game.restart();
+    expectNoWinShown();
+    game.expectInSyncWithServer();
+}
+
+TEST_F(Leaderboards, KeptWinsOfAnotherAccountOrThatDoNotReadAreNotShown)
+{
+    game.start("mid");
+    const proto::LeaderboardWinDataTO win{.playerPosition = 1, .playerHonourPoints = 900, .year = 2024, .week = 9};
+    game.loop().turn([&] { UntoldLeaderBoardWins::keep(std::span(&win, 1)); });
+    const auto record = stored(ownKey());
+    ASSERT_TRUE(record);
+    const std::string another = UntoldLeaderBoardWins::keyOf("another account");
+    store(another, record);
+    store(ownKey(), std::nullopt);
+    game.restart();
+    expectNoWinShown();
+    EXPECT_EQ(stored(another), record) << "it waits for its own account";
+
+    for (const std::string& damaged : std::vector<std::string>{"zz", *record + "0", "ffff", *record + " 08"}) {
+        SCOPED_TRACE(damaged);
+        game.errors.clearLog();
+        store(ownKey(), damaged);
+        game.restart();
+        expectNoWinShown();
+        EXPECT_EQ(game.errors.linesWith("Dropping the kept leaderboard wins"), 1);
+        EXPECT_FALSE(stored(ownKey()));
+    }
 }
 
 TEST_F(Leaderboards, TheScreenFetchesAgainWhenTheWeekEnds)

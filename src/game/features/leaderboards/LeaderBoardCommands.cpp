@@ -5,6 +5,7 @@
 #include "game/core/Debug.h"
 #include "game/events/MenuEvents.h"
 #include "game/features/leaderboards/LeaderBoardRequests.h"
+#include "game/features/leaderboards/UntoldLeaderBoardWins.h"
 #include "game/features/leaderboards/popups/LeaderBoardPlayerDetailsPopUp.h"
 #include "game/features/leaderboards/popups/LeaderBoardWinResultPopup.h"
 #include "game/model/RuleErrors.h"
@@ -25,6 +26,8 @@ void LeaderBoardCommand::execute()
     const auto list = make<LeaderBoardRequestRPCCommand>();
     list->onSuccess = {*this, [this](const proto::BaseResp& reply) {
                            _data->setCurrentData(*reply.respLeaderboardList->leaderboards);
+                           // Paid as they were sent: until their popups are answered, only the device knows of them.
+                           UntoldLeaderBoardWins::keepForItsFetch(_data->winData());
                            countReply();
                        }};
     const auto month = make<OldLeaderBoardRequestRPCCommand>(OldLeaderBoardRequestRPCCommand::MONTH);
@@ -60,6 +63,7 @@ void LeaderBoardCommand::showWin()
     }
     const auto popup = make<LeaderBoardWinResultPopup>();
     popup->setData(_data->winData()[_winIndex], true);
+    popup->answered.add(*this, [this, win = _winIndex] { UntoldLeaderBoardWins::forget(_data->winData()[win]); });
     popup->addEventListenerOnce(PopupBase::POP_UP_CLOSE, *this, [this] {
         ++_winIndex;
         showWin();
@@ -121,8 +125,11 @@ void LeaderBoardShowPlayerDetailsCommand::execute()
 
 void LeaderBoardWinPopUpAsyncTask::execute()
 {
-    _wins = signedInPlayer().leaderBoardWins();
+    // The synced wins join those that a reload kept from their popups, and are told from the device's record too:
+    // the server paid them all, so none is claimed, and each is forgotten only when its button is pressed.
+    UntoldLeaderBoardWins::keep(signedInPlayer().leaderBoardWins());
     signedInPlayer().clearLeaderBoardWins();
+    _wins = UntoldLeaderBoardWins::toTell();
     showNext();
 }
 
@@ -133,7 +140,9 @@ void LeaderBoardWinPopUpAsyncTask::showNext()
         return;
     }
     const auto popup = make<LeaderBoardWinResultPopup>();
-    popup->setData(_wins[_next++], false);
+    popup->setData(_wins[_next], false);
+    popup->answered.add(*this, [this, win = _next] { UntoldLeaderBoardWins::forget(_wins[win]); });
+    ++_next;
     popup->addEventListenerOnce(PopupBase::POP_UP_CLOSE, *this, [this] { showNext(); });
     PopUpManager::instance().addPopUp(popup);
 }

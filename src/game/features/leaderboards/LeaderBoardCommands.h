@@ -40,7 +40,8 @@ private:
     InjectEvent<LeaderBoardPlayerSelectedEvent> _event{*this};
 };
 
-/// Shows the wins that came with the last sync, one popup at a time, without claiming them.
+/// Shows the wins that came with the last sync, and those that a reload kept from being told, one popup at a time,
+/// without claiming them.
 class LeaderBoardWinPopUpAsyncTask final : public AsyncTask {
 public:
     void execute() override;

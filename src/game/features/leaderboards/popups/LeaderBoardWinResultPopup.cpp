@@ -265,6 +265,7 @@ void LeaderBoardWinResultPopup::claim()
     _claimButton->setTouchable(false);
     if (_shouldClaimReward)
         dispatchEvent(LeaderBoardWinClaimEvent(CLAIM_REWARD, _win));
+    answered.dispatch();
     if (_win.month)
         EventTracker::logEvent(Constants::EVENT_LEADERBOARD_MONTH_WIN_CLAIM);
     if (_win.week)

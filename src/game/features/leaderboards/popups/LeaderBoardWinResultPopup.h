@@ -49,6 +49,9 @@ public:
 
     LeaderBoardWinResultPopup();
 
+    /// The button was pressed, claiming or not: the player has been told of the win. Fires after the claim.
+    Signal<> answered;
+
     /// With `shouldClaim` off the button only closes the popup: the rewards were credited at the sync.
     void setData(proto::LeaderboardWinDataTO win, bool shouldClaim);
 

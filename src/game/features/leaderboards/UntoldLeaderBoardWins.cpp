@@ -1,0 +1,176 @@
+#include "game/features/leaderboards/UntoldLeaderBoardWins.h"
+
+#include "game/core/Debug.h"
+#include "game/core/Globals.h"
+#include "game/model/player/AccountManager.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/transfer/LocalStorage.h"
+#include "proto/Codec.h"
+
+#include <fmt/format.h>
+
+namespace tarrowind {
+
+namespace {
+
+// A preference holds text: each win is its encoding in hexadecimal, and spaces part them.
+constexpr char DIGITS[] = "0123456789abcdef";
+constexpr char SEPARATOR = ' ';
+
+std::string toHex(std::string_view bytes)
+{
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        text += DIGITS[value >> 4];
+        text += DIGITS[value & 0xF];
+    }
+    return text;
+}
+
+int digitValue(char digit)
+{
+    const auto found = std::string_view(DIGITS).find(digit);
+    if (found == std::string_view::npos)
+        throw std::invalid_argument(fmt::format("'{}' is no hexadecimal digit", digit));
+    return static_cast<int>(found);
+}
+
+std::string fromHex(std::string_view text)
+{
+    if (text.size() % 2 != 0)
+        throw std::invalid_argument("a record of an odd length");
+    std::string bytes;
+    bytes.reserve(text.size() / 2);
+    for (std::size_t at = 0; at < text.size(); at += 2)
+        bytes += static_cast<char>(digitValue(text[at]) << 4 | digitValue(text[at + 1]));
+    return bytes;
+}
+
+std::vector<proto::LeaderboardWinDataTO> parse(std::string_view text)
+{
+    std::vector<proto::LeaderboardWinDataTO> wins;
+    while (!text.empty()) {
+        const auto end = std::min(text.find(SEPARATOR), text.size());
+        if (end > 0)
+            wins.push_back(proto::decode<proto::LeaderboardWinDataTO>(fromHex(text.substr(0, end))));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return wins;
+}
+
+const std::optional<std::string>& signedInAccount()
+{
+    return AccountManager::instance().clide();
+}
+
+/// The encodings of the wins that fetches have read since the sync that made this player.
+struct WinsOfFetches {
+    std::weak_ptr<GamePlayer> player;
+    std::vector<std::string> wins;
+};
+
+/// Those of the signed-in player; a sync since they were read has made them the server's to tell.
+std::vector<std::string>& winsOfFetches()
+{
+    auto& held = global<WinsOfFetches>();
+    GamePlayer* current = AccountManager::instance().player();
+    if (held.player.lock().get() != current || !current) {
+        held.player = current ? weak(*current) : std::weak_ptr<GamePlayer>();
+        held.wins.clear();
+    }
+    return held.wins;
+}
+
+std::vector<proto::LeaderboardWinDataTO> stored(const std::string& key)
+{
+    const auto text = LocalStorage::retrieveMessage(key);
+    if (!text)
+        return {};
+    try {
+        return parse(*text);
+    } catch (const std::exception& error) {
+        // What cannot be read cannot be told; the balances are the server's either way.
+        Debug::logWarning(fmt::format("Dropping the kept leaderboard wins, which do not read: {}", error.what()));
+        LocalStorage::storeMessage(key, std::nullopt);
+        return {};
+    }
+}
+
+void write(const std::string& key, std::span<const proto::LeaderboardWinDataTO> wins)
+{
+    if (wins.empty()) {
+        LocalStorage::storeMessage(key, std::nullopt);
+        return;
+    }
+    std::string text;
+    for (const auto& win : wins) {
+        if (!text.empty())
+            text += SEPARATOR;
+        text += toHex(proto::encode(win));
+    }
+    LocalStorage::storeMessage(key, text);
+}
+
+} // namespace
+
+std::string UntoldLeaderBoardWins::keyOf(std::string_view accountId)
+{
+    return PREF_PREFIX + std::string(accountId);
+}
+
+std::vector<proto::LeaderboardWinDataTO> UntoldLeaderBoardWins::toTell()
+{
+    const auto& account = signedInAccount();
+    if (!account)
+        return {};
+    auto kept = stored(keyOf(*account));
+    auto inHand = winsOfFetches();
+    std::erase_if(kept, [&](const auto& win) {
+        const auto found = std::ranges::find(inHand, proto::encode(win));
+        if (found == inHand.end())
+            return false;
+        inHand.erase(found);
+        return true;
+    });
+    return kept;
+}
+
+void UntoldLeaderBoardWins::keep(std::span<const proto::LeaderboardWinDataTO> wins)
+{
+    const auto& account = signedInAccount();
+    if (wins.empty() || !account)
+        return;
+    const std::string key = keyOf(*account);
+    auto kept = stored(key);
+    kept.insert(kept.end(), wins.begin(), wins.end());
+    write(key, kept);
+}
+
+void UntoldLeaderBoardWins::keepForItsFetch(std::span<const proto::LeaderboardWinDataTO> wins)
+{
+    keep(wins);
+    for (const auto& win : wins)
+        winsOfFetches().push_back(proto::encode(win));
+}
+
+void UntoldLeaderBoardWins::forget(const proto::LeaderboardWinDataTO& win)
+{
+    const auto& account = signedInAccount();
+    if (!account)
+        return;
+    const std::string bytes = proto::encode(win);
+    auto& inHand = winsOfFetches();
+    if (const auto found = std::ranges::find(inHand, bytes); found != inHand.end())
+        inHand.erase(found);
+    const std::string key = keyOf(*account);
+    auto kept = stored(key);
+    const auto found = std::ranges::find_if(kept, [&](const auto& each) { return proto::encode(each) == bytes; });
+    if (found == kept.end())
+        return;
+    kept.erase(found);
+    write(key, kept);
+}
+
+} // namespace tarrowind

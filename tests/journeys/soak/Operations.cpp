@@ -413,7 +413,8 @@ std::vector<Operation> everyOperation()
         holdAt("PvPProtect", 1, holdTheBottomLayer),
         holdAt("PvPReclaim", 2, loseTheThirdLayer),
         holdAt("PvPOccupy", TOP_LAYER, holdTheBottomLayer),
-        {{"LeaderboardWinClaim", claimALeaderboardWin, [](Driver&) { return winsToldInTheWalk() > 0; }}},
+        {{"LeaderboardWinClaim", claimALeaderboardWin,
+          [](Driver&) { return winsToldInTheWalk() + winsLostInTheWalk() > 0; }}},
     };
 }
 

@@ -141,6 +141,9 @@ struct RequestFaults : testing::TestWithParam<FaultRun> {
         if (!struck.insert(fmt::format("{} {} {}", step, line, ++sentInAttempt[line])).second)
             return;
         game.addFault(fault().fault);
+        // The request has not left yet.
+        if (losesWins())
+            settledAtTheStrike = settledPeriods();
         if (fault().cutsArtDownload)
             game.host().bumpArtVersion();
         if (fault().http)
@@ -175,6 +178,10 @@ struct RequestFaults : testing::TestWithParam<FaultRun> {
         if (expectedText.empty())
             throw std::runtime_error("A popup in place of a silent retry:\n" + game.tree());
         popupCount += isLostLogin ? 0 : 1;
+        if (losesWins()) {
+            const auto settled = settledPeriods();
+            countWinsLostWithTheirReply(static_cast<int>(settled - std::exchange(settledAtTheStrike, settled)));
+        }
         const auto text = fault().cutsArtDownload ? expectedText : Localization::getText(expectedText);
         game.waitUntil("the text " + text, [&] { return game.shows(text, &popUp); });
 
@@ -184,6 +191,16 @@ struct RequestFaults : testing::TestWithParam<FaultRun> {
         EXPECT_EQ(reloads, !isStartUp);
         game.tap(*game.find("confirmButton", &popUp));
         game.waitUntil("the popup's end", [&] { return popUp.isDisposed(); });
+    }
+
+    /// A reply that the server applied but the game could not read takes the wins that it paid with it. Only an
+    /// operation's account has periods to settle; a new player's has none, nor an account before its first login.
+    bool losesWins() const { return isOperationRun() && (fault().fault.undecodable || fault().fault.serverTime); }
+
+    std::ptrdiff_t settledPeriods()
+    {
+        const auto account = game.server().account();
+        return std::ranges::count_if(account.progress->honour, [](const auto& period) { return period.settled; });
     }
 
     const Operation operation = isOperationRun() ? operationNamed(GetParam().operation) : Operation{};
@@ -200,6 +217,7 @@ struct RequestFaults : testing::TestWithParam<FaultRun> {
     bool isLogin = false;
     bool isStartUp = false;
     std::size_t popupCount = 0;
+    std::ptrdiff_t settledAtTheStrike = 0;
 };
 
 } // namespace

@@ -28,6 +28,7 @@ namespace tarrowind {
 namespace {
 
 int winsTold = 0;
+int winsLost = 0;
 
 /// The layers held now and before, and what the server keeps of their harvests, their honour and their mail. A
 /// length of time goes in as the gems that the player is told it is worth, as the time that a walk takes varies.
@@ -160,6 +161,7 @@ void walk(Driver& game, std::span<const RoadStep> steps, const std::function<voi
 {
     // A win's popup has nothing but its claim, which is what the player is told of it.
     winsTold = 0;
+    winsLost = 0;
     Scope listening;
     Debug::lineLogged.add(listening, [](const std::string& line) {
         if (line == fmt::format("Logging event '{}'", Constants::EVENT_LEADERBOARD_WEEK_WIN_CLAIM) ||
@@ -174,6 +176,16 @@ void walk(Driver& game, std::span<const RoadStep> steps, const std::function<voi
 int winsToldInTheWalk()
 {
     return winsTold;
+}
+
+void countWinsLostWithTheirReply(int count)
+{
+    winsLost += count;
+}
+
+int winsLostInTheWalk()
+{
+    return winsLost;
 }
 
 std::string ledger(Driver& game)
@@ -195,12 +207,13 @@ std::string ledger(Driver& game)
                         kept.equippedTarotId.value_or(""), kept.lastClaimedRewardId);
     // Not the uses of tarot cards: a battle's audits that meet a refusal are dropped with the uses among them.
     // The server pays a period's prizes as it sends the win, and hears nothing back: so what the player was told
-    // stands beside what was paid.
+    // stands beside what was paid. The device keeps a win that it has read until the player has seen it; one whose
+    // reply never reached the game in a form it could read is beyond it, and only that is counted apart.
     const auto account = game.server().account();
     const auto settled =
         std::ranges::count_if(account.progress->honour, [](const auto& period) { return period.settled; });
-    text += fmt::format("leaderboard wins told {} of {} periods settled\npackages {}\n", winsTold, settled,
-                        state.shopProductExpirations.size());
+    text += fmt::format("leaderboard wins told, or lost with an unread reply, {} of {} periods settled\npackages {}\n",
+                        winsTold + winsLost, settled, state.shopProductExpirations.size());
     for (const auto& collection : state.claimedRewardCollectionIds)
         text += fmt::format("collection {}\n", collection);
     return text + arenaLedger(account);

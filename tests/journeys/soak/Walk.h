@@ -28,6 +28,10 @@ void walk(Driver& game, std::span<const RoadStep> steps,
 
 /// How many leaderboard wins the player has claimed from their popups since the walk began.
 int winsToldInTheWalk();
+/// Wins that the server paid as it answered a request whose reply the game could not read: no device can tell of
+/// them. Whoever breaks the reply counts them, from the periods that the server settled while it answered.
+void countWinsLostWithTheirReply(int count);
+int winsLostInTheWalk();
 
 /// All that the server has granted, charged or kept, except for energy, which depends on the time taken, and the
 /// name: a first start whose sync is refused loses the name that was typed, and is taken up by the next start.

@@ -284,6 +284,22 @@ TEST_F(Leaderboards, AWinWhosePopupWasNotAnsweredIsToldAfterARestart)
     expectToldOnceUnclaimed();
 }
 
+TEST_F(Leaderboards, AWinThatASyncBroughtIsToldAfterAGameClosedBeforeTheMenu)
+{
+    winLastWeek();
+    game.quit();
+    game.launch();
+    // The sync has settled the week and sent its win, once; the game goes before it reaches the menu.
+    game.waitUntil("the synced win", [] {
+        const GamePlayer* player = AccountManager::instance().player();
+        return player && !player->leaderBoardWins().empty();
+    });
+    game.quit();
+    game.launch();
+    game.waitForScene("GAME_MENU");
+    expectToldOnceUnclaimed();
+}
+
 TEST_F(Leaderboards, AWinIsForgottenAsItIsClaimed)
 {
     winLastWeek();

@@ -123,10 +123,17 @@ void LeaderBoardShowPlayerDetailsCommand::execute()
 
 // The wins of the last sync.
 
+void KeepSyncedLeaderBoardWinsCommand::execute()
+{
+    if (const GamePlayer* player = AccountManager::instance().player())
+        UntoldLeaderBoardWins::keep(player->leaderBoardWins());
+}
+
 void LeaderBoardWinPopUpAsyncTask::execute()
 {
     // The synced wins join those that a reload kept from their popups, and are told from the device's record too:
-    // the server paid them all, so none is claimed, and each is forgotten only when its button is pressed.
+    // the server paid them all, so none is claimed, and each is forgotten only when its button is pressed. The sync
+    // kept them already; a win kept once is not kept again.
     UntoldLeaderBoardWins::keep(signedInPlayer().leaderBoardWins());
     signedInPlayer().clearLeaderBoardWins();
     _wins = UntoldLeaderBoardWins::toTell();

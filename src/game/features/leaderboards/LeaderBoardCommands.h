@@ -40,6 +40,13 @@ private:
     InjectEvent<LeaderBoardPlayerSelectedEvent> _event{*this};
 };
 
+/// Keeps the wins that a sync has brought on the device, so that a game closed before the menu tells them still tells
+/// them at its next start: the server sends each once.
+class KeepSyncedLeaderBoardWinsCommand final : public Command {
+public:
+    void execute() override;
+};
+
 /// Shows the wins that came with the last sync, and those that a reload kept from being told, one popup at a time,
 /// without claiming them.
 class LeaderBoardWinPopUpAsyncTask final : public AsyncTask {

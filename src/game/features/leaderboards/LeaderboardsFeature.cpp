@@ -2,6 +2,7 @@
 
 #include "engine/context/EventCommandMap.h"
 #include "engine/context/MediatorMap.h"
+#include "game/events/LoadingEvents.h"
 #include "game/events/SceneEvents.h"
 #include "game/features/leaderboards/LeaderBoardCommands.h"
 #include "game/features/leaderboards/LeaderBoardMediators.h"
@@ -17,6 +18,7 @@ void registerLeaderboardsFeature(FeatureRegistry& registry)
     registry.commands.map<LeaderBoardCommand>(LeaderBoardEvent::REQUEST_LEADERBOARD);
     registry.commands.map<LeaderBoardClaimRewardCommand>(LeaderBoardClaimRewardEvent::CLAIM_REWARD);
     registry.commands.map<LeaderBoardShowPlayerDetailsCommand>(LeaderBoardPlayerSelectedEvent::PLAYER_SELECTED);
+    registry.commands.map<KeepSyncedLeaderBoardWinsCommand>(PlayerSyncEvent::PLAYER_SYNCED);
 
     registry.mediators.map<LeaderBoardMenu, LeaderBoardMenuMediator>();
     registry.mediators.map<LeaderBoardBaseItemRenderer, LeaderBoardBaseItemMediator>();

@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace tarrowind {
 
 namespace {
@@ -144,8 +146,14 @@ void UntoldLeaderBoardWins::keep(std::span<const proto::LeaderboardWinDataTO> wi
         return;
     const std::string key = keyOf(*account);
     auto kept = stored(key);
-    kept.insert(kept.end(), wins.begin(), wins.end());
-    write(key, kept);
+    const auto count = kept.size();
+    for (const auto& win : wins) {
+        const std::string bytes = proto::encode(win);
+        if (std::ranges::none_of(kept, [&](const auto& each) { return proto::encode(each) == bytes; }))
+            kept.push_back(win);
+    }
+    if (kept.size() != count)
+        write(key, kept);
 }
 
 void UntoldLeaderBoardWins::keepForItsFetch(std::span<const proto::LeaderboardWinDataTO> wins)

@@ -16,7 +16,7 @@ public:
     /// Followed by the account's id.
     static constexpr char PREF_PREFIX[] = "untold_leaderboard_wins_";
 
-    /// Adds the wins after those already kept.
+    /// Adds the wins after those already kept, but for those kept already: a period is won once.
     static void keep(std::span<const proto::LeaderboardWinDataTO> wins);
     /// The same for the wins of a fetch, which its own popups tell and claim: the player that the last sync made has
     /// not been credited with them, so until the next sync nothing else may tell them.

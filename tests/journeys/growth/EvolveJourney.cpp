@@ -8,6 +8,7 @@
 #include "game/model/player/PlayerToken.h"
 #include "game/ui/controls/currency/CurrencyDisplay.h"
 #include "journeys/growth/GrowthFixture.h"
+#include "proto/Operations.h"
 
 namespace tarrowind {
 namespace {
@@ -44,11 +45,17 @@ TEST_P(EvolveOnEachScreen, TheMaterialsEvolveTheHeroOnceAndTheEnchantScreenCeleb
     const int gems = game.profile().gems();
     const Point button = game.find("evolveForCoins")->boundsIn(nullptr).center();
     const Point back = game.find("back")->boundsIn(nullptr).center();
+    const Point material = game.find("hedgeArcherRequired")->boundsIn(nullptr).center();
+    game.addFault({.operation = proto::ReqRepType::EvolveCharacter, .delay = 2000});
     game.tap("evolveForCoins");
-    // Until the reply, neither another evolution nor the way back can be asked for.
+    // Until the reply, neither another evolution nor the way back can be asked for, nor a way elsewhere through a
+    // material's details.
     game.tapAt(button);
     game.tapAt(back);
+    game.tapAt(material);
     EXPECT_FALSE(game.named<Control>("back").isEnabled());
+    game.runFor(500);
+    EXPECT_FALSE(game.find<EvoMaterialDetailsPopUp>());
     game.waitFor<EvolveSuccessPopUp>();
     game.runFor(2900);
     screenshot("evolve-flash");

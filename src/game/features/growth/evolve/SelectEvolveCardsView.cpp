@@ -231,6 +231,9 @@ void SelectEvolveCardsView::lockWhileEvolving()
     backButton->setEnabled(false);
     closeButton->setEnabled(false);
     updateEvolveButtons();
+    // A material's details lead to other screens, and the balances to the shop; the reply would then bring the
+    // player back here to a card that has already evolved, and a second evolution that the server must refuse.
+    setTouchable(false);
 }
 
 void SelectEvolveCardsView::onDispose()

@@ -469,6 +469,23 @@ TEST_F(Requests, AReplyWaitsForTheForegroundAndAStrayOneIsIgnored)
     EXPECT_NEAR(GameClock::instance().serverTime(), REPLY_TIME + 60'000, 1000);
 }
 
+TEST_F(Requests, AReplyReadOnlyAfterItsTimeRanOutIsATimeOutAndLeavesTheClockAlone)
+{
+    game.errors.expect("request timeout for BareCommand");
+    double timeInCallback = 0;
+    send(ReqRepType::AccountReset, [&] { timeInCallback = GameClock::instance().serverTime(); });
+    // The game is held past the reply's deadline, and the reply made before that waits for it when it goes on.
+    game.loop().skipTime(11'000);
+    reply(successFrame(REPLY_TIME));
+    EXPECT_EQ(successes, 0);
+
+    wait(1000);
+    ASSERT_EQ(server.requests.size(), 2U) << "asked again";
+    reply(successFrame(REPLY_TIME + 11'000));
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(timeInCallback, REPLY_TIME + 11'000);
+}
+
 TEST_F(Requests, AReplyThatItsCommandCannotApplyFailsItAsAServerErrorWould)
 {
     game.errors.allow("Cannot apply server response for BareCommand: part missing");

@@ -53,7 +53,7 @@ void SocketClient::sendMessage(const proto::ProxyReq& proxyReq, const proto::Ser
             throw std::logic_error("not connected");
         _socket->write(asBytes(SocketGatewayClientEncoder::encode(proxyReq, serverHeaderReq, std::move(payload))));
         _reader->awaitReply();
-        _replyTimer.restart();
+        awaitMore();
     } catch (const std::exception& error) {
         failFromLoop(std::string("Socket sendMessage error ") + error.what());
     }
@@ -62,6 +62,12 @@ void SocketClient::sendMessage(const proto::ProxyReq& proxyReq, const proto::Ser
 /// Every whole frame of the event is read, so that none is left to pass for the answer to a later request.
 void SocketClient::onData(ByteView bytes)
 {
+    // Bytes read only after the time for them had run out are a timed-out reply like any other. The reply was made
+    // long ago by now, and its server time would set the game's clock back by the whole wait.
+    if (isPastDeadline()) {
+        _replyTimer.stop();
+        return onReplyTimeout();
+    }
     _reader->append(asText(bytes));
     // The callback may close this connection, or open another.
     for (const auto socket = _socket; _socket == socket;) {
@@ -81,7 +87,7 @@ void SocketClient::onData(ByteView bytes)
 
         if (!response) {
             if (_reader->isAwaitingReply())
-                _replyTimer.restart();
+                awaitMore();
             else if (!_reader->getLastData().empty())
                 abandonConnection();
             return;
@@ -134,6 +140,17 @@ void SocketClient::onReplyTimeout()
 {
     close();
     requestTimeoutSignal.dispatch();
+}
+
+void SocketClient::awaitMore()
+{
+    _replyTimer.restart();
+    _replyDeadline = monotonicTime() + _replyTimer.delay();
+}
+
+bool SocketClient::isPastDeadline() const
+{
+    return _replyTimer.isRunning() && monotonicTime() >= _replyDeadline;
 }
 
 void SocketClient::loseReply()

@@ -55,6 +55,11 @@ private:
     void onClosedByServer();
     void onSocketError(const std::string& error);
     void onReplyTimeout();
+    /// Starts the reply timer again, for a reply or for the rest of one.
+    void awaitMore();
+    /// The timer has run out, but the loop has not yet heard it: the game was held, in the background or by a
+    /// long piece of work, while the bytes waited.
+    bool isPastDeadline() const;
     void loseReply();
     void failFromLoop(const std::string& logLine);
     std::string describeUnprocessedData() const;
@@ -64,6 +69,8 @@ private:
     Callback<SocketResponse> _callback;
     Reply _awaited = Reply::Ordinary;
     Timer _replyTimer;
+    /// When the running reply timer runs out, on the loop's clock.
+    double _replyDeadline = 0;
 };
 
 } // namespace tarrowind

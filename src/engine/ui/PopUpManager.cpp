@@ -44,6 +44,11 @@ PopUpManager& PopUpManager::instance()
     return *installedPopUpManager();
 }
 
+bool PopUpManager::isInstalled()
+{
+    return installedPopUpManager() != nullptr;
+}
+
 void PopUpManager::install(std::shared_ptr<PopUpManager> manager)
 {
     installedPopUpManager() = std::move(manager);

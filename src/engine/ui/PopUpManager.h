@@ -19,6 +19,8 @@ public:
 
     /// The installed manager. Throws without one.
     static PopUpManager& instance();
+    /// False once the game that installed one has begun to close.
+    static bool isInstalled();
     /// Null lets go of the former manager.
     static void install(std::shared_ptr<PopUpManager> manager);
 

@@ -90,6 +90,20 @@ TEST_P(Draws, AReloadDuringTheRevealLeavesNoWinPopupBehind)
     EXPECT_TRUE(game.find("button_cta"));
 }
 
+TEST_P(Draws, AGameClosedOverTheWonCardClosesQuietlyAndKeepsTheCard)
+{
+    game.start("mid");
+    open();
+    const auto before = cardIds();
+    startDraw("COINS");
+    game.tap("ctaCard1");
+    game.waitFor<CallToArmsWinPopUp>();
+    game.restart();
+
+    EXPECT_EQ(newIds(before).size(), 1u);
+    game.expectInSyncWithServer();
+}
+
 TEST_P(Draws, TwoPackDrawsInARowEachListOnlyTheirOwnHeroesInOrder)
 {
     game.start("all");

@@ -500,8 +500,10 @@ void CallToArmsContentView::onDispose()
     }
     if (_cardsSelection)
         std::exchange(_cardsSelection, nullptr)->removeFromParent(true);
-    // A reload that began as the cards turned lets the reveal open its popup after the others were closed.
-    if (const auto popup = _resultPopup.lock(); popup && PopUpManager::instance().isPopUp(*popup))
+    // A reload that began as the cards turned lets the reveal open its popup after the others were closed. A game
+    // that closes has let go of its popup manager by now, and the stage takes the popup with everything else.
+    if (const auto popup = _resultPopup.lock();
+        popup && PopUpManager::isInstalled() && PopUpManager::instance().isPopUp(*popup))
         PopUpManager::instance().removePopUp(*popup, true);
     CTAAssets::purge();
     MenuContent::onDispose();

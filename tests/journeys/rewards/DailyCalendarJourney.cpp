@@ -122,6 +122,26 @@ TEST_P(DailyCalendar, OpensByItselfAndAPlainClaimFliesToItsCounterAndIsKept)
     EXPECT_EQ(marks(), expected(BOTH_STAKES_DAY + 1, 'N', dayCount()));
 }
 
+TEST_P(DailyCalendar, ACalendarOpenedFromTheButtonAsTheMenuComesUpIsTheRunsOnlyOne)
+{
+    // The player is quicker than the arrival's own showing, which then has nothing left to open.
+    startHaving(BOTH_STAKES_DAY);
+    ASSERT_EQ(game.find<DailyRewardCalendarPopUp>(), nullptr);
+    game.tap("button_dailyReward");
+    waitForCalendar();
+    game.runFor(3000);
+    EXPECT_EQ(game.findAll<DailyRewardCalendarPopUp>().size(), 1U);
+
+    // Its pack is whole: the claim shows its art and its chests.
+    openClaim();
+    game.waitUntil("the chests", [&] { return game.find<GambleChests>() && game.find<GambleChests>()->touchable(); });
+    game.tap("claimButton");
+    waitForTheEnd();
+    EXPECT_EQ(game.profile().lastClaimedRewardId(), BOTH_STAKES_DAY + 1);
+    EXPECT_EQ(game.find<DailyRewardCalendarPopUp>(), nullptr);
+    game.expectInSyncWithServer();
+}
+
 TEST_P(DailyCalendar, TodaysRewardIsNotOfferedAgainWhileItsClaimIsOnItsWay)
 {
     startHaving(BOTH_STAKES_DAY);

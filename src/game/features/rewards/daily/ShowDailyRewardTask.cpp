@@ -22,11 +22,24 @@ void ShowDailyRewardTask::execute()
         completeSoon();
         return;
     }
-    _calendar = PopUpManager::instance().addPopUp(make<DailyRewardCalendarPopUp>());
+    // A player quick to the nav button may have opened it as the menu came up. That one is the run's showing:
+    // a second over it would share its pack, and empty it under the first when it closed.
+    _calendar = openCalendar();
+    if (!_calendar)
+        _calendar = PopUpManager::instance().addPopUp(make<DailyRewardCalendarPopUp>());
     _calendar->addEventListenerOnce(PopupBase::POP_UP_CLOSE, *this, [this](const Event&) {
         _calendar.reset();
         completeSoon();
     });
+}
+
+std::shared_ptr<PopupBase> ShowDailyRewardTask::openCalendar()
+{
+    for (const auto& popUp : PopUpManager::instance().popUps()) {
+        if (auto calendar = std::dynamic_pointer_cast<DailyRewardCalendarPopUp>(popUp))
+            return calendar;
+    }
+    return nullptr;
 }
 
 void ShowDailyRewardTask::completeSoon()

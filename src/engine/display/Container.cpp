@@ -1,10 +1,8 @@
 #include "engine/display/Container.h"
 
-#include "engine/display/Image.h"
 #include "engine/render/Painter.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <stdexcept>
 
 namespace tarrowind {
@@ -19,15 +17,10 @@ constexpr std::size_t READ_AHEAD = 8;
 
 void Container::fetchAhead(const DisplayObject& object)
 {
-    // The class, for drawing it, and the display object's fields from its placement on, as far as an image
-    // reaches, the commonest object of a wide container; past a smaller one it does no harm. The lines between
-    // hold the base's bookkeeping, which drawing does not read.
-    constexpr std::uintptr_t CACHE_LINE = 64;
-    const auto start = reinterpret_cast<std::uintptr_t>(&object);
-    __builtin_prefetch(&object);
-    const auto fields = reinterpret_cast<std::uintptr_t>(&object._position);
-    for (std::uintptr_t line = fields & ~(CACHE_LINE - 1); line < start + sizeof(Image); line += CACHE_LINE)
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
+    // The display object's own line and the one after it, which holds an image's look, the commonest object
+    // of a wide container; past another object it does no harm. An image is drawn without its class.
+    __builtin_prefetch(&object._position);
+    __builtin_prefetch(reinterpret_cast<const char*>(&object._position) + 64);
 }
 
 Container::~Container()

@@ -16,7 +16,7 @@ class Painter;
 class Stage;
 struct LayoutData;
 
-enum class BlendMode { Auto, None, Normal, Add, Multiply, Screen, Erase };
+enum class BlendMode : std::uint8_t { Auto, None, Normal, Add, Multiply, Screen, Erase };
 
 /// Anything that has a place in the display tree. Its parent owns it.
 ///
@@ -24,7 +24,8 @@ enum class BlendMode { Auto, None, Normal, Add, Multiply, Screen, Erase };
 /// Disposing does not detach: a disposed object draws nothing and takes no touches.
 ///
 /// Its fields are laid out for the walk over the tree, which meets thousands of objects a frame: all that the walk
-/// and a move read lies in one cache line, and what few objects have lies behind one pointer.
+/// and a move read lies in one cache line, the last of the class, so that an image's look follows it in the next;
+/// what few objects have lies behind one pointer.
 class alignas(64) DisplayObject : public EventDispatcher {
 public:
     DisplayObject();
@@ -130,6 +131,7 @@ protected:
 
 private:
     friend class Container;
+    friend class Image;
     friend class Painter;
     friend class Stage;
     friend struct LayoutData;
@@ -169,8 +171,16 @@ private:
         double d = 1;
     };
 
-    // What the walk over the tree and a move meet, in one cache line.
-    Point _position;
+    // The rest of the placement and the tree, which drawing a plain object does not read: one cache line.
+    Point _pivot;
+    Point _scale{1, 1};
+    double _rotation = 0;
+    Container* _parent = nullptr;
+    Stage* _stage = nullptr;
+    std::unique_ptr<Extras> _extras;
+
+    // What the walk over the tree and a move meet, in the next line.
+    alignas(64) Point _position;
     double _alpha = 1;
     BlendMode _blendMode = BlendMode::Auto;
     std::uint8_t _unseen = 0;
@@ -178,16 +188,11 @@ private:
     bool _isTranslation = true;
     /// A mask or a filter.
     bool _hasEffects = false;
-    Linear _linear;
-
+    /// Drawn as an image draws, whose look lies in the line after this one: the walk need not read the class.
+    bool _isImage = false;
     bool _touchable = true;
     Presence _presence = Presence::Absent;
-    Point _pivot;
-    Point _scale{1, 1};
-    double _rotation = 0;
-    Container* _parent = nullptr;
-    Stage* _stage = nullptr;
-    std::unique_ptr<Extras> _extras;
+    Linear _linear;
 };
 
 } // namespace tarrowind

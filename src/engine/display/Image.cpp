@@ -6,30 +6,37 @@ namespace tarrowind {
 
 Image::Image(std::shared_ptr<Texture> texture) : Quad(0, 0)
 {
+    _isImage = true;
     setTexture(std::move(texture));
 }
 
 void Image::setTexture(std::shared_ptr<Texture> texture)
 {
-    _texture = std::move(texture);
+    setPicture(std::move(texture));
     if (area().isEmpty())
         readjustSize();
 }
 
 void Image::readjustSize()
 {
-    setArea(_texture ? Size{_texture->width(), _texture->height()} : Size{});
+    const auto& texture = picture();
+    setArea(texture ? Size{texture->width(), texture->height()} : Size{});
 }
 
 void Image::render(Painter& painter)
 {
-    if (_texture)
-        painter.drawTexture(*_texture, area(), corners(), _smoothing);
+    const Texture* texture = picture().get();
+    if (!texture)
+        return;
+    if (isEvenlyTinted())
+        painter.drawTexture(*texture, area(), tint(), pictureSmoothing());
+    else
+        painter.drawTexture(*texture, area(), corners(), pictureSmoothing());
 }
 
 void Image::onDispose()
 {
-    _texture = nullptr;
+    setPicture(nullptr);
     Quad::onDispose();
 }
 

@@ -13,18 +13,28 @@ Quad::Quad(double width, double height, std::uint32_t color) : _size{width, heig
 
 void Quad::setColor(std::uint32_t color)
 {
-    for (Tint& corner : _corners)
+    _tint.color = color & Tint::WHITE;
+    for (Tint& corner : _otherCorners)
         corner.color = color & Tint::WHITE;
+    updateIsEvenlyTinted();
 }
 
 void Quad::setVertexColor(Corner corner, std::uint32_t color)
 {
-    _corners[corner].color = color & Tint::WHITE;
+    (corner == TopLeft ? _tint : other(corner)).color = color & Tint::WHITE;
+    updateIsEvenlyTinted();
 }
 
 void Quad::setVertexAlpha(Corner corner, double alpha)
 {
-    _corners[corner].alpha = alpha;
+    (corner == TopLeft ? _tint : other(corner)).alpha = alpha;
+    updateIsEvenlyTinted();
+}
+
+void Quad::updateIsEvenlyTinted()
+{
+    // As the painter compares them: a corner whose opacity is not a number is like no other.
+    _isEvenlyTinted = std::ranges::all_of(_otherCorners, [&](const Tint& corner) { return corner == _tint; });
 }
 
 void Quad::setWidth(double width)
@@ -43,7 +53,7 @@ void Quad::setHeight(double height)
 
 void Quad::render(Painter& painter)
 {
-    painter.fillRect(area(), _corners);
+    painter.fillRect(area(), corners());
 }
 
 } // namespace tarrowind

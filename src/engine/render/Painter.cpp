@@ -1,5 +1,6 @@
 #include "engine/render/Painter.h"
 
+#include "engine/display/Image.h"
 #include "engine/render/FilterCache.h"
 #include "engine/render/GpuTexture.h"
 #include "engine/render/TexturePage.h"
@@ -92,7 +93,10 @@ void Painter::drawObject(DisplayObject& object)
     if (object._blendMode != BlendMode::Auto)
         _state.blendMode = object._blendMode;
 
-    if (!object._hasEffects)
+    if (!object._hasEffects && object._isImage)
+        // Its look lies in the line after the one just read; its class is not asked, as images all draw alike.
+        static_cast<Image&>(object).Image::render(*this);
+    else if (!object._hasEffects)
         object.render(*this);
     else if (const Mask* mask = object.mask())
         withMask(*mask, [&] { drawContent(object); });
@@ -170,13 +174,22 @@ void Painter::drawTexture(const Texture& texture, const Rect& area, const Corner
                           TextureSmoothing smoothing)
 {
     const bool isEvenlyTinted = tints[1] == tints[0] && tints[2] == tints[0] && tints[3] == tints[0];
-    if (!isUpright(_state.toPixels) || !isEvenlyTinted) {
+    if (isEvenlyTinted)
+        drawTexture(texture, area, tints[0], smoothing);
+    else
         addTextured(cornersOf(_state.toPixels, area, texture._coordinates), tints, _state.blendMode, texture,
                     smoothing);
+}
+
+void Painter::drawTexture(const Texture& texture, const Rect& area, Tint tint, TextureSmoothing smoothing)
+{
+    if (!isUpright(_state.toPixels)) {
+        addTextured(cornersOf(_state.toPixels, area, texture._coordinates), {tint, tint, tint, tint}, _state.blendMode,
+                    texture, smoothing);
         return;
     }
     if (const GpuTexture* uploaded = texture._page ? texture._page->on(_gpu) : nullptr)
-        addUpright(area, texture._coordinates, tints[0], uploaded->binding(smoothing));
+        addUpright(area, texture._coordinates, tint, uploaded->binding(smoothing));
 }
 
 void Painter::addUpright(const Rect& area, const Rect& coordinates, Tint tint, const TextureBinding& texture)

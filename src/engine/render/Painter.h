@@ -27,6 +27,8 @@ public:
 
     void drawTexture(const Texture& texture, const Rect& area, const CornerTints& tints = {},
                      TextureSmoothing smoothing = TextureSmoothing::Bilinear);
+    /// The same, evenly tinted.
+    void drawTexture(const Texture& texture, const Rect& area, Tint tint, TextureSmoothing smoothing);
     /// `part` is in the texture's points.
     void drawTexturePart(const Texture& texture, const Rect& part, const Rect& area, Tint tint = {});
     /// Draws at the texture's own size, on whole pixels if it is neither turned nor stretched.

@@ -25,13 +25,7 @@ void Image::readjustSize()
 
 void Image::render(Painter& painter)
 {
-    const Texture* texture = picture().get();
-    if (!texture)
-        return;
-    if (isEvenlyTinted())
-        painter.drawTexture(*texture, area(), tint(), pictureSmoothing());
-    else
-        painter.drawTexture(*texture, area(), corners(), pictureSmoothing());
+    painter.drawImage(*this);
 }
 
 void Image::onDispose()

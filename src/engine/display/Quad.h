@@ -48,6 +48,8 @@ protected:
     void setPictureSmoothing(TextureSmoothing smoothing) { _smoothing = smoothing; }
 
 private:
+    friend class Painter;
+
     Tint& other(Corner corner) { return _otherCorners[corner - 1]; }
     const Tint& other(Corner corner) const { return _otherCorners[corner - 1]; }
     void updateIsEvenlyTinted();

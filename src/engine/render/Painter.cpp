@@ -95,7 +95,7 @@ void Painter::drawObject(DisplayObject& object)
 
     if (!object._hasEffects && object._isImage)
         // Its look lies in the line after the one just read; its class is not asked, as images all draw alike.
-        static_cast<Image&>(object).Image::render(*this);
+        drawImage(static_cast<const Image&>(object));
     else if (!object._hasEffects)
         object.render(*this);
     else if (const Mask* mask = object.mask())
@@ -113,6 +113,17 @@ void Painter::drawContent(DisplayObject& object)
         drawFiltered(object, *object.filter());
     else
         object.render(*this);
+}
+
+void Painter::drawImage(const Image& image)
+{
+    const Texture* texture = image._picture.get();
+    if (!texture)
+        return;
+    if (image._isEvenlyTinted)
+        drawTexture(*texture, image.area(), image._tint, image._smoothing);
+    else
+        drawTexture(*texture, image.area(), image.corners(), image._smoothing);
 }
 
 void Painter::drawFiltered(DisplayObject& object, const Filter& filter)

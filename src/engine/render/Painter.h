@@ -7,6 +7,7 @@ namespace tarrowind {
 
 class FilterCache;
 class Gpu;
+class Image;
 
 /// What a display object draws with, in its own space. Quads are batched, so drawing many is cheap.
 class Painter {
@@ -19,6 +20,9 @@ public:
 
     /// Draws a child with its transform, alpha, blend mode, mask and filter.
     void drawObject(DisplayObject& object);
+
+    /// What `Image::render` draws, which the walk over the tree draws without asking the object's class.
+    void drawImage(const Image& image);
 
     /// One particle: the texture at its own size, centred on the origin of `placement`.
     /// `BlendMode::Add` and `Normal` share a batch; `Auto` is the mode of the object being drawn.

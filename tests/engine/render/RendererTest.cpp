@@ -269,6 +269,35 @@ TEST_F(Rendering, PlainSpritesFlipFadeAndCutLikeAnyOther)
     EXPECT_TRUE(shows({{61, 9, RED}}, 16));
 }
 
+TEST_F(Rendering, AnImageShadedAtAnyCornerShowsItThereUntilThatCornerIsEvenAgain)
+{
+    const auto image = stage.addChild(make<Image>(Texture::fromBitmap(paint(20, 20, [](int, int) { return WHITE; }))));
+    image->setColor(RED);
+    // Near each corner, in the order of `Quad::Corner`, and the one across from it.
+    const std::array<std::pair<int, int>, 4> near{{{1, 1}, {18, 1}, {1, 18}, {18, 18}}};
+    constexpr int GRADED = 48;
+    for (const auto corner : {Quad::TopLeft, Quad::TopRight, Quad::BottomLeft, Quad::BottomRight}) {
+        SCOPED_TRACE(corner);
+        const auto [x, y] = near[corner];
+        const auto [acrossX, acrossY] = near[3 - corner];
+
+        image->setVertexColor(corner, BLUE);
+        EXPECT_EQ(image->vertexColor(corner), BLUE);
+        EXPECT_TRUE(shows({{x, y, BLUE}, {acrossX, acrossY, RED}}, GRADED));
+        image->setVertexColor(corner, RED);
+        EXPECT_TRUE(shows({{x, y, RED}, {acrossX, acrossY, RED}}));
+
+        image->setVertexAlpha(corner, 0);
+        EXPECT_EQ(image->vertexAlpha(corner), 0);
+        EXPECT_TRUE(shows({{x, y, BLACK}, {acrossX, acrossY, RED}}, GRADED));
+        image->setVertexAlpha(corner, 1);
+        EXPECT_TRUE(shows({{x, y, RED}, {acrossX, acrossY, RED}}));
+    }
+    image->setVertexColor(Quad::BottomLeft, BLUE);
+    image->setColor(GREEN);
+    EXPECT_TRUE(shows({{1, 18, GREEN}, {18, 1, GREEN}}));
+}
+
 TEST(DrawLists, OneClearedAndRefilledEqualsAFreshOneAndOneQuadShorterDiffers)
 {
     // As a frame that shows what the last one showed is known by its list, a list keeps its room when cleared.

@@ -2,6 +2,7 @@
 
 #include "base/Bytes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -55,12 +56,13 @@ inline std::string zip(const Entries& entries)
            littleEndian(file.size(), 4) + zeros(2);
 }
 
-/// A small image of one colour, 0xRRGGBBAA.
-inline std::string png(int width, int height, std::uint32_t color = 0xFFFFFFFF)
+/// An image whose pixels `colorAt(x, y)` gives, each 0xRRGGBBAA.
+template <class F>
+inline std::string paintedPng(int width, int height, F colorAt)
 {
     std::string rows;
     for (int i = 0; i < width * height; ++i)
-        rows += (i % width == 0 ? std::string(1, '\0') : "") + bigEndian(color);
+        rows += (i % width == 0 ? std::string(1, '\0') : "") + bigEndian(colorAt(i % width, i / width));
     std::uint32_t low = 1;
     std::uint32_t high = 0;
     for (const auto byte : asBytes(rows)) {
@@ -70,9 +72,21 @@ inline std::string png(int width, int height, std::uint32_t color = 0xFFFFFFFF)
     const auto chunk = [](const std::string& type, const std::string& data) {
         return bigEndian(data.size()) + type + data + bigEndian(crc32(type + data));
     };
-    const std::string stored = "\x78\1\1" + littleEndian(rows.size(), 2) + littleEndian(~rows.size(), 2) + rows;
+    constexpr std::size_t LARGEST_BLOCK = 65535;
+    std::string stored = "\x78\1";
+    for (std::size_t at = 0; at < rows.size(); at += LARGEST_BLOCK) {
+        const std::size_t size = std::min(LARGEST_BLOCK, rows.size() - at);
+        stored += (at + size == rows.size() ? '\1' : '\0') + littleEndian(size, 2) + littleEndian(~size, 2) +
+                  rows.substr(at, size);
+    }
     return "\x89PNG\r\n\x1a\n" + chunk("IHDR", bigEndian(width) + bigEndian(height) + littleEndian(0x0608, 5)) +
            chunk("IDAT", stored + bigEndian(high << 16 | low)) + chunk("IEND", "");
+}
+
+/// A small image of one colour, 0xRRGGBBAA.
+inline std::string png(int width, int height, std::uint32_t color = 0xFFFFFFFF)
+{
+    return paintedPng(width, height, [color](int, int) { return color; });
 }
 
 /// A square wave in a mono 8-bit WAV file at 8 kHz; with an amplitude of 0, silence.

@@ -128,9 +128,9 @@ void AssetManager::loadQueue(Callback<double> onProgress)
 void AssetManager::load(const QueueEntry& entry, const std::filesystem::path& atlasDescription)
 {
     ++_jobCount;
-    const bool decodesNow = ImageFile::usualDecoding() == ImageFile::Decoding::Now;
+    const ImageFile::Decoding decoding = ImageFile::usualDecodingOnWorkers();
     Platform::current().workers().run(
-        _jobs, [=] { return read(entry, atlasDescription, decodesNow); },
+        _jobs, [=] { return read(entry, atlasDescription, decoding); },
         [this, name = entry.name](Loaded& loaded) {
             hold(name, loaded);
             finishJob();
@@ -142,12 +142,13 @@ void AssetManager::load(const QueueEntry& entry, const std::filesystem::path& at
 }
 
 AssetManager::Loaded AssetManager::read(const QueueEntry& entry, const std::filesystem::path& atlasDescription,
-                                        bool decodesNow)
+                                        ImageFile::Decoding decoding)
 {
     Bytes bytes = readWholeFile(entry.file);
     switch (entry.kind()) {
     case Kind::Image: {
-        ImageFile image(std::move(bytes), decodesNow ? ImageFile::Decoding::Now : ImageFile::Decoding::WhenDrawn);
+        // A picture of its own has mip-maps; an atlas has none, as its neighbours would bleed into each other.
+        ImageFile image(std::move(bytes), decoding, atlasDescription.empty());
         if (atlasDescription.empty())
             return {std::move(image)};
         return {AtlasFiles(std::move(image), asText(readWholeFile(atlasDescription)))};

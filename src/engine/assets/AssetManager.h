@@ -3,6 +3,7 @@
 #include "base/Bytes.h"
 #include "base/Callback.h"
 #include "base/Object.h"
+#include "engine/assets/ImageFile.h"
 
 #include <filesystem>
 #include <functional>
@@ -104,7 +105,8 @@ private:
 
     struct Loaded;
 
-    static Loaded read(const QueueEntry& entry, const std::filesystem::path& atlasDescription, bool decodesNow);
+    static Loaded read(const QueueEntry& entry, const std::filesystem::path& atlasDescription,
+                       ImageFile::Decoding decoding);
 
     std::shared_ptr<Object> findObject(std::string_view name) const;
     void load(const QueueEntry& entry, const std::filesystem::path& atlasDescription);

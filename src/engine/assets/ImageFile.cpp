@@ -1,6 +1,8 @@
 #include "engine/assets/ImageFile.h"
 
 #include "base/Files.h"
+#include "engine/render/TexturePage.h"
+#include "platform/Loop.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "platform/Workers.h"
@@ -9,6 +11,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <csetjmp>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -18,6 +21,9 @@ namespace {
 
 constexpr std::uint32_t MAX_IMAGE_SIDE = 16384;
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
+/// A picture of this many bytes or more is worth decoding in bands; a band is about as much.
+constexpr std::size_t BAND_BYTES = std::size_t(1) << 20;
+constexpr std::size_t LEAST_BANDED_BYTES = 2 * BAND_BYTES;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -38,6 +44,121 @@ std::uint32_t bigEndianAt(ByteView file, std::size_t offset)
     for (const auto byte : file.subspan(offset, 4))
         value = value << 8 | byte;
     return value;
+}
+
+/// True for a PNG whose rows are stored in order, one after another.
+bool isProgressive(ByteView file)
+{
+    constexpr std::size_t INTERLACE_OFFSET = 28;
+    return file.size() > INTERLACE_OFFSET && file[INTERLACE_OFFSET] == 0;
+}
+
+/// The state of a PNG read a band of rows at a time. Each call into the decoder has a frame of its own that
+/// holds no C++ object, as its errors end in a long jump back to that frame.
+class PngRows {
+public:
+    explicit PngRows(ByteView file) : _file(file)
+    {
+        _png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &PngRows::onError, &PngRows::onWarning);
+        if (_png)
+            _info = png_create_info_struct(_png);
+        if (!_png || !_info)
+            throw std::runtime_error("No memory for the PNG's decoder");
+        png_set_read_fn(_png, this, &PngRows::read);
+        if (!readInfo())
+            fail();
+    }
+
+    PngRows(const PngRows&) = delete;
+    PngRows& operator=(const PngRows&) = delete;
+    ~PngRows() { png_destroy_read_struct(&_png, &_info, nullptr); }
+
+    int width() const { return int(png_get_image_width(_png, _info)); }
+    int height() const { return int(png_get_image_height(_png, _info)); }
+
+    /// The next rows, as they are stored: for a plain RGBA file, the pixels.
+    void readRows(std::uint8_t* pixels, int numRows)
+    {
+        const std::size_t rowBytes = std::size_t(width()) * Bitmap::BYTES_PER_PIXEL;
+        _rows.resize(std::size_t(numRows));
+        for (std::size_t row = 0; row < _rows.size(); ++row)
+            _rows[row] = pixels + row * rowBytes;
+        if (!readRows(_rows.data(), png_uint_32(numRows)))
+            fail();
+    }
+
+private:
+    bool readInfo()
+    {
+        if (setjmp(png_jmpbuf(_png)))
+            return false;
+        png_read_info(_png, _info);
+        return true;
+    }
+
+    bool readRows(png_bytepp rows, png_uint_32 numRows)
+    {
+        if (setjmp(png_jmpbuf(_png)))
+            return false;
+        png_read_rows(_png, rows, nullptr, numRows);
+        return true;
+    }
+
+    [[noreturn]] void fail() const { throw std::runtime_error(_error.empty() ? "The PNG does not read" : _error); }
+
+    static void read(png_structp png, png_bytep data, std::size_t size)
+    {
+        auto& self = *static_cast<PngRows*>(png_get_io_ptr(png));
+        if (size > self._file.size() - self._at)
+            png_error(png, "The PNG ends before its last chunk");
+        std::memcpy(data, self._file.data() + self._at, size);
+        self._at += size;
+    }
+
+    static void onError(png_structp png, png_const_charp message)
+    {
+        auto& self = *static_cast<PngRows*>(png_get_error_ptr(png));
+        self._error = message;
+        png_longjmp(png, 1);
+    }
+
+    static void onWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+    ByteView _file;
+    std::size_t _at = 0;
+    png_structp _png = nullptr;
+    png_infop _info = nullptr;
+    std::vector<png_bytep> _rows;
+    std::string _error;
+};
+
+/// Hands the picture to the page a band at a time, reusing each band's memory once it is on the GPU.
+void decodeInBands(PngRows& png, PageBands& bands)
+{
+    // Whatever stops the decoding leaves a page that draws nothing.
+    struct Abandoning {
+        PageBands& bands;
+        bool isDone = false;
+        ~Abandoning()
+        {
+            if (!isDone)
+                bands.abandon();
+        }
+    } abandoning{bands};
+
+    const std::size_t rowBytes = std::size_t(png.width()) * Bitmap::BYTES_PER_PIXEL;
+    const int bandRows = static_cast<int>(std::max<std::size_t>(1, BAND_BYTES / rowBytes));
+    std::vector<std::uint8_t> memory;
+    for (int row = 0; row < png.height() && bands.isWanted(); row += bandRows) {
+        Bitmap band{.width = png.width(), .height = std::min(bandRows, png.height() - row)};
+        band.pixels = std::move(memory);
+        band.pixels.resize(rowBytes * std::size_t(band.height));
+        png.readRows(band.pixels.data(), band.height);
+        band.premultiply();
+        memory = bands.add(std::move(band.pixels));
+    }
+    bands.end();
+    abandoning.isDone = true;
 }
 
 /// The decoder drops an ancillary chunk whose checksum fails and shows the rest, so a damaged file would pass
@@ -148,12 +269,28 @@ ImageFile::Decoding ImageFile::usualDecoding()
     return Platform::current().settings().decodeImagesWhenDrawn ? Decoding::WhenDrawn : Decoding::Now;
 }
 
-ImageFile::ImageFile(Bytes file, Decoding decoding)
+ImageFile::Decoding ImageFile::usualDecodingOnWorkers()
+{
+    // Bands go up in frames, which virtual time does not draw while a load is on its way.
+    const Decoding decoding = usualDecoding();
+    return decoding == Decoding::Now && !Platform::current().loop().isVirtual() ? Decoding::InBands : decoding;
+}
+
+ImageFile::ImageFile(Bytes file, Decoding decoding, bool mipMaps)
 {
     const auto header = readPngHeader(file);
+    const auto isLarge = [&] {
+        return std::size_t(header->width) * std::size_t(header->height) * Bitmap::BYTES_PER_PIXEL >= LEAST_BANDED_BYTES;
+    };
     if (header && decoding == Decoding::WhenDrawn) {
         _bitmap = *header;
         _undecoded = std::move(file);
+    } else if (header && decoding == Decoding::InBands && isLarge() && isProgressive(file) && checkPngChunks(file)) {
+        PngRows png(file);
+        auto [page, bands] = TexturePage::fedInBands(png.width(), png.height(), mipMaps);
+        decodeInBands(png, *bands);
+        _bitmap = {.width = png.width(), .height = png.height()};
+        _page = std::move(page);
     } else {
         _bitmap = decodeImage(file);
     }
@@ -161,6 +298,8 @@ ImageFile::ImageFile(Bytes file, Decoding decoding)
 
 std::shared_ptr<Texture> ImageFile::toTexture(TextureOptions options) &&
 {
+    if (_page)
+        return Texture::ofPage(std::move(_page), options.scale);
     if (_undecoded.empty())
         return Texture::fromBitmap(std::move(_bitmap), options);
     return Texture::whenDrawn(
@@ -171,7 +310,10 @@ void loadTexture(Owner& owner, const std::filesystem::path& file, TextureOptions
                  Callback<std::shared_ptr<Texture>> loaded, Callback<std::string> failed)
 {
     Platform::current().workers().run(
-        owner, [file, decoding = ImageFile::usualDecoding()] { return ImageFile(readWholeFile(file), decoding); },
+        owner,
+        [file, decoding = ImageFile::usualDecodingOnWorkers(), mipMaps = options.mipMaps] {
+            return ImageFile(readWholeFile(file), decoding, mipMaps);
+        },
         [options, loaded](ImageFile& image) { loaded(std::move(image).toTexture(options)); },
         [failed](const std::string& reason) { failed(reason); });
 }

@@ -12,13 +12,19 @@ namespace tarrowind {
 /// A PNG, JPEG or GIF on its way to becoming a texture. A plain value, so a worker may make one.
 class ImageFile {
 public:
-    enum class Decoding { Now, WhenDrawn };
+    /// `InBands` decodes now too, but a large plain PNG a band at a time straight into its texture's page, which
+    /// the frames upload as the bands come, so that it is never whole in memory beside the GPU's copy. It is
+    /// for decoding on a worker while frames are drawn; other files are decoded as `Now`.
+    enum class Decoding { Now, WhenDrawn, InBands };
 
     /// What the platform's settings ask for. Not for workers.
     static Decoding usualDecoding();
+    /// The same for a file that a worker will decode, in bands where that helps. Not for workers either.
+    static Decoding usualDecodingOnWorkers();
 
-    /// Throws `std::runtime_error` for bytes that are no image.
-    ImageFile(Bytes file, Decoding decoding);
+    /// Throws `std::runtime_error` for bytes that are no image. `mipMaps` is for a page fed in bands, which is
+    /// made before the texture; `toTexture` takes it from its options for the others.
+    ImageFile(Bytes file, Decoding decoding, bool mipMaps = false);
 
     /// In pixels.
     int width() const { return _bitmap.width; }
@@ -27,9 +33,10 @@ public:
     std::shared_ptr<Texture> toTexture(TextureOptions options) &&;
 
 private:
-    /// Without pixels while `_undecoded` holds the file.
+    /// Without pixels while `_undecoded` holds the file, or once `_page` holds them.
     Bitmap _bitmap;
     Bytes _undecoded;
+    std::shared_ptr<TexturePage> _page;
 };
 
 /// Reads one image file on a worker. Exactly one of the callbacks runs, later; `failed` gets the reason.

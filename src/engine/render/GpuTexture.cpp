@@ -26,12 +26,16 @@ GpuTexture::~GpuTexture()
 
 void GpuTexture::uploadRows(const Bitmap& bitmap, int firstRow, int numRows)
 {
+    const std::size_t offset = std::size_t(firstRow) * bitmap.width * Bitmap::BYTES_PER_PIXEL;
+    uploadRows(bitmap.pixels.data() + offset, firstRow, numRows);
+}
+
+void GpuTexture::uploadRows(const std::uint8_t* rows, int firstRow, int numRows)
+{
     if (numRows <= 0)
         return;
     glBindTexture(GL_TEXTURE_2D, _name);
-    const std::size_t offset = std::size_t(firstRow) * bitmap.width * Bitmap::BYTES_PER_PIXEL;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, _width, numRows, GL_RGBA, GL_UNSIGNED_BYTE,
-                    bitmap.pixels.data() + offset);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, _width, numRows, GL_RGBA, GL_UNSIGNED_BYTE, rows);
 }
 
 void GpuTexture::finishUpload()

@@ -35,6 +35,8 @@ public:
 
     /// Fills rows of a texture made without pixels from those of `bitmap`, which has its size.
     void uploadRows(const Bitmap& bitmap, int firstRow, int numRows);
+    /// The same from rows of the texture's width that lie elsewhere.
+    void uploadRows(const std::uint8_t* rows, int firstRow, int numRows);
     /// After the last rows: makes the mip-maps and a new content id.
     void finishUpload();
 

@@ -30,6 +30,11 @@ std::shared_ptr<Texture> Texture::whenDrawn(int width, int height, std::function
                          options.scale);
 }
 
+std::shared_ptr<Texture> Texture::ofPage(std::shared_ptr<TexturePage> page, double scale)
+{
+    return textureOfPage(page, scale);
+}
+
 std::shared_ptr<Texture> Texture::fromTexture(const Texture& parent, const Rect& region)
 {
     const Matrix toPage{parent._scale, 0, 0, parent._scale, parent._pixelRegion.x, parent._pixelRegion.y};

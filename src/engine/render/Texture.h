@@ -31,6 +31,9 @@ public:
     static std::shared_ptr<Texture> whenDrawn(int width, int height, std::function<Bitmap()> decode,
                                               TextureOptions options = {});
 
+    /// A texture of a whole page that is made already.
+    static std::shared_ptr<Texture> ofPage(std::shared_ptr<TexturePage> page, double scale);
+
     /// A part of `parent` (which may be a part itself). `region` is in the parent's points.
     static std::shared_ptr<Texture> fromTexture(const Texture& parent, const Rect& region);
 

@@ -4,6 +4,7 @@
 #include "engine/assets/ImageFile.h"
 #include "engine/assets/TextureAtlas.h"
 #include "engine/display/Image.h"
+#include "engine/render/TexturePage.h"
 #include "platform/Loop.h"
 #include "platform/Storage.h"
 #include "support/SampleAssets.h"
@@ -129,6 +130,57 @@ TEST_F(AssetManagerTest, ABrokenOrHugePngIsAnErrorWhateverItsChunksSay)
     };
     for (const std::string& file : files)
         EXPECT_THROW(ImageFile(toBytes(file), ImageFile::Decoding::Now), std::runtime_error);
+}
+
+/// A window as large as a picture that is decoded in bands.
+class BandedDecodingTest : public RenderFixture {
+protected:
+    static constexpr int WIDTH = 800;
+    static constexpr int HEIGHT = 700;
+
+    // A frame drops what earlier tests left queued.
+    BandedDecodingTest() : RenderFixture({WIDTH, HEIGHT}, WIDTH, HEIGHT) { display.screenshot(); }
+
+    /// Every colour and alpha varies from pixel to pixel, so that a band out of place or premultiplied twice shows.
+    static std::string picture()
+    {
+        return sample::paintedPng(WIDTH, HEIGHT, [](int x, int y) {
+            return std::uint32_t(x * 7 + y) << 24 | std::uint32_t(y * 5) << 16 | std::uint32_t(x ^ y) << 8 |
+                   std::uint32_t(x + y * 3 + 1) % 256;
+        });
+    }
+};
+
+TEST_F(BandedDecodingTest, ALargePictureDecodedInBandsLooksAsDecodedWhole)
+{
+    std::vector<Bitmap> frames;
+    for (const auto decoding : {ImageFile::Decoding::Now, ImageFile::Decoding::InBands}) {
+        ImageFile image(toBytes(picture()), decoding);
+        // A page fed in bands is queued for the frames as its decoding begins.
+        EXPECT_EQ(TexturePage::numWaiting(), decoding == ImageFile::Decoding::InBands ? 1U : 0U);
+        stage.removeChildren();
+        stage.addChild(make<Image>(std::move(image).toTexture({})));
+        frames.push_back(display.screenshot());
+    }
+    EXPECT_EQ(TexturePage::numWaiting(), 0U);
+    EXPECT_TRUE(frames[0].pixels == frames[1].pixels);
+    EXPECT_NE(frames[0].pixel(WIDTH - 1, HEIGHT - 1), frames[0].pixel(WIDTH - 2, HEIGHT - 1));
+}
+
+TEST_F(BandedDecodingTest, ALargePictureThatBreaksOffIsAnErrorAndLeavesNothingToUpload)
+{
+    std::string file = picture();
+    // The pixels' last stored block claims more than is left of the file: the chunks are sound, the rows are not.
+    const std::size_t end = file.rfind("IEND") - 4;
+    const std::size_t idatStart = file.find("IDAT");
+    std::string idat = file.substr(idatStart, end - idatStart);
+    idat.resize(idat.size() / 2);
+    file = file.substr(0, idatStart - 4) + sample::bigEndian(idat.size() - 4) + idat +
+           sample::bigEndian(sample::crc32(idat)) + file.substr(end);
+
+    EXPECT_THROW(ImageFile(toBytes(file), ImageFile::Decoding::InBands), std::runtime_error);
+    display.screenshot();
+    EXPECT_EQ(TexturePage::numWaiting(), 0U);
 }
 
 } // namespace tarrowind

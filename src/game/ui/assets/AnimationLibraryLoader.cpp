@@ -11,7 +11,7 @@ void AnimationLibraryLoader::load(Callback<std::shared_ptr<MovieLibrary>> callba
 {
     Platform::current().workers().run(
         *this,
-        [bytes = std::move(bytes), textureScale, decoding = ImageFile::usualDecoding()]() mutable {
+        [bytes = std::move(bytes), textureScale, decoding = ImageFile::usualDecodingOnWorkers()]() mutable {
             return LibraryArchive::read(std::move(bytes), textureScale, decoding);
         },
         [callback](LibraryArchive& archive) { callback(make<MovieLibrary>(std::move(archive))); },

@@ -4,17 +4,39 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 namespace tarrowind {
+namespace {
+
+/// Of a full chain of mip-maps down to a pixel.
+int levelsOf(int side)
+{
+    int levels = 1;
+    while (side >>= 1)
+        ++levels;
+    return levels;
+}
+
+} // namespace
 
 GpuTexture::GpuTexture(Gpu& gpu, const Bitmap& bitmap, bool mipMaps)
     : _retiredNames(gpu._retiredTextures), _width(bitmap.width), _height(bitmap.height), _hasMipMaps(mipMaps)
 {
     glGenTextures(1, &_name);
     glBindTexture(GL_TEXTURE_2D, _name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.empty() ? nullptr : bitmap.pixels.data());
-    if (mipMaps)
-        glGenerateMipmap(GL_TEXTURE_2D);
+    const std::uint8_t* const pixels = bitmap.pixels.empty() ? nullptr : bitmap.pixels.data();
+    if (mipMaps && _width > 0 && _height > 0) {
+        // Room for every level from the start: a texture made with its first level alone is made again whole as
+        // its levels come, and a software driver then keeps both, 2.35 times the pixels instead of 1.33.
+        glTexStorage2D(GL_TEXTURE_2D, levelsOf(std::max(_width, _height)), GL_RGBA8, _width, _height);
+        if (pixels) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+            glGenerateMipmap(GL_TEXTURE_2D);
+        }
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
     markChanged();
 }
 

@@ -89,7 +89,8 @@ public:
     /// False once the page is gone or can no longer be whole: decoding further is in vain.
     bool isWanted() const;
 
-    static constexpr std::size_t WAITING_BANDS = 2;
+    /// With two, a decoder often waited on frames that the load kept busy, and the load took a fifth longer.
+    static constexpr std::size_t WAITING_BANDS = 4;
 
 private:
     friend class TexturePage;

@@ -266,6 +266,30 @@ TEST_F(Settings, ALanguageConfirmedUnderAnErrorPopupLeavesOneReload)
     EXPECT_TRUE(game.find("button_team"));
 }
 
+TEST_F(Settings, AnErrorPopupClearedByTheLanguagesReloadLeavesThatOneReload)
+{
+    game.start("mid");
+    openSettings();
+    go("languageButton");
+    go("lang_ja");
+    go("confirmLanguageButton");
+    const std::string reloadStarts = "GameLoginAndLoadCommand (23 sequential tasks): Executing Task 1 ";
+    const int startsBefore = game.errors.linesWith(reloadStarts);
+    // The error comes as the confirmation fades; the change starts under it, and the prompt reply's reload clears
+    // it before it can be answered.
+    game.tap("confirmButton");
+    forceReload(game);
+    game.waitForScene("GAME_MENU");
+    game.runFor(5000);
+
+    EXPECT_EQ(game.errors.linesWith(reloadStarts), startsBefore + 1);
+    EXPECT_EQ(game.profile().lang(), "ja");
+    EXPECT_EQ(game.server().playerState().profile->lang, "ja");
+    game.expectInSyncWithServer();
+    go("button_team");
+    EXPECT_TRUE(game.find("tarotCard"));
+}
+
 TEST_F(Settings, ALanguageChosenAgainWhileTheFirstIsUnderWayLeavesOneReload)
 {
     game.errors.allow("A language change is already under way; ko is not taken up");

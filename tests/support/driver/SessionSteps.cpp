@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "proto/Account.h"
 #include "support/driver/Driver.h"
+#include "support/driver/StageSearch.h"
 
 namespace tarrowind {
 
@@ -30,7 +31,14 @@ void forceReload(Driver& game, double delay)
     game.loop().turn([&] { PopUpManager::instance().addPopUp(popup); });
     if (delay > 0)
         game.runFor(delay);
-    game.tap(*game.waitFor<RpcErrorPopup>()->getChildByName("confirmButton"));
+    // A reload already on its way, a language change's say, clears every popup as it starts, this one among them
+    // before it can be answered: that reload is the one asked for.
+    const auto shown = game.waitFor<RpcErrorPopup>();
+    const auto confirm = shown->getChildByName("confirmButton");
+    game.waitUntil("a chance to answer the error popup",
+                   [&] { return shown->isDisposed() || touchablePoint(*confirm).has_value(); });
+    if (!shown->isDisposed())
+        game.tap(*confirm);
     game.waitUntil("the reload", [&] { return popup->isDisposed() && GameMonitor::currentSceneName == "PRELOADER"; });
 }
 

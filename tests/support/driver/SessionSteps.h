@@ -19,8 +19,8 @@ void installEdited(Driver& game, const std::string& preset, const PlayerEdit& ed
 /// The same, and starts the game on it.
 void startEdited(Driver& game, const std::string& preset, const PlayerEdit& edit);
 
-/// Raises the error popup that reloads the game, whatever is going on, and answers it after `delay`. Returns
-/// when the preloader is up.
+/// Raises the error popup that reloads the game, whatever is going on, and answers it after `delay`, unless a
+/// reload already under way clears it first. Returns when the preloader is up.
 void forceReload(Driver& game, double delay = 0);
 
 /// Sends a change that the server answers only after `delay`, so that the requests after it wait in the queue

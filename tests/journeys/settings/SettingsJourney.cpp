@@ -266,7 +266,10 @@ TEST_F(Settings, ALanguageConfirmedUnderAnErrorPopupLeavesOneReload)
     EXPECT_TRUE(game.find("button_team"));
 }
 
-TEST_F(Settings, AnErrorPopupClearedByTheLanguagesReloadLeavesThatOneReload)
+/// How long after the language's confirmation an error comes that reloads the game.
+struct AnErrorAsTheLanguageIsConfirmed : SettingsFixture<Journey>, testing::WithParamInterface<double> {};
+
+TEST_P(AnErrorAsTheLanguageIsConfirmed, IsAnsweredByTheLanguagesOwnReload)
 {
     game.start("mid");
     openSettings();
@@ -275,9 +278,10 @@ TEST_F(Settings, AnErrorPopupClearedByTheLanguagesReloadLeavesThatOneReload)
     go("confirmLanguageButton");
     const std::string reloadStarts = "GameLoginAndLoadCommand (23 sequential tasks): Executing Task 1 ";
     const int startsBefore = game.errors.linesWith(reloadStarts);
-    // The error comes as the confirmation fades; the change starts under it, and the prompt reply's reload clears
-    // it before it can be answered.
+    // The error comes as the confirmation fades, so the change starts under it; the prompt reply's reload clears it
+    // before it can be answered, as it fades in or before it has shown at all.
     game.tap("confirmButton");
+    game.runFor(GetParam());
     forceReload(game);
     game.waitForScene("GAME_MENU");
     game.runFor(5000);
@@ -289,6 +293,8 @@ TEST_F(Settings, AnErrorPopupClearedByTheLanguagesReloadLeavesThatOneReload)
     go("button_team");
     EXPECT_TRUE(game.find("tarotCard"));
 }
+
+INSTANTIATE_TEST_SUITE_P(, AnErrorAsTheLanguageIsConfirmed, testing::Values(0.0, 250.0));
 
 TEST_F(Settings, ALanguageChosenAgainWhileTheFirstIsUnderWayLeavesOneReload)
 {

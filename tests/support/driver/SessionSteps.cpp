@@ -31,13 +31,15 @@ void forceReload(Driver& game, double delay)
     game.loop().turn([&] { PopUpManager::instance().addPopUp(popup); });
     if (delay > 0)
         game.runFor(delay);
-    // A reload already on its way, a language change's say, clears every popup as it starts, this one among them
-    // before it can be answered: that reload is the one asked for.
-    const auto shown = game.waitFor<RpcErrorPopup>();
-    const auto confirm = shown->getChildByName("confirmButton");
-    game.waitUntil("a chance to answer the error popup",
-                   [&] { return shown->isDisposed() || touchablePoint(*confirm).has_value(); });
-    if (!shown->isDisposed())
+    // A reload already on its way, a language change's say, clears every popup as it starts, this one among them,
+    // maybe before it has even shown: that reload is the one asked for.
+    std::shared_ptr<DisplayObject> confirm;
+    game.waitUntil("a chance to answer the error popup", [&] {
+        const auto shown = game.find<RpcErrorPopup>();
+        confirm = shown ? shown->getChildByName("confirmButton") : nullptr;
+        return popup->isDisposed() || (confirm && touchablePoint(*confirm));
+    });
+    if (!popup->isDisposed())
         game.tap(*confirm);
     game.waitUntil("the reload", [&] { return popup->isDisposed() && GameMonitor::currentSceneName == "PRELOADER"; });
 }

@@ -49,7 +49,18 @@ struct SettingsFixture : Base {
     }
 
     bool isEnabled(const std::string& name) { return game.template named<Button>(name).isEnabled(); }
+
+    /// From the open settings to the question whether to reload the game in `code`.
+    void chooseLanguage(const std::string& code)
+    {
+        go("languageButton");
+        go("lang_" + code);
+        go("confirmLanguageButton");
+    }
 };
+
+/// The first line of each load of the whole game.
+constexpr const char* RELOAD_STARTS = "GameLoginAndLoadCommand (23 sequential tasks): Executing Task 1 ";
 
 struct Settings : SettingsFixture<Journey> {};
 
@@ -243,9 +254,7 @@ TEST_F(Settings, ALanguageConfirmedUnderAnErrorPopupLeavesOneReload)
 {
     game.start("mid");
     openSettings();
-    go("languageButton");
-    go("lang_ja");
-    go("confirmLanguageButton");
+    chooseLanguage("ja");
     game.addFault({.operation = ReqRepType::LangChange, .delay = 3000});
     // The confirmation closes with a fade; the error comes before the fade ends and its callback starts the change.
     game.tap("confirmButton");
@@ -255,13 +264,12 @@ TEST_F(Settings, ALanguageConfirmedUnderAnErrorPopupLeavesOneReload)
     game.runFor(1000);
     ASSERT_EQ(game.errors.linesWith("Executing Task 1 ChangeLanguageAsyncTask"), 1);
     // The reload begins while the language's reply is still awaited.
-    const std::string reloadStarts = "GameLoginAndLoadCommand (23 sequential tasks): Executing Task 1 ";
-    const int startsBefore = game.errors.linesWith(reloadStarts);
+    const int startsBefore = game.errors.linesWith(RELOAD_STARTS);
     game.tap(*game.waitFor<RpcErrorPopup>()->getChildByName("confirmButton"));
     game.waitForScene("GAME_MENU");
     game.runFor(5000);
 
-    EXPECT_EQ(game.errors.linesWith(reloadStarts), startsBefore + 1);
+    EXPECT_EQ(game.errors.linesWith(RELOAD_STARTS), startsBefore + 1);
     EXPECT_EQ(game.profile().lang(), "ja");
     EXPECT_TRUE(game.find("button_team"));
 }
@@ -273,11 +281,8 @@ TEST_P(AnErrorAsTheLanguageIsConfirmed, IsAnsweredByTheLanguagesOwnReload)
 {
     game.start("mid");
     openSettings();
-    go("languageButton");
-    go("lang_ja");
-    go("confirmLanguageButton");
-    const std::string reloadStarts = "GameLoginAndLoadCommand (23 sequential tasks): Executing Task 1 ";
-    const int startsBefore = game.errors.linesWith(reloadStarts);
+    chooseLanguage("ja");
+    const int startsBefore = game.errors.linesWith(RELOAD_STARTS);
     // The error comes as the confirmation fades, so the change starts under it; the prompt reply's reload clears it
     // before it can be answered, as it fades in or before it has shown at all.
     game.tap("confirmButton");
@@ -286,7 +291,7 @@ TEST_P(AnErrorAsTheLanguageIsConfirmed, IsAnsweredByTheLanguagesOwnReload)
     game.waitForScene("GAME_MENU");
     game.runFor(5000);
 
-    EXPECT_EQ(game.errors.linesWith(reloadStarts), startsBefore + 1);
+    EXPECT_EQ(game.errors.linesWith(RELOAD_STARTS), startsBefore + 1);
     EXPECT_EQ(game.profile().lang(), "ja");
     EXPECT_EQ(game.server().playerState().profile->lang, "ja");
     game.expectInSyncWithServer();
@@ -300,25 +305,20 @@ TEST_F(Settings, ALanguageChosenAgainWhileTheFirstIsUnderWayLeavesOneReload)
 {
     game.errors.allow("A language change is already under way; ko is not taken up");
     game.start("mid");
-    const std::string reloadStarts = "GameLoginAndLoadCommand (23 sequential tasks): Executing Task 1 ";
-    const int startsBefore = game.errors.linesWith(reloadStarts);
+    const int startsBefore = game.errors.linesWith(RELOAD_STARTS);
     openSettings();
     game.addFault({.operation = ReqRepType::LangChange, .delay = 8000});
-    go("languageButton");
-    go("lang_ja");
-    go("confirmLanguageButton");
+    chooseLanguage("ja");
     go("confirmButton");
     // The settings stay open while the server is asked, and the player picks another language.
     go("closeButton");
-    go("languageButton");
-    go("lang_ko");
-    go("confirmLanguageButton");
+    chooseLanguage("ko");
     go("confirmButton");
     game.waitForScene("PRELOADER");
     game.waitForScene("GAME_MENU");
     game.runFor(5000);
 
-    EXPECT_EQ(game.errors.linesWith(reloadStarts), startsBefore + 1);
+    EXPECT_EQ(game.errors.linesWith(RELOAD_STARTS), startsBefore + 1);
     ASSERT_EQ(requestsOf(game, ReqRepType::LangChange).size(), 1);
     EXPECT_EQ(game.profile().lang(), "ja");
     EXPECT_EQ(game.server().playerState().profile->lang, "ja");
@@ -355,9 +355,7 @@ TEST_P(ChosenLanguage, ReloadsTheGameInItAndTheServerKeepsIt)
     const auto& [code, team] = GetParam();
     game.start("mid");
     openSettings();
-    go("languageButton");
-    go("lang_" + code);
-    go("confirmLanguageButton");
+    chooseLanguage(code);
     go("cancelButton");
     EXPECT_EQ(game.profile().lang(), "en");
     go("confirmLanguageButton");

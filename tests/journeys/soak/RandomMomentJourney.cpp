@@ -125,6 +125,7 @@ TEST_F(RandomMoments, ClosingTheWindowLeavesNothingBehind)
     freeReleased();
     const auto objects = liveObjectsByClass();
     breakIn("closings", [&](Driver& game) {
+        countWinsLostWithTheReplyOnItsWay();
         game.quit();
         freeReleased();
         EXPECT_EQ(liveObjectsByClass(), objects);
@@ -140,6 +141,7 @@ TEST_F(RandomMoments, AForcedReloadLeadsBackIntoTheGame)
 TEST_F(RandomMoments, ClosingInTheMiddleOfAnOperationLosesAndRepeatsNothing)
 {
     breakInOnOperations("closings", [](Driver& game) {
+        countWinsLostWithTheReplyOnItsWay();
         game.quit();
         game.launch();
     });
@@ -157,6 +159,7 @@ TEST_F(RandomMoments, ClosingInTheMiddleOfAnArenaOperationLosesAndRepeatsNothing
     breakInOnOperations(
         "closings",
         [](Driver& game) {
+            countWinsLostWithTheReplyOnItsWay();
             game.quit();
             game.launch();
         },

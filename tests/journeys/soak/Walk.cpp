@@ -29,6 +29,30 @@ namespace {
 
 int winsTold = 0;
 int winsLost = 0;
+/// The periods that the server had settled as the request now on its way left, or as the last reply came.
+std::ptrdiff_t settledAsTheRequestLeft = 0;
+
+/// Whether a closing took the reply to the request on its way, which `settledAsTheRequestLeft` is of.
+bool isReplyLostAtAClosing = false;
+
+/// None before the first login has made the account.
+std::ptrdiff_t settledPeriods(Driver& game)
+{
+    try {
+        const auto account = game.server().account();
+        return std::ranges::count_if(account.progress->honour, [](const auto& period) { return period.settled; });
+    } catch (const devserver::Refusal&) {
+        return 0;
+    }
+}
+
+/// Counts what the lost reply paid, now that the server has answered it.
+void countTheLostReply(std::ptrdiff_t settled)
+{
+    // An account reset since then starts a new account with nothing settled.
+    if (std::exchange(isReplyLostAtAClosing, false))
+        winsLost += static_cast<int>(std::max<std::ptrdiff_t>(0, settled - settledAsTheRequestLeft));
+}
 
 /// The layers held now and before, and what the server keeps of their harvests, their honour and their mail. A
 /// length of time goes in as the gems that the player is told it is worth, as the time that a walk takes varies.
@@ -162,8 +186,18 @@ void walk(Driver& game, std::span<const RoadStep> steps, const std::function<voi
     // A win's popup has nothing but its claim, which is what the player is told of it.
     winsTold = 0;
     winsLost = 0;
+    settledAsTheRequestLeft = 0;
+    isReplyLostAtAClosing = false;
     Scope listening;
-    Debug::lineLogged.add(listening, [](const std::string& line) {
+    Debug::lineLogged.add(listening, [&game](const std::string& line) {
+        // Logged before the request reaches the server, which settles the periods that have ended as it answers, and
+        // as the reply arrives, which the game then reads in the same turn. A request that waits for its connection
+        // has not been sent: nothing since the last reply is on its way.
+        if (line.starts_with("sending request ") || line.starts_with("Received response for ")) {
+            const auto settled = settledPeriods(game);
+            countTheLostReply(settled);
+            settledAsTheRequestLeft = settled;
+        }
         if (line == fmt::format("Logging event '{}'", Constants::EVENT_LEADERBOARD_WEEK_WIN_CLAIM) ||
             line == fmt::format("Logging event '{}'", Constants::EVENT_LEADERBOARD_MONTH_WIN_CLAIM))
             ++winsTold;
@@ -183,6 +217,16 @@ void countWinsLostWithTheirReply(int count)
     winsLost += count;
 }
 
+void countWinsLostWithTheReplyOnItsWay()
+{
+    // The game reads a reply in the turn that it arrives in, and a closing comes between turns: a request still
+    // waiting is one whose reply the closed game never reads. The server paid what it settled as it answered, and
+    // hears nothing back, so neither the device nor the next sync can tell of it. The server answers on a thread of
+    // its own, maybe after the closing, so the count waits for the next request to leave.
+    if (!RequestManager::instance().isIdle())
+        isReplyLostAtAClosing = true;
+}
+
 int winsLostInTheWalk()
 {
     return winsLost;
@@ -190,6 +234,7 @@ int winsLostInTheWalk()
 
 std::string ledger(Driver& game)
 {
+    countTheLostReply(settledPeriods(game));
     const auto state = game.server().playerState();
     const auto player = make<GamePlayer>(state, GamePlayer::Role::Display);
     auto& profile = player->profile();

@@ -31,6 +31,9 @@ int winsToldInTheWalk();
 /// Wins that the server paid as it answered a request whose reply the game could not read: no device can tell of
 /// them. Whoever breaks the reply counts them, from the periods that the server settled while it answered.
 void countWinsLostWithTheirReply(int count);
+/// Counts the wins paid in the reply that the current request awaits, which a closing of the game takes away unread.
+/// Called just before the game is closed.
+void countWinsLostWithTheReplyOnItsWay();
 int winsLostInTheWalk();
 
 /// All that the server has granted, charged or kept, except for energy, which depends on the time taken, and the

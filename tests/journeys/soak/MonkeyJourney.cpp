@@ -1,7 +1,10 @@
 #include "base/Numbers.h"
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/scrolling/List.h"
+#include "game/core/GameMonitor.h"
 #include "game/features/arena/entry/GoToPvPContent.h"
+#include "game/features/battle/Character.h"
+#include "game/features/battle/models/BattleModel.h"
 #include "game/features/battle/popups/BattleGoToStorePopup.h"
 #include "game/features/growth/evolve/SelectEvolveCardsView.h"
 #include "game/features/worldmap/ButtonLocationMap.h"
@@ -98,6 +101,18 @@ bool pickingAMaterial(Driver& game)
     return false;
 }
 
+/// The player's heroes at their last breath, as a tester makes a battle one to lose; it takes no action.
+bool weakeningTheHeroes(Driver& game)
+{
+    if (GameMonitor::currentSceneName == "BATTLE") {
+        for (const auto& hero : game.get<BattleModel>().playerCharacters()) {
+            if (hero->currentHealth() > 1)
+                hero->setCurrentHealth(1);
+        }
+    }
+    return false;
+}
+
 /// What a tester does to see the popups and scenes that play alone hardly shows.
 std::vector<Monkey::Moment> momentsToBringAbout(const std::string& gameVersion)
 {
@@ -105,6 +120,8 @@ std::vector<Monkey::Moment> momentsToBringAbout(const std::string& gameVersion)
     const auto tapping = Monkey::tapping;
     // In the preset "mid", Howling Wood is the next to fall, and its fall reveals Sunspire and the race of its heroes.
     constexpr int EVOLVABLE_CARD = 1;
+    // And the lantern is halfway up its levels.
+    constexpr int ENCHANTABLE_CARD = 2;
     const std::string frontier = "howlingWood";
     const auto broke = [](Driver& game) {
         // Enough energy for one battle at the frontier, and no gems to buy more or to continue with.
@@ -171,6 +188,24 @@ std::vector<Monkey::Moment> momentsToBringAbout(const std::string& gameVersion)
              }},
         {.place = "the popup ConfirmWithCloseButton",
          .arrange = [](Driver& game) { comeBackTo(game, [&] { game.server().retireKey(); }); }},
+        {.place = "the popup DefeatPopup",
+         .arrange =
+             [](Driver& game) {
+                 // With the energy to fight.
+                 const double growth = GameContent::instance().globalSettings().growthSecPerEnergy;
+                 comeBackTo(game, [&] {
+                     game.server().loadPreset("mid");
+                     game.server().editAccount([&](proto::StoredAccount& account) {
+                         auto& energy = *account.progress->state->profile->energy;
+                         energy.lastHarvestTime =
+                             static_cast<std::int64_t>(game.settings.virtualStartTime - energy.maxCap * growth * 1000);
+                     });
+                 });
+             },
+         .way = {weakeningTheHeroes},
+         .location = frontier,
+         // The screen before a battle takes taps only once it has faded in, and play as ever soon leaves it.
+         .steering = 600},
         {.place = "the popup BattleGoToStorePopup",
          .arrange = broke,
          .way = {tapping("defeatPopupContinueButton"), tapping("repeat")},
@@ -192,6 +227,33 @@ std::vector<Monkey::Moment> momentsToBringAbout(const std::string& gameVersion)
          .way = {tapping("evolveForCoins"), tapping("evolveForGems"), tapping("evolveFree"), pickingAMaterial,
                  tapping("evolve"), tapping("enchantButton"), tappingTheCard(EVOLVABLE_CARD), tapping("ALL"),
                  tapping("button_all-heroes"), tapping("back")}},
+        {.place = "the popup EnchantmentResourcesPurchasePopUp",
+         .arrange =
+             [](Driver& game) {
+                 // Nothing left of what an enchantment takes, but the gems to buy it.
+                 comeBackTo(game, [&] {
+                     game.server().loadPreset("mid");
+                     game.server().editAccount(
+                         [](proto::StoredAccount& account) { account.progress->state->profile->resources.clear(); });
+                 });
+             },
+         .way = {tapping("confirmEnchant"), tapping("enchantButton"), tappingTheCard(ENCHANTABLE_CARD), tapping("ALL"),
+                 tapping("button_all-heroes")}},
+        {.place = "the popup RefillTarotCardPopUp",
+         .arrange =
+             [](Driver& game) {
+                 // The priestess's power spent an hour ago, so that it can be bought back.
+                 const auto lastUse = static_cast<std::int64_t>(game.loop().deviceTime() - 60 * MINUTE);
+                 comeBackTo(game, [&] {
+                     game.server().loadPreset("mid");
+                     game.server().editAccount([&](proto::StoredAccount& account) {
+                         account.progress->state->tarotUsedTimes.push_back(
+                             {.tarotId = "theHighPriestess", .lastUsedTime = lastUse});
+                     });
+                 });
+             },
+         .way = {tapping("refillTarot"), tapping("theHighPriestessThumb"), tapping("tarotCard"),
+                 tapping("button_team")}},
         {.place = "the popup TutorialPopUp",
          .arrange =
              [](Driver& game) {

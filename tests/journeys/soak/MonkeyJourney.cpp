@@ -206,6 +206,21 @@ std::vector<Monkey::Moment> momentsToBringAbout(const std::string& gameVersion)
          .location = frontier,
          // The screen before a battle takes taps only once it has faded in, and play as ever soon leaves it.
          .steering = 600},
+        {.place = "the popup RefillStaminaPopup",
+         .arrange =
+             [](Driver& game) {
+                 // No energy left at all.
+                 const auto now = static_cast<std::int64_t>(game.loop().deviceTime());
+                 comeBackTo(game, [&] {
+                     game.server().loadPreset("mid");
+                     game.server().editAccount([&](proto::StoredAccount& account) {
+                         account.progress->state->profile->energy->lastHarvestTime = now;
+                     });
+                 });
+             },
+         .way = {tapping("attack")},
+         .location = frontier,
+         .steering = 600},
         {.place = "the popup BattleGoToStorePopup",
          .arrange = broke,
          .way = {tapping("defeatPopupContinueButton"), tapping("repeat")},
@@ -283,7 +298,9 @@ std::vector<Monkey::Moment> momentsToBringAbout(const std::string& gameVersion)
                  // A rival takes the layer first.
                  game.server().forceConflict();
              },
-         .way = {tapping("protectButton"), toTheArena}},
+         .way = {tapping("protectButton"), toTheArena},
+         // A layer's fight is sat out, and play as ever soon leaves the screens before and after it.
+         .steering = 600},
     };
 }
 

@@ -291,6 +291,12 @@ std::vector<Monkey::Moment> momentsToBringAbout(const std::string& gameVersion)
          .way = {tapping("continueButton"), toTheArena},
          // Five layers in a row, passing by the chance to hold each.
          .steering = 700},
+        {.place = "the popup HarvestInfoPopUp",
+         .arrange = [](Driver& game) { comeBackAs(game, "all"); },
+         .way = {tapping("help"), toTheArena}},
+        {.place = "the popup ShopBuyCharacterConfirmPopUp",
+         .arrange = [](Driver& game) { comeBackAs(game, "mid"); },
+         .way = {tapping("cardsGoldSaleStrip"), tapping("cardsGold"), tapping("button_shop")}},
         {.place = "the scene BATTLE_PVP_CONFLICT",
          .arrange =
              [](Driver& game) {

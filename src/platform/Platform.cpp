@@ -91,6 +91,13 @@ bool Platform::exists()
     return currentPlatform != nullptr;
 }
 
+void Platform::returnFreedMemory()
+{
+    // Each thread that allocates has an arena of its own, and an arena gives back only what lies at its top: the
+    // decoders' freed buffers and a pack's small textures would otherwise stay in the process among what is held.
+    malloc_trim(0);
+}
+
 const Settings& Platform::settings() const
 {
     return _services->settings;

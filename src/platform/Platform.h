@@ -35,6 +35,9 @@ public:
     /// Throws `std::logic_error` when there is none.
     static Platform& current();
     static bool exists();
+    /// Hands the pages of memory that has been freed back to the system. Worth its millisecond after much has been
+    /// freed at once, as when a load ends.
+    static void returnFreedMemory();
 
     const Settings& settings() const;
     const DeviceFacts& device() const;

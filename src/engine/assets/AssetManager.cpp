@@ -182,6 +182,8 @@ void AssetManager::finishJob()
     if (++_finishedJobs == _jobCount) {
         _onProgress.reset();
         log("Loaded " + std::to_string(_jobCount) + " assets");
+        // What the workers read and decoded meanwhile is freed now.
+        Platform::returnFreedMemory();
     }
     onProgress(static_cast<double>(_finishedJobs) / _jobCount);
 }

@@ -29,6 +29,9 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+#include <optional>
+
 namespace tarrowind {
 
 namespace {
@@ -101,6 +104,18 @@ bool pickingAMaterial(Driver& game)
     return false;
 }
 
+/// What gives a stored account's energy bar `points`, or its whole cap, as the game starts again. Made while the game
+/// runs, as the content says how fast energy grows.
+std::function<void(proto::StoredAccount&)> settingTheEnergy(const Driver& game, std::optional<double> points = {})
+{
+    const double msPerPoint = GameContent::instance().globalSettings().growthSecPerEnergy * 1000;
+    return [&game, msPerPoint, points](proto::StoredAccount& account) {
+        auto& energy = *account.progress->state->profile->energy;
+        energy.lastHarvestTime =
+            static_cast<std::int64_t>(game.settings.virtualStartTime - points.value_or(energy.maxCap) * msPerPoint);
+    };
+}
+
 /// The player's heroes at their last breath, as a tester makes a battle one to lose; it takes no action.
 bool weakeningTheHeroes(Driver& game)
 {
@@ -126,14 +141,12 @@ std::vector<Monkey::Moment> momentsToBringAbout(const std::string& gameVersion)
     const auto broke = [](Driver& game) {
         // Enough energy for one battle at the frontier, and no gems to buy more or to continue with.
         constexpr int ENERGY = 5;
-        const double growth = GameContent::instance().globalSettings().growthSecPerEnergy;
+        const auto setTheEnergy = settingTheEnergy(game, ENERGY);
         comeBackTo(game, [&] {
             game.server().loadPreset("mid");
             game.server().editAccount([&](proto::StoredAccount& account) {
-                auto& profile = *account.progress->state->profile;
-                profile.gems = 0;
-                profile.energy->lastHarvestTime =
-                    static_cast<std::int64_t>(game.settings.virtualStartTime - ENERGY * growth * 1000);
+                account.progress->state->profile->gems = 0;
+                setTheEnergy(account);
             });
         });
     };
@@ -148,14 +161,12 @@ std::vector<Monkey::Moment> momentsToBringAbout(const std::string& gameVersion)
                  const auto* next = GameContent::instance().getPlayerNextLevelTemplate(game.profile().level());
                  if (!next)
                      return;
-                 const double growth = GameContent::instance().globalSettings().growthSecPerEnergy;
+                 // And the energy to fight.
+                 const auto fillTheEnergy = settingTheEnergy(game);
                  comeBackTo(game, [&, xp = next->levelXp - 1] {
                      game.server().editAccount([&](proto::StoredAccount& account) {
-                         auto& profile = *account.progress->state->profile;
-                         profile.xp = xp;
-                         // And the energy to fight.
-                         profile.energy->lastHarvestTime = static_cast<std::int64_t>(
-                             game.settings.virtualStartTime - profile.energy->maxCap * growth * 1000);
+                         account.progress->state->profile->xp = xp;
+                         fillTheEnergy(account);
                      });
                  });
              },
@@ -192,14 +203,10 @@ std::vector<Monkey::Moment> momentsToBringAbout(const std::string& gameVersion)
          .arrange =
              [](Driver& game) {
                  // With the energy to fight.
-                 const double growth = GameContent::instance().globalSettings().growthSecPerEnergy;
+                 const auto fillTheEnergy = settingTheEnergy(game);
                  comeBackTo(game, [&] {
                      game.server().loadPreset("mid");
-                     game.server().editAccount([&](proto::StoredAccount& account) {
-                         auto& energy = *account.progress->state->profile->energy;
-                         energy.lastHarvestTime =
-                             static_cast<std::int64_t>(game.settings.virtualStartTime - energy.maxCap * growth * 1000);
-                     });
+                     game.server().editAccount(fillTheEnergy);
                  });
              },
          .way = {weakeningTheHeroes},

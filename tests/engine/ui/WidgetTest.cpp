@@ -238,6 +238,38 @@ TEST_F(WidgetTest, ATextInputEditsWholeCharactersWithinItsLimitWhileItHasTheFocu
     EXPECT_FALSE(keyboard.isTextWanted());
 }
 
+TEST_F(WidgetTest, ATextInputsCaretWaitsAtTheStartOfACentredPromptThenFollowsTheText)
+{
+    const TextFormat format{.size = 20};
+    const auto field = stage.addChild(make<TextInput>());
+    field->setBackgroundSkin(make<Quad>(300, 40));
+    field->setPrompt("ENTER NAME");
+    field->setPromptFactory(textRendererFactory(format, TextAlign::Center));
+    field->setTextEditorFactory(textRendererFactory(format, TextAlign::Center));
+    frames();
+    field->setFocus();
+    frames();
+
+    const std::function<const DisplayObject*(const DisplayObject&)> caretIn = [&](const DisplayObject& object) {
+        if (const auto* quad = dynamic_cast<const Quad*>(&object); quad && quad->width() < 5)
+            return &object;
+        if (const auto* container = dynamic_cast<const Container*>(&object))
+            for (const auto& child : container->children())
+                if (const auto* found = caretIn(*child))
+                    return found;
+        return static_cast<const DisplayObject*>(nullptr);
+    };
+    const DisplayObject* caret = caretIn(*field);
+    ASSERT_NE(caret, nullptr);
+    const auto prompt = make<TextRenderer>(format);
+    prompt->setText("ENTER NAME");
+    EXPECT_NEAR(caret->boundsIn(nullptr).right(), (300 - prompt->unwrappedSize().width) / 2, 2);
+
+    platform.input().sendText("A");
+    frames();
+    EXPECT_GT(caret->boundsIn(nullptr).x, 150);
+}
+
 TEST(TextRestrictionTest, ReadsRangesExclusionsAndEscapes)
 {
     const std::pair<const char*, std::string> cases[] = {{"", "aQZ5 -^"},    {"0-9", "5"},       {"A-Z ^Q", "Z "},

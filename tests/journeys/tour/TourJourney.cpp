@@ -21,6 +21,7 @@ TEST_P(Tour, TheFirstStart)
     game.installArt();
     game.launch();
     game.tap(*game.waitFor<TextInput>());
+    look("name-prompt");
     game.type("Wilhelmina");
     lookAndClose("name", "localStart");
     game.waitForScene("GAME_MENU");

@@ -207,8 +207,12 @@ void TextInput::placeText(Size room)
     const Rect caret = _editor->layout().caretBounds(substring(_text, 0, _caretIndex).size());
     _editor->setPosition(std::min(0.0, visibleWidth - caret.x), (room.height - height) / 2);
 
+    // Over an empty field the caret waits where the prompt begins, not in the middle of its words.
+    Point caretAt = _editor->position() + Point{caret.x, caret.y};
+    if (_text.empty() && !_prompt.empty())
+        caretAt.x = std::max(0.0, _promptRenderer->x() + _promptRenderer->layout().caretBounds(0).x - CARET_WIDTH - 1);
     _caret->setColor(_editor->textFormat().color);
-    _caret->setPosition(_editor->position() + Point{caret.x, caret.y});
+    _caret->setPosition(caretAt);
     _caret->setHeight(caret.height);
 }
 

@@ -7,7 +7,8 @@ namespace tarrowind::devserver {
 
 DevServer::DevServer(const DevServerOptions& options)
     : _game(options.game), _front(std::make_unique<TcpFront>(_game, options.port)),
-      _host(std::make_unique<HttpHost>(_game, options, _front->port()))
+      _host(std::make_unique<HttpHost>(_game, options, _front->port(),
+                                       [this](bool resetsClock) { restart(resetsClock); }))
 {
 }
 
@@ -31,6 +32,12 @@ bool DevServer::isIdle()
 void DevServer::closeConnections()
 {
     _front->closeConnections();
+}
+
+void DevServer::restart(bool resetsClock)
+{
+    _front->closeConnections();
+    _game.restart(resetsClock);
 }
 
 std::string DevServer::artVersion() const

@@ -56,6 +56,8 @@ public:
     /// after passing a reply's delay.
     bool isIdle();
     void closeConnections();
+    /// The game server's `restart`, with every connection closed as its end closes them.
+    void restart(bool resetsClock);
 
     /// What a game must hold to be spared a download; empty when no art has been built.
     std::string artVersion() const;

@@ -344,6 +344,17 @@ void GameServer::moveClock(Time by)
     _core->clockOffset += by;
 }
 
+void GameServer::restart(bool resetsClock)
+{
+    const std::scoped_lock lock(_core->mutex);
+    _core->faults.clear();
+    _core->forced = {};
+    _core->sentMail.clear();
+    _core->resendTo.clear();
+    if (resetsClock)
+        _core->clockOffset = 0;
+}
+
 void GameServer::addFault(const Fault& fault)
 {
     const std::scoped_lock lock(_core->mutex);

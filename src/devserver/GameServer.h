@@ -81,7 +81,12 @@ public:
     Reply handle(const proto::Frame& request, bool firstOnConnection);
 
     Time now() const;
+    /// Backwards too, with a negative span.
     void moveClock(Time by);
+    /// As if the server had ended and started again on the same store: it forgets its faults, its forced outcomes
+    /// and what it sent in this run, and keeps its accounts. `resetsClock` also sets its clock back to the system's
+    /// (or the test's), which a clock moved by `moveClock` does not survive in a true restart.
+    void restart(bool resetsClock);
     void addFault(const Fault& fault);
     void bumpContentVersion();
     /// The art that games should hold, and the folder's URL, ending in "/". No update is announced without it.

@@ -275,5 +275,26 @@ TEST_F(Network, ControlsSteerTheServerOverHttp)
     EXPECT_TRUE(client.logIn().cintaTransferredError);
 }
 
+TEST_F(Network, TheClockGoesBackAndARestartKeepsTheAccountsWithOrWithoutItsClock)
+{
+    http.Post("/control/clock?days=2");
+    http.Post("/control/clock?hours=-3&minutes=-30");
+    EXPECT_EQ(client.syncReply().serverTime, NOON + 2 * DAY - 3 * HOUR - 30 * MINUTE);
+
+    server.game().addFault({.proxyStatus = ProxyStatus::PROXY_SERVER_UNDER_MAINTENANCE});
+    EXPECT_EQ(http.Post("/control/restart")->status, 200);
+    EXPECT_TRUE(link.read() == std::nullopt && link.closed) << "a restart closes every connection";
+    Socket again(server.port());
+    client.transport = again.transport();
+    EXPECT_EQ(client.send(SALE_QUERY).proxy, ProxyStatus::PROXY_OK) << "a restart forgets its faults";
+    EXPECT_EQ(client.syncReply().serverTime, NOON + 2 * DAY - 3 * HOUR - 30 * MINUTE);
+    EXPECT_TRUE(client.sync().profile) << "and keeps the account and its ticket";
+
+    EXPECT_EQ(http.Post("/control/restart?clock=reset")->status, 200);
+    Socket last(server.port());
+    client.transport = last.transport();
+    EXPECT_EQ(client.syncReply().serverTime, NOON);
+}
+
 } // namespace
 } // namespace tarrowind::devserver

@@ -76,6 +76,8 @@ void runControl(const std::string& name, const Query& query, GameServer& game, H
 {
     if (name == "clock")
         game.moveClock(query.count("days") * DAY + query.count("hours") * HOUR + query.count("minutes") * MINUTE);
+    else if (name == "restart")
+        host.restart(query.text("clock") == "reset");
     else if (name == "fault")
         game.addFault(faultFrom(query));
     else if (name == "bump-content")

@@ -85,8 +85,10 @@ httplib::Server::Handler fixedText(std::string text, const char* type)
 
 } // namespace
 
-HttpHost::HttpHost(GameServer& game, const DevServerOptions& options, int gamePort)
-    : _game(game), _folder(options.hostFolder.empty() ? executableDirectory() / "host" : options.hostFolder),
+HttpHost::HttpHost(GameServer& game, const DevServerOptions& options, int gamePort,
+                   std::function<void(bool resetsClock)> restart)
+    : _game(game), _restart(std::move(restart)),
+      _folder(options.hostFolder.empty() ? executableDirectory() / "host" : options.hostFolder),
       _server(std::make_unique<httplib::Server>())
 {
     std::ifstream(_folder / "art" / "version.txt") >> _builtArtVersion;

@@ -20,7 +20,9 @@ public:
     using Override = HttpOverride;
 
     /// Throws when it cannot listen.
-    HttpHost(GameServer& game, const DevServerOptions& options, int gamePort);
+    /// `restart` is the server's, for its control.
+    HttpHost(GameServer& game, const DevServerOptions& options, int gamePort,
+             std::function<void(bool resetsClock)> restart);
     ~HttpHost();
 
     std::string url() const;
@@ -28,6 +30,7 @@ public:
     void bumpArtVersion();
     void addOverride(const Override& answer);
     std::vector<Post> posts() const;
+    void restart(bool resetsClock) { _restart(resetsClock); }
 
 private:
     void addRoutes(const std::string& clientVersion, int gamePort);
@@ -39,6 +42,7 @@ private:
     void collect(const httplib::Request& request);
 
     GameServer& _game;
+    std::function<void(bool)> _restart;
     std::filesystem::path _folder;
     std::string _builtArtVersion;
     int _port = 0;

@@ -34,4 +34,10 @@ void AbstractRpcCommand::announceSending()
         onFirstSend();
 }
 
+void AbstractRpcCommand::announceDropped()
+{
+    if (!std::exchange(_isDropped, true) && onDropped)
+        onDropped();
+}
+
 } // namespace tarrowind

@@ -25,6 +25,10 @@ public:
     /// reload. If the reply changes the player, the callback's owner must outlive the screen.
     Callback<proto::BaseResp> onSuccess;
 
+    /// Called once if the queue gives the request up unanswered, after a refusal or a send that failed, while the
+    /// player is told and offered the reload. Whoever waits for the reply lets go here: `onSuccess` never comes.
+    Callback<> onDropped;
+
     /// Called once, as the request first leaves: the moment at which the server will apply it. A change that
     /// depends on the time, such as spending energy that regrows, is made locally then.
     Callback<> onFirstSend;
@@ -49,9 +53,13 @@ public:
     /// For the request manager, as it writes the request.
     void announceSending();
 
+    /// For the request manager, as it gives the request up.
+    void announceDropped();
+
 private:
     bool _hasBeenSent = false;
     bool _isWithdrawn = false;
+    bool _isDropped = false;
 };
 
 } // namespace tarrowind

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace tarrowind {
 
@@ -157,14 +158,22 @@ void RequestManager::dispatchNextRequest()
 void RequestManager::dispatchCurrentCommand()
 {
     _delivery = Delivery::InFlight;
+    // A command that cannot build its body, or whose first-send check fails, is met as a reply that it cannot
+    // apply: the exception would otherwise reach whoever queued the request, or the loop, and leave it waiting.
     try {
         if (_socketClient->isConnected() || _socketClient->connect(currentPort()))
             writeCurrentCommand();
+    } catch (const std::exception& error) {
+        failToSend(error.what());
     } catch (...) {
-        // A command that cannot build its body must not hold up the others.
-        dispatchNextRequest();
-        throw;
+        failToSend("unknown error");
     }
+}
+
+void RequestManager::failToSend(const std::string& error)
+{
+    _delivery = Delivery::Failed;
+    reportServerError("Cannot send request " + commandText() + ": " + error);
 }
 
 void RequestManager::writeCurrentCommand()
@@ -184,12 +193,18 @@ void RequestManager::writeCurrentCommand()
 
 void RequestManager::dropEverything()
 {
-    _currentWaitingCommandRequest = nullptr;
+    std::vector<std::shared_ptr<AbstractRpcCommand>> dropped;
+    if (_currentWaitingCommandRequest)
+        dropped.push_back(std::exchange(_currentWaitingCommandRequest, nullptr));
+    std::ranges::move(_queue, std::back_inserter(dropped));
     _delivery = Delivery::None;
     _queue.clear();
     _batchedAudits.clear();
     _auditTimer.stop();
     _socketClient->close();
+    // Told only once the queue is empty, so that whatever their owners send next goes out on its own.
+    for (const auto& command : dropped)
+        command->announceDropped();
 }
 
 // Replies
@@ -242,8 +257,7 @@ void RequestManager::deliver(const SocketResponse& response)
     } catch (const std::exception& error) {
         return reportServerError("Cannot apply server response for " + commandText() + ": " + error.what());
     } catch (...) {
-        dispatchNextRequest();
-        throw;
+        return reportServerError("Cannot apply server response for " + commandText() + ": unknown error");
     }
     // A login or a sync replaces the player, and with it whatever was not reported yet.
     if (balancesBefore && !isLoggingIn() && !isSyncing())

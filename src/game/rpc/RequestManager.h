@@ -46,6 +46,8 @@ public:
 
     /// No request is under way or queued.
     bool isIdle() const { return !_currentWaitingCommandRequest; }
+    /// The command in flight, if any.
+    const AbstractRpcCommand* currentCommand() const { return _currentWaitingCommandRequest.get(); }
 
 private:
     /// Where the current command stands. The server has no way to tell a repeated request from a new
@@ -66,6 +68,7 @@ private:
     void dispatchNextRequest();
     void dispatchCurrentCommand();
     void writeCurrentCommand();
+    void failToSend(const std::string& error);
     void dropEverything();
 
     void onSocketResponse(const SocketResponse& response);

@@ -36,6 +36,13 @@ private:
     ReqRepType _type;
 };
 
+/// One whose body cannot be made.
+class UnbuildableCommand final : public AbstractRpcCommand {
+public:
+    ReqRepType requestType() const override { return ReqRepType::LangChange; }
+    proto::BaseReq buildReq() const override { throw std::runtime_error("no body"); }
+};
+
 /// Notes each popup as "kind: title / message".
 struct RecordedPopups final : RpcPopups {
     void showErrorPopup(const ErrorNotice& notice, Callback<> onClosed) override
@@ -95,6 +102,12 @@ struct Link : Owner {
                                   ++successes;
                                   onSuccess();
                               }};
+        sendAndSettle(command);
+    }
+
+    void sendAndSettle(const std::shared_ptr<AbstractRpcCommand>& command)
+    {
+        command->onDropped = {*this, [this] { ++drops; }};
         RequestManager::instance().sendRequest(command);
         game.loop().settle();
     }
@@ -144,6 +157,7 @@ struct Link : Owner {
     GameFixture game;
     RecordedPopups* popups = new RecordedPopups;
     int successes = 0;
+    int drops = 0;
 };
 
 struct Requests : testing::Test, Link {};
@@ -512,6 +526,30 @@ TEST_F(Requests, AReplyThatItsCommandCannotApplyFailsItAsAServerErrorWould)
     EXPECT_EQ(sent().size(), 4U) << "the queue is dropped";
 }
 
+TEST_F(Requests, ARequestThatCannotBeSentFailsAsARefusalWouldAndNothingEscapesToItsSender)
+{
+    game.errors.allow("Cannot send request UnbuildableCommand: no body");
+    const std::string popup = "reload: Cannot send request UnbuildableCommand: no body / Something went wrong on our "
+                              "side. Please try again.";
+    // On an idle queue it fails inside the sender's call; behind another request, inside a reply's handling.
+    EXPECT_NO_THROW(sendAndSettle(make<UnbuildableCommand>()));
+    EXPECT_THAT(popups->shown, ElementsAre(popup));
+    EXPECT_EQ(drops, 1);
+
+    send(ReqRepType::AccountReset);
+    EXPECT_NO_THROW(sendAndSettle(make<UnbuildableCommand>()));
+    send(ReqRepType::LangChange);
+    reply();
+    EXPECT_THAT(popups->shown, ElementsAre(popup, popup));
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(drops, 3) << "the one that failed and the one behind it";
+
+    send(ReqRepType::AccountReset);
+    reply();
+    EXPECT_THAT(sent(), ElementsAre(ReqRepType::AccountReset, ReqRepType::AccountReset));
+    EXPECT_EQ(successes, 2);
+}
+
 TEST_F(Requests, NothingLeavesAClientThatIsTooOld)
 {
     send(ReqRepType::AllInOneLogin);
@@ -593,6 +631,7 @@ TEST(RefusedRequests, ALoginOrSyncIsRepeatedOnANewConnectionAndKeepsTheQueue)
             EXPECT_THAT(link.sent(), ElementsAre(type, type, ReqRepType::LangChange));
             EXPECT_EQ(link.server.connections, 2);
             EXPECT_EQ(link.successes, 1);
+            EXPECT_EQ(link.drops, 0);
         }
     }
 }
@@ -613,6 +652,7 @@ TEST(RefusedRequests, AnyOtherDropsEverythingAndOffersAReload)
         EXPECT_THAT(link.sent(), ElementsAre(ReqRepType::AccountReset, ReqRepType::AllInOneLogin));
         EXPECT_EQ(link.server.connections, 2);
         EXPECT_EQ(link.successes, 0);
+        EXPECT_EQ(link.drops, 2) << "both are told";
     }
 }
 

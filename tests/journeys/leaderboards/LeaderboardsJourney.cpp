@@ -274,6 +274,20 @@ TEST_F(Leaderboards, AWinPaidBeforeARefusedRequestIsToldAfterTheReload)
     expectToldOnceUnclaimed();
 }
 
+TEST_F(Leaderboards, AFetchThatCannotBeSentLetsGoAndTheReloadFetchesAnew)
+{
+    game.start("mid");
+    failNextSend(game, proto::ReqRepType::LeaderboardList);
+    game.tap("button_leaderboard");
+    game.tap(*game.waitFor<RpcErrorPopup>()->getChildByName("confirmButton"));
+    game.waitForScene("PRELOADER");
+    game.waitForScene("GAME_MENU");
+    EXPECT_FALSE(liveObjectsByClass().contains("LeaderBoardCommand"));
+    open();
+    EXPECT_EQ(fetches(), 1u);
+    EXPECT_TRUE(game.shows("MARCH ends in"));
+}
+
 TEST_F(Leaderboards, AWinWhosePopupWasNotAnsweredIsToldAfterARestart)
 {
     winLastWeek();

@@ -314,6 +314,26 @@ TEST_P(Shop, APackageWithoutItsEndIsPaidReportedAndEndsTheWait)
     game.expectInSyncWithServer();
 }
 
+TEST_P(Shop, APurchaseThatCannotBeSentTakesItsWaitAwayAndOffersTheReload)
+{
+    game.start("mid");
+    openShop();
+    failNextSend(game, ReqRepType::BuyShopProduct);
+    game.tap("coinsBronze");
+    game.tap("confirmButton");
+    const auto reload = game.waitFor<RpcErrorPopup>();
+    game.waitUntilGone<InProgressPopup>();
+    EXPECT_FALSE(liveObjectsByClass().contains("InAppPurchaseController"));
+    game.runFor(1000);
+    game.tap(*reload->getChildByName("confirmButton"));
+    game.waitForScene("PRELOADER");
+    game.waitForScene("GAME_MENU");
+    EXPECT_EQ(game.profile().coins(), 12000);
+    EXPECT_EQ(game.profile().gems(), 600);
+    EXPECT_TRUE(requestsOf(game, ReqRepType::BuyShopProduct).empty());
+    game.expectInSyncWithServer();
+}
+
 /// A flash sale ends between the tap on its offer and the moment its purchase would leave.
 struct SaleEnding : ShopSteps<Journey>, testing::WithParamInterface<bool> {
     /// The purchase of the fair's sale once it has ended: the notice, and nothing spent, sent or left waiting.

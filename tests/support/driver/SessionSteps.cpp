@@ -2,7 +2,9 @@
 
 #include "game/core/GameMonitor.h"
 #include "game/model/audits/TeamAudits.h"
+#include "game/rpc/AbstractRpcCommand.h"
 #include "game/rpc/RequestManager.h"
+#include "game/services/PlayerRequestSession.h"
 #include "game/ui/popups/ErrorPopup.h"
 #include "platform/Lifecycle.h"
 #include "platform/Loop.h"
@@ -52,6 +54,44 @@ void holdTheQueue(Driver& game, std::int64_t delay)
         RequestManager::instance().sendAuditChange(SwitchTeamAuditCommand());
         RequestManager::instance().flushAudits();
     });
+}
+
+namespace {
+
+/// The game's own session, but for one header that cannot be made.
+class FailingSession final : public RequestSession {
+public:
+    explicit FailingSession(std::function<bool()> fails) : _fails(std::move(fails)) {}
+
+    proto::ServerHeaderReq header() const override
+    {
+        if (_fails())
+            throw std::runtime_error("the test broke this send");
+        return _session.header();
+    }
+    Balances balances() const override { return _session.balances(); }
+    std::string text(std::string_view id) const override { return _session.text(id); }
+    void deliverNotifications(const proto::List<proto::NotificationTO>& notifications) override
+    {
+        _session.deliverNotifications(notifications);
+    }
+
+private:
+    std::function<bool()> _fails;
+    PlayerRequestSession _session;
+};
+
+} // namespace
+
+void failNextSend(Driver& game, proto::ReqRepType operation)
+{
+    game.errors.expect("Cannot send request");
+    RequestManager::instance().setSession(std::make_unique<FailingSession>([operation, failed = false]() mutable {
+        const auto* current = RequestManager::instance().currentCommand();
+        if (failed || !current || current->requestType() != operation)
+            return false;
+        return failed = true;
+    }));
 }
 
 void spendTimeAway(Driver& game, double absence)

@@ -27,6 +27,9 @@ void forceReload(Driver& game, double delay = 0);
 /// (and time out, if the clock moves on meanwhile).
 void holdTheQueue(Driver& game, std::int64_t delay = 5000);
 
+/// Makes the next request of `operation` fail as it is being sent, as a body that cannot be built would.
+void failNextSend(Driver& game, proto::ReqRepType operation);
+
 /// Sends the game to the background, moves the clock on by `absence` and brings the game back.
 void spendTimeAway(Driver& game, double absence);
 

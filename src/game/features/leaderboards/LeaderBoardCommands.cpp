@@ -42,9 +42,12 @@ void LeaderBoardCommand::execute()
                                _data->setLastWeekData(*reply.respLeaderboardDataWeek->leaderboardWeek);
                            countReply();
                        }};
+    // A dropped request never answers: the queue's popup offers the reload, and this command lets go.
     for (const auto& request : {std::shared_ptr<AbstractRpcCommand>(list), std::shared_ptr<AbstractRpcCommand>(month),
-                                std::shared_ptr<AbstractRpcCommand>(week)})
+                                std::shared_ptr<AbstractRpcCommand>(week)}) {
+        request->onDropped = {*this, [this] { release(); }};
         RequestManager::instance().sendRequest(request);
+    }
 }
 
 void LeaderBoardCommand::countReply()

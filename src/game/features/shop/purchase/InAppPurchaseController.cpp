@@ -120,6 +120,7 @@ void InAppPurchaseController::purchase()
     _isPurchasing = true;
     const auto request = make<BuyShopProductRPCCommand>(_product->id());
     request->onSuccess = {*this, &InAppPurchaseController::onReply};
+    request->onDropped = {*this, &InAppPurchaseController::onDropped};
     // A sale's own product is sold only while its sale runs. Confirmed as the sale ends, or held in the queue behind
     // other requests meanwhile, it would reach the server too late and be refused.
     if (_product->hideInShop()) {
@@ -139,11 +140,23 @@ void InAppPurchaseController::purchase()
 void InAppPurchaseController::onSaleEnded()
 {
     Debug::logWarning("The flash sale of " + _product->id() + " ended before its purchase left");
+    closeWaitingPopup();
+    PopUpManager::instance().addPopUp(make<ErrorPopup>(Localization::getText("flashSaleEndedTitle"),
+                                                       Localization::getText("flashSaleEndedMessage"), true));
+    dispatchCompleteSignal();
+}
+
+void InAppPurchaseController::closeWaitingPopup()
+{
     if (_waitingPopup && PopUpManager::instance().isPopUp(*_waitingPopup))
         PopUpManager::instance().removePopUp(*_waitingPopup, true);
     _waitingPopup.reset();
-    PopUpManager::instance().addPopUp(make<ErrorPopup>(Localization::getText("flashSaleEndedTitle"),
-                                                       Localization::getText("flashSaleEndedMessage"), true));
+}
+
+void InAppPurchaseController::onDropped()
+{
+    // The queue's popup tells the player and offers the reload; nothing was paid.
+    closeWaitingPopup();
     dispatchCompleteSignal();
 }
 

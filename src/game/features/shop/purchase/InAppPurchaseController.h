@@ -22,6 +22,8 @@ private:
     void confirmCoins();
     void purchase();
     void onSaleEnded();
+    void onDropped();
+    void closeWaitingPopup();
     void onReply(const proto::BaseResp& reply);
     void applyTimedPackage(const proto::RespBuyShopProduct& reply);
     void applyCoins(const proto::RespBuyShopProduct& reply);

@@ -24,6 +24,7 @@ namespace {
 using proto::AuditChangeType;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Key;
 
 struct Player : testing::Test, GameFixture, Owner {
     Player()
@@ -249,6 +250,22 @@ TEST_F(Notifications, WaitForTheMenuAndPayOnceHoweverOftenTheyCome)
     ASSERT_EQ(audits.size(), 4U);
     EXPECT_EQ(audits[1].setCookieAuditChange->name, "MAILBOX_MESSAGE_2_a_READ");
     EXPECT_EQ(std::pair(*audits[3].gemsBefore, *audits[3].gemsAfter), std::pair(5, 30));
+}
+
+TEST_F(Notifications, AClaimOutlivesAReloadUnlessTheLoadBringsItsLetterAgain)
+{
+    switchTo("GAME_MENU");
+    manager.handleNotifications({gems("taken", 10), gems("lost", 20)});
+    claimAll();
+
+    // The load's replies hold what the server still has unclaimed: here the letter whose acknowledgement was lost.
+    switchTo("PRELOADER");
+    manager.handleNotifications({gems("lost", 20)});
+    switchTo("GAME_MENU");
+    // A late reply that left before both acknowledgements.
+    manager.handleNotifications({gems("taken", 10), gems("lost", 20)});
+
+    EXPECT_THAT(manager.notifications(), ElementsAre(Key("lost")));
 }
 
 TEST_F(Notifications, ADefeatTakesTheLayerOnArrival)

@@ -1,3 +1,4 @@
+#include "game/features/leaderboards/LeaderBoardMenu.h"
 #include "game/features/rewards/mail/MailBoxPopup.h"
 #include "game/features/rewards/mail/MailContentPopup.h"
 #include "game/features/rewards/mail/MailItemRenderer.h"
@@ -8,6 +9,7 @@
 #include "game/shell/banner/Notification.h"
 #include "game/ui/popups/ErrorPopup.h"
 #include "journeys/rewards/RewardSteps.h"
+#include "journeys/settings/SettingsSteps.h"
 #include "support/driver/BattleSteps.h"
 #include "support/driver/Journey.h"
 
@@ -152,6 +154,79 @@ TEST_F(MailBox, AClaimWhoseAcknowledgementIsRefusedCanBeMadeAgainAfterTheReload)
     claim();
     game.expectInSyncWithServer();
     EXPECT_EQ(game.server().playerState().profile->gems, gems + LETTER_GEMS);
+}
+
+/// How the game comes to load again after a claim: "language" or "restart".
+struct AfterAClaimTheGameReloads : MailFixture<Journey>, testing::WithParamInterface<std::string> {
+    /// The gem gains that the game has reported.
+    std::size_t gemGains()
+    {
+        std::size_t count = 0;
+        for (const auto& post : game.host().posts()) {
+            for (auto at = post.body.find("gain_gem"); at != std::string::npos; at = post.body.find("gain_gem", at + 1))
+                ++count;
+        }
+        return count;
+    }
+
+    void openLeaderboards()
+    {
+        game.tap("button_leaderboard");
+        game.waitFor<LeaderBoardMenu>();
+    }
+
+    void closeLeaderboards()
+    {
+        game.waitFor("leaderBoardTabs");
+        game.runFor(1000);
+        game.tap("close");
+        game.waitUntilGone<LeaderBoardMenu>();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, AfterAClaimTheGameReloads, testing::Values("language", "restart"));
+
+TEST_P(AfterAClaimTheGameReloads, AndALateReplyComesTheGiftIsNotOfferedAgain)
+{
+    constexpr int GIFT = 75;
+    game.start("mid");
+    const int gems = game.profile().gems();
+    const std::size_t gainsBefore = gemGains();
+    send(NotificationTypeTO::GemsReward, "A gift", "The keepers of the tower send you their thanks.", GIFT);
+    openLeaderboards();
+    game.waitFor<Notification>();
+    game.runFor(1000);
+    game.tap("notificationBanner");
+    game.waitFor<MailContentPopup>();
+    game.runFor(600);
+    game.tap("letterConfirm");
+    game.waitUntilGone<MailContentPopup>();
+    // Time for the acknowledgement's batch to leave and be taken.
+    game.runFor(10'000);
+    ASSERT_EQ(game.server().playerState().profile->gems, gems + GIFT);
+    closeLeaderboards();
+
+    if (GetParam() == "restart") {
+        game.restart();
+    } else {
+        openSettings(game);
+        go(game, "languageButton");
+        go(game, "lang_ja");
+        go(game, "confirmLanguageButton");
+        go(game, "confirmButton");
+        game.waitForScene("PRELOADER");
+        game.waitForScene("GAME_MENU");
+    }
+    game.runFor(3000);
+    game.server().resendNotifications();
+    openLeaderboards();
+    closeLeaderboards();
+    game.runFor(2000);
+
+    openMailBox();
+    EXPECT_THAT(rowTitles(), testing::IsEmpty());
+    EXPECT_EQ(game.profile().gems(), gems + GIFT);
+    EXPECT_EQ(gemGains(), gainsBefore + 1);
+    game.expectInSyncWithServer();
 }
 
 TEST_F(MailBox, ALetterThatArrivesWhileTheBoxIsOpenIsListedAtOnce)

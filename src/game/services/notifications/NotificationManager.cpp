@@ -63,12 +63,13 @@ void NotificationManager::clearAllNotificationsWithoutProcessing()
 
 void NotificationManager::onSceneSwitched(const SceneTransferCompleteEvent& event)
 {
-    // A reload drops the changes that were not sent, and a claim's acknowledgement may be among them: what the
-    // server sends again from then on is still unclaimed there, and is held again.
-    if (event.newScene == "PRELOADER")
-        _processed.clear();
-    if (event.newScene == "GAME_MENU")
-        handleNotifications(std::exchange(_waiting, {}));
+    if (event.newScene != "GAME_MENU")
+        return;
+    // What the login and the sync bring is all that the server still holds unclaimed: a claim among them lost its
+    // acknowledgement with the changes that a reload dropped, and is held again. The others stay claimed.
+    for (const auto& notification : _waiting)
+        _processed.erase(notification.sequencedTimestamp);
+    handleNotifications(std::exchange(_waiting, {}));
 }
 
 void NotificationManager::onAccountChanged()

@@ -36,7 +36,7 @@ private:
     void onAccountChanged();
 
     Store _store;
-    /// The keys claimed since the game last loaded.
+    /// The keys claimed in this run, which a late reply must not bring back.
     std::set<std::string> _processed;
     proto::List<proto::NotificationTO> _waiting;
     /// How many of the waiting ones came with the latest reply.

@@ -56,6 +56,20 @@ void remember(std::deque<Item>& history, Item item)
         history.pop_front();
 }
 
+/// What a late reply can still bring, once each: a letter whose acknowledgement the server has taken is gone for good.
+proto::List<proto::NotificationTO> stillUnclaimed(const proto::List<proto::NotificationTO>& sent,
+                                                  const proto::List<proto::StoredNotification>& mail)
+{
+    proto::List<proto::NotificationTO> letters;
+    for (const auto& held : mail) {
+        const auto& stamp = held.notification->sequencedTimestamp;
+        if (std::ranges::any_of(
+                sent, [&](const proto::NotificationTO& letter) { return letter.sequencedTimestamp == stamp; }))
+            letters.push_back(*held.notification);
+    }
+    return letters;
+}
+
 Time systemTime()
 {
     using namespace std::chrono;
@@ -276,7 +290,7 @@ private:
         Call call{request, reply, player, world, store, random, forced, reportForPlayer};
         runOperation(call);
         if (resendTo.erase(accountId))
-            reply.notifications = sentMail[accountId];
+            reply.notifications = stillUnclaimed(sentMail[accountId], player.progress().mail);
         for (auto& letter : player.progress().mail) {
             if (!std::exchange(letter.sent, true)) {
                 reply.notifications.push_back(*letter.notification);

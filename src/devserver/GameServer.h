@@ -99,8 +99,8 @@ public:
     void forceNoMatch(int times = 1);
     /// Settles the next gamble that is rolled.
     void forceGamble(bool won);
-    /// Sends again, with the account's next reply, every notification that it was sent in this run, acknowledged
-    /// or not: as a reply to a request that left before the acknowledgement would.
+    /// Sends again, with the account's next reply, every notification that it was sent in this run and has not
+    /// acknowledged: as a reply to a request that left before the acknowledgements would.
     void resendNotifications(const std::string& accountId = {});
 
     /// Makes an account ahead of its first login, and returns its installation key. With a game-services id, the

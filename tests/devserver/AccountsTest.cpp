@@ -149,11 +149,15 @@ TEST_F(Accounts, ANotificationComesOncePerLoginAndPaysWhenAcknowledged)
     const BaseAuditChange done{.type = AuditChangeType::ProcessNotification,
                                .processNotificationAuditChange =
                                    ProcessNotificationAuditChange{mail[0].sequencedTimestamp}};
+    server.resendNotifications();
+    EXPECT_THAT(audit({}).notifications, SizeIs(1)) << "a late reply can still bring what is not acknowledged";
     audit({done, done});
     EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("no such notification")));
     EXPECT_EQ(profile().gems, 45);
     client.logIn();
     EXPECT_THAT(client.syncReply().notifications, IsEmpty());
+    server.resendNotifications();
+    EXPECT_THAT(audit({}).notifications, IsEmpty()) << "nor can a late reply bring an acknowledged one";
 }
 
 TEST_F(Accounts, AuditsApplyInOrderAndBadOnesAreLoggedAndSkipped)

@@ -107,6 +107,13 @@ TEST_P(Shop, EachKindOfPurchaseConfirmsWaitsAndShowsTheNewBalance)
 
     game.tap("stamina");
     buy("staminaBronze");
+    // The package says, once bought, what it does and how long it runs.
+    game.waitFor<ActiveTimeProductDetailsPopUp>();
+    game.runFor(500);
+    EXPECT_TRUE(game.shows("Unlimited Stamina"));
+    EXPECT_TRUE(game.shows("Time left: "));
+    game.tap("closeButton");
+    game.waitUntilGone<ActiveTimeProductDetailsPopUp>();
     ASSERT_TRUE(game.player().hasTimeProduct(ProductType::ProductType_Stamina));
     EXPECT_NEAR(game.player().getTimeProduct(ProductType::ProductType_Stamina)->timeRemaining(), 30 * MINUTE, MINUTE);
     // Another of the same kind asks whether to replace it.
@@ -120,7 +127,7 @@ TEST_P(Shop, EachKindOfPurchaseConfirmsWaitsAndShowsTheNewBalance)
     EXPECT_FALSE(liveObjectsByClass().contains("InAppPurchaseController"));
 
     game.tap("quickCombat");
-    buy("quickCombatBronze");
+    buyPackage("quickCombatBronze");
     EXPECT_TRUE(game.player().hasTimeProduct(ProductType::ProductType_QuickCombat));
     EXPECT_EQ(game.profile().coins(), 11000);
 
@@ -199,7 +206,7 @@ TEST_P(Shop, ABoughtPackageCountsDownOnTheMapAndLeavesWithItsPopup)
     game.start("mid");
     openShop();
     game.tap("stamina");
-    buy("staminaBronze");
+    buyPackage("staminaBronze");
     game.tap("close");
     game.waitUntilGone<ShopContent>();
     game.runFor(1500);
@@ -235,7 +242,7 @@ TEST_P(Shop, TheStoreOverARepeatCheckBuysAndClosesBackToTheCheck)
 
     const int coins = game.profile().coins();
     game.tap("quickCombat");
-    buy("quickCombatBronze");
+    buyPackage("quickCombatBronze");
     EXPECT_EQ(game.profile().coins(), coins - 2000);
     game.tap("close");
     game.waitUntilGone<BattleStorePopup>();
@@ -258,7 +265,7 @@ TEST_P(Shop, TheStoreOverALostBattleBuysAndClosesBackToTheDefeat)
 
     const int coins = game.profile().coins();
     game.tap("quickCombat");
-    buy("quickCombatBronze");
+    buyPackage("quickCombatBronze");
     EXPECT_EQ(game.profile().coins(), coins - 2000);
     game.tap("close");
     game.waitUntilGone<BattleStorePopup>();

@@ -4,6 +4,7 @@
 #include "game/features/shop/purchase/PurchasePopups.h"
 #include "game/features/shop/screen/ShopContent.h"
 #include "game/features/shop/tiles/ShopItemRenderer.h"
+#include "game/features/shop/timed/ActiveTimedProductPackagesContainer.h"
 #include "game/model/shop/IShopProduct.h"
 #include "game/shell/MenuAssetsLoadingScreen.h"
 #include "support/driver/Journey.h"
@@ -57,6 +58,16 @@ struct ShopSteps : Base {
         game.tap(yes);
         game.template waitFor<InProgressPopup>();
         game.template waitUntilGone<InProgressPopup>();
+    }
+
+    /// Buys a timed package and closes what it says of itself once bought.
+    void buyPackage(const std::string& tile)
+    {
+        buy(tile);
+        game.template waitFor<ActiveTimeProductDetailsPopUp>();
+        game.runFor(500);
+        game.tap("closeButton");
+        game.template waitUntilGone<ActiveTimeProductDetailsPopUp>();
     }
 };
 

@@ -219,8 +219,9 @@ TEST_P(TourOfTheShop, TabsPurchasesAFlashSaleAndShortfalls)
     EXPECT_TRUE(game.player().playerTokens().hasOwnedCard("sunmane"));
 
     game.tap("stamina");
-    buy("staminaBronze");
-    look("shop-package-bought");
+    buy("staminaGoldSaleStrip");
+    game.waitFor<ActiveTimeProductDetailsPopUp>();
+    lookAndClose("shop-package-bought", "closeButton");
 
     game.profile().spendGems(game.profile().gems(), "test");
     game.tap("coins");

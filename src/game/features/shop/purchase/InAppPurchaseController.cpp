@@ -10,6 +10,7 @@
 #include "game/features/shop/purchase/FlashSaleModel.h"
 #include "game/features/shop/purchase/PurchasePopups.h"
 #include "game/features/shop/purchase/ShopRequests.h"
+#include "game/features/shop/timed/ActiveTimedProductPackagesContainer.h"
 #include "game/model/cards/CharacterCard.h"
 #include "game/model/content/Localization.h"
 #include "game/model/player/AccountManager.h"
@@ -192,6 +193,9 @@ void InAppPurchaseController::applyTimedPackage(const proto::RespBuyShopProduct&
         return;
     }
     _player->setExpirationProduct(*reply.expiration);
+    // Nothing else on the shop's screen changes, so the package says that it runs, and for how long.
+    if (const auto package = _player->getTimeProduct(_product->productType()))
+        PopUpManager::instance().addPopUp(make<ActiveTimeProductDetailsPopUp>(package));
 
     const bool isQuickCombat = _product->productType() == proto::ProductType::ProductType_QuickCombat;
     const double minutes =

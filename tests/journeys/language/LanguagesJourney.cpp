@@ -1,3 +1,4 @@
+#include "game/model/content/Localization.h"
 #include "game/model/player/PlayerProfile.h"
 #include "support/driver/BattleRoadSteps.h"
 #include "support/driver/Journey.h"
@@ -29,7 +30,15 @@ struct SpokenJourney : Journey, testing::WithParamInterface<std::tuple<Language,
 
     const Language& language() const { return std::get<0>(GetParam()); }
     const std::string& screen() const { return std::get<1>(GetParam()); }
-    void screenshot(const std::string& name) { game.screenshot(name + "-" + language().code + "-" + screen()); }
+    /// A screenshot that the test also reads: the texts of these ids are there, in the player's language, and every
+    /// text in view is seen whole.
+    void screenshot(const std::string& name, std::initializer_list<const char*> textIds = {})
+    {
+        game.screenshot(name + "-" + language().code + "-" + screen());
+        for (const char* id : textIds)
+            EXPECT_TRUE(game.shows(Localization::getText(id))) << name << ": " << id;
+        EXPECT_THAT(game.cutTexts(), testing::IsEmpty()) << name;
+    }
 };
 
 TEST_P(SpokenJourney, PlaysTheMapTheTeamAndABattleInTheDevicesLanguage)
@@ -37,18 +46,18 @@ TEST_P(SpokenJourney, PlaysTheMapTheTeamAndABattleInTheDevicesLanguage)
     game.start("mid");
     EXPECT_EQ(game.profile().lang(), language().code);
     game.runFor(2000);
-    screenshot("language-map");
+    screenshot("language-map", {"reedhaven"});
 
     game.tap("button_team");
     game.runFor(1500);
     EXPECT_TRUE(game.shows(language().team));
-    screenshot("language-team");
+    screenshot("language-team", {"activeCard", "leaderSkill", "totalHP"});
     game.tap("close");
     game.runFor(800);
 
     tapMapLocation(game, "howlingWood");
     game.runFor(800);
-    screenshot("language-road");
+    screenshot("language-road", {"howlingWood", "goToBattleFight", "rewards"});
     game.tap("attack");
     waitForFight(game);
     game.runFor(6000);

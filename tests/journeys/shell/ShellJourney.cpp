@@ -1,5 +1,6 @@
 #include "engine/context/EventBus.h"
 #include "engine/display/Stage.h"
+#include "engine/text/TextBlock.h"
 #include "game/events/AppInitEvent.h"
 #include "game/utils/DeviceHelper.h"
 #include "platform/Platform.h"
@@ -41,6 +42,30 @@ TEST_F(Journey, TheImmersiveSizeCountsAxisByAxis)
     game.launch();
 
     EXPECT_EQ(game.stage().stageWidth(), 1024);
+}
+
+// What the journeys in other languages rely on to fail on a text that is not seen whole.
+TEST_F(Journey, ACutTextIsFoundWhereverItIsCut)
+{
+    game.start();
+    const auto sheet = game.stage().addChild(make<Container>());
+    sheet->setName("sheet");
+    sheet->setClipRect(Rect{100, 100, 300, 100});
+    const auto place = [&](const std::string& text, double x, double y, std::optional<double> width) {
+        const auto block = sheet->addChild(make<TextBlock>(text, TextFormat{.size = 20}));
+        block->setStyle({.width = width, .align = TextAlign::Center});
+        block->setPosition(x, y);
+    };
+    place("Whole and centred", 120, 120, 260);
+    place("Far wider than the box that holds it", 120, 150, 60);
+    place("Half out of its frame", 330, 160, std::nullopt);
+    place("Scrolled away", 120, 400, std::nullopt);
+    const auto offScreen = game.stage().addChild(make<TextBlock>("Off the edge", TextFormat{.size = 20}));
+    offScreen->setPosition(game.stage().stageWidth() - 30, 10);
+
+    EXPECT_THAT(game.cutTexts(), testing::UnorderedElementsAre(testing::StartsWith("\"Far wider"),
+                                                               "\"Half out of its frame\" is cut by sheet",
+                                                               "\"Off the edge\" runs off the screen"));
 }
 
 } // namespace tarrowind

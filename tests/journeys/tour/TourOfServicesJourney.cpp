@@ -25,6 +25,7 @@
 #include "game/features/settings/credits/CreditsPopUp.h"
 #include "game/features/settings/language/LanguageChangePopUp.h"
 #include "game/features/settings/rules/GameBiblePopUp.h"
+#include "game/model/content/Localization.h"
 #include "game/model/player/PlayerProfile.h"
 #include "game/shell/banner/Notification.h"
 #include "game/shell/tutorial/Tutorial.h"
@@ -64,6 +65,16 @@ struct ServicesTour : Tour {
         game.waitForScene("PRELOADER");
         game.waitForScene("GAME_MENU");
         game.runFor(1500);
+    }
+
+    /// Looks at a screen in the player's language: the texts of these ids are there, and every text in view is seen
+    /// whole.
+    void lookInLanguage(const std::string& name, std::initializer_list<const char*> textIds, double after = 1000)
+    {
+        look(name, after);
+        for (const char* id : textIds)
+            EXPECT_TRUE(game.shows(Localization::getText(id))) << name << ": " << id;
+        EXPECT_THAT(game.cutTexts(), testing::IsEmpty()) << name;
     }
 };
 
@@ -317,18 +328,19 @@ TEST_P(ServicesTour, EachLanguageOnTheMenuTheMapAndAPopup)
         SCOPED_TRACE(code);
         changeLanguage(code);
         EXPECT_EQ(game.profile().lang(), code);
-        look("language-map-" + code, 0);
+        lookInLanguage("language-map-" + code, {}, 0);
         showOnMap(game, "reedhaven");
-        look("language-city-" + code);
+        lookInLanguage("language-city-" + code, {"reedhaven"});
         openSettings(game);
-        look("language-settings-" + code, 0);
+        lookInLanguage("language-settings-" + code,
+                       {"settings", "settingsLanguageButtonText", "settingsCreditButtonText"}, 0);
         go(game, "gameRulesButton");
-        look("language-rules-" + code, 0);
+        lookInLanguage("language-rules-" + code, {"rulesArenaTitle"}, 0);
         go(game, "closeButton");
         go(game, "closeButton");
         game.tap("button_leaderboard");
         game.waitFor("leaderBoardTabs");
-        look("language-leaderboards-" + code);
+        lookInLanguage("language-leaderboards-" + code, {"leaderBoardMenuTitle", "leaderBoardWeeklyTab", "playerInfo"});
         game.tap("close");
         game.runFor(600);
     }

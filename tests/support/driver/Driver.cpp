@@ -317,6 +317,49 @@ bool Driver::shows(const std::string& text, DisplayObject* within)
                                [&](const auto& shown) { return toLowerCase(shown).find(wanted) != wanted.npos; });
 }
 
+std::vector<std::string> Driver::cutTexts(DisplayObject* within)
+{
+    // A pixel of slack for rounding, and for glyphs that meet their box's edge.
+    const auto holds = [](const Rect& outer, const Rect& inner) {
+        constexpr double SLACK = 1;
+        return inner.x >= outer.x - SLACK && inner.y >= outer.y - SLACK && inner.right() <= outer.right() + SLACK &&
+               inner.bottom() <= outer.bottom() + SLACK;
+    };
+    const Rect screen{0, 0, stage().stageWidth(), stage().stageHeight()};
+    std::vector<std::string> cut;
+    for (const auto& block : findAll<TextBlock>(within)) {
+        const std::string text = block->text();
+        if (text.empty())
+            continue;
+        const TextLayout& layout = block->layout();
+        const double box = block->style().width.value_or(layout.width());
+        const double spare = box - layout.width();
+        const double offset = block->style().align == TextAlign::Center  ? spare / 2
+                              : block->style().align == TextAlign::Right ? spare
+                                                                         : 0;
+        const Rect onStage = block->transformTo(nullptr).apply(Rect{offset, 0, layout.width(), layout.height()});
+        const auto why = [&](const std::string& reason) { cut.push_back("\"" + text + "\" " + reason); };
+        if (spare < -1) {
+            why(fmt::format("is {} wide in a box of {}", layout.width(), box));
+            continue;
+        }
+        if (onStage.intersects(screen) && !holds(screen, onStage)) {
+            why("runs off the screen");
+            continue;
+        }
+        for (const Container* frame = block->parent(); frame; frame = frame->parent()) {
+            if (!frame->clipRect())
+                continue;
+            const Rect clip = frame->transformTo(nullptr).apply(*frame->clipRect());
+            if (onStage.intersects(clip) && !holds(clip, onStage)) {
+                why("is cut by " + frame->name());
+                break;
+            }
+        }
+    }
+    return cut;
+}
+
 std::string Driver::tree()
 {
     return describeTree(stage());

@@ -142,6 +142,9 @@ public:
     std::vector<std::string> texts(DisplayObject* within = nullptr);
     /// Whether some visible text contains this one, in any case.
     bool shows(const std::string& text, DisplayObject* within = nullptr);
+    /// The texts in view that are not seen whole: wider than their box, running off the screen, or cut by a frame
+    /// that clips them. Each says what and why; a text scrolled wholly out of its frame is not in view.
+    std::vector<std::string> cutTexts(DisplayObject* within = nullptr);
     std::string tree();
     /// Draws the stage into screenshots/<name>.png beside the test program.
     void screenshot(const std::string& name);

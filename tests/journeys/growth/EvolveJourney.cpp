@@ -61,6 +61,10 @@ TEST_P(EvolveOnEachScreen, TheMaterialsEvolveTheHeroOnceAndTheEnchantScreenCeleb
     screenshot("evolve-flash");
     game.runFor(1500);
     screenshot("evolve-success");
+    // The hero it has become is named, whole, on the popup.
+    const auto popup = game.find<EvolveSuccessPopUp>();
+    EXPECT_TRUE(game.shows("Rain the Steadfast", popup.get()));
+    EXPECT_THAT(game.cutTexts(popup.get()), testing::IsEmpty());
     game.tap("evolveConfirm");
     game.waitUntilGone<EvolveSuccessPopUp>();
     game.runFor(1500);

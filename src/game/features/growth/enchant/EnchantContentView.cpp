@@ -42,6 +42,7 @@ EnchantContentView::EnchantContentView(std::shared_ptr<CharacterCard> card,
         _evoCharacterGraphicId = _card->graphicId() + ANIMATIONS;
         LobbyAssets::manager().enqueueFile(DynamicAssets::getCharacterAnimationPath(*_evoCharacterGraphicId));
         _evolveSuccessPopUp = make<EvolveSuccessPopUp>();
+        _evolveSuccessPopUp->setEvolvedName(_card->name());
         _evolveSuccessPopUp->addEventListener(PopupBase::POP_UP_CLOSE, *this, [this] { onEvolveSuccessClosed(); });
         PopUpManager::instance().addPopUp(_evolveSuccessPopUp);
     } else {

@@ -5,6 +5,7 @@
 #include "engine/movies/Movie.h"
 #include "engine/render/Filter.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Label.h"
 #include "engine/ui/layout/LayoutData.h"
 #include "game/model/content/Localization.h"
 #include "game/ui/assets/AssetPacks.h"
@@ -31,6 +32,13 @@ void EvolveSuccessPopUp::onInitialize()
     _characterLayer->setTouchable(false);
     _characterLayer->setPosition(CHARACTER_PLACE);
 
+    // Beneath the flash, which hides its arrival.
+    _nameLabel = addChild(make<Label>(UITheme::bmFrontenacBoldFortyWhiteCenterTextRenderer));
+    _nameLabel->setName("evolvedName");
+    _nameLabel->setWordWrap(true);
+    _nameLabel->setVisible(false);
+    setLayoutData(*_nameLabel, AnchorLayoutData{.top = NAME_TOP, .right = NAME_MARGIN, .left = NAME_MARGIN});
+
     _flash = addChild(make<Quad>(NEW_POP_UP_WIDTH, NEW_POP_UP_HEIGHT, 0xFFFFFF));
     _flash->setAlpha(0);
     _flash->setTouchable(false);
@@ -42,6 +50,13 @@ void EvolveSuccessPopUp::onInitialize()
     _confirmButton->setTouchable(false);
     _confirmButton->onTriggered.add(*this, [this] { close(); });
     setLayoutData(*_confirmButton, AnchorLayoutData{.bottom = -15, .horizontalCenter = 0});
+}
+
+void EvolveSuccessPopUp::setEvolvedName(std::string name)
+{
+    _evolvedName = std::move(name);
+    if (_nameLabel)
+        _nameLabel->setText(_evolvedName);
 }
 
 void EvolveSuccessPopUp::startAnimation(const std::string& previousLibrary, const std::string& evolvedLibrary)
@@ -134,6 +149,8 @@ void EvolveSuccessPopUp::switchCharacter()
     _changed = true;
     if (_effect)
         _effect->setVisible(true);
+    _nameLabel->setText(_evolvedName);
+    _nameLabel->setVisible(true);
 
     _confirmButton->setVisible(true);
     _confirmButton->setAlpha(0);

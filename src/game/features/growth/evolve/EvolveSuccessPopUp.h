@@ -7,6 +7,7 @@ namespace tarrowind {
 class CharacterGraphic;
 class ColorMatrixFilter;
 class DelayedCall;
+class Label;
 class Movie;
 class Quad;
 
@@ -19,6 +20,9 @@ public:
     static constexpr double DARKEN_STEP = -0.007;
 
     EvolveSuccessPopUp();
+
+    /// The evolved hero's name, shown from the change on.
+    void setEvolvedName(std::string name);
 
     /// Loads the effect's pack, then plays from the first library's hero to the second's. Both are loaded already.
     void startAnimation(const std::string& previousLibrary, const std::string& evolvedLibrary);
@@ -34,6 +38,8 @@ protected:
 private:
     static constexpr Point CHARACTER_PLACE{395, 480};
     static constexpr double EFFECT_RISE = 165;
+    static constexpr double NAME_TOP = 40;
+    static constexpr double NAME_MARGIN = 40;
 
     void play();
     void onFrame(double seconds);
@@ -42,11 +48,13 @@ private:
 
     std::string _previousLibrary;
     std::string _evolvedLibrary;
+    std::string _evolvedName;
     std::shared_ptr<Container> _characterLayer;
     std::shared_ptr<CharacterGraphic> _character;
     std::shared_ptr<ColorMatrixFilter> _brightnessFilter;
     double _brightness = 0;
     double _brightnessStep = BRIGHTEN_STEP;
+    std::shared_ptr<Label> _nameLabel;
     std::shared_ptr<Quad> _flash;
     std::shared_ptr<Movie> _effect;
     std::shared_ptr<DelayedCall> _change;

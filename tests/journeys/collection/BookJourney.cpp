@@ -4,6 +4,7 @@
 #include "game/clocks/GameClock.h"
 #include "game/features/collection/book/ArcanaCharacterList.h"
 #include "game/features/collection/book/ArcanaMenu.h"
+#include "game/features/collection/book/BookRenderers.h"
 #include "game/features/collection/details/ArcanaDetailsPopUp.h"
 #include "game/features/collection/details/ArcanaPopUpCharacterContainer.h"
 #include "game/features/collection/details/ArcanaPopUpCharacterStatsContainer.h"
@@ -31,7 +32,7 @@ TEST_F(Book, OpensOnTheFirstCollectionAndTurnsThePagesOfARace)
 {
     game.start("mid");
     openBook();
-    EXPECT_EQ(text("bookHeading"), "The First Company");
+    EXPECT_EQ(text("bookHeading"), "First Company");
     EXPECT_EQ(text("collectedCounter"), "4/4 COLLECTED");
     EXPECT_EQ(text("pageCounter"), "1/1");
 
@@ -184,6 +185,12 @@ TEST_P(BookScreens, AreComplete)
     // The planks cover the whole screen, whatever its shape.
     const Rect screen{0, 0, this->game.stage().stageWidth(), this->game.stage().stageHeight()};
     EXPECT_EQ(this->game.template find<ArcanaMenuBackground>()->boundsIn(nullptr).intersection(screen), screen);
+    // Each collection's name stands clear of its button's bevelled ends.
+    constexpr double BEVEL = 12;
+    for (const auto& entry : this->game.template findAll<CharacterCollectionItemRenderer>()) {
+        auto& name = this->game.template find<Label>(entry.get())->textRenderer();
+        EXPECT_LE(name.unwrappedSize().width, CharacterCollectionItemRenderer::WIDTH - 2 * BEVEL) << entry->name();
+    }
     choose("humanTab");
     this->screenshot("book-race");
     choose("book-arrowRight");

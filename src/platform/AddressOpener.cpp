@@ -14,7 +14,7 @@ bool AddressOpener::open(const std::string& address)
         return false;
 
     // SDL hands the address to the desktop's handler as one argument, with no shell between.
-    if (_launches && SDL_OpenURL(address.c_str()) != 0)
+    if (_handlerMissing || (_launches && SDL_OpenURL(address.c_str()) != 0))
         return false;
     _opened.push_back(address);
     return true;

@@ -14,9 +14,12 @@ public:
     /// False for any other kind of address, and when the desktop has no handler to start.
     bool open(const std::string& address);
     const std::vector<std::string>& opened() const { return _opened; }
+    /// For tests: a desktop with no program for any address.
+    void setHandlerMissing(bool missing) { _handlerMissing = missing; }
 
 private:
     bool _launches;
+    bool _handlerMissing = false;
     std::vector<std::string> _opened;
 };
 

@@ -76,7 +76,8 @@ bool WebView::followLinkAt(Point local)
     const auto link = _drawer->linkAt({local.x, local.y + _scrollPosition});
     if (!link)
         return false;
-    Platform::current().addressOpener().open(*link);
+    if (!Platform::current().addressOpener().open(*link))
+        linkRefused.dispatch(*link);
     return true;
 }
 

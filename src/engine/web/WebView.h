@@ -26,6 +26,8 @@ public:
     Signal<> pageLoaded;
     /// With why the page did not come. The view stays empty.
     Signal<std::string> pageFailed;
+    /// A tapped link that nothing on the device could open, with its address.
+    Signal<std::string> linkRefused;
 
     void setViewSize(double width, double height);
     double viewWidth() const { return _viewWidth; }

@@ -93,6 +93,19 @@ TEST_P(News, TheFirstMenuShowsThePageWithItsHeadingPictureAndList)
 
     game.tap("rules");
     EXPECT_THAT(game.platform().addressOpener().opened(), testing::ElementsAre(folder + "fairRules.html"));
+    EXPECT_FALSE(game.find("linkNotice"));
+
+    // A device with nothing to open the link says so on the page, for a while.
+    game.platform().addressOpener().setHandlerMissing(true);
+    game.tap("rules");
+    game.runFor(300);
+    const auto notice = game.find("linkNotice");
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(game.shows("No app on this device can open it", popup.get()));
+    EXPECT_TRUE(popup->boundsIn(nullptr).contains(notice->boundsIn(nullptr).center()));
+    screenshot("news-link-unopened");
+    game.runFor(3500);
+    EXPECT_FALSE(game.find("linkNotice"));
     closeNews();
 }
 

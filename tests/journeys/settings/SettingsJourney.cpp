@@ -113,6 +113,25 @@ TEST_P(SettingsOnEachScreen, OpensEveryPopupAndComesBack)
     EXPECT_TRUE(game.find("settingsTitle"));
 }
 
+TEST_P(SettingsOnEachScreen, AnAddressThatNothingOpensIsSaidUnderItsButtonForAWhile)
+{
+    game.start("mid");
+    openSettings();
+    game.platform().addressOpener().setHandlerMissing(true);
+    const auto caption = [&](const std::string& button) { return game.named<Label>(button + "Caption").text(); };
+    for (const auto& [button, label] : {std::pair{"supportMailButton", "SUPPORT"}, std::pair{"forumButton", "FORUM"}}) {
+        go(button);
+        EXPECT_EQ(caption(button), "No app on this device can open it");
+        const Rect popup = game.find<SettingPopup>()->boundsIn(nullptr);
+        const Rect said = game.find(std::string(button) + "Caption")->boundsIn(nullptr);
+        EXPECT_EQ(popup.intersection(said), said) << button;
+        screenshot(std::string("settings-unopened-") + button);
+        game.runFor(3500);
+        EXPECT_EQ(caption(button), label);
+    }
+    EXPECT_TRUE(game.platform().addressOpener().opened().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(, SettingsOnEachScreen, testing::Values("phone", "tablet"));
 
 TEST_P(SettingsOnEachScreen, TheRulesShowABarWhereThereIsMoreToRead)

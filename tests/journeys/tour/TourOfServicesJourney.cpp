@@ -34,6 +34,8 @@
 #include "journeys/rewards/RewardSteps.h"
 #include "journeys/settings/SettingsSteps.h"
 #include "journeys/tour/Tour.h"
+#include "platform/AddressOpener.h"
+#include "platform/Platform.h"
 #include "support/driver/BattleRoadSteps.h"
 #include "support/driver/MapSteps.h"
 #include "support/driver/SessionSteps.h"
@@ -242,6 +244,9 @@ TEST_P(ServicesTour, TheNews)
     const auto popup = game.waitFor<NewsPopUp>();
     game.waitUntil("the page's picture", [&] { return game.find<Image>(popup->webView().get()) != nullptr; });
     look("news");
+    game.platform().addressOpener().setHandlerMissing(true);
+    game.tap("rules");
+    look("news-link-unopened", 300);
     game.tap(*popup->getChildByName("closeButton"));
     game.waitUntilGone<NewsPopUp>();
 }
@@ -278,6 +283,10 @@ TEST_P(ServicesTour, EverySettingsPanelAndItsConfirmations)
     look("settings-switched", 0);
     go(game, "soundSwitch");
     go(game, "musicSwitch");
+    game.platform().addressOpener().setHandlerMissing(true);
+    go(game, "forumButton");
+    look("settings-forum-unopened", 0);
+    game.platform().addressOpener().setHandlerMissing(false);
 
     go(game, "languageButton");
     go(game, "lang_th");

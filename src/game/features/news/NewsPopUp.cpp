@@ -1,5 +1,7 @@
 #include "game/features/news/NewsPopUp.h"
 
+#include "engine/animation/Scheduler.h"
+#include "engine/display/Quad.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Label.h"
 #include "engine/web/WebView.h"
@@ -83,7 +85,27 @@ void NewsPopUp::onInitialize()
     _webView->setName("newsWebView");
     _webView->setPosition(MARGIN, VIEW_TOP);
     _webView->setViewSize(NEW_POP_UP_WIDTH - 2 * MARGIN, NEW_POP_UP_HEIGHT - VIEW_TOP - MARGIN);
+    _webView->linkRefused.add(*this, [this](const std::string&) { showLinkNotice(); });
     _webView->load(pageAddress(language));
+}
+
+void NewsPopUp::showLinkNotice()
+{
+    if (!_linkNotice) {
+        _linkNotice =
+            createLabel(TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_BOLD_DESC(), 18, 0xF9EA67));
+        _linkNotice->setName("linkNotice");
+        _linkNotice->setTouchable(false);
+        _linkNotice->setText(Localization::getText("addressCannotOpen"));
+        _linkNotice->setPadding(Insets{.top = 8, .right = 16, .bottom = 8, .left = 16});
+        const auto shade = make<Quad>(1, 1, 0x000000);
+        shade->setAlpha(0.85);
+        _linkNotice->setBackgroundSkin(shade);
+        setLayoutData(*_linkNotice, AnchorLayoutData{.bottom = 2 * MARGIN, .horizontalCenter = 0});
+    }
+    _linkNotice->setVisible(true);
+    _noticeShown.reset();
+    mainScheduler().delayCall(_noticeShown, NOTICE_SECONDS, [this] { _linkNotice->setVisible(false); });
 }
 
 void NewsPopUp::onAnimateInComplete()

@@ -24,11 +24,17 @@ protected:
     void onAnimateInComplete() override;
 
 private:
+    /// A tapped link that the device could not open says so over the foot of the page for a while.
+    void showLinkNotice();
+
     static constexpr double TITLE_TOP = 26;
     static constexpr double VIEW_TOP = 74;
     static constexpr double MARGIN = 10;
+    static constexpr double NOTICE_SECONDS = 3;
 
     std::shared_ptr<WebView> _webView;
+    std::shared_ptr<Label> _linkNotice;
+    Scope _noticeShown{*this};
 };
 
 } // namespace tarrowind

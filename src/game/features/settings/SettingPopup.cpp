@@ -48,6 +48,14 @@ std::string percentEncoded(std::string_view text)
     return encoded;
 }
 
+/// The two buttons that lead outside the game, with their captions' texts.
+struct OutsideButton {
+    const char* name;
+    const char* captionId;
+};
+constexpr OutsideButton SUPPORT_MAIL{"supportMailButton", "emailCustomerService"};
+constexpr OutsideButton FORUM{"forumButton", "settingsGameForumButtonText"};
+
 std::shared_ptr<Button> imageButton(const std::string& image)
 {
     auto button = make<Button>();
@@ -95,9 +103,9 @@ void SettingPopup::onInitialize()
     addAccountButton("resetAccountButton", "button_sendHome", "settingsResetAccountButtonText", ACCOUNT_BUTTON_OFFSET,
                      &SettingPopup::openAccountReset);
 
-    addIconButton("supportMailButton", imageButton("button_email"), "emailCustomerService", -2)
+    addIconButton(SUPPORT_MAIL.name, imageButton("button_email"), SUPPORT_MAIL.captionId, -2)
         ->onTriggered.add(*this, &SettingPopup::composeSupportMail);
-    addIconButton("forumButton", imageButton("button_forum"), "settingsGameForumButtonText", -1)
+    addIconButton(FORUM.name, imageButton("button_forum"), FORUM.captionId, -1)
         ->onTriggered.add(*this, &SettingPopup::openForum);
     _linkButton = addIconButton("linkDeviceButton", createButtonWithStyle(UITheme::BUTTON_GAME_SERVICES_STYLE),
                                 "settingsLinkDeviceText", 0, false);
@@ -233,12 +241,33 @@ void SettingPopup::openAccountReset()
 
 void SettingPopup::composeSupportMail()
 {
-    Platform::current().addressOpener().open(supportMailAddress());
+    openOutside(supportMailAddress(), SUPPORT_MAIL.name);
 }
 
 void SettingPopup::openForum()
 {
-    Platform::current().addressOpener().open(Constants::GAME_FORUM());
+    openOutside(Constants::GAME_FORUM(), FORUM.name);
+}
+
+void SettingPopup::openOutside(const std::string& address, const std::string& buttonName)
+{
+    if (Platform::current().addressOpener().open(address))
+        return;
+    restoreAddressCaptions();
+    if (const auto caption = std::dynamic_pointer_cast<Label>(getChildByName(buttonName + "Caption"))) {
+        caption->setWordWrap(true);
+        caption->setText(Localization::getText("addressCannotOpen"));
+    }
+    mainScheduler().delayCall(_addressNotice, ADDRESS_NOTICE_SECONDS, [this] { restoreAddressCaptions(); });
+}
+
+void SettingPopup::restoreAddressCaptions()
+{
+    _addressNotice.reset();
+    for (const OutsideButton& button : {SUPPORT_MAIL, FORUM}) {
+        if (const auto caption = std::dynamic_pointer_cast<Label>(getChildByName(std::string(button.name) + "Caption")))
+            caption->setText(toUpperCase(Localization::getText(button.captionId)));
+    }
 }
 
 void SettingPopup::requestLink()

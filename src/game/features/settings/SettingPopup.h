@@ -38,6 +38,7 @@ private:
     static constexpr double ICON_SPACING = 140;
     static constexpr double CAPTION_WIDTH = 136;
     static constexpr double LINK_COOLDOWN_SECONDS = 1;
+    static constexpr double ADDRESS_NOTICE_SECONDS = 3;
 
     std::shared_ptr<ToggleSwitch> addSwitchRow(const std::string& textId, double top);
     void addAccountButton(const std::string& name, const std::string& image, const std::string& textId, double offset,
@@ -61,6 +62,9 @@ private:
     void showInPlace(const std::shared_ptr<PopupBase>& popUp);
     void startLinkCooldown();
     void showLinkAnswer(const std::string& textId);
+    /// Hands the address to the device; when nothing there takes it, the button's caption says so for a while.
+    void openOutside(const std::string& address, const std::string& buttonName);
+    void restoreAddressCaptions();
 
     GamePlayer& _player;
     std::shared_ptr<ToggleSwitch> _musicSwitch;
@@ -68,6 +72,7 @@ private:
     std::shared_ptr<Button> _linkButton;
     std::shared_ptr<Label> _linkCaption;
     Scope _linkCooldown{*this};
+    Scope _addressNotice{*this};
 };
 
 } // namespace tarrowind

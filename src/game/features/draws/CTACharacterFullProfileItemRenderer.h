@@ -27,8 +27,6 @@ public:
     /// owner decides which tile's appearance ends the dealing.
     std::function<void()> onFadeInComplete;
 
-    bool hasAppeared() const { return _hasAppeared; }
-
 protected:
     void initialize() override;
     void commitData() override;

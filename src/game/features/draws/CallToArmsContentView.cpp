@@ -367,13 +367,8 @@ void CallToArmsContentView::onSingleCardBuySuccess(const proto::BaseResp& reply)
     const auto player = _player.lock();
     if (!player)
         return;
+    // The queue takes a reply without cards for a fault of the server, so one was won.
     const SingleDrawReply drawn = readSingleDrawReply(reply.respBuyRandomCardByResource->cards);
-    if (!drawn.won) {
-        Debug::log("CTA: the reply holds no card; nothing is added or spent");
-        setIsPurchasingCard(false);
-        reset();
-        return;
-    }
     _purchasedCard = drawn.won;
     player->profile().addCharacter(_purchasedCard, Constants::SOURCE_CALL_TO_ARMS);
     spendCurrency();

@@ -18,8 +18,6 @@ public:
     /// Anything but the four types fails when the button initialises, which is when it reaches the stage.
     explicit CallToArmsCurrencySelectionButton(std::string type) : _cardType(std::move(type)) {}
 
-    const std::string& cardType() const { return _cardType; }
-
 protected:
     void initialize() override;
 

@@ -51,7 +51,6 @@ public:
 
     /// The cards on the table, from left to right; empty when there are none.
     const std::vector<std::shared_ptr<CallToArmsCard>>& cards() const { return _cards; }
-    int cardShowType() const { return _cardShowType; }
 
 protected:
     /// It shows itself only with cards to lay out.

@@ -13,7 +13,7 @@ class CharacterCard;
 
 /// What the three cards of a single draw show: the won hero, and the pictures of the two that were not picked.
 struct SingleDrawReply {
-    /// Null when the reply holds no card.
+    /// Null only for a reply without cards, which the request queue refuses.
     std::shared_ptr<CharacterCard> won;
     /// In the reply's order. Shorter than two when the reply is.
     std::vector<std::string> almostWonGraphicIds;

@@ -35,7 +35,7 @@ private:
     std::string _accountId;
 };
 
-/// A band of places that share a prize, with its rows. Its header and footer show the band itself.
+/// A band of places that share a prize, with its rows. The list's header and footer of the band show its slot.
 class LeaderBoardSlotData {
 public:
     LeaderBoardSlotData(proto::LeaderboardSlotsTO slot, unsigned slotIndex, std::vector<LeaderBoardPlayer> children)
@@ -44,8 +44,6 @@ public:
     }
 
     const proto::LeaderboardSlotsTO& slot() const { return _slot; }
-    const proto::LeaderboardSlotsTO& header() const { return _slot; }
-    const proto::LeaderboardSlotsTO& footer() const { return _slot; }
     unsigned slotIndex() const { return _slotIndex; }
     const std::vector<LeaderBoardPlayer>& children() const { return _children; }
 

@@ -30,7 +30,6 @@ public:
     void leaderBoardDataReceived(std::shared_ptr<const LeaderBoardData> data);
 
     /// Server milliseconds.
-    double endOfMonth() const { return _endOfMonth; }
     double endOfWeek() const { return _endOfWeek; }
 
 protected:

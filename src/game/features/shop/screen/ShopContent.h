@@ -65,8 +65,6 @@ public:
     /// Reads both balances again.
     void refresh();
 
-    const std::optional<proto::FlashSaleTO>& runningSale() const { return _runningSale; }
-
 protected:
     void onInitialize() override;
     void setUpLayout() override;

@@ -1,5 +1,6 @@
 #include "engine/ui/scrolling/List.h"
 #include "game/core/Debug.h"
+#include "game/events/MenuEvents.h"
 #include "game/features/draws/AvailableRaces.h"
 #include "game/features/draws/CTACharacterFullProfileItemRenderer.h"
 #include "game/features/draws/CallToArmsBulkWinPopUp.h"
@@ -11,6 +12,7 @@
 #include "game/model/player/GamePlayer.h"
 #include "game/model/player/PlayerProfile.h"
 #include "game/ui/controls/cards/RaceSymbol.h"
+#include "game/ui/controls/currency/CurrencyDisplay.h"
 #include "game/ui/popups/currency/NotEnoughCurrencyPopup.h"
 #include "journeys/draws/DrawsFixture.h"
 #include "proto/PlayerState.h"
@@ -88,6 +90,33 @@ TEST_P(Draws, AReloadDuringTheRevealLeavesNoWinPopupBehind)
 
     EXPECT_FALSE(game.find<CallToArmsWinPopUp>());
     EXPECT_TRUE(game.find("button_cta"));
+}
+
+TEST_P(Draws, ADrawWhoseScreenWentWhileItsReplyWasOnTheWayIsStillTheHeroesAndThePrice)
+{
+    game.start("mid");
+    open();
+    const auto before = cardIds();
+    startDraw("GEMS");
+    game.addFault({.operation = proto::ReqRepType::BuyRandomCardByResource, .delay = 6000});
+    game.tap("ctaCard1");
+    game.waitUntil("the request",
+                   [&] { return !requestsOf(game, proto::ReqRepType::BuyRandomCardByResource).empty(); });
+    // Another way out than its close button, which a draw holds shut; the next screen opens before the reply.
+    game.dispatch(GameMenuSceneSwitchEvent(GameMenuSceneSwitchEvent::SHOW, MenuId::MAP));
+    game.waitUntilGone<CallToArmsContentView>();
+    open();
+    game.waitUntil(
+        "the reply", [&] { return game.errors.linesWith("CTA: Won card: ") == 1; }, 20'000);
+    game.runFor(2000);
+
+    EXPECT_EQ(newIds(before).size(), 1u);
+    EXPECT_EQ(game.profile().gems(), 600 - 50);
+    EXPECT_EQ(game.named<CurrencyDisplay>("ctaGems").amount(), 600 - 50);
+    EXPECT_EQ(screen().state(), State::Main) << "the new screen had asked for nothing";
+    EXPECT_FALSE(game.find<CallToArmsWinPopUp>());
+    EXPECT_FALSE(liveObjectsByClass().contains("CallToArmsDrawCommand"));
+    game.expectInSyncWithServer();
 }
 
 TEST_P(Draws, AGameClosedOverTheWonCardClosesQuietlyAndKeepsTheCard)

@@ -7,8 +7,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LayoutData.h"
 #include "game/core/Constants.h"
-#include "game/core/Debug.h"
-#include "game/core/EventTracker.h"
 #include "game/core/GameMonitor.h"
 #include "game/core/Globals.h"
 #include "game/events/MenuEvents.h"
@@ -16,16 +14,15 @@
 #include "game/features/draws/CallToArmsBulkWinPopUp.h"
 #include "game/features/draws/CallToArmsCard.h"
 #include "game/features/draws/CallToArmsCurrencySelectionButton.h"
+#include "game/features/draws/CallToArmsDrawCommand.h"
 #include "game/features/draws/CallToArmsWinPopUp.h"
 #include "game/features/draws/CardsSelectionContainer.h"
+#include "game/features/draws/DrawEvents.h"
 #include "game/features/draws/DrawLabels.h"
-#include "game/features/draws/SingleDrawReply.h"
 #include "game/features/draws/TablePanels.h"
 #include "game/model/cards/CharacterCard.h"
-#include "game/model/content/GameContent.h"
 #include "game/model/content/Localization.h"
 #include "game/model/player/AccountManager.h"
-#include "game/model/player/GamePlayer.h"
 #include "game/model/player/PlayerProfile.h"
 #include "game/shell/MenuAssetsLoadingScreen.h"
 #include "game/shell/tutorial/Tutorial.h"
@@ -38,11 +35,6 @@
 #include "game/ui/theme/UITheme.h"
 #include "game/utils/AnimationClockController.h"
 #include "game/utils/DeviceHelper.h"
-#include "proto/Cards.h"
-#include "proto/Operations.h"
-#include "proto/Tuning.h"
-
-#include <fmt/format.h>
 
 namespace tarrowind {
 
@@ -74,7 +66,6 @@ CallToArmsContentView::CallToArmsContentView() : MenuContent(false)
 {
     setLayout(AnchorLayout{});
     _loadingScreen = addChild(make<MenuAssetsLoadingScreen>());
-    _player = shared(signedInPlayer());
     auto& assets = CTAAssets::manager();
     assets.enqueue("callToArms");
     assets.loadQueue(Callback<double>{*this, &CallToArmsContentView::onAssetsProgress});
@@ -243,7 +234,7 @@ void CallToArmsContentView::onDrawClicked(bool useGem, bool bulkPurchase)
     if (_state != State::Main)
         return;
     const auto& profile = signedInProfile();
-    if ((useGem ? profile.gems() : profile.coins()) >= priceOf(useGem, bulkPurchase)) {
+    if ((useGem ? profile.gems() : profile.coins()) >= CallToArmsDrawCommand::priceOf(useGem, bulkPurchase)) {
         startDraw(useGem, bulkPurchase);
         return;
     }
@@ -353,73 +344,28 @@ void CallToArmsContentView::makePurchase()
 {
     setIsPurchasingCard(true);
     _state = State::Requesting;
-    const auto player = _player.lock();
-    if (!player)
+    dispatchEvent(CallToArmsDrawEvent(CallToArmsDrawEvent::DRAW, _useGem, _bulkPurchase));
+}
+
+void CallToArmsContentView::onDrawn(const CallToArmsDrawEvent& drawn)
+{
+    // Still loading, the screen reads the balances as it is built.
+    if (_state == State::Loading)
         return;
-    if (_bulkPurchase)
-        player->callToArmsBulkBuyCard(_useGem, {*this, &CallToArmsContentView::onBulkCardBuySuccess});
-    else
-        player->callToArmsBuyCard(_useGem, {*this, &CallToArmsContentView::onSingleCardBuySuccess});
-}
-
-void CallToArmsContentView::onSingleCardBuySuccess(const proto::BaseResp& reply)
-{
-    const auto player = _player.lock();
-    if (!player)
-        return;
-    // The queue takes a reply without cards for a fault of the server, so one was won.
-    const SingleDrawReply drawn = readSingleDrawReply(reply.respBuyRandomCardByResource->cards);
-    _purchasedCard = drawn.won;
-    player->profile().addCharacter(_purchasedCard, Constants::SOURCE_CALL_TO_ARMS);
-    spendCurrency();
-    _state = State::Revealing;
-    _cardsSelection->setAndRevealCards(_purchasedCard->graphicId(), drawn.almostWonGraphicIds);
-    Debug::log(fmt::format("CTA: Won card: {} almost won: {}", _purchasedCard->getRefId(),
-                           fmt::join(drawn.almostWonGraphicIds, ",")));
-
-    const auto& profile = player->profile();
-    EventTracker::logEvent(Constants::EVENT_BUY_CARD, {{"cardTemplateId", _purchasedCard->getRefId()},
-                                                       {"cardRarity", _purchasedCard->cardTemplate().rarity},
-                                                       {"useCrystals", _useGem},
-                                                       {"currentCrystals", profile.gems()},
-                                                       {"currentCoins", profile.coins()}});
-}
-
-void CallToArmsContentView::onBulkCardBuySuccess(const std::vector<proto::CharacterCardTO>& cards)
-{
-    const auto player = _player.lock();
-    if (!player)
-        return;
-    // Each pack lists its own heroes only.
-    _purchasedCards.clear();
-    for (const auto& cardTO : cards) {
-        auto card = CharacterCard::cardFromTO(cardTO);
-        player->profile().addCharacter(card, Constants::SOURCE_CALL_TO_ARMS);
-        _purchasedCards.push_back(std::move(card));
-    }
-    spendCurrency();
-    _state = State::Revealing;
-    _cardsSelection->removeBulkCard();
-}
-
-int CallToArmsContentView::priceOf(bool useGem, bool bulkPurchase)
-{
-    const auto& settings = GameContent::instance().globalSettings();
-    if (useGem)
-        return bulkPurchase ? settings.buyRandomBulkCardGemCost : settings.buyRandomCardGemCost;
-    return bulkPurchase ? settings.buyRandomBulkCardCoinCost : settings.buyRandomCardCoinCost;
-}
-
-void CallToArmsContentView::spendCurrency()
-{
-    auto& profile = _player.lock()->profile();
-    if (_useGem)
-        profile.spendGems(priceOf(_useGem, _bulkPurchase), Constants::SOURCE_CALL_TO_ARMS);
-    else
-        profile.spendCoins(priceOf(_useGem, _bulkPurchase), Constants::SOURCE_CALL_TO_ARMS);
-    dispatchEvent(GameMenuEvent(GameMenuEvent::REFRESH));
+    const auto& profile = signedInProfile();
     _gemsAmount->setAmount(profile.gems());
     _coinsAmount->setAmount(profile.coins());
+    // The player holds the heroes already; a screen opened after the one that asked has nothing to reveal.
+    if (_state != State::Requesting)
+        return;
+    _state = State::Revealing;
+    if (_bulkPurchase) {
+        _purchasedCards = drawn.cards;
+        _cardsSelection->removeBulkCard();
+    } else {
+        _purchasedCard = drawn.cards.front();
+        _cardsSelection->setAndRevealCards(_purchasedCard->graphicId(), drawn.almostWonGraphicIds);
+    }
 }
 
 void CallToArmsContentView::onCardRevealComplete()

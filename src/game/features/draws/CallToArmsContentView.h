@@ -12,14 +12,14 @@ class CallToArmsCard;
 class CallToArmsCurrencySelectionButton;
 class CardsSelectionContainer;
 class CharacterCard;
+struct CallToArmsDrawEvent;
 class CurrencyDisplay;
-class GamePlayer;
 class HigherChanceNote;
 class MenuAssetsLoadingScreen;
 class ScreenNavigator;
 
 /// The call to arms, where heroes are drawn for coins or gems: one from three cards face down, or a pack at
-/// once. Nothing is spent before the server's reply; the reply's heroes are added first, then the price is paid.
+/// once. Its draw command applies the reply to the player, and the screen shows what came.
 class CallToArmsContentView final : public MenuContent {
 public:
     static constexpr char COINS_PANEL[] = "coinsPanel";
@@ -44,6 +44,9 @@ public:
     void onGemCardClicked() { onDrawClicked(true, false); }
     void onBulkCoinCardClicked() { onDrawClicked(false, true); }
     void onBulkGemCardClicked() { onDrawClicked(true, true); }
+
+    /// The draw that this screen asked for has been applied to the player.
+    void onDrawn(const CallToArmsDrawEvent& drawn);
 
 protected:
     /// The screen shows itself once its pack has loaded.
@@ -81,18 +84,12 @@ private:
     void onCardsLaidOut();
     void onCardSelected(CallToArmsCard& card);
     void makePurchase();
-    void onSingleCardBuySuccess(const proto::BaseResp& reply);
-    void onBulkCardBuySuccess(const std::vector<proto::CharacterCardTO>& cards);
-    /// Read from the content at the tap and again at the reply.
-    static int priceOf(bool useGem, bool bulkPurchase);
-    void spendCurrency();
     void onCardRevealComplete();
     void reset();
     void onBackButtonPressed();
     void setBackButtonVisibility(bool visible);
     void fadeCloseButtonIn();
 
-    std::weak_ptr<GamePlayer> _player;
     State _state = State::Loading;
     bool _useGem = false;
     bool _bulkPurchase = false;

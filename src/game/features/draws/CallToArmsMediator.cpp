@@ -1,12 +1,13 @@
 #include "game/features/draws/CallToArmsMediator.h"
 
-#include "game/events/MenuEvents.h"
+#include "game/features/draws/DrawEvents.h"
 
 namespace tarrowind {
 
 void CallToArmsMediator::initialize()
 {
-    relay(GameMenuEvent::REFRESH);
+    relay(CallToArmsDrawEvent::DRAW);
+    addContextListener(CallToArmsDrawEvent::DRAWN, [this](const CallToArmsDrawEvent& drawn) { view().onDrawn(drawn); });
 }
 
 } // namespace tarrowind

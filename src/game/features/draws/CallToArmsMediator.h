@@ -5,7 +5,7 @@
 
 namespace tarrowind {
 
-/// Tells the rest of the game when a draw has changed the player's balances.
+/// Hands the screen's draws to the context, and brings their outcome back.
 class CallToArmsMediator : public Mediator<CallToArmsContentView> {
 protected:
     void initialize() override;

@@ -172,7 +172,7 @@ void GamePlayer::updateOwnedCards(const std::string& refId)
         _tokens.addOwnedCard(refId);
 }
 
-void GamePlayer::callToArmsBuyCard(bool useGems, Callback<proto::BaseResp> onSuccess)
+void GamePlayer::callToArmsBuyCard(bool useGems, Callback<proto::BaseResp> onSuccess, Callback<> onDropped)
 {
     std::shared_ptr<AbstractRpcCommand> command;
     if (useGems)
@@ -180,16 +180,19 @@ void GamePlayer::callToArmsBuyCard(bool useGems, Callback<proto::BaseResp> onSuc
     else
         command = make<BuyRandomCardByCoinsCommand>();
     command->onSuccess = std::move(onSuccess);
+    command->onDropped = std::move(onDropped);
     RequestManager::instance().sendRequest(command);
 }
 
-void GamePlayer::callToArmsBulkBuyCard(bool useGems, Callback<std::vector<proto::CharacterCardTO>> onSuccess)
+void GamePlayer::callToArmsBulkBuyCard(bool useGems, Callback<std::vector<proto::CharacterCardTO>> onSuccess,
+                                       Callback<> onDropped)
 {
     const auto command = make<BuyRandomCardsInBulkCommand>(useGems);
     command->onSuccess = {*this, [onSuccess](const proto::BaseResp& reply) {
                               const auto& cards = reply.respBuyBulkRandomCardByResource->cards;
                               onSuccess(std::vector<proto::CharacterCardTO>(cards.begin(), cards.end()));
                           }};
+    command->onDropped = std::move(onDropped);
     RequestManager::instance().sendRequest(command);
 }
 

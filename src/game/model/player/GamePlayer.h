@@ -55,8 +55,10 @@ public:
     /// Follows the server's consent, so nothing is reported.
     void evolveCard(int cardId, std::span<const int> materialIds, proto::Currency currency);
     void updateOwnedCards(const std::string& refId);
-    void callToArmsBuyCard(bool useGems, Callback<proto::BaseResp> onSuccess);
-    void callToArmsBulkBuyCard(bool useGems, Callback<std::vector<proto::CharacterCardTO>> onSuccess);
+    /// `onDropped` follows if the request is given up unanswered.
+    void callToArmsBuyCard(bool useGems, Callback<proto::BaseResp> onSuccess, Callback<> onDropped = {});
+    void callToArmsBulkBuyCard(bool useGems, Callback<std::vector<proto::CharacterCardTO>> onSuccess,
+                               Callback<> onDropped = {});
 
     bool isMapLocked(std::string_view locationId) const;
     bool hasEnoughResources(std::span<const Resource> requirements) const;

@@ -114,6 +114,8 @@ TEST_P(ServicesTour, TheTeamTutorialForTheFirstNewHero)
     look("tutorial-hero-details", 1100);
     tapAnywhere(game, "editTeamShowCharacterDetails");
     tapFocus(game, "editTeamAddLantern");
+    waitForStep(game, "editTeamAddLanternEnd");
+    look("tutorial-lantern-end", 2100);
     tapAnywhere(game, "editTeamAddLanternEnd");
     EXPECT_TRUE(hasFinished(game, "addLantern"));
 }

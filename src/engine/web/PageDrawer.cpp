@@ -5,13 +5,13 @@
 #include "engine/render/Texture.h"
 #include "engine/text/TextBlock.h"
 
+#include <fmt/format.h>
 #include <litehtml.h>
 #include <url.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <map>
 
 namespace tarrowind {
@@ -142,9 +142,8 @@ struct PageDrawer::Page::Font {
 
 PageDrawer::Page::Page(Look look) : _look(std::move(look))
 {
-    char color[8];
-    std::snprintf(color, sizeof color, "#%06x", _look.color & 0xFFFFFFu);
-    _context.load_master_stylesheet((std::string(BASE_STYLE) + "html { color: " + color + "; }").c_str());
+    const std::string sheet = fmt::format("{}html {{ color: #{:06x}; }}", BASE_STYLE, _look.color & 0xFFFFFFu);
+    _context.load_master_stylesheet(sheet.c_str());
 }
 
 PageDrawer::Page::~Page()

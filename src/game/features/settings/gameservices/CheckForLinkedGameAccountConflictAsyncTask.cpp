@@ -16,6 +16,8 @@
 #include "proto/Operations.h"
 #include "proto/PlayerState.h"
 
+#include <fmt/format.h>
+
 namespace tarrowind {
 
 namespace {
@@ -57,9 +59,9 @@ void CheckForLinkedGameAccountConflictAsyncTask::onSignIn(bool success)
 {
     const auto id = _gameServicesModel->gameServiceId();
     if (!success || !id) {
-        Debug::logError(std::string(TASK_NAME) +
-                            " Couldn't check for linked account conflicts. User couldn't be authenticated or "
-                            "platform is unsupported.",
+        Debug::logError(fmt::format("{} Couldn't check for linked account conflicts. User couldn't be "
+                                    "authenticated or platform is unsupported.",
+                                    TASK_NAME),
                         Debug::CHANNEL_GAMESERVICES);
         dispatch(GameServicesAuthEvent(GameServicesAuthEvent::AUTH_UNSUPPORTED));
         finish();
@@ -92,7 +94,7 @@ void CheckForLinkedGameAccountConflictAsyncTask::onConflictingPlayer(const proto
 {
     const auto& profile = reply.respGetPlayer->playerState->profile;
     const std::string name = profile ? profile->name.value_or("") : "";
-    log(std::string(TASK_NAME) + " Conflicting player profile name is: " + name);
+    log(fmt::format("{} Conflicting player profile name is: {}", TASK_NAME, name));
 
     _popUp = make<LinkedAccountConflictPopUp>(name);
     _popUp->addEventListener(LinkedAccountConflictPopUp::LOCAL_ACCOUNT_CHOSEN, *this,

@@ -39,11 +39,28 @@ PixelBox DrawList::bounds() const
 void DrawList::add(const Corners& corners, const TextureBinding& texture, BlendMode blendMode, const PixelBox& box,
                    const PixelBox& clip, bool isCut)
 {
+    // What an opaque fill covers whole cannot show, so a screen under an opaque overlay neither costs the GPU
+    // nor makes a frame differ when it moves.
+    if (hidesAllBefore(corners, texture, blendMode, box)) {
+        _batches.clear();
+        _numQuads = 0;
+    }
     const auto slot = static_cast<float>(place(texture, blendMode, box, clip, isCut));
     Corners& quad = nextQuad();
     quad = corners;
     for (Vertex& vertex : quad)
         vertex.slot = slot;
+}
+
+bool DrawList::hidesAllBefore(const Corners& corners, const TextureBinding& texture, BlendMode blendMode,
+                              const PixelBox& box) const
+{
+    const auto isOpaque = [](const Vertex& corner) { return corner.color[3] == 255; };
+    // Upright, so that it fills its box exactly; the corners go top left, top right, bottom left, bottom right.
+    const bool isUpright = corners[0].y == corners[1].y && corners[2].y == corners[3].y &&
+                           corners[0].x == corners[2].x && corners[1].x == corners[3].x;
+    return !_batches.empty() && texture == TextureBinding{} && blendMode == BlendMode::Normal && _masks.size == 0 &&
+           std::ranges::all_of(corners, isOpaque) && isUpright && box.contains(bounds());
 }
 
 void DrawList::grow()

@@ -152,6 +152,9 @@ private:
     static constexpr int NO_SLOT = -1;
 
     static int slotIn(const Batch& batch, const TextureBinding& texture, float area);
+    /// An opaque, untextured, upright quad that covers all that the list holds.
+    bool hidesAllBefore(const Corners& corners, const TextureBinding& texture, BlendMode blendMode,
+                        const PixelBox& box) const;
     /// Counts the quad in a batch and gives its texture's slot there.
     int place(const TextureBinding& texture, BlendMode blendMode, const PixelBox& box, const PixelBox& clip,
               bool isCut);

@@ -88,6 +88,45 @@ TEST_F(DisplayFrames, AStillPictureIsShownOnceAndEveryChangeAtItsFrame)
     EXPECT_EQ(shownIn(10, [] {}), 0);
 }
 
+TEST_F(DisplayFrames, WhatAnOpaqueFillHidesWholeMakesNoFrameWhenItChanges)
+{
+    // As a screen behind an opaque popup overlay goes on pulsing.
+    const auto beneath = addQuad(stage, {10, 10, 20, 20}, RED);
+    const auto cover = addQuad(stage, {0, 0, 133.5, 100}, BLUE);
+    display.setDrawsFrames(true);
+    struct Case {
+        const char* what;
+        std::function<void()> vary;
+        long framesShown;
+    };
+    const std::vector<Case> cases{
+        {"opaque and whole", [] {}, 0},
+        {"translucent", [&] { cover->setAlpha(0.99); }, 1},
+        {"masked",
+         [&] {
+             cover->setMask({.area = {0, 0, 133.5, 100}, .cornerRadius = 4});
+         },
+         1},
+        {"turned", [&] { cover->setRotation(0.001); }, 1},
+        {"with what is beneath poking out", [&] { cover->setX(15); }, 1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        cover->setAlpha(1);
+        cover->removeMask();
+        cover->setRotation(0);
+        cover->setX(0);
+        each.vary();
+        loop.runFrames(3);
+        const long before = display.framesShown();
+        beneath->setColor(beneath->color() == RED ? GREEN : RED);
+        loop.runFrames(3);
+        EXPECT_EQ(display.framesShown() - before, each.framesShown);
+    }
+    cover->setX(0);
+    EXPECT_TRUE(shows({{30, 30, BLUE}, {200, 150, BLUE}}));
+}
+
 TEST_F(DisplayFrames, RasteriseTextOnlyWhenItChangesOrComesToRestAtANewSize)
 {
     const TextFormat format{.size = 20, .color = WHITE};

@@ -4,8 +4,12 @@
 #include "engine/display/DisplayEngine.h"
 #include "engine/display/Stage.h"
 #include "engine/movies/Movie.h"
+#include "engine/ui/controls/TextInput.h"
+#include "game/features/worldmap/WorldMapLayer.h"
 #include "game/ui/controls/ParticleAnimation.h"
 #include "game/utils/AnimationClockController.h"
+#include "platform/Platform.h"
+#include "platform/sound/SoundOutput.h"
 #include "support/driver/Driver.h"
 
 #include <sys/resource.h>
@@ -59,9 +63,7 @@ Stillness measureStillness(Driver& game)
             .frames = double(game.frameCount() - framesBefore)};
 }
 
-} // namespace
-
-void stillScreens(benchmark::State& state)
+void stillMenuScreens(benchmark::State& state)
 {
     Driver game;
     game.settings.timeMode = TimeMode::Real;
@@ -89,6 +91,59 @@ void stillScreens(benchmark::State& state)
     state.counters["teamPercent"] = team.percentOfACore;
     state.counters["teamFramesShown"] = team.framesShown;
     state.counters["teamFrames"] = team.frames;
+}
+
+/// Each screen of the menu's bar, opened over a fresh map whose scenery has stopped, and left alone.
+void stillMenuBarScreens(benchmark::State& state)
+{
+    struct Screen {
+        const char* name;
+        const char* button;
+    };
+    constexpr Screen SCREENS[] = {
+        {"heroes", "button_all-heroes"},       {"book", "button_arcana"},
+        {"leaderboard", "button_leaderboard"}, {"shop", "button_shop"},
+        {"settings", "button_settings"},       {"dailyReward", "button_dailyReward"},
+        {"eventsBoard", "button_eventsBoard"}, {"callToArms", "button_cta"},
+        {"mailbox", "button_notif"},           {"inventory", "button_inventory"},
+    };
+    Driver game;
+    game.settings.timeMode = TimeMode::Real;
+    startAsShipped(game);
+    for (const Screen& screen : SCREENS) {
+        game.restart();
+        stopSceneryIn(*game.waitFor<WorldMapLayer>());
+        game.tap(screen.button);
+        game.runFor(TIME_TO_COME_TO_REST);
+        const Stillness still = measureStillness(game);
+        state.counters[std::string(screen.name) + "Percent"] = still.percentOfACore;
+        state.counters[std::string(screen.name) + "FramesShown"] = still.framesShown;
+    }
+}
+
+/// A newcomer's first start: the name popup, whose only motion is the text cursor's blink.
+void stillNamePopup(benchmark::State& state)
+{
+    Driver newcomer;
+    newcomer.settings.timeMode = TimeMode::Real;
+    newcomer.settings.decodeImagesWhenDrawn = false;
+    newcomer.preparePlatform = [](Platform& platform) { platform.sound().mixIntoMemory(); };
+    newcomer.launch();
+    newcomer.waitFor<TextInput>();
+    newcomer.runFor(TIME_TO_COME_TO_REST);
+    const Stillness popup = measureStillness(newcomer);
+    state.counters["namePopupPercent"] = popup.percentOfACore;
+    state.counters["namePopupFramesShown"] = popup.framesShown;
+    state.counters["namePopupFrames"] = popup.frames;
+}
+
+} // namespace
+
+void stillScreens(benchmark::State& state)
+{
+    stillMenuScreens(state);
+    stillMenuBarScreens(state);
+    stillNamePopup(state);
 }
 
 } // namespace tarrowind

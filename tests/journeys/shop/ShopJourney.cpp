@@ -1,3 +1,4 @@
+#include "engine/display/Image.h"
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/scrolling/List.h"
@@ -7,6 +8,7 @@
 #include "game/features/shop/purchase/PurchasePopups.h"
 #include "game/features/shop/screen/ShopContent.h"
 #include "game/features/shop/tiles/ShopItemRenderer.h"
+#include "game/features/shop/tiles/ShopTiles.h"
 #include "game/features/shop/timed/ActiveTimedProductPackagesContainer.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/GamePlayer.h"
@@ -23,6 +25,7 @@
 #include "support/GameFixture.h"
 #include "support/driver/BattleSteps.h"
 #include "support/driver/SessionSteps.h"
+#include "support/driver/StageSearch.h"
 
 namespace tarrowind {
 
@@ -64,6 +67,16 @@ TEST_P(Shop, OpensFromTheBarThePlusAndTheShortfallWithATabForEachKind)
     EXPECT_TRUE(game.shows("30 MINS"));
     EXPECT_TRUE(game.shows("1.5 HOURS"));
     EXPECT_TRUE(game.find("explanation"));
+    // The most popular's ribbon lies across the tile's foot, over none of its pictures.
+    auto& popular = game.named<ShopItemRenderer>("staminaSilver");
+    const Rect ribbon = game.find("ribbon", &popular)->boundsIn(nullptr);
+    EXPECT_GT(ribbon.y, popular.tile()->boundsIn(nullptr).center().y);
+    for (int index = 0; index < popular.tile()->numChildren(); ++index) {
+        auto& piece = *popular.tile()->getChildAt(index);
+        if (dynamic_cast<Image*>(&piece)) {
+            EXPECT_FALSE(piece.boundsIn(nullptr).intersects(ribbon)) << describeTree(piece);
+        }
+    }
 
     game.tap("quickCombat");
     game.runFor(500);

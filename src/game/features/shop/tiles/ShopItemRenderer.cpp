@@ -64,8 +64,9 @@ void ShopItemRendererBase::postLayout()
     if (!_ribbon || !_tile)
         return;
     _ribbon->setWidth(width());
+    // The best value's ribbon hangs below the tile; any other lies just above the price, under the picture.
     const bool below = *_product->typeKey() == BEST_VALUE_KEY;
-    _ribbon->setPosition(0, below ? _tile->height() : _tile->height() - 84);
+    _ribbon->setPosition(0, below ? _tile->height() : _tile->priceTop() - RIBBON_GAP - RIBBON_HEIGHT);
 }
 
 void ShopItemRendererBase::onDispose()
@@ -101,6 +102,8 @@ void ShopItemRenderer::commitData()
     if (_tile) {
         _tile->setCurrency(static_cast<int>(_product->priceCurrencyType()));
         _tile->setPriceText(StringUtils::format("{0}", _product->price()));
+        if (_product->hasTypeKey() && _product->typeKey() != BEST_VALUE_KEY)
+            _tile->setRibbonRoom(RIBBON_HEIGHT + 2 * RIBBON_GAP);
         addChild(_tile);
         _tile->validate();
         // The best value's ribbon hangs below the tile.

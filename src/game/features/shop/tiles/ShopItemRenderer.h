@@ -46,6 +46,7 @@ protected:
     std::optional<proto::FlashSaleTO> _flashSaleData;
 
     static constexpr double RIBBON_HEIGHT = 30;
+    static constexpr double RIBBON_GAP = 3;
 };
 
 /// The tile of a shop list, of the kind that the product calls for.

@@ -139,6 +139,26 @@ void ShopItemBase::setProductIconAssetName(std::string name)
     _icon = addChildAt(LobbyAssets::manager().getImage(_productIconAssetName), std::min(1, numChildren()));
 }
 
+void ShopItemBase::setRibbonRoom(double height)
+{
+    _ribbonRoom = height;
+    invalidate();
+}
+
+double ShopItemBase::priceTop() const
+{
+    return _priceBox ? _priceBox->y() : height();
+}
+
+double ShopItemBase::fitPicture(DisplayObject& picture, double height, double scale, double top, double priceBottom)
+{
+    const double bottom = this->height() - priceBottom - BOX_HEIGHT - _ribbonRoom;
+    const double fitted = std::min(scale, scale * (bottom - top) / height);
+    picture.setScale(fitted);
+    setLayoutData(picture, centerInParent(0, (top + bottom - this->height()) / 2));
+    return fitted;
+}
+
 void ShopItemBase::setBackground(const std::string& name)
 {
     const auto background = LobbyAssets::manager().getImage(name);
@@ -222,12 +242,17 @@ void MostPopularShopItem::onAddedToStage()
 void MostPopularShopItem::setUpLayout()
 {
     const bool hasName = !_productNameText.empty();
-    setLayoutData(*_amountBox, AnchorLayoutData{.top = 30, .horizontalCenter = 0});
+    setLayoutData(*_amountBox, AnchorLayoutData{.top = AMOUNT_TOP, .horizontalCenter = 0});
     setLayoutData(*_nameLabel, AnchorLayoutData{.top = 72, .right = 14, .left = 14});
     setLayoutData(*_divider, AnchorLayoutData{.horizontalCenter = 0, .topAnchorDisplayObject = _nameLabel});
     _divider->setVisible(hasName);
-    setLayoutData(*_priceBox, AnchorLayoutData{.bottom = 24, .horizontalCenter = 0});
-    if (_icon)
+    setLayoutData(*_priceBox, AnchorLayoutData{.bottom = PRICE_BOTTOM, .horizontalCenter = 0});
+    if (!_icon)
+        return;
+    if (_ribbonRoom > 0)
+        fitPicture(*_icon, _icon->height() / _icon->scaleY(), 1,
+                   hasName ? NAMED_PICTURE_TOP : AMOUNT_TOP + BOX_HEIGHT + PICTURE_GAP, PRICE_BOTTOM);
+    else
         setLayoutData(*_icon, centerInParent(0, hasName ? 34 : 0));
 }
 
@@ -249,7 +274,7 @@ void TierShopItem::onInitialize()
     _amountBox->setTextRendererFactory(amountStyle(18));
     // The gold tile's boxes leave less room for the picture.
     if (_icon && isGold())
-        _icon->setScale(0.8);
+        _icon->setScale(GOLD_ICON_SCALE);
     if (_product->tier() == ShopProduct::SILVER || _product->tier() == ShopProduct::BRONZE)
         _tierImage = LobbyAssets::manager().getImage(_product->tier());
 }
@@ -264,9 +289,24 @@ void TierShopItem::onAddedToStage()
 void TierShopItem::setUpLayout()
 {
     const bool gold = isGold();
-    setLayoutData(*_amountBox, AnchorLayoutData{.top = gold ? 44.0 : 12.0, .horizontalCenter = 0});
+    const double amountTop = gold ? 44.0 : 12.0;
+    const double priceBottom = gold ? 22.0 : 12.0;
+    setLayoutData(*_amountBox, AnchorLayoutData{.top = amountTop, .horizontalCenter = 0});
     setLayoutData(*_nameLabel, AnchorLayoutData{.right = 12, .left = 12, .topAnchorDisplayObject = _amountBox});
-    setLayoutData(*_priceBox, AnchorLayoutData{.bottom = gold ? 22.0 : 12.0, .horizontalCenter = 0});
+    setLayoutData(*_priceBox, AnchorLayoutData{.bottom = priceBottom, .horizontalCenter = 0});
+    if (_ribbonRoom > 0) {
+        // The tier's disc and the icon on it shrink alike into what the ribbon leaves.
+        const double top = amountTop + BOX_HEIGHT + PICTURE_GAP;
+        const double iconScale = gold ? GOLD_ICON_SCALE : 1;
+        double shrink = 1;
+        if (_tierImage)
+            shrink = fitPicture(*_tierImage, _tierImage->height() / _tierImage->scaleY(), 1, top, priceBottom);
+        if (_icon) {
+            fitPicture(*_icon, _icon->height() / _icon->scaleY(), iconScale, top, priceBottom);
+            _icon->setScale(std::min(_icon->scaleX(), iconScale * shrink));
+        }
+        return;
+    }
     if (_icon)
         setLayoutData(*_icon, centerInParent(0, gold ? 30 : 10));
     if (_tierImage)

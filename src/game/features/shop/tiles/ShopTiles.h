@@ -51,6 +51,10 @@ public:
     void setProductIconAssetName(std::string name);
     /// Read once, when the tile is shown.
     void setCurrency(int currency) { _currency = currency; }
+    /// Keeps this much of the tile above the price free of the picture, for a ribbon laid across it there.
+    void setRibbonRoom(double height);
+    /// Where the price's box begins, from the tile's top.
+    double priceTop() const;
 
 protected:
     /// Makes the image the background, and gives the tile its size.
@@ -60,6 +64,9 @@ protected:
     void onInitialize() override;
     void onAddedToStage() override;
     void addIfMade(const std::shared_ptr<DisplayObject>& piece);
+    /// With a ribbon's room kept above the price box at `priceBottom` from the tile's foot, shrinks the picture (at
+    /// `scale` it is `height` high) to fit between `top` and that room, and centres it there; gives its new scale.
+    double fitPicture(DisplayObject& picture, double height, double scale, double top, double priceBottom);
 
     std::shared_ptr<ValueAmountComponent> _amountBox;
     std::shared_ptr<ValueAmountComponent> _priceBox;
@@ -71,9 +78,11 @@ protected:
     std::string _productNameText;
     std::string _productIconAssetName;
     int _currency = 0;
+    double _ribbonRoom = 0;
 
     static constexpr double BOX_WIDTH = 160;
     static constexpr double BOX_HEIGHT = 36;
+    static constexpr double PICTURE_GAP = 4;
 };
 
 /// A coin pack with no label, or one that is not known.
@@ -103,6 +112,11 @@ protected:
     void setUpLayout() override;
 
 private:
+    static constexpr double AMOUNT_TOP = 30;
+    static constexpr double PRICE_BOTTOM = 24;
+    /// Below the name and its divider.
+    static constexpr double NAMED_PICTURE_TOP = 110;
+
     std::shared_ptr<Image> _divider;
 };
 
@@ -123,6 +137,8 @@ protected:
     void setUpLayout() override;
 
 private:
+    static constexpr double GOLD_ICON_SCALE = 0.8;
+
     bool isGold() const;
 
     std::shared_ptr<const IShopProduct> _product;

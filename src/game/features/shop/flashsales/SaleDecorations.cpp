@@ -55,10 +55,12 @@ void FlashSaleOriginalPriceStrikeThrough::setPriceText(std::string text)
 
 void FlashSaleOriginalPriceStrikeThrough::onInitialize()
 {
-    const auto style = TextRenderUtils::createRenderer(FontHelper::ROBOTO_DESC(), 18, CREAM);
-    _onlyLabel = addChild(make<Label>(style, "ONLY"));
-    setLayoutData(*_onlyLabel, AnchorLayoutData{.top = 0, .left = 0});
-    _priceLabel = addChild(make<Label>(style, _priceText));
+    _onlyLabel =
+        addChild(make<Label>(TextRenderUtils::createRenderer(FontHelper::ROBOTO_DESC(), ONLY_SIZE, CREAM), "ONLY"));
+    setLayoutData(*_onlyLabel, AnchorLayoutData{.bottom = 0, .left = 0});
+    // Larger than the word before it, so that its digits still read under the stroke.
+    _priceLabel = addChild(
+        make<Label>(TextRenderUtils::createRenderer(FontHelper::ROBOTO_DESC(), PRICE_SIZE, CREAM), _priceText));
     _priceLabel->setName("standardPrice");
     setLayoutData(*_priceLabel, AnchorLayoutData{.top = 0, .left = 6, .leftAnchorDisplayObject = _onlyLabel});
     _stroke = addChild(make<Polyline>(STROKE_THICKNESS, CREAM));

@@ -31,6 +31,8 @@ class FlashSaleOriginalPriceStrikeThrough final : public SpriteBase {
 public:
     static constexpr std::uint32_t CREAM = 0xF3E6C4;
     static constexpr double STROKE_THICKNESS = 6.5;
+    static constexpr double ONLY_SIZE = 18;
+    static constexpr double PRICE_SIZE = 26;
 
     FlashSaleOriginalPriceStrikeThrough();
 

@@ -36,10 +36,15 @@ struct GrowthBalance : Journey, testing::WithParamInterface<std::tuple<int, int>
 INSTANTIATE_TEST_SUITE_P(PlacesAndSeeds, GrowthBalance,
                          testing::Combine(testing::Range(0, static_cast<int>(road().size())), testing::Range(1, 7)));
 
-TEST_P(GrowthBalance, EachLaterPlaceFallsToTheTeamThatTheRoadGrowsByThen)
+TEST_P(GrowthBalance, EachLaterPlaceFallsToTheTeamThatTheRoadGrowsByThenAndLeavesTimeToCastSkills)
 {
+    // As on the first places: time to trace a gesture, pick its targets and see it land, and then some.
+    constexpr double TIME_TO_ACT = 15;
+
     startWith(stage().team);
-    EXPECT_TRUE(wins(stage().locationId)) << stage().locationId;
+    const FoughtAlone fought = fightAlone(game, stage().locationId);
+    EXPECT_TRUE(fought.won) << stage().locationId;
+    EXPECT_GE(fought.secondsToAct, TIME_TO_ACT) << stage().locationId;
 }
 
 /// The same from the second of these places on, against the team of the place before.

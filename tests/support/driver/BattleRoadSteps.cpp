@@ -7,9 +7,13 @@
 #include "game/events/DialogueEvent.h"
 #include "game/events/MapLocationEvent.h"
 #include "game/features/battle/BattleService.h"
+#include "game/features/battle/Character.h"
+#include "game/features/battle/models/BattleModel.h"
 #include "game/features/battle/popups/DefeatPopup.h"
 #include "platform/Platform.h"
 #include "support/driver/SessionSteps.h"
+
+#include <algorithm>
 
 namespace tarrowind {
 
@@ -76,6 +80,42 @@ void startWithTeam(Driver& game, const std::vector<Hero>& team)
             profile.teamEntries.at(0).teamCardIds.push_back(id);
         }
     });
+}
+
+FoughtAlone fightAlone(Driver& game, const std::function<bool()>& ended, const std::function<bool()>& won)
+{
+    constexpr double STEP = 100;
+    FoughtAlone fought;
+    bool canAct = false;
+    double fullHealth = 0;
+    while (GameMonitor::currentSceneName == "BATTLE" && !ended()) {
+        game.dispatch(DialogueEvent(DialogueEvent::SKIP_DIALOG));
+        game.runFor(STEP);
+        if (game.get<BattleService>().getState() != BattleService::BATTLE)
+            continue;
+        fought.seconds += STEP / 1000;
+        canAct = canAct || std::ranges::any_of(game.get<BattleModel>().playerCharacters(), [](const auto& one) {
+                     return one->hasSkill() && one->skillAttackTimeLeft() == 0;
+                 });
+        fought.secondsToAct += canAct ? STEP / 1000 : 0;
+
+        // Measured against the team at its fullest, since a fighter who falls may leave the list.
+        double health = 0;
+        for (const auto& one : game.get<BattleModel>().playerCharacters())
+            health += one->stats().currentHealth;
+        fullHealth = std::max(fullHealth, health);
+        fought.healthLeft = health / fullHealth;
+    }
+    fought.won = won();
+    return fought;
+}
+
+FoughtAlone fightAlone(Driver& game, const std::string& locationId)
+{
+    enterLocation(game, locationId);
+    return fightAlone(
+        game, [&] { return game.find<DefeatPopup>() != nullptr; },
+        [] { return GameMonitor::currentSceneName == "BATTLE_COMPLETE"; });
 }
 
 void seedTheFights(Driver& game, int seed)

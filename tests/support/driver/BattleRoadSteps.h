@@ -3,6 +3,7 @@
 #include "proto/Currency.h"
 #include "support/driver/Driver.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,24 @@ struct Hero {
 
 /// Starts the "all" player with only these heroes, in this order, as its one team.
 void startWithTeam(Driver& game, const std::vector<Hero>& team);
+
+/// A fight that the heroes fought by themselves, without casting a skill or playing a card.
+struct FoughtAlone {
+    bool won = false;
+    /// Of the fight itself, without its dialogues, pauses and changes of layer.
+    double seconds = 0;
+    /// From the moment when the first of the team's skills could be cast.
+    double secondsToAct = 0;
+    /// The share of the team's health that it ends with.
+    double healthLeft = 0;
+};
+
+/// Lets the heroes of a fight under way fight by themselves, skipping dialogues, until `ended` holds or the battle
+/// scene goes; `won` then tells the outcome.
+FoughtAlone fightAlone(Driver& game, const std::function<bool()>& ended, const std::function<bool()>& won);
+
+/// Enters the location and lets the heroes fight it to its end by themselves.
+FoughtAlone fightAlone(Driver& game, const std::string& locationId);
 
 /// Seeds the game's random numbers before its launch, so that its fights repeat.
 void seedTheFights(Driver& game, int seed);

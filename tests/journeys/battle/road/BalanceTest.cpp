@@ -1,9 +1,7 @@
 #include "RoadFixture.h"
 #include "base/Files.h"
-#include "base/Random.h"
 #include "devserver/World.h"
 #include "game/events/DialogueEvent.h"
-#include "game/features/battle/Character.h"
 #include "game/features/battle/popups/DefeatPopup.h"
 #include "platform/Platform.h"
 
@@ -86,48 +84,11 @@ const std::vector<Stage>& firstRoad()
 
 /// The first places for a player who casts no skill, on a seed.
 struct FirstRoad : Journey, testing::WithParamInterface<std::tuple<int, int>> {
-    struct Fight {
-        bool won = false;
-        /// Of the fight itself, without its dialogues, pauses and changes of layer.
-        double seconds = 0;
-        /// From the moment when the first of the team's skills could be cast.
-        double secondsToAct = 0;
-        /// The share of the team's health that it ends with.
-        double healthLeft = 0;
-    };
-
     FirstRoad() { seedTheFights(game, std::get<1>(GetParam())); }
 
     void startWith(const std::vector<Hero>& team) { startWithTeam(game, team); }
 
-    Fight fight(const std::string& locationId)
-    {
-        constexpr double STEP = 100;
-        enterLocation(game, locationId);
-        Fight fought;
-        bool canAct = false;
-        double fullHealth = 0;
-        while (GameMonitor::currentSceneName == "BATTLE" && !game.find<DefeatPopup>()) {
-            game.dispatch(DialogueEvent(DialogueEvent::SKIP_DIALOG));
-            game.runFor(STEP);
-            if (game.get<BattleService>().getState() != BattleService::BATTLE)
-                continue;
-            fought.seconds += STEP / 1000;
-            canAct = canAct || std::ranges::any_of(game.get<BattleModel>().playerCharacters(), [](const auto& one) {
-                         return one->hasSkill() && one->skillAttackTimeLeft() == 0;
-                     });
-            fought.secondsToAct += canAct ? STEP / 1000 : 0;
-
-            // Measured against the team at its fullest, since a fighter who falls may leave the list.
-            double health = 0;
-            for (const auto& one : game.get<BattleModel>().playerCharacters())
-                health += one->stats().currentHealth;
-            fullHealth = std::max(fullHealth, health);
-            fought.healthLeft = health / fullHealth;
-        }
-        fought.won = GameMonitor::currentSceneName == "BATTLE_COMPLETE";
-        return fought;
-    }
+    FoughtAlone fight(const std::string& locationId) { return fightAlone(game, locationId); }
 
     std::size_t place() const { return static_cast<std::size_t>(std::get<0>(GetParam())); }
 };
@@ -143,7 +104,7 @@ TEST_P(FirstRoad, EachPlaceFallsToTheTeamOfTheRoadAndLeavesTimeToCastSkills)
 
     const Stage& stage = firstRoad().at(place());
     startWith(stage.team);
-    const Fight fought = fight(stage.locationId);
+    const FoughtAlone fought = fight(stage.locationId);
     EXPECT_TRUE(fought.won) << stage.locationId;
     EXPECT_GE(fought.secondsToAct, TIME_TO_ACT) << stage.locationId;
 }
@@ -160,9 +121,9 @@ TEST_P(FirstRoadOfTheNext, EachPlaceIsHarderThanThePlaceBeforeForTheTeamThatWonI
     const Stage& before = firstRoad().at(place() - 1);
     const std::string& here = firstRoad().at(place()).locationId;
     startWith(before.team);
-    const Fight there = fight(before.locationId);
+    const FoughtAlone there = fight(before.locationId);
     game.restart();
-    const Fight next = fight(here);
+    const FoughtAlone next = fight(here);
     EXPECT_TRUE(!next.won || next.healthLeft < there.healthLeft || next.seconds > there.seconds)
         << here << " is won in " << next.seconds << " s with " << next.healthLeft << " of the team's health left, "
         << before.locationId << " in " << there.seconds << " s with " << there.healthLeft;

@@ -150,22 +150,47 @@ bool Loop::runPosted()
 
 void Loop::pollSources()
 {
-    for (EventSource* source : std::vector(_sources))
-        source->poll();
+    for (EventSource* source : std::vector(_sources)) {
+        if (isSource(*source))
+            poll(*source);
+    }
 }
 
 /// Waits for each source before it asks the next, so that the machine's speed cannot reorder their news.
 bool Loop::awaitSources()
 {
     for (EventSource* source : std::vector(_sources)) {
-        if (source->poll())
+        if (!isSource(*source))
+            continue;
+        if (poll(*source))
             return true;
-        if (source->isBusy()) {
+        if (isSource(*source) && source->isBusy()) {
             std::this_thread::sleep_for(Milliseconds(VIRTUAL_POLL_INTERVAL));
             return true;
         }
     }
     return false;
+}
+
+/// A source's news may let go of any object, another source or the source itself among them. What is let go
+/// is freed once the poll has returned, and a source that has left the loop is asked nothing more.
+bool Loop::poll(EventSource& source)
+{
+    ++_turnDepth;
+    bool hadNews = false;
+    try {
+        hadNews = source.poll();
+    } catch (...) {
+        report(std::current_exception());
+    }
+    if (--_turnDepth == 0)
+        freeReleased();
+    return hadNews;
+}
+
+bool Loop::isSource(const EventSource& source) const
+{
+    return std::ranges::find(_sources, &source) != _sources.end();
 }
 
 bool Loop::runDueTimers()

@@ -80,6 +80,8 @@ private:
     bool runPosted();
     void pollSources();
     bool awaitSources();
+    bool poll(EventSource& source);
+    bool isSource(const EventSource& source) const;
     bool runDueTimers();
     bool runDueFrame();
     bool isDue(double time) const;

@@ -134,6 +134,59 @@ TEST_F(LoopTest, CallsWaitInOrderWhileTheApplicationIsInactive)
     EXPECT_THAT(takeLog(), ElementsAre("uncaught first", "second", "third"));
 }
 
+/// A source whose news is a function, and which leaves the loop when it is freed.
+struct NewsSource : Object, EventSource {
+    NewsSource(Loop& loop, std::vector<std::string>& log, std::string name)
+        : loop(loop), log(log), name(std::move(name))
+    {
+        loop.addSource(*this);
+    }
+
+    ~NewsSource() override
+    {
+        loop.removeSource(*this);
+        log.push_back("free " + name);
+    }
+
+    bool poll() override
+    {
+        log.push_back("poll " + name);
+        if (!news)
+            return false;
+        loop.turn(std::exchange(news, nullptr));
+        log.push_back(name + " after its news");
+        return true;
+    }
+
+    Loop& loop;
+    std::vector<std::string>& log;
+    std::string name;
+    std::function<void()> news;
+};
+
+TEST(RealLoop, NewsThatLetsGoOfSourcesFreesNoneUnderAPollAndAsksThemNoMore)
+{
+    std::vector<std::string> log;
+    Platform platform(Settings{.timeMode = TimeMode::Real});
+    Loop& loop = platform.loop();
+    auto first = make<NewsSource>(loop, log, "first");
+    auto second = make<NewsSource>(loop, log, "second");
+    auto third = make<NewsSource>(loop, log, "third");
+    // The first lets go of itself and of the second, and takes the third out of the loop.
+    first->news = [&] {
+        first = nullptr;
+        second = nullptr;
+        loop.removeSource(*third);
+    };
+
+    loop.runUntil([&] { return !first; });
+
+    EXPECT_THAT(log, ElementsAre("poll first", "first after its news", "free first", "free second"));
+    third->news = [&] { log.push_back("news of a source that left"); };
+    loop.runFrames(2);
+    EXPECT_EQ(log.size(), 4u);
+}
+
 TEST(RealLoop, DeliversWorkAndTimersUntilItQuits)
 {
     Platform platform(Settings{.timeMode = TimeMode::Real});

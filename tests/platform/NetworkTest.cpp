@@ -268,6 +268,33 @@ TEST_F(HttpTest, ABodyOverTheLimitFailsTheRequest)
     EXPECT_TRUE(fetch({.url = url, .sizeLimit = 1'000'000}).ok()) << "exactly the limit is allowed";
 }
 
+TEST_F(HttpTest, AHeldBodyIsReadNoFurtherAndItsWaitIsNotSilence)
+{
+    answer("HTTP/1.1 200 OK\r\nContent-Length: 4000000\r\n\r\n" + std::string(4'000'000, 'x'));
+    std::size_t streamed = 0;
+    bool isHolding = true;
+    HttpCall call;
+    HttpRequest request{.url = url, .idleTimeout = 1000};
+    request.data = {owner, [&](ByteView bytes) {
+                        streamed += bytes.size();
+                        call.hold(isHolding);
+                    }};
+    std::optional<HttpResponse> result;
+    call = platform.http().send(std::move(request), owner, [&](const HttpResponse& response) { result = response; });
+
+    loop.runFor(5000);
+    EXPECT_FALSE(result);
+    EXPECT_GT(streamed, 0U);
+    EXPECT_LT(streamed, 4'000'000U);
+    isHolding = false;
+    call.hold(false);
+    loop.runUntil([&] { return result.has_value(); });
+    server = {};
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->ok()) << result->error;
+    EXPECT_EQ(streamed, 4'000'000U);
+}
+
 TEST_F(HttpTest, ABodyThatTricklesIsGivenUpAtTheDeadline)
 {
     std::atomic<bool> isGivenUp = false;

@@ -8,7 +8,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -24,9 +26,12 @@ std::string readIntro()
     return bytes.str();
 }
 
-/// Answers one HTTP request on loopback with a fixed reply, which may stop short of its stated length.
+/// Answers one HTTP request on loopback with a fixed reply, which may stop short of its stated length, or
+/// go on for ever after its body with no length stated.
 class OneFileHost {
 public:
+    static constexpr std::size_t ENDLESS = std::string::npos;
+
     OneFileHost(int status, std::string body, std::size_t statedLength) : _listener(socket(AF_INET, SOCK_STREAM, 0))
     {
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -40,50 +45,102 @@ public:
             std::string request;
             for (char letter = 0; !request.ends_with("\r\n\r\n") && recv(connection, &letter, 1, 0) == 1;)
                 request += letter;
-            const std::string reply = "HTTP/1.1 " + std::to_string(status) +
-                                      " X\r\nContent-Length: " + std::to_string(statedLength) +
-                                      "\r\nConnection: close\r\n\r\n" + body;
-            send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+            const std::string length =
+                statedLength == ENDLESS ? "" : "Content-Length: " + std::to_string(statedLength) + "\r\n";
+            const std::string reply =
+                "HTTP/1.1 " + std::to_string(status) + " X\r\n" + length + "Connection: close\r\n\r\n" + body;
+            _connection = connection;
+            bool isOpen = send(connection, reply.data(), reply.size(), MSG_NOSIGNAL) > 0;
+            const std::string filler(64 << 10, '\0');
+            while (isOpen && statedLength == ENDLESS && !_isStopping) {
+                const auto count = send(connection, filler.data(), filler.size(), MSG_NOSIGNAL);
+                isOpen = count > 0;
+                sent += std::max<ssize_t>(count, 0);
+            }
             close(connection);
         });
     }
 
     ~OneFileHost()
     {
+        _isStopping = true;
         shutdown(_listener, SHUT_RDWR);
+        if (const int connection = _connection; connection >= 0)
+            shutdown(connection, SHUT_RDWR);
         _thread.join();
         close(_listener);
     }
 
     std::string url;
+    /// Bytes sent after the body.
+    std::atomic<std::uint64_t> sent = 0;
 
 private:
     int _listener;
+    std::atomic<int> _connection = -1;
+    std::atomic<bool> _isStopping = false;
     std::thread _thread;
 };
 
-/// Notes every call of the stream.
+/// A loopback port that notes whether anything connected to it.
+class Trap {
+public:
+    Trap() : _listener(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0))
+    {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        bind(_listener, reinterpret_cast<sockaddr*>(&address), size);
+        listen(_listener, 4);
+        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size);
+        port = ntohs(address.sin_port);
+    }
+
+    ~Trap() { close(_listener); }
+
+    bool wasReached() const
+    {
+        const int connection = accept(_listener, nullptr, nullptr);
+        if (connection >= 0)
+            close(connection);
+        return connection >= 0;
+    }
+
+    int port = 0;
+
+private:
+    int _listener;
+};
+
+/// Notes every call of the stream, and tells `heard` of it.
 class RecordingReceiver : public VideoStreamReceiver {
 public:
     explicit RecordingReceiver(std::vector<std::string>& log) : _log(log) {}
 
     void onMetadata(const Metadata& metadata) override
     {
-        _log.push_back("metadata " + std::to_string(metadata.width.value_or(0)) + "x" +
-                       std::to_string(metadata.height.value_or(0)));
         duration = metadata.duration;
+        note("metadata " + std::to_string(metadata.width.value_or(0)) + "x" +
+             std::to_string(metadata.height.value_or(0)));
     }
-    void onPlayStatus(std::string_view code) override { _log.push_back(std::string(code)); }
-    void onCuePoint(const std::string& name, double) override { _log.push_back("cue " + name); }
+    void onPlayStatus(std::string_view code) override { note(std::string(code)); }
+    void onCuePoint(const std::string& name, double) override { note("cue " + name); }
     void onTextData(const std::string& key, const std::string& value) override
     {
         if (key == "title")
-            _log.push_back("title " + value);
+            note("title " + value);
     }
 
     double duration = 0;
+    std::function<void(const std::string&)> heard;
 
 private:
+    void note(const std::string& text)
+    {
+        _log.push_back(text);
+        if (heard)
+            heard(text);
+    }
+
     std::vector<std::string>& _log;
 };
 
@@ -187,6 +244,63 @@ TEST_F(VideoTest, ABrokenFileEndsWithAnErrorAndNoCompletion)
     }
 }
 
+TEST_F(VideoTest, AFilmInAnyOtherFormIsNotReadAndOpensNothingThatItNames)
+{
+    const Trap trap;
+    const std::string elsewhere = "http://127.0.0.1:" + std::to_string(trap.port);
+    std::string rawPictures = "YUV4MPEG2 W16 H16 F25:1 Ip A1:1 C420jpeg\n";
+    for (int i = 0; i < 50; ++i)
+        rawPictures += "FRAME\n" + std::string(16 * 16 * 3 / 2, static_cast<char>(i * 5));
+    const std::string forms[] = {
+        "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1000\n" + elsewhere + "/next.m3u8\n",
+        "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\n" + elsewhere + "/part.ts\n#EXTINF:1,\nfile:///etc/hosts\n",
+        rawPictures,
+    };
+    for (const std::string& body : forms) {
+        SCOPED_TRACE(body.substr(0, 60));
+        log.clear();
+        {
+            OneFileHost host(200, body, body.size());
+            play(host.url);
+            EXPECT_TRUE(loop.runUntil([&] { return !stream->isPlaying(); }, 40'000));
+        }
+        EXPECT_THAT(log, ElementsAre("async error 1"));
+        EXPECT_THAT(errorText, HasSubstr("not a video"));
+        EXPECT_FALSE(trap.wasReached());
+    }
+}
+
+TEST_F(VideoTest, AFilmThatNeverEndsHoldsItsHostBackAndPlaysOnInBoundedMemory)
+{
+    OneFileHost host(200, intro(), OneFileHost::ENDLESS);
+    play(host.url);
+
+    loop.runFor(3000);
+    EXPECT_TRUE(stream->isPlaying());
+    EXPECT_GT(stream->pictureCount(), 60);
+    // What the film took, and what waits in the sockets' buffers.
+    EXPECT_LT(host.sent, 48u << 20);
+    stream->close();
+}
+
+TEST_F(VideoTest, TheReceiverMayCloseTheStreamInAnyOfItsCalls)
+{
+    for (const std::string closer : {"metadata 960x540", "title Tarrowind: The Story", "Play.Start"}) {
+        SCOPED_TRACE(closer);
+        log.clear();
+        receiver->heard = [&](const std::string& text) {
+            if (text == closer)
+                stream->close();
+        };
+        OneFileHost host(200, intro(), intro().size());
+        play(host.url);
+        loop.runFor(1000);
+        EXPECT_FALSE(stream->isPlaying());
+        EXPECT_EQ(log.back(), closer);
+    }
+    receiver->heard = nullptr;
+}
+
 TEST_F(VideoTest, ClosingMidwayStopsEverythingAtOnce)
 {
     OneFileHost host(200, intro(), intro().size());
@@ -201,6 +315,32 @@ TEST_F(VideoTest, ClosingMidwayStopsEverythingAtOnce)
     EXPECT_THAT(log, testing::Not(testing::Contains("Play.Complete")));
     stream.reset();
     loop.settle();
+}
+
+/// A failure handler may let go of the stream, as the game's player does, during the poll that brought the failure.
+TEST(RealTimeVideo, AFilmCutOnTheWayMayLetGoOfItsStreamInItsFailure)
+{
+    Platform platform(Settings{.timeMode = TimeMode::Real});
+    // In the game the HTTP client is there long before the film, and so is polled before it.
+    platform.http();
+    Scope owner;
+    const auto connection = make<VideoConnection>();
+    connection->connect();
+    platform.loop().settle();
+    ASSERT_TRUE(platform.loop().runUntil([&] { return connection->isConnected(); }));
+
+    const std::string intro = readIntro();
+    OneFileHost host(200, intro.substr(0, intro.size() / 2), intro.size());
+    std::vector<std::string> log;
+    auto stream = make<VideoStream>(*connection, std::make_shared<RecordingReceiver>(log));
+    connection->ioError.add(owner, [&] {
+        log.emplace_back("io error");
+        stream = nullptr;
+    });
+    stream->play(host.url);
+    EXPECT_TRUE(platform.loop().runUntil([&] { return !stream; }));
+    platform.loop().runFrames(3);
+    EXPECT_THAT(log, testing::Contains("io error"));
 }
 
 } // namespace tarrowind

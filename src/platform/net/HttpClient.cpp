@@ -37,6 +37,9 @@ public:
 
     bool isFor(const CURL* easy) const { return easy == _easy; }
     bool isWanted() const { return static_cast<bool>(_done); }
+    const std::shared_ptr<bool>& holding() const { return _isHeld; }
+    /// Whether news may come: a held body brings none.
+    bool isAwaited() const { return isWanted() && !(*_isHeld && !_isFinished); }
     std::chrono::steady_clock::duration realSilence() const
     {
         return std::chrono::steady_clock::now() - _lastRealTraffic;
@@ -56,6 +59,10 @@ public:
     /// True when there was any news.
     bool deliver()
     {
+        if (*_isHeld)
+            noteTraffic();
+        else if (std::exchange(_isPaused, false))
+            curl_easy_pause(_easy, CURLPAUSE_CONT);
         const bool hasData = !_arrived.empty();
         if (hasData && isWanted())
             _loop.turn([this] { deliverData(); });
@@ -79,6 +86,11 @@ private:
     static std::size_t onBody(char* bytes, std::size_t, std::size_t count, void* data)
     {
         auto& transfer = *static_cast<Transfer*>(data);
+        if (*transfer._isHeld) {
+            // Curl hands the same bytes again when the transfer goes on.
+            transfer._isPaused = true;
+            return CURL_WRITEFUNC_PAUSE;
+        }
         transfer._received += count;
         if (transfer._received > transfer._request.sizeLimit) {
             // Anything but the count given stops the transfer.
@@ -191,6 +203,8 @@ private:
     HttpRequest _request;
     Callback<HttpResponse> _done;
     bool _isStreamed;
+    std::shared_ptr<bool> _isHeld = std::make_shared<bool>(false);
+    bool _isPaused = false;
     CURL* _easy = curl_easy_init();
     curl_slist* _headers = nullptr;
     char _errorText[CURL_ERROR_SIZE] = {};
@@ -225,7 +239,7 @@ HttpClient::~HttpClient()
 HttpCall HttpClient::start(HttpRequest request, Callback<HttpResponse> done)
 {
     _transfers.push_back(std::make_unique<Transfer>(_multi, _loop, std::move(request), done));
-    return HttpCall(std::move(done));
+    return {std::move(done), _transfers.back()->holding()};
 }
 
 void HttpClient::collectResults()
@@ -259,7 +273,7 @@ bool HttpClient::poll()
 bool HttpClient::isBusy()
 {
     return std::ranges::any_of(_transfers, [this](const auto& transfer) {
-        return transfer->isWanted() && transfer->realSilence() < _network.patience();
+        return transfer->isAwaited() && transfer->realSilence() < _network.patience();
     });
 }
 

@@ -51,14 +51,27 @@ struct HttpResponse {
 class HttpCall {
 public:
     HttpCall() = default;
-    explicit HttpCall(Callback<HttpResponse> done) : _done(std::move(done)) {}
+    HttpCall(Callback<HttpResponse> done, std::shared_ptr<bool> isHeld)
+        : _done(std::move(done)), _isHeld(std::move(isHeld))
+    {
+    }
 
     /// Nothing more is heard of the request.
     void cancel() { _done.cancel(); }
     bool isPending() const { return static_cast<bool>(_done); }
 
+    /// While held, no more of the body is read: a reader that cannot keep up holds the host back instead of
+    /// the bytes. The time held is not silence.
+    void hold(bool isHeld)
+    {
+        if (_isHeld)
+            *_isHeld = isHeld;
+    }
+    bool isHeld() const { return _isHeld && *_isHeld; }
+
 private:
     Callback<HttpResponse> _done;
+    std::shared_ptr<bool> _isHeld;
 };
 
 /// `http.send({.url = address}, *this, [this](const HttpResponse& response) { ... })`

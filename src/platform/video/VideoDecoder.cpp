@@ -22,12 +22,27 @@ namespace {
 /// Larger pictures are refused: a file that claims more is damaged or not meant for a phone.
 constexpr int LARGEST_SIDE = 4096;
 constexpr int IO_BUFFER_SIZE = 32 << 10;
+/// The game's film is an MP4 file. A film in any other form, a playlist above all, is not read.
+constexpr const char* FILM_CONTAINER = "mp4";
+/// The bytes already read that are kept for the demuxer's small steps back; a file whose index lies at its end
+/// must fit in twice as much.
+constexpr std::uint64_t BYTES_KEPT_BEHIND = 8 << 20;
+/// The bytes not yet read that are taken before the download is held.
+constexpr std::uint64_t BYTES_AHEAD = 16 << 20;
+/// Sound decoded ahead of its playing, in samples of both channels: far more than a film interleaves.
+constexpr std::size_t SOUND_AHEAD = std::size_t{10} * 2 * VideoDecoder::SAMPLE_RATE;
 
 std::string describe(int code)
 {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, text, sizeof text);
     return text;
+}
+
+/// The film names no other file or address that could be opened in its stead.
+int refuseNestedOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**)
+{
+    return AVERROR(EPERM);
 }
 
 void check(int code, const char* what)
@@ -87,19 +102,21 @@ struct VideoDecoder::Shared {
     mutable std::mutex mutex;
     std::condition_variable wakeUp;
 
-    // Fed by the loop.
+    // Fed by the loop: the part of the file that is kept, from `start` on.
     std::string bytes;
+    std::uint64_t start = 0;
     std::uint64_t expectedSize = 0;
     bool isFeedEnded = false;
     bool isCancelled = false;
 
-    // Read by the thread only, but under the lock.
-    std::size_t position = 0;
+    // Read by the thread only, but under the lock: where in the file it reads.
+    std::uint64_t position = 0;
 
     // Filled by the thread.
     std::optional<VideoInfo> info;
     std::deque<VideoPicture> pictures;
     std::deque<VideoSound> sounds;
+    std::size_t soundSamples = 0;
     std::optional<std::string> error;
     bool hasEnded = false;
     /// What the thread waits for. Whoever gives it that marks it working at once, so that the loop never
@@ -124,19 +141,35 @@ struct VideoDecoder::Shared {
             waitingFor = Wait::Nothing;
     }
 
+    std::uint64_t received() const { return start + bytes.size(); }
+
+    /// Lets go of what lies well behind the reading, so that a film of any length holds the same memory.
+    void dropRead()
+    {
+        const std::uint64_t behind = std::min(position, received()) - start;
+        if (behind <= 2 * BYTES_KEPT_BEHIND)
+            return;
+        const std::uint64_t dropped = behind - BYTES_KEPT_BEHIND;
+        bytes.erase(0, dropped);
+        start += dropped;
+    }
+
     static int read(void* opaque, std::uint8_t* buffer, int size)
     {
         auto& shared = *static_cast<Shared*>(opaque);
         std::unique_lock lock(shared.mutex);
         if (!shared.waitFor(lock, Wait::Bytes,
-                            [&] { return shared.position < shared.bytes.size() || shared.isFeedEnded; }))
+                            [&] { return shared.position < shared.received() || shared.isFeedEnded; }))
             return AVERROR_EXIT;
-        if (shared.position >= shared.bytes.size())
+        if (shared.position < shared.start)
+            return AVERROR(EIO);
+        if (shared.position >= shared.received())
             return AVERROR_EOF;
-        const std::size_t count =
-            std::min<std::size_t>(static_cast<std::size_t>(size), shared.bytes.size() - shared.position);
-        std::memcpy(buffer, shared.bytes.data() + shared.position, count);
+        const auto offset = static_cast<std::size_t>(shared.position - shared.start);
+        const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(size), shared.bytes.size() - offset);
+        std::memcpy(buffer, shared.bytes.data() + offset, count);
         shared.position += count;
+        shared.dropRead();
         return static_cast<int>(count);
     }
 
@@ -144,7 +177,7 @@ struct VideoDecoder::Shared {
     {
         auto& shared = *static_cast<Shared*>(opaque);
         const std::scoped_lock lock(shared.mutex);
-        const auto knownSize = shared.isFeedEnded ? static_cast<std::int64_t>(shared.bytes.size())
+        const auto knownSize = shared.isFeedEnded ? static_cast<std::int64_t>(shared.received())
                                                   : static_cast<std::int64_t>(shared.expectedSize);
         whence &= ~AVSEEK_FORCE;
         std::int64_t target = -1;
@@ -156,9 +189,10 @@ struct VideoDecoder::Shared {
             target = static_cast<std::int64_t>(shared.position) + offset;
         else if (whence == SEEK_END && knownSize > 0)
             target = knownSize + offset;
-        if (target < 0)
+        // What was let go cannot be read again.
+        if (target < 0 || static_cast<std::uint64_t>(target) < shared.start)
             return -1;
-        shared.position = static_cast<std::size_t>(target);
+        shared.position = static_cast<std::uint64_t>(target);
         return target;
     }
 
@@ -186,9 +220,18 @@ struct VideoDecoder::Shared {
         }
 
         AVFormatContext* opened = avformat_alloc_context();
+        if (!opened)
+            throw std::runtime_error("Out of memory");
         opened->pb = io.get();
         opened->flags |= AVFMT_FLAG_CUSTOM_IO;
-        if (const int result = avformat_open_input(&opened, nullptr, nullptr, nullptr); result < 0) {
+        opened->io_open = &refuseNestedOpen;
+        const AVInputFormat* container = av_find_input_format(FILM_CONTAINER);
+        AVDictionary* options = nullptr;
+        av_dict_set(&options, "format_whitelist", container ? container->name : FILM_CONTAINER, 0);
+        av_dict_set(&options, "protocol_whitelist", "none", 0);
+        const int result = avformat_open_input(&opened, nullptr, container, &options);
+        av_dict_free(&options);
+        if (result < 0) {
             if (isStopped())
                 return;
             check(result, "The file is not a video");
@@ -322,9 +365,10 @@ struct VideoDecoder::Shared {
         if (converted <= 0)
             return true;
         piece.samples.resize(std::size_t(converted) * 2);
-        const std::scoped_lock lock(mutex);
-        if (isCancelled)
+        std::unique_lock lock(mutex);
+        if (!waitFor(lock, Wait::Room, [&] { return soundSamples < SOUND_AHEAD; }))
             return false;
+        soundSamples += piece.samples.size();
         sounds.push_back(std::move(piece));
         return true;
     }
@@ -352,9 +396,16 @@ void VideoDecoder::feed(ByteView bytes)
     {
         const std::scoped_lock lock(_shared->mutex);
         _shared->bytes.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        _shared->dropRead();
         _shared->give(Shared::Wait::Bytes);
     }
     _shared->wakeUp.notify_all();
+}
+
+bool VideoDecoder::wantsBytes() const
+{
+    const std::scoped_lock lock(_shared->mutex);
+    return _shared->received() < _shared->position + BYTES_AHEAD;
 }
 
 void VideoDecoder::endFeed(bool complete)
@@ -406,13 +457,19 @@ bool VideoDecoder::hasPicture() const
 
 std::vector<VideoSound> VideoDecoder::takeSound(double time)
 {
-    const std::scoped_lock lock(_shared->mutex);
     std::vector<VideoSound> due;
-    auto& sounds = _shared->sounds;
-    while (!sounds.empty() && sounds.front().time <= time) {
-        due.push_back(std::move(sounds.front()));
-        sounds.pop_front();
+    {
+        const std::scoped_lock lock(_shared->mutex);
+        auto& sounds = _shared->sounds;
+        while (!sounds.empty() && sounds.front().time <= time) {
+            _shared->soundSamples -= sounds.front().samples.size();
+            due.push_back(std::move(sounds.front()));
+            sounds.pop_front();
+            _shared->give(Shared::Wait::Room);
+        }
     }
+    if (!due.empty())
+        _shared->wakeUp.notify_all();
     return due;
 }
 

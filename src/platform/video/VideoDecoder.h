@@ -44,7 +44,7 @@ struct VideoInfo {
 
 /// Decodes a video file on a thread of its own while its bytes are still arriving. The bytes are fed
 /// from the loop; the pictures and the sound are taken from the loop, oldest first. The thread keeps
-/// only a few pictures ahead, and waits for room.
+/// only a few pictures and seconds of sound ahead, and waits for room; the bytes already read are let go.
 class VideoDecoder {
 public:
     static constexpr int SAMPLE_RATE = 44'100;
@@ -56,6 +56,8 @@ public:
     ~VideoDecoder();
 
     void feed(ByteView bytes);
+    /// Whether more bytes are welcome: only so many are taken ahead of the reading, whatever the film's length.
+    bool wantsBytes() const;
     /// No more bytes will come. `complete` is false when the download broke off.
     void endFeed(bool complete);
     /// Lets the file's end be found before all of it has come.

@@ -45,8 +45,10 @@ void VideoStream::play(const std::string& url)
                                 _decoder->setExpectedSize(total);
                         }};
     request.data = {*this, [this](ByteView bytes) {
-                        if (_decoder)
-                            _decoder->feed(bytes);
+                        if (!_decoder)
+                            return;
+                        _decoder->feed(bytes);
+                        _download.hold(!_decoder->wantsBytes());
                     }};
     _download = Platform::current().http().send(std::move(request), *this, [this](const HttpResponse& response) {
         if (!_decoder)
@@ -92,6 +94,8 @@ void VideoStream::onFrame()
         fail(false, VideoConnection::UNREADABLE, *error);
         return;
     }
+    if (_download.isHeld())
+        _download.hold(!_decoder->wantsBytes());
 
     const double now = _loop.now();
     if (!_hasStarted) {
@@ -103,6 +107,8 @@ void VideoStream::onFrame()
         _hasStarted = true;
         _clockStart = now;
         _receiver->onPlayStatus(PLAY_START);
+        if (!_isPlaying)
+            return;
     } else if (!_decoder->hasPicture() && !_decoder->hasEnded()) {
         // The next picture is not decoded yet: the clock waits for it.
         _clockStart = std::min(now, _clockStart + Loop::FRAME_DURATION);

@@ -25,9 +25,37 @@ std::array<double, 2> listenTo(Mixer& mixer)
     return levels;
 }
 
+/// Silent MPEG-1 layer III frames, stereo at 44.1 kHz, whose first one says that the file has `claimed` of them.
+std::string mp3Claiming(int frames, std::uint32_t claimed)
+{
+    constexpr std::size_t FRAME_SIZE = 417;
+    constexpr std::size_t XING_AT = 4 + 32;
+    std::string file;
+    for (int i = 0; i < frames; ++i) {
+        std::string frame(FRAME_SIZE, '\0');
+        frame.replace(0, 4, std::string("\xFF\xFB\x90\x00", 4));
+        if (i == 0) {
+            const char count[] = {static_cast<char>(claimed >> 24), static_cast<char>(claimed >> 16),
+                                  static_cast<char>(claimed >> 8), static_cast<char>(claimed)};
+            frame.replace(XING_AT, 12, std::string("Xing\0\0\0\1", 8) + std::string(count, 4));
+        }
+        file += frame;
+    }
+    return file;
+}
+
 } // namespace
 
 using SoundTest = PlatformFixture;
+
+TEST(SoundFile, TakesTheMemoryThatItsSamplesNeedWhateverItsHeaderClaims)
+{
+    const Sound honest(toBytes(mp3Claiming(40, 40)));
+    const Sound claimingMinutes(toBytes(mp3Claiming(40, 20'000)));
+    const std::size_t heard = honest.decode().size();
+    EXPECT_GT(heard, 30U * 1152 * 2);
+    EXPECT_LE(claimingMinutes.decode().size(), heard + 1152 * 2);
+}
 
 TEST_F(SoundTest, ChannelsKeepTimeWithoutADevice)
 {

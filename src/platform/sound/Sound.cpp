@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -86,14 +88,23 @@ std::vector<std::int16_t> Sound::decode() const
 {
     constexpr float FULL_SCALE = 32767;
 
-    // Lossy formats overshoot, and the decoder's own conversion would wrap around instead of clipping.
-    std::vector<float> levels(static_cast<std::size_t>(_frameCount * _channelCount));
-    SoundFileReader(_file).readSamples(levels);
+    // A piece at a time: the length in the header is a claim, and the memory follows what the file really holds.
+    constexpr std::size_t PIECE_FRAMES = 1 << 16;
 
-    std::vector<std::int16_t> samples(levels.size());
-    std::ranges::transform(levels, samples.begin(), [](float level) {
-        return static_cast<std::int16_t>(toInt(std::clamp(level, -1.0F, 1.0F) * FULL_SCALE));
-    });
+    const auto wanted = static_cast<std::size_t>(_frameCount * _channelCount);
+    SoundFileReader reader(_file);
+    std::vector<float> levels(std::min(wanted, PIECE_FRAMES * _channelCount));
+    std::vector<std::int16_t> samples;
+    while (samples.size() < wanted) {
+        const std::size_t count =
+            reader.readSamples(std::span(levels).first(std::min(levels.size(), wanted - samples.size())));
+        if (count == 0)
+            break;
+        // Lossy formats overshoot, and the decoder's own conversion would wrap around instead of clipping.
+        std::ranges::transform(std::span(levels).first(count), std::back_inserter(samples), [](float level) {
+            return static_cast<std::int16_t>(toInt(std::clamp(level, -1.0F, 1.0F) * FULL_SCALE));
+        });
+    }
     return samples;
 }
 

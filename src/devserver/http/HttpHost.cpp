@@ -57,9 +57,13 @@ void sendBadly(const HttpOverride& answer, Response& response)
             return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(answer.pause));
+        // A run at a time: a film repeated for ever is sent as fast as a file.
+        const auto length = static_cast<std::size_t>(std::min<std::uint64_t>(pieceSize, size - offset));
         std::string piece;
-        while (piece.size() < std::min<std::uint64_t>(pieceSize, size - offset))
-            piece += text[(offset + piece.size()) % text.size()];
+        while (piece.size() < length) {
+            const std::size_t from = (offset + piece.size()) % text.size();
+            piece.append(text, from, std::min(length - piece.size(), text.size() - from));
+        }
         return sink.is_writable() && sink.write(piece.data(), piece.size());
     });
 }

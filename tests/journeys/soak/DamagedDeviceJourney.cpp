@@ -17,6 +17,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
+#include <vector>
 
 namespace tarrowind {
 
@@ -217,14 +219,39 @@ TEST_F(DamagedDevice, ADamagedNewsPageShowsWhatItCanAndClosesAsUsual)
 TEST(DamagedDownloads, ADamagedIntroVideoLeadsIntoTheFirstBattle)
 {
     const auto video = executableDirectory() / "host/streaming/Tarrowind-TheStory.mp4";
+    const std::string film(asText(readWholeFile(video)));
     Random random{static_cast<std::uint64_t>(soakSeed())};
-    for (const auto kind : ALL_DAMAGE) {
-        SCOPED_TRACE(DAMAGE_NAMES[static_cast<int>(kind)]);
+    std::vector<std::pair<std::string, std::function<devserver::HttpOverride(const std::string& host)>>> damages;
+    for (const auto kind : ALL_DAMAGE)
+        damages.emplace_back(DAMAGE_NAMES[static_cast<int>(kind)], [&, kind](const std::string&) {
+            return damagedDownload("/streaming/", video, kind, random);
+        });
+    // The download breaks off at half its announced length; it never ends; a playlist or another form stands in.
+    damages.emplace_back("cut in the middle", [&](const std::string&) {
+        return devserver::HttpOverride{.pathPrefix = "/streaming/", .status = 200, .body = film, .cut = true};
+    });
+    damages.emplace_back("endless", [&](const std::string&) {
+        return devserver::HttpOverride{.pathPrefix = "/streaming/", .status = 200, .body = film, .size = UINT64_MAX};
+    });
+    damages.emplace_back("a playlist in place of", [](const std::string& host) {
+        const std::string playlist = "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1000\n" + host +
+                                     "/clientconfig/clientConfig.json\n#EXTINF:1,\nfile:///etc/passwd\n";
+        return devserver::HttpOverride{.pathPrefix = "/streaming/", .status = 200, .body = playlist};
+    });
+    damages.emplace_back("raw pictures in place of", [](const std::string&) {
+        std::string pictures = "YUV4MPEG2 W16 H16 F25:1 Ip A1:1 C420jpeg\n";
+        for (int i = 0; i < 25; ++i)
+            pictures += "FRAME\n" + std::string(16 * 16 * 3 / 2, 'x');
+        return devserver::HttpOverride{.pathPrefix = "/streaming/", .status = 200, .body = pictures};
+    });
+
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
         Driver newPlayer;
         newPlayer.skipsIntroVideo = false;
         newPlayer.errors.allow("Video connect");
         newPlayer.startAsNewPlayer("Ada");
-        newPlayer.host().overrideHttp(damagedDownload("/streaming/", video, kind, random));
+        newPlayer.host().overrideHttp(damage(newPlayer.host().httpUrl()));
         askToEnter(newPlayer, "theOldTower");
         // A video that still plays is skipped, as a player may.
         newPlayer.waitUntil("the video or the battle", [&] {
@@ -233,7 +260,7 @@ TEST(DamagedDownloads, ADamagedIntroVideoLeadsIntoTheFirstBattle)
         if (const auto skip = newPlayer.findOnScreen("skipVideoButton"))
             newPlayer.tapOnScreen(*skip);
         waitForFight(newPlayer);
-        fmt::print("tally: 1 intro videos {}\n", DAMAGE_NAMES[static_cast<int>(kind)]);
+        fmt::print("tally: 1 intro videos {}\n", name);
     }
 }
 

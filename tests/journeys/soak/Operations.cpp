@@ -175,6 +175,40 @@ void claimALetter(Driver& game)
     game.runFor(A_LOOK);
 }
 
+constexpr const char* BANNER_GIFT = "A gift by banner";
+
+bool waitsForTheBannerGift(Driver& game)
+{
+    const auto mail = game.server().account().progress->mail;
+    return std::ranges::any_of(mail, [](const auto& letter) { return letter.notification->title == BANNER_GIFT; });
+}
+
+/// Sent as the step first begins, and opened from its banner; or from the box, should the banner have come and gone
+/// while the game reloaded.
+void claimALetterFromItsBanner(Driver& game, bool isFirstAttempt)
+{
+    constexpr double ROUND = 100;
+    constexpr double A_BANNERS_WAY = 5000;
+    if (isFirstAttempt) {
+        proto::NotificationTO letter{.notificationType = proto::NotificationTypeTO::GemsReward,
+                                     .message = "The tower's bell ringers thank you too.",
+                                     .title = BANNER_GIFT};
+        letter.resourceRewardNotification = proto::ResourceRewardNotificationTO{.amount = 30};
+        game.server().notify(letter);
+    }
+    game.player().saveTeamSwitch();
+    for (double waited = 0; !game.find("notificationBanner") && waited < A_BANNERS_WAY; waited += ROUND)
+        game.runFor(ROUND);
+    if (game.find("notificationBanner")) {
+        game.tap("notificationBanner");
+    } else {
+        game.tap("button_notif");
+        game.tap(BANNER_GIFT);
+    }
+    game.tap("letterConfirm");
+    game.runFor(A_LOOK);
+}
+
 void openSettings(Driver& game, const std::string& button)
 {
     game.tap("button_settings");
@@ -344,6 +378,14 @@ Operation operation(const std::string& name, const std::function<void(Driver&)>&
     return {{name, playOnce, isDone}, std::move(prepare)};
 }
 
+/// Done once the letter that its first attempt sent has been claimed.
+Operation bannerGift()
+{
+    auto sent = std::make_shared<bool>(false);
+    return {{"MailBannerClaim", [=](Driver& game) { claimALetterFromItsBanner(game, !std::exchange(*sent, true)); },
+             [=](Driver& game) { return *sent && !waitsForTheBannerGift(game); }}};
+}
+
 void editState(Driver& game, const PlayerEdit& edit)
 {
     game.server().editAccount([&](proto::StoredAccount& account) { edit(*account.progress->state); });
@@ -402,6 +444,7 @@ std::vector<Operation> everyOperation()
         operation("DailyRewardClaim", [](Driver& game) { claimTheDailyReward(game, false); }),
         operation("DailyRewardGamble", [](Driver& game) { claimTheDailyReward(game, true); }),
         operation("MailClaim", claimALetter, sendLetter),
+        bannerGift(),
         // The ledger leaves the name out: see `ledger`.
         {{"NameChange", changeTheName,
           [](Driver& game) { return game.server().playerState().profile->name == "Bea"; }}},

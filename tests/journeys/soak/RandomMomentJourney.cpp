@@ -11,6 +11,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 namespace tarrowind {
 
 namespace {
@@ -60,7 +63,113 @@ protected:
             1);
     }
 
+    /// Walks over every kind of claim and purchase, and breaks into each once, deliberately: half of the time as one of
+    /// its requests leaves or its reply arrives, otherwise at any line that it logs, as an undisturbed walk found them.
+    /// Then a late reply brings every letter of the run again. A language change's blow leaves its language behind,
+    /// which the ledgers then leave out.
+    void breakIntoEveryClaim(const std::string& what, const std::function<void(Driver&)>& blow,
+                             bool changesTheLanguage = false)
+    {
+        // A day has one daily reward, so the gamble has a walk of its own.
+        for (const std::vector<std::string>& names : CLAIM_WALKS) {
+            if (HasFailure())
+                return;
+            const auto steps = [&] {
+                std::vector<RoadStep> chosen;
+                for (const auto& name : names)
+                    chosen.push_back(operationNamed(name).step);
+                return chosen;
+            };
+            const auto install = [&](Driver& game) {
+                game.installAccount("mid");
+                for (const auto& name : names) {
+                    if (const auto prepare = operationNamed(name).prepare)
+                        prepare(game);
+                }
+            };
+            const auto withoutLanguage = [&](std::string ledger) {
+                if (const auto start = ledger.find("language "); changesTheLanguage && start != ledger.npos)
+                    ledger.erase(start, ledger.find('\n', start) + 1 - start);
+                return ledger;
+            };
+            std::map<std::string, StepLines> lines;
+            const auto expectedLedger = withoutLanguage(undisturbedLedger(steps(), install, lines));
+
+            Driver game;
+            game.settings.seed = soakSeed();
+            if (_random.index(2) == 0)
+                game.installArt();
+            install(game);
+            std::set<std::string> brokenInto;
+            std::optional<std::size_t> dueLine;
+            std::string step;
+            const auto onAttempt = [&](const std::string& name) {
+                step = name;
+                dueLine.reset();
+                // Not the first start, which is none of them.
+                const auto found = lines.find(name);
+                if (std::ranges::count(names, name) == 0 || found == lines.end() || !brokenInto.insert(name).second ||
+                    found->second.count == 0)
+                    return;
+                const auto& exchanges = found->second.exchanges;
+                dueLine = game.errors.log().size() + (!exchanges.empty() && _random.index(2) == 0
+                                                          ? exchanges[_random.index(exchanges.size())]
+                                                          : _random.index(found->second.count));
+            };
+            game.betweenTurns = [&] {
+                if (!dueLine || game.errors.log().size() <= *dueLine || !GameMonitor::currentSceneName)
+                    return;
+                dueLine.reset();
+                fmt::print("tally: 1 {} during {}, deliberately\n", what, step);
+                throw Interruption{[&] {
+                    blow(game);
+                    // The reply to a request that left before the claims' acknowledgement.
+                    game.server().resendNotifications();
+                }};
+            };
+            walk(game, steps(), onAttempt);
+            EXPECT_EQ(withoutLanguage(ledger(game)), expectedLedger);
+        }
+    }
+
 private:
+    inline static const std::vector<std::vector<std::string>> CLAIM_WALKS = {
+        {"Draw", "CoinPurchase", "FlashSalePurchase", "PackagePurchase", "StaminaRefill", "Evolution",
+         "CollectionClaim", "QuickCombat", "DailyRewardClaim", "MailClaim", "MailBannerClaim", "PvPHarvest",
+         "LeaderboardWinClaim"},
+        {"DailyRewardGamble"},
+    };
+
+    /// Of one step in an undisturbed walk: how many lines it logged, and which of them were a request leaving or a
+    /// reply arriving, counted from its start.
+    struct StepLines {
+        std::size_t count = 0;
+        std::vector<std::size_t> exchanges;
+    };
+
+    /// As `ledgerAfter`, and tells where each step's lines lay.
+    static std::string undisturbedLedger(const std::vector<RoadStep>& steps,
+                                         const std::function<void(Driver&)>& install,
+                                         std::map<std::string, StepLines>& lines)
+    {
+        Driver game;
+        game.installArt();
+        install(game);
+        std::vector<std::pair<std::string, std::size_t>> starts;
+        walk(game, steps, [&](const std::string& name) { starts.emplace_back(name, game.errors.log().size()); });
+        const auto& log = game.errors.log();
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            const std::size_t end = i + 1 < starts.size() ? starts[i + 1].second : log.size();
+            auto& step = lines[starts[i].first];
+            step.count = end - starts[i].second;
+            for (std::size_t line = starts[i].second; line < end; ++line) {
+                if (log[line].starts_with("sending request ") || log[line].starts_with("Received response for "))
+                    step.exchanges.push_back(line - starts[i].second);
+            }
+        }
+        return ledger(game);
+    }
+
     /// `steps` makes the steps anew for each walk, as a step may remember what it found at its start.
     void breakIn(const std::string& what, const std::function<void(Driver&)>& blow,
                  const std::function<std::vector<RoadStep>()>& steps, const std::function<void(Driver&)>& install,
@@ -145,6 +254,20 @@ TEST_F(RandomMoments, ClosingInTheMiddleOfAnOperationLosesAndRepeatsNothing)
         game.quit();
         game.launch();
     });
+}
+
+TEST_F(RandomMoments, ClosingInTheMiddleOfEveryClaimPaysItOnce)
+{
+    breakIntoEveryClaim("closings", [](Driver& game) {
+        countWinsLostWithTheReplyOnItsWay();
+        game.quit();
+        game.launch();
+    });
+}
+
+TEST_F(RandomMoments, AReloadInTheMiddleOfEveryClaimPaysItOnce)
+{
+    breakIntoEveryClaim("reloads", [](Driver& game) { forceReload(game); });
 }
 
 TEST_F(RandomMoments, AReloadInTheMiddleOfAnOperationLosesAndRepeatsNothing)

@@ -12,6 +12,7 @@
 #include "game/rpc/RequestManager.h"
 #include "game/services/notifications/NotificationManager.h"
 #include "game/services/notifications/ProcessableNotification.h"
+#include "journeys/soak/Ledger.h"
 #include "journeys/soak/SoakSettings.h"
 #include "journeys/soak/WayToTheMap.h"
 #include "platform/Loop.h"
@@ -116,24 +117,6 @@ void respondTo(const Interruption& interruption, Driver& game)
     game.betweenTurns = watcher;
 }
 
-/// The map, and the banner gone of a letter that claims itself as the banner leaves. One that the player closed waits
-/// in the mail box, so the wait is not for ever.
-void settleTheStep(Driver& game)
-{
-    constexpr double ROUND = 500;
-    constexpr double A_BANNERS_LIFE = 10'000;
-    const auto awaitsItsBanner = [] {
-        return std::ranges::any_of(NotificationManager::instance().notifications(),
-                                   [](const auto& held) { return held.second->getNotificationTO().autoClaim; });
-    };
-    settleOnTheMap(game);
-    if (!awaitsItsBanner())
-        return;
-    for (double waited = 0; awaitsItsBanner() && waited < A_BANNERS_LIFE; waited += ROUND)
-        game.runFor(ROUND);
-    settleOnTheMap(game);
-}
-
 void walkStep(Driver& game, const RoadStep& step, const std::function<void(const std::string&)>& onAttempt)
 {
     SCOPED_TRACE(step.name);
@@ -173,6 +156,23 @@ void settleOnTheMap(Driver& game)
     const auto server = game.server().playerState();
     expectSamePlayer(game.player(), server, /*energyTolerance=*/1);
     EXPECT_EQ(heldLayers(game.player()), heldLayers(server.profile->pvpOccupyTO));
+    expectSameClaimsAndLetters(game);
+}
+
+void settleTheStep(Driver& game)
+{
+    constexpr double ROUND = 500;
+    constexpr double A_BANNERS_LIFE = 10'000;
+    const auto awaitsItsBanner = [] {
+        return std::ranges::any_of(NotificationManager::instance().notifications(),
+                                   [](const auto& held) { return held.second->getNotificationTO().autoClaim; });
+    };
+    settleOnTheMap(game);
+    if (!awaitsItsBanner())
+        return;
+    for (double waited = 0; awaitsItsBanner() && waited < A_BANNERS_LIFE; waited += ROUND)
+        game.runFor(ROUND);
+    settleOnTheMap(game);
 }
 
 std::span<const RoadStep> stepsToSoak()
@@ -194,6 +194,7 @@ void walk(Driver& game, std::span<const RoadStep> steps, const std::function<voi
         // as the reply arrives, which the game then reads in the same turn. A request that waits for its connection
         // has not been sent: nothing since the last reply is on its way.
         if (line.starts_with("sending request ") || line.starts_with("Received response for ")) {
+            expectNothingBelowZero("as the game logged \"" + line + '"');
             const auto settled = settledPeriods(game);
             countTheLostReply(settled);
             settledAsTheRequestLeft = settled;

@@ -10,6 +10,10 @@ std::span<const RoadStep> stepsToSoak();
 /// Finds the map, waits for the last reply, and fails the test unless client and server agree.
 void settleOnTheMap(Driver& game);
 
+/// The same, once the banner of a letter that claims itself as the banner leaves is gone. One that the player closed
+/// waits in the mail box, so the wait is not for ever.
+void settleTheStep(Driver& game);
+
 /// Lets through, by name, the error reports that the rules of play call for and that play with sound content can
 /// bring about: a tarot card or a skill that finds its targets dead by the time it acts, and the link to game
 /// services that the desktop does not have.

@@ -229,7 +229,7 @@ void Driver::restart(const std::string& sceneName)
 
 void Driver::shareTimeWithServer()
 {
-    _serverTime = toInt64(loop().deviceTime());
+    _serverTime = toInt64(loop().deviceTime() - _deviceClockSkew);
     if (_hasDelayedReplies && _server)
         _server->isIdle();
 }
@@ -267,8 +267,16 @@ void Driver::runFrames(int count)
 
 void Driver::skipTime(double duration)
 {
-    _serverTime = toInt64(loop().deviceTime() + duration);
+    _serverTime = toInt64(loop().deviceTime() - _deviceClockSkew + duration);
     loop().skipTime(duration);
+}
+
+void Driver::moveDeviceClock(double by)
+{
+    if (_platform)
+        throw std::logic_error("The device's clock moves while the game is closed");
+    settings.virtualStartTime += by;
+    _deviceClockSkew += by;
 }
 
 void Driver::waitUntil(const std::string& what, const std::function<bool()>& condition, double timeout)

@@ -80,6 +80,10 @@ public:
     void runFrames(int count);
     /// Time passes with no frames, for the server too.
     void skipTime(double duration);
+    /// The device's clock alone moves, as its owner sets it, while the game is closed; the server's stays.
+    void moveDeviceClock(double by);
+    /// How far the device's clock stands ahead of the server's own, before the server's `moveClock`.
+    double deviceClockSkew() const { return _deviceClockSkew; }
     /// Over all starts of the game.
     long frameCount() const { return _frameCount; }
     /// The longest that the game went without a frame while it ran, between two frames of one wait, in milliseconds;
@@ -202,6 +206,7 @@ private:
     [[noreturn]] void fail(const std::string& message);
 
     std::atomic<std::int64_t> _serverTime;
+    double _deviceClockSkew = 0;
     std::unique_ptr<devserver::DevServer> _server;
     /// Of a remote server.
     std::string _artVersion;

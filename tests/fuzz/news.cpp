@@ -18,10 +18,15 @@ void fuzz(std::string_view input)
     static Platform platform;
     PageDrawer drawer({.fontSize = 18});
     const std::string html(input);
-    drawer.load(html, "http://127.0.0.1/newspage/newsPage_en.html");
-    for (const std::string& address : std::set(drawer.wantedStylesheets()))
-        drawer.setStylesheet(address, html);
-    drawer.load(html, "http://127.0.0.1/newspage/newsPage_en.html");
+    try {
+        drawer.load(html, "http://127.0.0.1/newspage/newsPage_en.html");
+        // Every sheet is the page itself, so that any import in it imports itself.
+        for (const std::string& address : std::set(drawer.wantedStylesheets()))
+            drawer.setStylesheet(address, html);
+        drawer.load(html, "http://127.0.0.1/newspage/newsPage_en.html");
+    } catch (const std::runtime_error&) {
+        // A page that nests too deep is refused; the drawer stays empty and must still draw.
+    }
     const double height = drawer.layout(770);
     require(height >= 0, "a page has a height");
     const auto page = make<Container>();

@@ -89,6 +89,25 @@ inline std::string png(int width, int height, std::uint32_t color = 0xFFFFFFFF)
     return paintedPng(width, height, [color](int, int) { return color; });
 }
 
+/// A grey JPEG of one 8 x 8 block; a larger size gives a file that claims more than it holds.
+inline std::string jpeg(int width = 8, int height = 8)
+{
+    const auto side = [](int value) { return std::string{char(value >> 8), char(value)}; };
+    const std::string table = std::string(1, '\1') + std::string(15, '\0') + std::string(1, '\0');
+    return std::string("\xFF\xD8\xFF\xDB\0\x43\0", 7) + std::string(64, '\1') + "\xFF\xC0" +
+           std::string("\0\x0B\x08", 3) + side(height) + side(width) + std::string("\1\1\x11\0", 4) + "\xFF\xC4" +
+           std::string("\0\x14\0", 3) + table + "\xFF\xC4" + std::string("\0\x14\x10", 3) + table + "\xFF\xDA" +
+           std::string("\0\x08\1\1\0\0\x3F\0\x3F", 9) + "\xFF\xD9";
+}
+
+/// A GIF of one red pixel whose screen and frame claim these sizes.
+inline std::string gif(int screenWidth = 1, int screenHeight = 1, int frameWidth = 1, int frameHeight = 1)
+{
+    const auto sides = [](int width, int height) { return littleEndian(width, 2) + littleEndian(height, 2); };
+    return "GIF89a" + sides(screenWidth, screenHeight) + std::string("\x80\0\0\xFF\0\0\0\0\0,\0\0\0\0", 14) +
+           sides(frameWidth, frameHeight) + std::string("\0\2\2D\1\0;", 7);
+}
+
 /// A square wave in a mono 8-bit WAV file at 8 kHz; with an amplitude of 0, silence.
 inline std::string wav(unsigned milliseconds, int amplitude = 32)
 {

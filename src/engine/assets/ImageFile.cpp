@@ -1,6 +1,7 @@
 #include "engine/assets/ImageFile.h"
 
 #include "base/Files.h"
+#include "engine/assets/ImageHeader.h"
 #include "engine/render/TexturePage.h"
 #include "platform/Loop.h"
 #include "platform/Platform.h"
@@ -19,8 +20,6 @@
 namespace tarrowind {
 namespace {
 
-constexpr std::uint32_t MAX_IMAGE_SIDE = 16384;
-constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
 /// A picture of this many bytes or more is worth decoding in bands; a band is about as much.
 constexpr std::size_t BAND_BYTES = std::size_t(1) << 20;
 constexpr std::size_t LEAST_BANDED_BYTES = 2 * BAND_BYTES;
@@ -206,10 +205,6 @@ Bitmap decodePlainRgba(ByteView file)
     if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
         return fail();
     image.format = PNG_FORMAT_RGBA;
-    if (image.width > MAX_IMAGE_SIDE || image.height > MAX_IMAGE_SIDE) {
-        png_image_free(&image);
-        throw std::runtime_error("The image is empty or too large");
-    }
     Bitmap bitmap{.width = static_cast<int>(image.width), .height = static_cast<int>(image.height)};
     bitmap.pixels.resize(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr))
@@ -218,17 +213,23 @@ Bitmap decodePlainRgba(ByteView file)
     return bitmap;
 }
 
-Bitmap decodeImage(ByteView file)
+/// The header has been read and found within bounds; the decoder is told the kind, so that it reads the file as
+/// nothing else.
+Bitmap decodeImage(ByteView file, const ImageHeader& header)
 {
     // Left to itself the library would set its decoders up from several workers at once.
     static std::once_flag decodersReady;
     std::call_once(decodersReady, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 
-    if (file.empty())
-        throw std::runtime_error("The image is empty");
-    if (asText(file).starts_with(PNG_SIGNATURE) && checkPngChunks(file))
+    if (header.kind == ImageHeader::Kind::Png && checkPngChunks(file))
         return decodePlainRgba(file);
-    auto surface = checkedSurface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
+    const char* const kind = header.kind == ImageHeader::Kind::Png    ? "PNG"
+                             : header.kind == ImageHeader::Kind::Jpeg ? "JPG"
+                                                                      : "GIF";
+    auto surface =
+        checkedSurface(IMG_LoadTyped_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, kind));
+    if (surface->w > header.width || surface->h > header.height)
+        throw std::runtime_error("The image is larger than its header says");
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface = checkedSurface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
 
@@ -240,26 +241,6 @@ Bitmap decodeImage(ByteView file)
         std::memcpy(&bitmap.pixels[y * rowSize], rows + y * surface->pitch, rowSize);
     bitmap.premultiply();
     return bitmap;
-}
-
-/// A bitmap without pixels, of the size that a PNG's header gives. Nothing for another kind of file.
-std::optional<Bitmap> readPngHeader(ByteView file)
-{
-    constexpr std::size_t WIDTH_OFFSET = 16;
-    constexpr std::size_t HEIGHT_OFFSET = 20;
-    constexpr std::size_t SIDE_BYTES = 4;
-    if (file.size() < HEIGHT_OFFSET + SIDE_BYTES || !asText(file).starts_with(PNG_SIGNATURE))
-        return std::nullopt;
-
-    const auto sideAt = [&](std::size_t offset) {
-        std::uint32_t side = 0;
-        for (const auto byte : file.subspan(offset, SIDE_BYTES))
-            side = side << 8 | byte;
-        if (side == 0 || side > MAX_IMAGE_SIDE)
-            throw std::runtime_error("The image is empty or too large");
-        return static_cast<int>(side);
-    };
-    return Bitmap{.width = sideAt(WIDTH_OFFSET), .height = sideAt(HEIGHT_OFFSET)};
 }
 
 } // namespace
@@ -278,21 +259,20 @@ ImageFile::Decoding ImageFile::usualDecodingOnWorkers()
 
 ImageFile::ImageFile(Bytes file, Decoding decoding, bool mipMaps)
 {
-    const auto header = readPngHeader(file);
-    const auto isLarge = [&] {
-        return std::size_t(header->width) * std::size_t(header->height) * Bitmap::BYTES_PER_PIXEL >= LEAST_BANDED_BYTES;
-    };
-    if (header && decoding == Decoding::WhenDrawn) {
-        _bitmap = *header;
+    const ImageHeader header = ImageHeader::read(file);
+    const bool isPng = header.kind == ImageHeader::Kind::Png;
+    const bool isLarge = header.pixels() * Bitmap::BYTES_PER_PIXEL >= LEAST_BANDED_BYTES;
+    if (isPng && decoding == Decoding::WhenDrawn) {
+        _bitmap = {.width = header.width, .height = header.height};
         _undecoded = std::move(file);
-    } else if (header && decoding == Decoding::InBands && isLarge() && isProgressive(file) && checkPngChunks(file)) {
+    } else if (isPng && decoding == Decoding::InBands && isLarge && isProgressive(file) && checkPngChunks(file)) {
         PngRows png(file);
         auto [page, bands] = TexturePage::fedInBands(png.width(), png.height(), mipMaps);
         decodeInBands(png, *bands);
         _bitmap = {.width = png.width(), .height = png.height()};
         _page = std::move(page);
     } else {
-        _bitmap = decodeImage(file);
+        _bitmap = decodeImage(file, header);
     }
 }
 
@@ -303,7 +283,8 @@ std::shared_ptr<Texture> ImageFile::toTexture(TextureOptions options) &&
     if (_undecoded.empty())
         return Texture::fromBitmap(std::move(_bitmap), options);
     return Texture::whenDrawn(
-        width(), height(), [file = std::move(_undecoded)] { return decodeImage(file); }, options);
+        width(), height(), [file = std::move(_undecoded)] { return decodeImage(file, ImageHeader::read(file)); },
+        options);
 }
 
 void loadTexture(Owner& owner, const std::filesystem::path& file, TextureOptions options,

@@ -22,7 +22,8 @@ public:
     /// The same for a file that a worker will decode, in bands where that helps. Not for workers either.
     static Decoding usualDecodingOnWorkers();
 
-    /// Throws `std::runtime_error` for bytes that are no image. `mipMaps` is for a page fed in bands, which is
+    /// Throws `std::runtime_error` for bytes that are no image, or one over the bounds of `ImageHeader`, which
+    /// are read before anything is decoded. `mipMaps` is for a page fed in bands, which is
     /// made before the texture; `toTexture` takes it from its options for the others.
     ImageFile(Bytes file, Decoding decoding, bool mipMaps = false);
 

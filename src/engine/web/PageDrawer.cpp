@@ -4,6 +4,7 @@
 #include "engine/display/Quad.h"
 #include "engine/render/Texture.h"
 #include "engine/text/TextBlock.h"
+#include "engine/web/PageBounds.h"
 
 #include <fmt/format.h>
 #include <litehtml.h>
@@ -70,7 +71,7 @@ struct PageDrawer::Page final : litehtml::document_container {
     explicit Page(Look look);
     ~Page();
 
-    void load(const std::string& html, const std::string& url);
+    void load(std::string_view html, const std::string& url);
     void setPicture(const std::string& url, std::shared_ptr<Texture> picture);
     double layout(double width);
     void draw(Container& target);
@@ -128,6 +129,9 @@ struct PageDrawer::Page final : litehtml::document_container {
     std::map<std::string, std::shared_ptr<Texture>> _pictures;
     std::set<std::string> _wantedStylesheets;
     std::set<std::string> _wantedPictures;
+    /// The sheet that imported each sheet given during this load, so that the chain above a sheet can be told.
+    std::map<std::string, std::string> _importedBy;
+    int _importsLeft = 0;
     std::optional<std::string> _clickedLink;
     Container* _target = nullptr;
 };
@@ -152,14 +156,17 @@ PageDrawer::Page::~Page()
     _document.reset();
 }
 
-void PageDrawer::Page::load(const std::string& html, const std::string& url)
+void PageDrawer::Page::load(std::string_view html, const std::string& url)
 {
     _url = url;
     _baseUrl = url;
     _title.clear();
     _wantedStylesheets.clear();
+    _importedBy.clear();
+    _importsLeft = MAX_IMPORTS;
     _document.reset();
-    _document = litehtml::document::createFromUTF8(html.c_str(), this, &_context);
+    const std::string text = boundedPage(html);
+    _document = litehtml::document::createFromUTF8(text.c_str(), this, &_context);
 }
 
 void PageDrawer::Page::setPicture(const std::string& url, std::shared_ptr<Texture> picture)
@@ -324,7 +331,7 @@ void PageDrawer::Page::load_image(const char* source, const char* base, bool)
     if (!source || !*source)
         return;
     const std::string url = resolve(source, base);
-    if (!_pictures.contains(url))
+    if (!_pictures.contains(url) && _pictures.size() + _wantedPictures.size() < MAX_PICTURES)
         _wantedPictures.insert(url);
 }
 
@@ -395,12 +402,25 @@ void PageDrawer::Page::transform_text(litehtml::tstring& text, litehtml::text_tr
 
 void PageDrawer::Page::import_css(litehtml::tstring& text, const litehtml::tstring& url, litehtml::tstring& base)
 {
+    // The sheet that asks is the base; it was given by the sheet above it, and so on up to the page.
+    const std::string importer = base;
     const std::string address = resolve(url, base.c_str());
     base = address;
-    if (const auto found = _stylesheets.find(address); found != _stylesheets.end())
-        text = found->second;
-    else
+    std::size_t depth = 0;
+    for (auto above = std::optional(importer); above; ++depth) {
+        if (*above == address || depth >= MAX_IMPORT_DEPTH)
+            return;
+        const auto found = _importedBy.find(*above);
+        above = found == _importedBy.end() ? std::nullopt : std::optional(found->second);
+    }
+    if (const auto found = _stylesheets.find(address); found != _stylesheets.end()) {
+        if (_importsLeft-- > 0) {
+            _importedBy[address] = importer;
+            text = found->second;
+        }
+    } else if (_stylesheets.size() + _wantedStylesheets.size() < MAX_STYLESHEETS) {
         _wantedStylesheets.insert(address);
+    }
 }
 
 void PageDrawer::Page::get_client_rect(litehtml::position& client) const
@@ -431,9 +451,14 @@ PageDrawer::PageDrawer(Look look) : _page(std::make_unique<Page>(std::move(look)
 
 PageDrawer::~PageDrawer() = default;
 
-void PageDrawer::load(const std::string& html, const std::string& url)
+void PageDrawer::load(std::string_view html, const std::string& url)
 {
-    _page->load(html, url);
+    try {
+        _page->load(html, url);
+    } catch (...) {
+        _page->_document.reset();
+        throw;
+    }
 }
 
 void PageDrawer::setStylesheet(const std::string& url, std::string text)

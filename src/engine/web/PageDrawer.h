@@ -29,8 +29,17 @@ public:
     PageDrawer(const PageDrawer&) = delete;
     ~PageDrawer();
 
-    /// Parses the page. The style sheets that it links and that `setStylesheet` has not given are left out.
-    void load(const std::string& html, const std::string& url);
+    /// The most style sheets and pictures that a page may name; those that it names later are left out.
+    static constexpr std::size_t MAX_STYLESHEETS = 16;
+    static constexpr std::size_t MAX_PICTURES = 64;
+    /// How deep style sheets may import one another, and how many imports one load gives at most.
+    static constexpr std::size_t MAX_IMPORT_DEPTH = 4;
+    static constexpr int MAX_IMPORTS = 64;
+
+    /// Parses the page, bounded as `boundedPage` says; throws `std::runtime_error` for one that it refuses, which
+    /// leaves the drawer empty. The style sheets that it links and that `setStylesheet` has not given are left out,
+    /// and so is a sheet that would import itself on the way.
+    void load(std::string_view html, const std::string& url);
     void setStylesheet(const std::string& url, std::string text);
     void setPicture(const std::string& url, std::shared_ptr<Texture> picture);
 

@@ -1,12 +1,14 @@
 #include "engine/web/WebView.h"
 
 #include "engine/assets/ImageFile.h"
+#include "engine/assets/ImageHeader.h"
 #include "engine/display/Mask.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Touch.h"
 #include "engine/web/PageDrawer.h"
 #include "platform/AddressOpener.h"
 #include "platform/Platform.h"
+#include "platform/Workers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,12 +53,18 @@ void WebView::setViewSize(double width, double height)
 void WebView::load(const std::string& url)
 {
     _loading.reset();
+    _frames.reset();
+    _picturesToFetch.clear();
+    _picturesOnTheirWay = 0;
+    _pixelsTaken = 0;
+    _needsLayout = false;
     _url = url;
     _content->removeChildren(true);
     _contentHeight = 0;
     _scrollPosition = 0;
     _content->setY(0);
-    Platform::current().http().send({.url = url}, _loading, [this](const HttpResponse& response) { onPage(response); });
+    Platform::current().http().send({.url = url, .sizeLimit = MAX_PAGE_BYTES}, _loading,
+                                    [this](const HttpResponse& response) { onPage(response); });
 }
 
 const std::string& WebView::title() const
@@ -84,6 +92,7 @@ bool WebView::followLinkAt(Point local)
 void WebView::onDispose()
 {
     _loading.reset();
+    _frames.reset();
     Container::onDispose();
 }
 
@@ -94,7 +103,13 @@ void WebView::onPage(const HttpResponse& response)
         return;
     }
     _html = response.body;
-    _drawer->load(_html, _url);
+    try {
+        _drawer->load(_html, _url);
+    } catch (const std::runtime_error& refused) {
+        _html.clear();
+        pageFailed.dispatch(refused.what());
+        return;
+    }
     fetchStylesheets();
 }
 
@@ -107,7 +122,8 @@ void WebView::fetchStylesheets()
         return;
     }
     for (const std::string& address : wanted) {
-        Platform::current().http().send({.url = address}, _loading, [this, address](const HttpResponse& response) {
+        const HttpRequest request{.url = address, .sizeLimit = MAX_STYLESHEET_BYTES};
+        Platform::current().http().send(request, _loading, [this, address](const HttpResponse& response) {
             // A style sheet that does not come leaves the page in its plain look.
             _drawer->setStylesheet(address, response.ok() ? response.body : std::string());
             if (--_stylesheetsAwaited == 0) {
@@ -127,20 +143,57 @@ void WebView::finishLoading()
 
 void WebView::fetchPictures()
 {
-    for (const std::string& address : std::set(_drawer->wantedPictures())) {
-        Platform::current().http().send({.url = address}, _loading, [this, address](const HttpResponse& response) {
-            std::shared_ptr<Texture> picture;
-            if (response.ok()) {
-                try {
-                    picture = ImageFile(toBytes(response.body), ImageFile::usualDecoding()).toTexture({});
-                } catch (const std::runtime_error&) {
-                    // A picture that cannot be read is left out, as a browser leaves it.
-                }
-            }
-            _drawer->setPicture(address, std::move(picture));
-            redraw();
-        });
+    const auto& wanted = _drawer->wantedPictures();
+    _picturesToFetch.assign(wanted.begin(), wanted.end());
+    if (!_picturesToFetch.empty())
+        enterFrame().add(_frames, [this](double) { onFrame(); });
+}
+
+/// Where the page's pictures move on: a few more are asked for, and those that have come are laid out together.
+void WebView::onFrame()
+{
+    if (std::exchange(_needsLayout, false))
+        redraw();
+    for (; _picturesOnTheirWay < MAX_FETCHES_AT_ONCE && !_picturesToFetch.empty(); _picturesToFetch.pop_front()) {
+        ++_picturesOnTheirWay;
+        Platform::current().http().send({.url = _picturesToFetch.front()}, _loading,
+                                        [this, address = _picturesToFetch.front()](const HttpResponse& response) {
+                                            onPicture(address, response);
+                                        });
     }
+    if (_picturesOnTheirWay == 0 && _picturesToFetch.empty())
+        _frames.reset();
+}
+
+void WebView::onPicture(const std::string& address, const HttpResponse& response)
+{
+    const auto leaveOut = [this, address] {
+        // A picture that cannot be read is left out, as a browser leaves it; it takes no room it did not have.
+        --_picturesOnTheirWay;
+        _drawer->setPicture(address, nullptr);
+    };
+    if (!response.ok())
+        return leaveOut();
+    try {
+        // Measured here, so that the page's share is counted before a worker spends memory on it.
+        const std::uint64_t pixels = ImageHeader::read(asBytes(response.body)).pixels();
+        if (pixels > MAX_PICTURE_PIXELS || _pixelsTaken + pixels > MAX_PAGE_PIXELS)
+            return leaveOut();
+        _pixelsTaken += pixels;
+    } catch (const std::runtime_error&) {
+        return leaveOut();
+    }
+    Platform::current().workers().run(
+        _loading,
+        [file = toBytes(response.body), decoding = ImageFile::usualDecodingOnWorkers()]() mutable {
+            return ImageFile(std::move(file), decoding);
+        },
+        [this, address](ImageFile& image) {
+            --_picturesOnTheirWay;
+            _drawer->setPicture(address, std::move(image).toTexture({}));
+            _needsLayout = true;
+        },
+        [leaveOut](const std::string&) { leaveOut(); });
 }
 
 void WebView::redraw()

@@ -4,6 +4,7 @@
 #include "engine/web/PageDrawer.h"
 #include "platform/net/HttpClient.h"
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -14,9 +15,21 @@ class Quad;
 /// Shows a web page inside the game: HTML and CSS with their pictures, fetched over HTTP and drawn with the
 /// engine's own text and quads, so that it looks like the rest of the game. It scrolls by dragging; a tapped
 /// link opens outside the game.
+///
+/// The page comes from outside, so whatever it holds costs the game thread little in any one frame: pictures are
+/// fetched a few at a time, one frame after another, decoded on the workers, and the page is laid out again at
+/// most once a frame. A picture over a bound is left out, as a broken one is.
 class WebView : public Container {
 public:
     using Look = PageDrawer::Look;
+
+    /// Room for any page and style sheet that people write, and little enough to lay out within a frame.
+    static constexpr std::uint64_t MAX_PAGE_BYTES = 256 << 10;
+    static constexpr std::uint64_t MAX_STYLESHEET_BYTES = 128 << 10;
+    static constexpr int MAX_FETCHES_AT_ONCE = 4;
+    /// Pixels of one picture (2048 x 2048), and of all the page's pictures together: 16 and 64 MiB decoded.
+    static constexpr std::uint64_t MAX_PICTURE_PIXELS = std::uint64_t(1) << 22;
+    static constexpr std::uint64_t MAX_PAGE_PIXELS = std::uint64_t(1) << 24;
 
     WebView();
     explicit WebView(Look look);
@@ -51,6 +64,8 @@ private:
     void onPage(const HttpResponse& response);
     void fetchStylesheets();
     void fetchPictures();
+    void onPicture(const std::string& address, const HttpResponse& response);
+    void onFrame();
     void finishLoading();
     void redraw();
     void onTouch(const struct TouchEvent& event);
@@ -65,7 +80,12 @@ private:
     double _contentHeight = 0;
     double _scrollPosition = 0;
     int _stylesheetsAwaited = 0;
+    std::deque<std::string> _picturesToFetch;
+    int _picturesOnTheirWay = 0;
+    std::uint64_t _pixelsTaken = 0;
+    bool _needsLayout = false;
     Scope _loading;
+    Scope _frames;
     std::optional<Point> _touchStart;
     double _scrollAtTouchStart = 0;
     bool _isDragging = false;

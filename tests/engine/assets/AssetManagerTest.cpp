@@ -132,6 +132,44 @@ TEST_F(AssetManagerTest, ABrokenOrHugePngIsAnErrorWhateverItsChunksSay)
         EXPECT_THROW(ImageFile(toBytes(file), ImageFile::Decoding::Now), std::runtime_error);
 }
 
+TEST_F(AssetManagerTest, EveryKindOfPictureIsMeasuredByItsHeaderBeforeItIsDecoded)
+{
+    struct Case {
+        const char* what;
+        std::string file;
+        int width = 0;
+    };
+    const Case cases[] = {
+        {"a PNG", sample::png(20, 10), 20},
+        {"a JPEG", sample::jpeg(), 8},
+        {"a GIF", sample::gif(), 1},
+        // A few bytes that would take gigabytes.
+        {"a JPEG whose frame claims 20000 x 20000", sample::jpeg(20000, 20000)},
+        {"a JPEG within each side but over the pixels", sample::jpeg(8000, 8000)},
+        {"a GIF whose frame is larger than its screen", sample::gif(1, 1, 16000, 16000)},
+        {"a GIF whose screen is too wide", sample::gif(30000, 1)},
+        {"a JPEG with no frame", sample::jpeg().substr(0, 80)},
+        {"a bitmap of a kind that the game does not read", "BM" + std::string(60, '\0')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto decoding : {ImageFile::Decoding::Now, ImageFile::Decoding::WhenDrawn}) {
+            if (c.width == 0) {
+                EXPECT_THROW(ImageFile(toBytes(c.file), decoding), std::runtime_error);
+                continue;
+            }
+            ImageFile image(toBytes(c.file), decoding);
+            EXPECT_EQ(image.width(), c.width);
+            stage.removeChildren();
+            stage.addChild(make<Image>(std::move(image).toTexture({})))->setScale(4);
+            EXPECT_TRUE(shows({{1, 1,
+                                c.file.starts_with("GIF")    ? RED
+                                : c.file.starts_with("\xFF") ? 0x808080
+                                                             : WHITE}}));
+        }
+    }
+}
+
 /// A window as large as a picture that is decoded in bands.
 class BandedDecodingTest : public RenderFixture {
 protected:

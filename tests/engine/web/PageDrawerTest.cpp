@@ -3,6 +3,7 @@
 #include "engine/render/Png.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/text/TextBlock.h"
+#include "engine/web/PageBounds.h"
 #include "engine/web/PageDrawer.h"
 
 namespace tarrowind {
@@ -109,6 +110,76 @@ TEST_F(PageDrawing, AnythingThatIsNotAPageDrawsLittleAndNeverBreaks)
         drawer.linkAt({1, 1});
     }
     EXPECT_THAT(texts(), Contains("big"));
+}
+
+TEST_F(PageDrawing, APageNestedPastTheBoundIsRefusedAndOneWithinItDrawsWhole)
+{
+    const auto nested = [](int depth) {
+        std::string html;
+        for (int i = 0; i < depth; ++i)
+            html += "<div>";
+        return html + "deepest</div>";
+    };
+    // The page's own html and body elements count too.
+    drawer.load(nested(MAX_PAGE_DEPTH - 2), "http://host/");
+    drawer.layout(300);
+    drawer.draw(*page);
+    EXPECT_THAT(texts(), ElementsAre("deepest"));
+
+    for (const int depth : {MAX_PAGE_DEPTH, 100'000}) {
+        EXPECT_THROW(drawer.load(nested(depth), "http://host/"), std::runtime_error) << depth;
+        EXPECT_EQ(drawer.layout(300), 0);
+        drawer.draw(*page);
+        EXPECT_EQ(page->numChildren(), 0);
+    }
+}
+
+TEST_F(PageDrawing, APageIsCutAfterItsLastAllowedTagAndANulByteCutsNothing)
+{
+    using namespace std::literals;
+    std::string html = "<title>Fair\0news</title><p>Tents\0up</p>"s;
+    for (std::size_t tag = 0; tag < MAX_PAGE_TAGS; ++tag)
+        html += "<b></b>";
+    drawer.load(html + "<p>cut</p>", "http://host/");
+    drawer.layout(300);
+    drawer.draw(*page);
+    EXPECT_EQ(drawer.title(), "Fair\xEF\xBF\xBDnews");
+    EXPECT_THAT(texts(), Contains("Tents\xEF\xBF\xBDup"));
+    EXPECT_THAT(texts(), testing::Not(Contains("cut")));
+}
+
+TEST_F(PageDrawing, StyleSheetsThatImportThemselvesOrEachOtherStopAndStillApply)
+{
+    const std::string html = R"(<link rel="stylesheet" href="a.css"><link rel="stylesheet" href="b.css">
+        <link rel="stylesheet" href="c1.css"><h1>Head</h1><h2>Sub</h2><h3>Low</h3><h4>Deep</h4>)";
+    drawer.load(html, "http://host/");
+    EXPECT_THAT(drawer.wantedStylesheets(), ElementsAre("http://host/a.css", "http://host/b.css", "http://host/c1.css"));
+    drawer.setStylesheet("http://host/a.css", "@import url(a.css); @import url(b.css); h1 { color: #ff0000; }");
+    drawer.setStylesheet("http://host/b.css", "@import url(a.css); h2 { color: #00ff00; }");
+    // A chain: each imports the next, and each colours its own heading.
+    drawer.setStylesheet("http://host/c1.css", "@import url(c2.css);");
+    drawer.setStylesheet("http://host/c2.css", "@import url(c3.css); h3 { color: #0000ff; }");
+    drawer.setStylesheet("http://host/c3.css", "@import url(c4.css);");
+    drawer.setStylesheet("http://host/c4.css", "@import url(c5.css); h4 { color: #0000ff; }");
+    drawer.setStylesheet("http://host/c5.css", "@import url(c1.css); html body h4 { color: #ff0000; }");
+    drawer.load(html, "http://host/");
+    drawer.layout(300);
+    drawer.draw(*page);
+    EXPECT_EQ(textOf("Head").runs().at(0).format.color, RED);
+    EXPECT_EQ(textOf("Sub").runs().at(0).format.color, GREEN);
+    EXPECT_EQ(textOf("Low").runs().at(0).format.color, BLUE);
+    EXPECT_EQ(textOf("Deep").runs().at(0).format.color, BLUE);
+}
+
+TEST_F(PageDrawing, APageNamesAtMostItsBoundOfPicturesAndStyleSheets)
+{
+    std::string html;
+    for (int i = 0; i < 3000; ++i)
+        html += "<link rel='stylesheet' href='" + std::to_string(i) + ".css'><img src='" + std::to_string(i) + ".png'>";
+    drawer.load(html, "http://host/");
+    drawer.layout(300);
+    EXPECT_EQ(drawer.wantedStylesheets().size(), PageDrawer::MAX_STYLESHEETS);
+    EXPECT_EQ(drawer.wantedPictures().size(), PageDrawer::MAX_PICTURES);
 }
 
 } // namespace

@@ -1,0 +1,114 @@
+#include "../render/RenderFixture.h"
+#include "devserver/DevServer.h"
+#include "engine/display/Image.h"
+#include "engine/web/WebView.h"
+#include "platform/Loop.h"
+#include "support/SampleAssets.h"
+
+#include <zlib.h>
+
+namespace tarrowind {
+namespace {
+
+/// A black picture that is large in pixels and small in bytes, as a real one of one colour is.
+std::string compressedPng(int width, int height)
+{
+    const std::string rows(std::size_t(height) * (std::size_t(width) * 4 + 1), '\0');
+    uLongf size = compressBound(static_cast<uLong>(rows.size()));
+    std::string packed(size, '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(rows.data()),
+             static_cast<uLong>(rows.size()));
+    packed.resize(size);
+    const auto chunk = [](const std::string& type, const std::string& data) {
+        return sample::bigEndian(data.size()) + type + data + sample::bigEndian(sample::crc32(type + data));
+    };
+    return "\x89PNG\r\n\x1a\n" +
+           chunk("IHDR", sample::bigEndian(width) + sample::bigEndian(height) + sample::littleEndian(0x0608, 5)) +
+           chunk("IDAT", packed) + chunk("IEND", "");
+}
+
+class WebViewTest : public RenderFixture, public Owner {
+protected:
+    WebViewTest() : RenderFixture({400, 400}, 400, 400) { view->setViewSize(400, 400); }
+
+    void serve(const std::string& path, const std::string& body, int times = 1)
+    {
+        host.overrideHttp({.pathPrefix = path, .status = 200, .body = body, .times = times});
+    }
+
+    void load(const std::string& path) { view->load(host.httpUrl() + path); }
+
+    int picturesShown() const
+    {
+        int count = 0;
+        const auto& content = *std::dynamic_pointer_cast<Container>(view->getChildAt(1));
+        for (int i = 0; i < content.numChildren(); ++i) {
+            if (const auto* image = dynamic_cast<const Image*>(content.getChildAt(i).get()); image && image->texture())
+                ++count;
+        }
+        return count;
+    }
+
+    devserver::DevServer host;
+    std::shared_ptr<WebView> view = stage.addChild(make<WebView>());
+};
+
+TEST_F(WebViewTest, APageOfThousandsOfPicturesShowsItsBoundOfThemAFewInEachFrame)
+{
+    std::string page;
+    for (int i = 0; i < 3000; ++i)
+        page += "<img src='p/" + std::to_string(i) + ".png' width='4' height='4'>";
+    serve("/news/page.html", page);
+    serve("/news/p/", sample::png(4, 4, 0xFF0000FF), 3000);
+
+    int frames = 0;
+    int shown = 0;
+    int mostInAFrame = 0;
+    platform.loop().frame.add(*this, [&](double) {
+        ++frames;
+        mostInAFrame = std::max(mostInAFrame, picturesShown() - shown);
+        shown = picturesShown();
+    });
+    load("/news/page.html");
+    EXPECT_TRUE(platform.loop().runUntil([&] { return shown == int(PageDrawer::MAX_PICTURES); }, 10'000));
+    platform.loop().runFrames(10);
+
+    EXPECT_EQ(picturesShown(), int(PageDrawer::MAX_PICTURES));
+    // The game thread draws a frame at least after every few pictures, and lays the page out once for them.
+    EXPECT_LE(mostInAFrame, WebView::MAX_FETCHES_AT_ONCE);
+    EXPECT_GE(frames, int(PageDrawer::MAX_PICTURES) / WebView::MAX_FETCHES_AT_ONCE);
+}
+
+TEST_F(WebViewTest, APictureOverItsOwnBoundOrThePagesIsLeftOutAsABrokenOneIs)
+{
+    std::string page = "<img src='large.jpg'><img src='broken.png'>";
+    for (int i = 0; i < 5; ++i)
+        page += "<img src='big" + std::to_string(i) + ".png' width='20' height='20'>";
+    serve("/news/page.html", page);
+    // Over one picture's bound, but within what the game's own art may be.
+    serve("/news/large.jpg", sample::jpeg(4096, 4096));
+    serve("/news/broken.png", "not a picture");
+    // Four of these fill the page's bound.
+    serve("/news/big", compressedPng(2048, 2048), 5);
+
+    load("/news/page.html");
+    platform.loop().runFor(2000);
+    EXPECT_EQ(picturesShown(), 4);
+}
+
+TEST_F(WebViewTest, APageThatNestsTooDeepFailsAndStaysEmpty)
+{
+    std::string deep;
+    for (int i = 0; i < 20'000; ++i)
+        deep += "<span>";
+    serve("/news/deep.html", deep + "words");
+    std::vector<std::string> failures;
+    view->pageFailed.add(*this, [&](const std::string& reason) { failures.push_back(reason); });
+    load("/news/deep.html");
+    platform.loop().runFor(1000);
+    EXPECT_THAT(failures, testing::ElementsAre(testing::HasSubstr("nests deeper")));
+    EXPECT_EQ(view->contentHeight(), 0);
+}
+
+} // namespace
+} // namespace tarrowind

@@ -82,6 +82,14 @@ struct PageDrawer::Page final : litehtml::document_container {
     std::string resolve(const std::string& address, const char* base) const;
     const Font& fontOf(litehtml::uint_ptr handle) const;
     void fillRect(const litehtml::position& area, const litehtml::web_color& color);
+    /// False once the page has drawn its bound of pieces.
+    bool takePiece()
+    {
+        if (_piecesLeft <= 0)
+            return false;
+        --_piecesLeft;
+        return true;
+    }
 
     litehtml::uint_ptr create_font(const char* faceName, int size, int weight, litehtml::font_style italic,
                                    unsigned int decoration, litehtml::font_metrics* metrics) override;
@@ -131,7 +139,8 @@ struct PageDrawer::Page final : litehtml::document_container {
     std::set<std::string> _wantedPictures;
     /// The sheet that imported each sheet given during this load, so that the chain above a sheet can be told.
     std::map<std::string, std::string> _importedBy;
-    int _importsLeft = 0;
+    std::size_t _styleBytesLeft = 0;
+    int _piecesLeft = 0;
     std::optional<std::string> _clickedLink;
     Container* _target = nullptr;
 };
@@ -163,7 +172,7 @@ void PageDrawer::Page::load(std::string_view html, const std::string& url)
     _title.clear();
     _wantedStylesheets.clear();
     _importedBy.clear();
-    _importsLeft = MAX_IMPORTS;
+    _styleBytesLeft = MAX_STYLE_BYTES;
     _document.reset();
     const std::string text = boundedPage(html);
     _document = litehtml::document::createFromUTF8(text.c_str(), this, &_context);
@@ -190,6 +199,7 @@ void PageDrawer::Page::draw(Container& target)
     if (!_document)
         return;
     _target = &target;
+    _piecesLeft = MAX_DRAWN_PIECES;
     const litehtml::position clip(0, 0, std::max(1, _document->width()), std::max(1, _document->height()));
     _document->draw(0, 0, 0, &clip);
     _target = nullptr;
@@ -223,7 +233,7 @@ const PageDrawer::Page::Font& PageDrawer::Page::fontOf(litehtml::uint_ptr handle
 
 void PageDrawer::Page::fillRect(const litehtml::position& area, const litehtml::web_color& color)
 {
-    if (!_target || color.alpha == 0 || area.width <= 0 || area.height <= 0)
+    if (!_target || color.alpha == 0 || area.width <= 0 || area.height <= 0 || !takePiece())
         return;
     auto quad = _target->addChild(make<Quad>(area.width, area.height, rgb(color)));
     quad->setPosition(area.x, area.y);
@@ -275,7 +285,7 @@ int PageDrawer::Page::text_width(const char* text, litehtml::uint_ptr handle)
 void PageDrawer::Page::draw_text(litehtml::uint_ptr, const char* text, litehtml::uint_ptr handle,
                                  litehtml::web_color color, const litehtml::position& area)
 {
-    if (!_target || !text || !*text)
+    if (!_target || !text || !*text || !takePiece())
         return;
     const Font& font = fontOf(handle);
     TextFormat format = font.format;
@@ -315,6 +325,8 @@ void PageDrawer::Page::draw_list_marker(litehtml::uint_ptr, const litehtml::list
         return;
     }
     default: {
+        if (!takePiece())
+            return;
         const Font& font = fontOf(marker.font);
         TextFormat format = font.format;
         format.color = rgb(marker.color);
@@ -354,7 +366,8 @@ void PageDrawer::Page::draw_background(litehtml::uint_ptr, const litehtml::backg
     if (!_target || paint.image.empty())
         return;
     const auto found = _pictures.find(resolve(paint.image, paint.baseurl.c_str()));
-    if (found == _pictures.end() || !found->second || paint.image_size.width <= 0 || paint.image_size.height <= 0)
+    if (found == _pictures.end() || !found->second || paint.image_size.width <= 0 || paint.image_size.height <= 0 ||
+        !takePiece())
         return;
     auto image = _target->addChild(make<Image>(found->second));
     image->setPosition(paint.position_x, paint.position_y);
@@ -414,7 +427,8 @@ void PageDrawer::Page::import_css(litehtml::tstring& text, const litehtml::tstri
         above = found == _importedBy.end() ? std::nullopt : std::optional(found->second);
     }
     if (const auto found = _stylesheets.find(address); found != _stylesheets.end()) {
-        if (_importsLeft-- > 0) {
+        if (found->second.size() <= _styleBytesLeft) {
+            _styleBytesLeft -= found->second.size();
             _importedBy[address] = importer;
             text = found->second;
         }

@@ -32,9 +32,12 @@ public:
     /// The most style sheets and pictures that a page may name; those that it names later are left out.
     static constexpr std::size_t MAX_STYLESHEETS = 16;
     static constexpr std::size_t MAX_PICTURES = 64;
-    /// How deep style sheets may import one another, and how many imports one load gives at most.
+    /// How deep style sheets may import one another, and how much of them one load takes in all, since each
+    /// rule is matched against every element: thirty times the game's own sheet.
     static constexpr std::size_t MAX_IMPORT_DEPTH = 4;
-    static constexpr int MAX_IMPORTS = 64;
+    static constexpr std::size_t MAX_STYLE_BYTES = 16 << 10;
+    /// The most texts, boxes and pictures drawn; what comes after them is cut. A news page draws a few hundred.
+    static constexpr int MAX_DRAWN_PIECES = 1000;
 
     /// Parses the page, bounded as `boundedPage` says; throws `std::runtime_error` for one that it refuses, which
     /// leaves the drawer empty. The style sheets that it links and that `setStylesheet` has not given are left out,
@@ -49,7 +52,7 @@ public:
 
     /// Lays out at this width; returns the page's height. Nothing without a page.
     double layout(double width);
-    /// Replaces the target's children by the page as last laid out.
+    /// Replaces the target's children by the page as last laid out, up to `MAX_DRAWN_PIECES`.
     void draw(Container& target);
 
     /// The address of the link at that point of the page, resolved.

@@ -136,17 +136,12 @@ void WebView::fetchStylesheets()
 
 void WebView::finishLoading()
 {
-    redraw();
-    fetchPictures();
-    pageLoaded.dispatch();
-}
-
-void WebView::fetchPictures()
-{
+    // Drawn in a frame of its own, apart from the parsing.
+    _needsLayout = true;
     const auto& wanted = _drawer->wantedPictures();
     _picturesToFetch.assign(wanted.begin(), wanted.end());
-    if (!_picturesToFetch.empty())
-        enterFrame().add(_frames, [this](double) { onFrame(); });
+    enterFrame().add(_frames, [this](double) { onFrame(); });
+    pageLoaded.dispatch();
 }
 
 /// Where the page's pictures move on: a few more are asked for, and those that have come are laid out together.
@@ -156,12 +151,11 @@ void WebView::onFrame()
         redraw();
     for (; _picturesOnTheirWay < MAX_FETCHES_AT_ONCE && !_picturesToFetch.empty(); _picturesToFetch.pop_front()) {
         ++_picturesOnTheirWay;
-        Platform::current().http().send({.url = _picturesToFetch.front()}, _loading,
-                                        [this, address = _picturesToFetch.front()](const HttpResponse& response) {
-                                            onPicture(address, response);
-                                        });
+        Platform::current().http().send(
+            {.url = _picturesToFetch.front()}, _loading,
+            [this, address = _picturesToFetch.front()](const HttpResponse& response) { onPicture(address, response); });
     }
-    if (_picturesOnTheirWay == 0 && _picturesToFetch.empty())
+    if (_picturesOnTheirWay == 0 && _picturesToFetch.empty() && !_needsLayout)
         _frames.reset();
 }
 

@@ -23,9 +23,9 @@ class WebView : public Container {
 public:
     using Look = PageDrawer::Look;
 
-    /// Room for any page and style sheet that people write, and little enough to lay out within a frame.
-    static constexpr std::uint64_t MAX_PAGE_BYTES = 256 << 10;
-    static constexpr std::uint64_t MAX_STYLESHEET_BYTES = 128 << 10;
+    /// Ten times the longest news page, and little enough to parse within a few frames.
+    static constexpr std::uint64_t MAX_PAGE_BYTES = 16 << 10;
+    static constexpr std::uint64_t MAX_STYLESHEET_BYTES = PageDrawer::MAX_STYLE_BYTES;
     static constexpr int MAX_FETCHES_AT_ONCE = 4;
     /// Pixels of one picture (2048 x 2048), and of all the page's pictures together: 16 and 64 MiB decoded.
     static constexpr std::uint64_t MAX_PICTURE_PIXELS = std::uint64_t(1) << 22;
@@ -35,7 +35,8 @@ public:
     explicit WebView(Look look);
     ~WebView() override;
 
-    /// After the page and its style sheets have come; pictures may still be on their way.
+    /// After the page and its style sheets have come; it is drawn at the next frame, and pictures may still be on
+    /// their way.
     Signal<> pageLoaded;
     /// With why the page did not come. The view stays empty.
     Signal<std::string> pageFailed;
@@ -63,7 +64,6 @@ protected:
 private:
     void onPage(const HttpResponse& response);
     void fetchStylesheets();
-    void fetchPictures();
     void onPicture(const std::string& address, const HttpResponse& response);
     void onFrame();
     void finishLoading();

@@ -153,7 +153,8 @@ TEST_F(PageDrawing, StyleSheetsThatImportThemselvesOrEachOtherStopAndStillApply)
     const std::string html = R"(<link rel="stylesheet" href="a.css"><link rel="stylesheet" href="b.css">
         <link rel="stylesheet" href="c1.css"><h1>Head</h1><h2>Sub</h2><h3>Low</h3><h4>Deep</h4>)";
     drawer.load(html, "http://host/");
-    EXPECT_THAT(drawer.wantedStylesheets(), ElementsAre("http://host/a.css", "http://host/b.css", "http://host/c1.css"));
+    EXPECT_THAT(drawer.wantedStylesheets(),
+                ElementsAre("http://host/a.css", "http://host/b.css", "http://host/c1.css"));
     drawer.setStylesheet("http://host/a.css", "@import url(a.css); @import url(b.css); h1 { color: #ff0000; }");
     drawer.setStylesheet("http://host/b.css", "@import url(a.css); h2 { color: #00ff00; }");
     // A chain: each imports the next, and each colours its own heading.
@@ -171,15 +172,33 @@ TEST_F(PageDrawing, StyleSheetsThatImportThemselvesOrEachOtherStopAndStillApply)
     EXPECT_EQ(textOf("Deep").runs().at(0).format.color, BLUE);
 }
 
-TEST_F(PageDrawing, APageNamesAtMostItsBoundOfPicturesAndStyleSheets)
+TEST_F(PageDrawing, APageTakesAtMostItsBoundsOfPicturesStyleSheetsAndDrawing)
 {
-    std::string html;
+    std::string html = "<link rel='stylesheet' href='small.css'><link rel='stylesheet' href='large.css'>";
     for (int i = 0; i < 3000; ++i)
         html += "<link rel='stylesheet' href='" + std::to_string(i) + ".css'><img src='" + std::to_string(i) + ".png'>";
     drawer.load(html, "http://host/");
     drawer.layout(300);
     EXPECT_EQ(drawer.wantedStylesheets().size(), PageDrawer::MAX_STYLESHEETS);
     EXPECT_EQ(drawer.wantedPictures().size(), PageDrawer::MAX_PICTURES);
+
+    // Together the two sheets are over the bound: the one that comes first applies.
+    const std::string rule = "p { color: #ff0000; }";
+    drawer.setStylesheet("http://host/small.css", rule);
+    drawer.setStylesheet("http://host/large.css",
+                         std::string(PageDrawer::MAX_STYLE_BYTES - rule.size(), ' ') + "h1 { color: #00ff00; }");
+    std::string words;
+    for (int i = 0; i < 2 * PageDrawer::MAX_DRAWN_PIECES; ++i)
+        words += " w" + std::to_string(i);
+    drawer.load("<link rel='stylesheet' href='small.css'><link rel='stylesheet' href='large.css'><h1>Head</h1><p>" +
+                    words,
+                "http://host/");
+    drawer.layout(300);
+    drawer.draw(*page);
+    EXPECT_EQ(page->numChildren(), PageDrawer::MAX_DRAWN_PIECES);
+    EXPECT_EQ(textOf("w0").runs().at(0).format.color, RED);
+    EXPECT_EQ(textOf("Head").runs().at(0).format.color, WHITE);
+    EXPECT_THAT(texts(), testing::Not(Contains("w" + std::to_string(2 * PageDrawer::MAX_DRAWN_PIECES - 1))));
 }
 
 } // namespace

@@ -53,13 +53,13 @@ protected:
     std::shared_ptr<WebView> view = stage.addChild(make<WebView>());
 };
 
-TEST_F(WebViewTest, APageOfThousandsOfPicturesShowsItsBoundOfThemAFewInEachFrame)
+TEST_F(WebViewTest, APageOfHundredsOfPicturesShowsItsBoundOfThemAFewInEachFrame)
 {
     std::string page;
-    for (int i = 0; i < 3000; ++i)
-        page += "<img src='p/" + std::to_string(i) + ".png' width='4' height='4'>";
+    for (int i = 0; i < 800; ++i)
+        page += "<img src=p/" + std::to_string(i) + ".png>";
     serve("/news/page.html", page);
-    serve("/news/p/", sample::png(4, 4, 0xFF0000FF), 3000);
+    serve("/news/p/", sample::png(4, 4, 0xFF0000FF), 800);
 
     int frames = 0;
     int shown = 0;
@@ -96,18 +96,21 @@ TEST_F(WebViewTest, APictureOverItsOwnBoundOrThePagesIsLeftOutAsABrokenOneIs)
     EXPECT_EQ(picturesShown(), 4);
 }
 
-TEST_F(WebViewTest, APageThatNestsTooDeepFailsAndStaysEmpty)
+TEST_F(WebViewTest, APageThatNestsTooDeepOrIsTooLongFailsAndStaysEmpty)
 {
     std::string deep;
-    for (int i = 0; i < 20'000; ++i)
-        deep += "<span>";
+    for (int i = 0; i < 5000; ++i)
+        deep += "<b>";
     serve("/news/deep.html", deep + "words");
+    serve("/news/long.html", std::string(WebView::MAX_PAGE_BYTES + 1, 'x'));
     std::vector<std::string> failures;
     view->pageFailed.add(*this, [&](const std::string& reason) { failures.push_back(reason); });
-    load("/news/deep.html");
-    platform.loop().runFor(1000);
-    EXPECT_THAT(failures, testing::ElementsAre(testing::HasSubstr("nests deeper")));
-    EXPECT_EQ(view->contentHeight(), 0);
+    for (const char* page : {"/news/deep.html", "/news/long.html"}) {
+        load(page);
+        platform.loop().runFor(1000);
+        EXPECT_EQ(view->contentHeight(), 0);
+    }
+    EXPECT_THAT(failures, testing::ElementsAre(testing::HasSubstr("nests deeper"), testing::HasSubstr("larger than")));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "platform/Loop.h"
 #include "platform/Platform.h"
+#include "platform/StopSignals.h"
 
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
@@ -146,7 +147,10 @@ int runProgram(int argc, const char* const* argv, const std::function<void(Platf
 {
     try {
         if (const auto settings = parseCommandLine(argc, argv)) {
+            // Before the platform starts its threads, which then leave the stop signals to it.
+            StopSignals stopSignals;
             Platform platform(*settings);
+            const StopSignals::Watching watching(stopSignals, platform.loop());
             platform.storage();
             platform.window();
             play(platform);

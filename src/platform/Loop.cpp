@@ -54,7 +54,7 @@ void Loop::schedule(double delay, bool repeats, Callback<> callback)
 
 void Loop::run()
 {
-    advance(INFINITE, [this] { return _quitting; });
+    advance(INFINITE, [this] { return _quitting.load(); });
     _quitting = false;
 }
 
@@ -89,6 +89,8 @@ void Loop::skipTime(double duration)
 
 void Loop::turn(const std::function<void()>& work)
 {
+    if (_quitting)
+        return;
     ++_turnDepth;
     try {
         work();

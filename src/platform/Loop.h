@@ -4,6 +4,7 @@
 #include "base/Signal.h"
 #include "platform/Settings.h"
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <exception>
@@ -51,6 +52,8 @@ public:
 
     /// Runs until `quit()`.
     void run();
+    /// Ends `run()` after the turn under way; the turns left in its round are skipped, as the game is ending.
+    /// Safe from any thread.
     void quit() { _quitting = true; }
     void runFor(double duration);
     void runFrames(int count);
@@ -97,7 +100,7 @@ private:
     double _nextFrameTime = FRAME_DURATION;
     long _frameCount = 0;
     int _turnDepth = 0;
-    bool _quitting = false;
+    std::atomic<bool> _quitting = false;
     std::deque<Callback<>> _posted;
     std::multimap<double, Scheduled> _timers;
     std::vector<EventSource*> _sources;

@@ -1,8 +1,12 @@
 #include "base/Object.h"
 #include "platform/Lifecycle.h"
 #include "platform/PlatformFixture.h"
+#include "platform/StopSignals.h"
 #include "platform/Timers.h"
 #include "platform/Workers.h"
+
+#include <signal.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -31,6 +35,41 @@ TEST_F(LoopTest, AListenerMayReleaseItsOwnerClearItsSignalAndThrow)
 
     EXPECT_THAT(log, ElementsAre("uncaught a name", "next"));
     EXPECT_EQ(liveObjectCount(), objectsBefore);
+}
+
+TEST_F(LoopTest, QuittingSkipsWhatIsLeftOfTheRound)
+{
+    callLater(owner, [this] { loop.quit(); });
+    callLater(owner, note("after quitting"));
+    loop.run();
+    EXPECT_THAT(log, IsEmpty());
+    loop.settle();
+    EXPECT_THAT(log, IsEmpty());
+}
+
+// In a process of their own, whose every thread leaves the stop signals to the watching one.
+TEST(StopSignalsDeathTest, AStopSignalEndsTheLoopAndOneThatIsNotHeededEndsTheProcessASecondLater)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            StopSignals stopSignals;
+            Platform platform;
+            const StopSignals::Watching watching(stopSignals, platform.loop());
+            kill(getpid(), SIGTERM);
+            platform.loop().run();
+            std::exit(7);
+        },
+        testing::ExitedWithCode(7), "");
+    EXPECT_EXIT(
+        {
+            const StopSignals stopSignals;
+            kill(getpid(), SIGTERM);
+            // A turn that holds the game thread far longer than the grace.
+            std::this_thread::sleep_for(std::chrono::seconds(30));
+            std::exit(0);
+        },
+        testing::ExitedWithCode(128 + SIGTERM), "");
 }
 
 TEST_F(LoopTest, GoesOnWhenTheErrorHandlerThrowsToo)

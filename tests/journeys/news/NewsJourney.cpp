@@ -12,6 +12,7 @@
 #include "platform/AddressOpener.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
+#include "support/SampleAssets.h"
 #include "support/driver/Journey.h"
 
 namespace tarrowind {
@@ -166,6 +167,46 @@ TEST_P(News, APageThatDoesNotComeLeavesAnEmptyViewThatClosesAsUsual)
     screenshot("news-missing");
     EXPECT_EQ(popup->webView()->contentHeight(), 0);
     closeNews();
+}
+
+TEST_P(News, AHostilePageKeepsTheFramesComingAndClosesAtOnce)
+{
+    // Hundreds of pictures, half of them huge in pixels, a style sheet that imports itself and a NUL byte.
+    using namespace std::literals;
+    std::string page = "<title>Fair\0news</title><link rel=stylesheet href=loop.css><h1>Hostile</h1>"s;
+    for (int i = 0; i < 600; ++i)
+        page += (i % 2 == 0 ? "<img src=huge/" : "<img src=small/") + std::to_string(i) + ".png>";
+    game.host().overrideHttp("/newspage/newsPage_en", 200, page);
+    game.host().overrideHttp("/newspage/loop.css", 200, "@import url(loop.css); h1 { color: #ff0000; }");
+    game.host().overrideHttp(
+        {.pathPrefix = "/newspage/huge/", .status = 200, .body = sample::jpeg(20000, 20000), .times = 600});
+    game.host().overrideHttp(
+        {.pathPrefix = "/newspage/small/", .status = 200, .body = sample::png(30, 30), .times = 600});
+    game.start("mid");
+    const auto popup = game.waitFor<NewsPopUp>();
+
+    int frames = 0;
+    int shown = 0;
+    int mostInAFrame = 0;
+    Scope counting;
+    game.loop().frame.add(counting, [&](double) {
+        ++frames;
+        mostInAFrame = std::max(mostInAFrame, picturesIn(*popup->webView()) - shown);
+        shown = picturesIn(*popup->webView());
+    });
+    game.waitUntil("the popup to take taps", [&] { return popup->touchable() && shown > 0; });
+    screenshot("news-hostile");
+    EXPECT_TRUE(game.shows("Hostile", popup.get()));
+
+    // Within 100 ms, and with the page's pictures still coming.
+    const int framesAtTheTap = frames;
+    game.tap(*popup->getChildByName("closeButton"));
+    game.waitUntil("the popup to close", [&] { return popup->isClosing(); });
+    EXPECT_LE(frames - framesAtTheTap, 6);
+    game.waitUntilGone<NewsPopUp>();
+    // The game thread drew a frame at least after every few pictures, and laid the page out once for them.
+    EXPECT_LE(mostInAFrame, WebView::MAX_FETCHES_AT_ONCE);
+    EXPECT_LE(shown, int(PageDrawer::MAX_PICTURES / 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, News, testing::Values("phone", "tablet"));

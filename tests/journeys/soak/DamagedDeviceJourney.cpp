@@ -1,6 +1,7 @@
 #include "base/Files.h"
 #include "base/Random.h"
 #include "devserver/Periods.h"
+#include "engine/web/PageDrawer.h"
 #include "game/core/GameMonitor.h"
 #include "game/features/news/NewsPopUp.h"
 #include "game/model/content/GameContent.h"
@@ -10,6 +11,7 @@
 #include "journeys/soak/WayToTheMap.h"
 #include "platform/Platform.h"
 #include "platform/Storage.h"
+#include "support/SampleAssets.h"
 #include "support/driver/BattleRoadSteps.h"
 #include "support/driver/Journey.h"
 
@@ -116,6 +118,21 @@ struct DamagedDevice : Journey {
         return files;
     }
 
+    /// With the page that the host sends now.
+    void showAndCloseTheNews()
+    {
+        // The page shows once a day.
+        game.server().moveClock(devserver::DAY);
+        game.start();
+        const auto news = game.waitFor<NewsPopUp>();
+        game.runFor(2000);
+        game.tap(*news->getChildByName("closeButton"));
+        game.waitUntilGone<NewsPopUp>();
+        findTheMap(game);
+        game.expectInSyncWithServer();
+        game.quit();
+    }
+
     void expectTheSameAccount()
     {
         findTheMap(game);
@@ -202,16 +219,55 @@ TEST_F(DamagedDevice, ADamagedNewsPageShowsWhatItCanAndClosesAsUsual)
     for (const auto kind : ALL_DAMAGE) {
         SCOPED_TRACE(DAMAGE_NAMES[static_cast<int>(kind)]);
         game.host().overrideHttp(damagedDownload("/newspage/newsPage_en", page, kind, random));
-        // The page shows once a day.
-        game.server().moveClock(devserver::DAY);
-        game.start();
-        const auto news = game.waitFor<NewsPopUp>();
-        game.runFor(2000);
-        game.tap(*news->getChildByName("closeButton"));
-        game.waitUntilGone<NewsPopUp>();
-        findTheMap(game);
-        game.expectInSyncWithServer();
-        game.quit();
+        showAndCloseTheNews();
+    }
+}
+
+TEST_F(DamagedDevice, AHostileNewsPageShowsWhatItCanAndClosesAsUsual)
+{
+    game.showsNews = true;
+    game.installAccount("mid");
+    const std::string intact(asText(readWholeFile(executableDirectory() / "host/newspage/newsPage_en.html")));
+    const auto withBody = [&](const std::string& inside) {
+        std::string page = intact;
+        return page.insert(page.find("<body>") + 6, inside);
+    };
+    const auto repeated = [](const std::string& text, std::size_t count) {
+        std::string all;
+        for (std::size_t i = 0; i < count; ++i)
+            all += text;
+        return all;
+    };
+    const auto pictures = [](std::size_t count) {
+        std::string all;
+        for (std::size_t i = 0; i < count; ++i)
+            all += "<img src=images/many" + std::to_string(i) + ".png>";
+        return all;
+    };
+    std::string withNul = intact;
+    withNul.insert(random.index(withNul.size()), 1, '\0');
+    const std::string huge[] = {sample::jpeg(20000, 20000), sample::gif(1, 1, 16000, 16000),
+                                sample::png(1, 1).replace(16, 8, sample::bigEndian(16384) + sample::bigEndian(16384))};
+    const std::string picture = "/newspage/images/";
+    // Each with what the host sends for it, by path.
+    const std::pair<const char*, std::vector<devserver::HttpOverride>> hostile[] = {
+        {"deep nesting", {{"/newspage/newsPage_en", 200, withBody(repeated("<div>", 200 + random.index(4000)))}}},
+        {"style sheets that import themselves and each other",
+         {{"/newspage/newsPage_en", 200, withBody("<link rel=stylesheet href=other.css>")},
+          {"/newspage/news.css", 200, "@import url(news.css); @import url(other.css); body { color: #ff0000; }"},
+          {"/newspage/other.css", 200, "@import url(news.css); h1 { color: #00ff00; }"}}},
+        {"a huge picture", {{picture, 200, huge[random.index(std::size(huge))]}}},
+        {"hundreds of pictures",
+         {{"/newspage/newsPage_en", 200, withBody(pictures(300 + random.index(900)))},
+          {picture, 200, sample::png(40, 40), int(PageDrawer::MAX_PICTURES)}}},
+        {"a NUL byte", {{"/newspage/newsPage_en", 200, withNul}}},
+    };
+    for (const auto& [what, answers] : hostile) {
+        SCOPED_TRACE(what);
+        for (const auto& answer : answers)
+            game.host().overrideHttp(answer);
+        showAndCloseTheNews();
+        fmt::print("tally: 1 hostile news pages with {}\n", what);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/features/battle/models/BattleModel.h"
 #include "game/features/guidance/tutorial/TutorialDialogue.h"
 #include "game/features/guidance/tutorial/TutorialStep.h"
+#include "game/features/guidance/tutorial/TutorialTextWithArrow.h"
 #include "game/features/guidance/tutorial/popups/BattleBasicsTutorial.h"
 #include "game/features/guidance/tutorial/popups/SkillAttackTutorial.h"
 #include "game/shell/tutorial/Tutorial.h"
@@ -50,6 +51,13 @@ TEST_P(FirstBattleTutorial, LeadsANewPlayerFromTheMapIntoTheFirstBattle)
     EXPECT_TRUE(Tutorial::isInTutorialState("theOldTower", "locationButton"));
     game.runFor(1000);
     screenshot("tutorial-old-tower");
+    // The pointing text stays whole on screen all through its bob, also where the screen is narrow.
+    for (int moment = 0; moment < 6; ++moment) {
+        const Rect box = game.find<TutorialTextWithArrow>()->boundsIn(nullptr);
+        EXPECT_TRUE(box.x >= 0 && box.right() <= game.stage().stageWidth() + 0.5)
+            << box.x << " to " << box.right() << " on a stage " << game.stage().stageWidth() << " wide";
+        game.runFor(400);
+    }
     // The map does not drag, and the dim takes the taps beside the hole.
     const auto hole = *pointing.focusRect();
     game.tapAt({hole.x / 2, game.stage().stageHeight() / 2});

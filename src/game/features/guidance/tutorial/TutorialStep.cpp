@@ -24,7 +24,27 @@
 #include "game/utils/AnimationClockController.h"
 #include "game/utils/DeviceHelper.h"
 
+#include <algorithm>
+
 namespace tarrowind {
+
+namespace {
+
+// Beside a focus near the edge of a narrow screen the text would be cut: it moves in, towards the focus, just far
+// enough to stay whole all through its bob.
+void keepOnScreen(DisplayObject& text, Point away)
+{
+    const double right = DeviceHelper::gameWidth() - text.width() - std::max(away.x, 0.0);
+    const double bottom = DeviceHelper::gameHeight() - text.height() - std::max(away.y, 0.0);
+    const double left = std::max(-away.x, 0.0);
+    const double top = std::max(-away.y, 0.0);
+    if (left <= right)
+        text.setX(std::clamp(text.x(), left, right));
+    if (top <= bottom)
+        text.setY(std::clamp(text.y(), top, bottom));
+}
+
+} // namespace
 
 std::shared_ptr<TutorialStep> TutorialStep::createStep(const TutorialStepInfo& info, std::optional<Rect> focusRect,
                                                        std::shared_ptr<DisplayObject> objectToShow)
@@ -127,6 +147,7 @@ void TutorialStep::showFocus()
         text->setPosition(rect.right(), rect.center().y - text->height() / 2);
         away = {ARROW_DISTANCE, 0};
     }
+    keepOnScreen(*text, away);
     mainScheduler().tween(*text, ARROW_ANIMATION_TIME,
                           {.x = text->x() + away.x,
                            .y = text->y() + away.y,

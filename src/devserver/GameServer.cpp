@@ -276,16 +276,19 @@ private:
 
     BaseResp applyOnce(const std::string& accountId, const BaseReq& request, bool mayBeResent)
     {
+        const Time time = now();
         proto::StoredAccount account = load(accountId);
+        Player player(world, account, time);
+        player.followClock();
         const std::string encoded = proto::encode(request);
         if (mayBeResent && isResendOf(request, encoded, account.lastRequest)) {
+            store.save(account);
             auto reply = proto::decode<BaseResp>(account.lastReply);
-            reply.serverTime = now();
+            reply.serverTime = time;
             return reply;
         }
 
-        BaseResp reply{.type = request.type, .serverTime = now()};
-        Player player(world, account, reply.serverTime);
+        BaseResp reply{.type = request.type, .serverTime = time};
         const auto reportForPlayer = [&](const std::string& problem) { report(accountId + ": " + problem); };
         Call call{request, reply, player, world, store, random, forced, reportForPlayer};
         runOperation(call);

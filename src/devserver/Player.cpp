@@ -33,6 +33,32 @@ void Player::spendEnergy(std::int64_t amount)
     setEnergy(store);
 }
 
+void Player::followClock()
+{
+    auto& latest = _account.lastRequestTime;
+    rules::Harvestable store = energy();
+    if (latest && *latest > _now) {
+        const Time back = *latest - _now;
+        store.followClockSetBack(static_cast<double>(back));
+        for (auto& running : state().shopProductExpirations)
+            running.expiryTime -= back;
+        for (auto& used : state().tarotUsedTimes) {
+            if (used.lastUsedTime > 0)
+                used.lastUsedTime -= back;
+        }
+        for (auto& held : profile().pvpOccupyTO) {
+            if (held.lastHarvestingTime > 0)
+                held.lastHarvestingTime -= back;
+        }
+        for (auto& start : progress().occupations)
+            start.time -= back;
+    }
+    // A store kept from before this rule may still lie ahead.
+    store.settleAt(static_cast<double>(_now));
+    setEnergy(store);
+    latest = _now;
+}
+
 void Player::addCoins(int amount)
 {
     profile().coins = wrappingSum(profile().coins.value_or(0), amount);

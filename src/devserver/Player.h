@@ -58,6 +58,10 @@ public:
     void notify(proto::NotificationTO notification);
     void mailGems(int amount, const std::string& title, const std::string& message);
 
+    /// Keeps what the account held at its latest request when the clock has gone back since: what grows or runs out
+    /// with time goes back as far, while what follows the calendar stays. Then takes this moment as the latest.
+    void followClock();
+
     /// Ends the player's hold on a layer of the location, if any, and records how long it lasted.
     std::optional<proto::PVPLayerOccupiedLengthTO> leaveLayer(const std::string& locationId);
     /// Records when the holding began of each layer that an edit of the account gave without saying so: a layer

@@ -21,7 +21,7 @@ Harvestable Harvestable::populateFromTO(const proto::HarvestableTO& store, const
 
 int Harvestable::amountAt(double serverTime) const
 {
-    return toInt(couldProduce(std::floor((serverTime - _lastHarvestTime) / 1000)));
+    return std::max(0, toInt(couldProduce(std::floor((serverTime - _lastHarvestTime) / 1000))));
 }
 
 double Harvestable::couldProduce(double seconds) const
@@ -41,8 +41,11 @@ double Harvestable::nextHarvestRemainingTime(double serverTime) const
 
 double Harvestable::spendAt(std::uint32_t points, double serverTime)
 {
+    settleAt(serverTime);
     _lastHarvestTime = std::max(_lastHarvestTime, serverTime - timeToCap()) + growthTime(points);
-    return std::max(0.0, _lastHarvestTime - serverTime);
+    const double shortfall = std::max(0.0, _lastHarvestTime - serverTime);
+    settleAt(serverTime);
+    return shortfall;
 }
 
 void Harvestable::topup(std::uint32_t points)

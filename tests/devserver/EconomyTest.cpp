@@ -61,6 +61,25 @@ TEST_F(Economy, EnergyAndPackagesCostWhatTheContentSays)
     EXPECT_THAT(client.sync().shopProductExpirations, IsEmpty());
 }
 
+TEST_F(Economy, AClockSetBackTakesNothingThatGrewAndLeavesAPackageItsTime)
+{
+    startAs("mid");
+    const BaseReq fight{.type = ReqRepType::QuickCombat,
+                        .reqQuickCombat = ReqQuickCombat{"ghastlands3", Currency::CurrencyGems}};
+    client.ask(purchaseOf("staminaBronze"));
+    server.moveClock(DAY);
+    client.ask(fight);
+    server.moveClock(3 * MINUTE);
+    client.ask(purchaseOf("staminaBronze"));
+    const int grown = energy();
+
+    server.moveClock(-DAY - HOUR);
+    const PlayerStateTO state = client.sync();
+    EXPECT_EQ(energy(), grown);
+    ASSERT_THAT(state.shopProductExpirations, SizeIs(1)) << "the first package stays ended";
+    EXPECT_EQ(state.shopProductExpirations[0].expiryTime, server.now() + 30 * MINUTE);
+}
+
 TEST_F(Economy, SaleProductsAreSoldOnlyDuringTheSale)
 {
     startAs("mid");

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace tarrowind::rules {
 namespace {
 
@@ -37,7 +39,7 @@ TEST(Energy, GrowsAPointEachPeriodUpToTheCap)
     EXPECT_EQ(store.amountAt(NOW), 25);
 }
 
-TEST(Energy, ASpendDropsWhatLayAboveTheCapAndMayOverdraw)
+TEST(Energy, ASpendDropsWhatLayAboveTheCapAndStopsAtNothing)
 {
     auto toppedUp = storeEmptyAt(NOW - 18 * 6 * MINUTES);
     toppedUp.topup(4);
@@ -46,7 +48,42 @@ TEST(Energy, ASpendDropsWhatLayAboveTheCapAndMayOverdraw)
 
     auto low = storeEmptyAt(NOW - 18 * MINUTES);
     EXPECT_EQ(low.spendAt(5, NOW), 720'000);
-    EXPECT_EQ(low.amountAt(NOW), -2);
+    EXPECT_EQ(low.amountAt(NOW), 0);
+    EXPECT_EQ(low.amountAt(NOW + 6 * MINUTES), 1) << "the shortfall is not owed";
+}
+
+TEST(Energy, AClockThatGoesBackNeverTakesTheStoreBelowNothingOrBackFromWhatItHeld)
+{
+    constexpr double DAYS = 24 * 60 * MINUTES;
+    // A full store spent on a clock 5.5 days ahead, which then comes back.
+    auto spentAhead = storeEmptyAt(NOW + 5.5 * DAYS - 200 * MINUTES);
+    spentAhead.spendAt(4, NOW + 5.5 * DAYS);
+
+    struct Case {
+        const char* what;
+        std::function<void(Harvestable&)> change;
+        int now;
+        int sixMinutesOn;
+    };
+    const Case cases[] = {
+        {"read as it stands", [](Harvestable&) {}, 0, 0},
+        {"set back by as much as the clock went", [](Harvestable& store) { store.followClockSetBack(5.5 * DAYS); }, 16,
+         17},
+        {"settled without knowing how far", [](Harvestable& store) { store.settleAt(NOW); }, 0, 1},
+        {"spent from", [](Harvestable& store) { store.spendAt(3, NOW); }, 0, 1},
+        {"refilled",
+         [](Harvestable& store) {
+             store.settleAt(NOW);
+             store.topup(20);
+         },
+         20, 20},
+    };
+    for (const Case& test : cases) {
+        Harvestable store = spentAhead;
+        test.change(store);
+        EXPECT_EQ(store.amountAt(NOW), test.now) << test.what;
+        EXPECT_EQ(store.amountAt(NOW + 6 * MINUTES), test.sixMinutesOn) << test.what;
+    }
 }
 
 TEST(Energy, TheRefillPriceWidensTheFloat)

@@ -11,9 +11,12 @@ GameClock::GameClock() : _dayOffset(TIME_OF_DAY_AT_START - std::fmod(deviceTime(
 
 void GameClock::syncWithServerTime(double serverTime)
 {
+    const double back = _initialized ? _serverTimeAtSync - serverTime : 0;
     _serverTimeAtSync = serverTime;
     _deviceTimeAtSync = deviceTime();
     _initialized = true;
+    if (back > 0)
+        setBack.dispatch(back);
 }
 
 double GameClock::serverTime() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Signal.h"
 #include "game/core/SingletonBase.h"
 
 #include <chrono>
@@ -13,6 +14,10 @@ public:
 
     bool initialized() const { return _initialized; }
     void syncWithServerTime(double serverTime);
+
+    /// A reply's time lay behind the one before by so many milliseconds: the server's clock has been set back, and
+    /// the server has moved the times that run out or grow back by as much.
+    Signal<double> setBack;
 
     /// Milliseconds since 1970. Both throw before the first reply.
     double serverTime() const;

@@ -56,6 +56,9 @@ GamePlayer::GamePlayer(const proto::PlayerStateTO& state, Role role)
     for (const auto& expiration : state.shopProductExpirations)
         setExpirationProduct(expiration);
 
+    if (auto* clock = GameClock::getInstance(); clock && role == Role::SignedIn)
+        clock->setBack.add(*this, &GamePlayer::followClockSetBack);
+
     // Last, so that a state that is refused has reported nothing.
     if (ongoingBattle)
         setCookie(ongoingBattle->locationId, Constants::TRUE);
@@ -330,6 +333,17 @@ void GamePlayer::clearTimedCurrency(proto::ProductType type)
 {
     if (const auto entry = _timedPackages.extract(type))
         entry.mapped()->dispose();
+}
+
+void GamePlayer::followClockSetBack(double milliseconds)
+{
+    _profile.followClockSetBack(milliseconds);
+    for (auto& [id, time] : _tarotUsedTimes) {
+        if (time > 0)
+            time -= milliseconds;
+    }
+    for (const auto& [type, package] : _timedPackages)
+        package->followClockSetBack(milliseconds);
 }
 
 bool GamePlayer::hasClaimedCollectionReward(std::string_view collectionId) const

@@ -96,6 +96,9 @@ public:
     void setExpirationProduct(const proto::ShopProductExpirationTO& expiration);
     void clearTimedCurrency(proto::ProductType type);
 
+    /// The server moves what grows back or runs out when its clock is set back, and the signed-in player follows.
+    void followClockSetBack(double milliseconds);
+
     /// The results that are still to be announced.
     const std::vector<proto::LeaderboardWinDataTO>& leaderBoardWins() const { return _leaderboardWins; }
     void clearLeaderBoardWins() { _leaderboardWins.clear(); }

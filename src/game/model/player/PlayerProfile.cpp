@@ -169,6 +169,15 @@ void PlayerProfile::topupEnergy(int points)
         _energy.topup(points);
 }
 
+void PlayerProfile::followClockSetBack(double milliseconds)
+{
+    _energy.followClockSetBack(milliseconds);
+    for (auto& held : _occupations) {
+        if (held.lastHarvestingTime > 0)
+            held.lastHarvestingTime -= toInt64(milliseconds);
+    }
+}
+
 const Resource* PlayerProfile::getResource(std::string_view id) const
 {
     const auto found = std::ranges::find(_resources, id, &Resource::resourceId);

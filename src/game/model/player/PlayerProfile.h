@@ -50,6 +50,8 @@ public:
     void setEnergy(const proto::HarvestableTO& energy);
     void spendEnergy(int points, double serverTime);
     void topupEnergy(int points);
+    /// Keeps the stamina and the arena's harvests as they stood when the clock is set back by so many milliseconds.
+    void followClockSetBack(double milliseconds);
 
     // Resources.
     const std::vector<Resource>& resources() const { return _resources; }

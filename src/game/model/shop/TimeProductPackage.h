@@ -19,6 +19,8 @@ public:
     const IShopProduct& shopProduct() const { return *_product; }
     /// Milliseconds.
     double timeRemaining() const;
+    /// Keeps the time that is left when the clock is set back by so many milliseconds.
+    void followClockSetBack(double milliseconds) { _targetTime -= milliseconds; }
 
 protected:
     void onDispose() override;

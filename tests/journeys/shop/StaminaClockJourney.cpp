@@ -1,0 +1,142 @@
+#include "devserver/Periods.h"
+#include "game/features/arena/quickcombat/QuickCombatConfirmPopUp.h"
+#include "game/features/battle/entry/GoToBattleContent.h"
+#include "game/features/shop/screen/ShopContent.h"
+#include "game/model/content/GameContent.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/ui/popups/currency/RefillStaminaPopup.h"
+#include "journeys/arena/ArenaSteps.h"
+#include "journeys/shop/ShopSteps.h"
+#include "proto/Tuning.h"
+#include "rules/Harvestable.h"
+#include "support/driver/MapSteps.h"
+
+namespace tarrowind {
+
+namespace {
+
+/// A player whose server's clock runs ahead for a while, then comes back at a restart.
+struct StaminaAndAClockThatGoesBack : ShopSteps<Journey> {
+    static constexpr char LOCATION[] = "ghastlands2";
+
+    int stamina() { return game.player().getCurrentEnergyAmount(); }
+    int serverStamina()
+    {
+        return make<GamePlayer>(game.server().playerState(), GamePlayer::Role::Display)->getCurrentEnergyAmount();
+    }
+    int cap() { return GameContent::instance().getPlayerLevelTemplate(game.profile().level())->maxEnergyCap; }
+
+    /// Moves the server's clock, and lets the game hear of it.
+    void moveServerClock(devserver::Time by)
+    {
+        game.server().moveClock(by);
+        game.player().saveTeamSwitch();
+        game.runFor(8000);
+    }
+
+    void fightQuickly()
+    {
+        openQuickCombat(game, LOCATION);
+        game.tap("quickCombatCoins");
+        game.waitForScene("BATTLE_COMPLETE", 20'000);
+        game.runFor(1000);
+        game.tap("confirm");
+        game.waitForScene("GAME_MENU");
+        game.runFor(1000);
+    }
+
+    void expectSoundStamina(const std::string& when)
+    {
+        EXPECT_GE(stamina(), 0) << when;
+        EXPECT_LE(stamina(), cap()) << when;
+        EXPECT_EQ(stamina(), serverStamina()) << when;
+        EXPECT_TRUE(game.shows(std::to_string(stamina()) + "/" + std::to_string(cap()))) << when;
+    }
+};
+
+TEST_F(StaminaAndAClockThatGoesBack, KeepsWhatItHeldAndFightsOnAfterARestart)
+{
+    game.start("mid");
+    openShop();
+    game.tap("stamina");
+    buyPackage("staminaBronze");
+    game.tap("close");
+    game.waitUntilGone<ShopContent>();
+
+    moveServerClock(3 * devserver::HOUR + 45 * devserver::MINUTE);
+    moveServerClock(5 * devserver::DAY);
+    moveServerClock(10 * devserver::HOUR);
+    ASSERT_FALSE(game.player().hasTimeProduct(proto::ProductType::ProductType_Stamina));
+    fightQuickly();
+    const int beforeTheRestart = stamina();
+    expectSoundStamina("before the restart");
+
+    // The server's clock loses its moves: about five and a half days back.
+    game.host().restart(true);
+    game.restart();
+    game.runFor(2000);
+    expectSoundStamina("after the restart");
+    EXPECT_GE(stamina(), beforeTheRestart) << "nothing that grew back is taken";
+    EXPECT_FALSE(game.player().hasTimeProduct(proto::ProductType::ProductType_Stamina)) << "the package ended once";
+
+    fightQuickly();
+    expectSoundStamina("after a fight");
+    game.expectInSyncWithServer();
+}
+
+TEST_F(StaminaAndAClockThatGoesBack, WhileTheGameRunsKeepsThePackagesTimeAndTheStoresPoints)
+{
+    game.errors.allow("Server closed connection");
+    game.start("mid");
+    moveServerClock(2 * devserver::DAY);
+    openShop();
+    game.tap("stamina");
+    buyPackage("staminaBronze");
+    game.tap("close");
+    game.waitUntilGone<ShopContent>();
+    const double left = game.player().getTimeProduct(proto::ProductType::ProductType_Stamina)->timeRemaining();
+
+    game.host().restart(true);
+    game.player().saveTeamSwitch();
+    game.runFor(8000);
+
+    ASSERT_TRUE(game.player().hasTimeProduct(proto::ProductType::ProductType_Stamina));
+    const double remaining = game.player().getTimeProduct(proto::ProductType::ProductType_Stamina)->timeRemaining();
+    EXPECT_LT(remaining, left) << "not two days longer";
+    EXPECT_GT(remaining, left - devserver::MINUTE) << "nor over at once";
+    expectSoundStamina("after the clock went back");
+    game.expectInSyncWithServer();
+}
+
+TEST_F(StaminaAndAClockThatGoesBack, AStoreLeftAheadOfTheClockReadsEmptyAndARefillFillsIt)
+{
+    // As an older server kept a spend made under a clock that later went back.
+    game.installAccount("mid");
+    game.server().editAccount([&](proto::StoredAccount& account) {
+        account.progress->state->profile->energy->lastHarvestTime =
+            static_cast<std::int64_t>(game.settings.virtualStartTime) + 5 * devserver::DAY;
+    });
+    game.start("mid");
+    expectSoundStamina("at the start");
+    EXPECT_EQ(stamina(), 0);
+
+    const int gems = game.profile().gems();
+    tapMapLocation(game, LOCATION);
+    game.waitFor<GoToBattleContent>();
+    game.runFor(500);
+    game.tap("quickCombat");
+    game.waitFor<RefillStaminaPopup>();
+    game.runFor(600);
+    game.tap("refillButton");
+    game.waitUntil("the refill", [&] { return stamina() == cap(); });
+    game.tap("close");
+    game.waitUntilGone<GoToBattleContent>();
+    game.runFor(1000);
+    EXPECT_EQ(game.profile().gems(), gems - rules::energyRefillPrice(cap(), GameContent::instance().globalSettings()));
+    expectSoundStamina("after the refill");
+    game.expectInSyncWithServer();
+}
+
+} // namespace
+
+} // namespace tarrowind

@@ -144,6 +144,8 @@ TEST(DailyRewardRules, OneClaimAUtcDayAndANewCountEachMonth)
         {"next month", MARCH_13_2024 + 20 * DAY, MARCH_13_2024, 10, true, true},
         {"December to January", 1'704'067'200'000, 1'703'980'800'000, 30, true, true},
         {"same month, another year", MARCH_13_2024, MARCH_13_2024 - 366 * DAY, 3, true, true},
+        {"a clock set back to the day before", MARCH_13_2024 + HOUR, MARCH_13_2024 + DAY + HOUR, 5, false, false},
+        {"a clock set back into the month before", MARCH_13_2024 - 20 * DAY, MARCH_13_2024, 5, false, false},
     };
     for (const auto& c : cases) {
         const auto result = DailyRewardRules::check(c.now, c.lastClaim, c.claimed, 31);

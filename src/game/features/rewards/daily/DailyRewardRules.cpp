@@ -20,6 +20,9 @@ DailyRewardRules::Availability DailyRewardRules::check(double now, double lastCl
 {
     const auto today = utcDate(now);
     const auto claimed = utcDate(lastClaimTime);
+    // A clock set back behind the last claim has not begun a new day, let alone a new month; the server agrees.
+    if (today < claimed)
+        return {};
     if (today.year() != claimed.year() || today.month() != claimed.month())
         return {.available = true, .resetCount = true};
     return {.available = today > claimed && claimedCount < dayCount};

@@ -151,6 +151,13 @@ TEST_F(Economy, TheDailyRewardComesOnceADayAndItsGambleIsRolledOnce)
     EXPECT_THAT(client.ask(dailyClaim(true)).respDailyRewardClaimed->generatedIds, ElementsAre(11, 12));
     server.moveClock(30 * DAY);
     EXPECT_EQ(client.ask(dailyClaim(false)).respDailyRewardClaimed->claimedRewardId, 1);
+
+    const BaseReq chance{.type = ReqRepType::DailyRewardGambleChance};
+    server.forceGamble(false);
+    EXPECT_FALSE(client.ask(chance).respDailyRewardGambleChance->hasWon);
+    server.moveClock(-2 * DAY);
+    server.forceGamble(true);
+    EXPECT_FALSE(client.ask(chance).respDailyRewardGambleChance->hasWon) << "a clock set back cannot roll again";
 }
 
 TEST_F(Economy, ACompleteCollectionPaysOnce)

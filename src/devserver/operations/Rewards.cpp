@@ -24,11 +24,11 @@ int dueDay(Player& player)
     return day;
 }
 
-/// Rolled once a day, so that asking again cannot improve it.
+/// Rolled once a day, so that asking again cannot improve it; nor can a clock set back to an earlier day.
 bool winsTodaysGamble(Call& call)
 {
     proto::AccountProgress& progress = call.player.progress();
-    if (const Time today = call.player.now() / DAY; progress.gambleDay != today) {
+    if (const Time today = call.player.now() / DAY; !progress.gambleDay || today > *progress.gambleDay) {
         progress.gambleDay = today;
         progress.gambleWon = std::exchange(call.forced.gambleWon, {}).value_or(call.random.next() < GAMBLE_CHANCE);
     }

@@ -1,0 +1,271 @@
+#include "base/Random.h"
+#include "devserver/Periods.h"
+#include "game/clocks/GameClock.h"
+#include "game/core/Debug.h"
+#include "game/core/GameMonitor.h"
+#include "game/core/Globals.h"
+#include "game/events/DailyRewardAvailabilityEvent.h"
+#include "game/features/leaderboards/popups/LeaderBoardWinResultPopup.h"
+#include "game/features/rewards/daily/DailyRewardCommands.h"
+#include "game/model/player/AccountManager.h"
+#include "game/model/player/GamePlayer.h"
+#include "journeys/soak/MainRoad.h"
+#include "journeys/soak/Monkey.h"
+#include "journeys/soak/Operations.h"
+#include "journeys/soak/SoakSettings.h"
+#include "journeys/soak/Walk.h"
+#include "platform/Loop.h"
+#include "support/driver/SessionSteps.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace tarrowind {
+
+namespace {
+
+/// Thrown between turns when an action has taken longer than any can: what it waited for is not there at this
+/// time, such as a flash sale between two sales or the fair between two fairs.
+struct GaveUp {};
+
+/// Of the server's clock, after `now`: the first moment of the next month, and a little more.
+devserver::Time pastTheMonthsEnd(devserver::Time now, Random& random)
+{
+    using namespace std::chrono;
+    const year_month_day today{floor<days>(sys_time<milliseconds>(milliseconds(now)))};
+    const sys_days first{(today.year() / today.month() / 1) + months(1)};
+    const auto start = duration_cast<milliseconds>(first.time_since_epoch()).count();
+    return start - now + static_cast<devserver::Time>(random.index(120)) * devserver::MINUTE;
+}
+
+/// Plays at random, and often plays what keeps time: energy and its refill, timed packages, flash sales, the daily
+/// reward and its gamble, the leaderboards' periods, the fair, the mail and the news. Meanwhile the clocks move:
+/// the server's on and back, the server restarts with its accounts, with or without its moved clock, and the
+/// device's clock moves apart from the server's. After each of these, and each timed play, game and server must
+/// agree on every balance, card, claim and letter, and nothing may fall below zero.
+class MovingClocks : public testing::Test {
+protected:
+    MovingClocks()
+    {
+        game.settings.seed = soakSeed();
+        const DeviceFacts screens[] = {Driver::PHONE, Driver::TABLET, Driver::WIDE_PHONE};
+        game.settings.device = screens[soakSeed() % std::size(screens)];
+        game.showsNews = true;
+        game.showsDailyReward = true;
+        game.errors.allow("request timeout for");
+        game.errors.allow("Tried AllInOneLoginCommand in all ports");
+        // A restarting server closes every connection, also under a request.
+        game.errors.allow("Server closed connection for");
+        allowReportsOfPlay(game);
+    }
+
+    void play()
+    {
+        const int actions = soakSetting("SOAK_ACTIONS", 60);
+        game.installArt();
+        game.installAccount("mid");
+        // What the operations need once: a layer held, the priestess's power spent, a letter.
+        for (const char* name : {"PvPHarvest", "TarotRefill", "MailClaim"})
+            operationNamed(name).prepare(game);
+        game.launch();
+        settleTheStep(game);
+        Monkey monkey(game, static_cast<std::uint64_t>(soakSeed()));
+        for (int action = 1; action <= actions && !testing::Test::HasFailure(); ++action) {
+            const auto roll = _random.index(100);
+            if (roll < CLOCK_SHARE)
+                act(action, moveAClock());
+            else if (roll < CLOCK_SHARE + TIMED_SHARE)
+                act(action, playSomethingTimed());
+            else
+                act(action, {"a random action", [&] { monkey.act(); }, false, false});
+        }
+        if (!testing::Test::HasFailure())
+            settleTheStep(game);
+        for (const auto& [what, count] : _tallies)
+            fmt::print("tally: {} {}\n", count, what);
+        if (testing::Test::HasFailure()) {
+            const std::span log(game.errors.log());
+            fmt::print("The log ends:\n{}\n", fmt::join(log.last(std::min<std::size_t>(400, log.size())), "\n"));
+        }
+    }
+
+    Driver game;
+
+private:
+    static constexpr int CLOCK_SHARE = 6;
+    static constexpr int TIMED_SHARE = 14;
+    /// Longer than any action takes when what it plays is there.
+    static constexpr double LONGEST_ACTION = 90'000;
+
+    struct Action {
+        std::string name;
+        std::function<void()> run;
+        /// Whether game and server are compared after it; a random tap is compared only now and then.
+        bool isChecked = true;
+        /// Whether it may find that what it plays is not there at this time. A random action never gives up.
+        bool mayGiveUp = true;
+    };
+
+    /// A failed check names the action that led to it.
+    void act(int number, const Action& action)
+    {
+        SCOPED_TRACE(fmt::format("action {}: {}", number, action.name));
+        // In the log too, so that what led to a failure can be read off beside it.
+        if (action.isChecked)
+            Debug::log(fmt::format("The trial's action {}: {}", number, action.name));
+        ++_tallies[action.name];
+        if (!action.mayGiveUp) {
+            action.run();
+        } else {
+            const double start = game.loop().now();
+            game.betweenTurns = [&] {
+                if (game.loop().now() - start > LONGEST_ACTION)
+                    throw GaveUp{};
+            };
+            try {
+                action.run();
+            } catch (const GaveUp&) {
+                ++_tallies[action.name + " given up"];
+            } catch (const std::runtime_error&) {
+                // A wait for what is not there at this time; a true dead end shows at the next settling.
+                ++_tallies[action.name + " not there"];
+            }
+            game.betweenTurns = nullptr;
+        }
+        EXPECT_THAT(game.server().problems(), testing::IsEmpty());
+        if (action.isChecked || number % CHECKS_EVERY == 0)
+            settleTheStep(game);
+    }
+
+    static constexpr int CHECKS_EVERY = 200;
+
+    Action moveAClock()
+    {
+        auto& server = game.server();
+        const auto span = [&](devserver::Time unit, std::size_t most) {
+            return unit * static_cast<devserver::Time>(1 + _random.index(most));
+        };
+        const auto serverMoves = [&](std::string name, devserver::Time by) {
+            // A quarter of the moves are seen by a game that starts again.
+            const bool restarts = _random.index(4) == 0;
+            return Action{name + (restarts ? ", and the game restarts" : ""), [this, &server, by, restarts] {
+                              server.moveClock(by);
+                              restartOrHearTheServer(restarts);
+                          }};
+        };
+        switch (_random.index(12)) {
+        case 0: return serverMoves("the server's clock moves on by minutes", span(devserver::MINUTE, 59));
+        case 1: return serverMoves("the server's clock moves on by hours", span(devserver::HOUR, 12));
+        case 2:
+            return serverMoves("the server's clock moves on by a day", devserver::DAY + span(devserver::MINUTE, 30));
+        case 3: return serverMoves("the server's clock moves on by a week", 7 * devserver::DAY);
+        case 4:
+            return serverMoves("the server's clock moves past the month's end",
+                               pastTheMonthsEnd(server.now(), _random));
+        case 5: return serverMoves("the server's clock goes back by minutes", -span(devserver::MINUTE, 59));
+        case 6: return serverMoves("the server's clock goes back by hours", -span(devserver::HOUR, 12));
+        case 7: return serverMoves("the server's clock goes back by days", -span(devserver::DAY, 6));
+        case 8:
+            return {"the server restarts", [this] {
+                        game.host().restart(false);
+                        restartOrHearTheServer(_random.index(2) == 0);
+                    }};
+        case 9:
+            return {"the server restarts with its clock reset", [this] {
+                        game.host().restart(true);
+                        restartOrHearTheServer(_random.index(2) == 0);
+                    }};
+        case 10: {
+            const double by =
+                static_cast<double>(_random.index(2) == 0 ? span(devserver::HOUR, 30) : -span(devserver::HOUR, 30));
+            return {by > 0 ? "the device's clock moves on" : "the device's clock goes back", [this, by] {
+                        game.quit();
+                        game.moveDeviceClock(by);
+                        game.launch();
+                    }};
+        }
+        default: return {"the game reloads", [this] { forceReload(game); }};
+        }
+    }
+
+    /// A game learns of the server's clock from its next reply, so the next request comes before any comparison:
+    /// a new start's, or a change of team's.
+    void restartOrHearTheServer(bool restarts)
+    {
+        if (restarts)
+            game.launch();
+        else if (AccountManager::instance().player() && GameMonitor::currentSceneName != "PRELOADER")
+            game.player().saveTeamSwitch();
+    }
+
+    Action playSomethingTimed()
+    {
+        static const char* const OPERATIONS[] = {
+            "PackagePurchase",  "FlashSalePurchase", "QuickCombat", "StaminaRefill",
+            "DailyRewardClaim", "DailyRewardGamble", "MailClaim",   "MailBannerClaim",
+            "PvPHarvest",       "TarotRefill",       "Draw",        "CoinPurchase",
+        };
+        const auto chosen = _random.index(std::size(OPERATIONS) + 3);
+        if (chosen == std::size(OPERATIONS))
+            return {"a look at the leaderboards", [this] { lookAtTheLeaderboards(); }};
+        if (chosen == std::size(OPERATIONS) + 1)
+            return {"a fight at the fair", [this] { fightAtTheFair(); }};
+        if (chosen == std::size(OPERATIONS) + 2)
+            return {"the game restarts, and the news may show", [this] { game.launch(); }};
+        const std::string name = OPERATIONS[chosen];
+        return {name, [this, name] { playOperation(name); }};
+    }
+
+    void playOperation(const std::string& name)
+    {
+        const auto operation = operationNamed(name);
+        if (name == "MailClaim")
+            operation.prepare(game);
+        if (name == "StaminaRefill" && game.player().isCurrentEnergyFull())
+            return;
+        if (name.starts_with("DailyReward")) {
+            game.dispatch(DailyRewardAvailabilityEvent(DailyRewardAvailabilityEvent::UPDATE_AVAILABILITY));
+            if (!global<DailyRewardAvailabilityModel>().isAvailable)
+                return;
+        }
+        operation.step.play(game);
+    }
+
+    /// While it runs: the fair is a timed location.
+    void fightAtTheFair()
+    {
+        for (const auto& step : mainRoad()) {
+            if (step.name == "timed location")
+                step.play(game);
+        }
+    }
+
+    /// Honour in the running week and month now and then, which a later move past their end turns into a win.
+    void lookAtTheLeaderboards()
+    {
+        if (_random.index(3) == 0)
+            game.server().addHonour(static_cast<int>(_random.index(100'000)));
+        game.tap("button_leaderboard");
+        game.runFor(3000);
+        if (const auto win = game.find<LeaderBoardWinResultPopup>()) {
+            game.waitUntil("the claim button", [&] { return win->getChildByName("claimButton")->touchable(); });
+            game.tap(*win->getChildByName("claimButton"));
+            game.waitUntilGone<LeaderBoardWinResultPopup>();
+        }
+    }
+
+    Random _random{static_cast<std::uint64_t>(soakSeed()) * 7919};
+    std::map<std::string, int> _tallies;
+};
+
+} // namespace
+
+TEST_F(MovingClocks, NothingIsPaidTwiceOrFallsBelowZeroWhateverTheClocksDo)
+{
+    play();
+}
+
+} // namespace tarrowind

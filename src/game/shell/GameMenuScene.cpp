@@ -10,6 +10,7 @@
 #include "game/shell/navbar/InfoBanner.h"
 #include "game/shell/navbar/RightNavBar.h"
 #include "game/ui/popups/CustomPopUpManager.h"
+#include "game/ui/popups/ErrorPopup.h"
 #include "game/ui/popups/PopupBase.h"
 
 namespace tarrowind {
@@ -23,7 +24,17 @@ void GameMenuScene::onInitialize()
 {
     const auto popUpLayer = PopUpManager::instance().root();
     popUpLayer->addEventListener(PopupBase::POP_UP_OPEN, *this, [this] { hideMainGUI(); });
-    popUpLayer->addEventListener(CustomPopUpManager::ALL_POP_UPS_CLOSED, *this, [this] { showMainGUI(); });
+    popUpLayer->addEventListener(PopupBase::POP_UP_CLOSE, *this, [this](const Event& event) {
+        // Such a close reloads the game, and closing them all at once is the reload clearing the screen.
+        if (dynamic_cast<const RpcErrorPopup*>(event.target()) || CustomPopUpManager::instance().isRemovingAllPopups())
+            _isGivingWayToAReload = true;
+    });
+    popUpLayer->addEventListener(CustomPopUpManager::ALL_POP_UPS_CLOSED, *this, [this] {
+        // The menu stays as it stood under the popup until the preloader covers it: bringing the map's labels back
+        // at once and the HUD a tenth of a second later would show a half-built menu only to tear it down.
+        if (!_isGivingWayToAReload)
+            showMainGUI();
+    });
 }
 
 void GameMenuScene::onAddedToStage()

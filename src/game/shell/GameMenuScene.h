@@ -50,6 +50,7 @@ private:
     std::shared_ptr<BottomNavBar> _bottomNavBar;
     std::vector<std::shared_ptr<SpriteBase>> _hud;
     std::shared_ptr<MenuContainer> _menuContainer;
+    bool _isGivingWayToAReload = false;
 };
 
 } // namespace tarrowind

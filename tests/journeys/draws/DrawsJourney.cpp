@@ -8,12 +8,14 @@
 #include "game/features/draws/CallToArmsContentView.h"
 #include "game/features/draws/CallToArmsWinPopUp.h"
 #include "game/features/draws/CardsSelectionContainer.h"
+#include "game/features/draws/TablePanels.h"
 #include "game/model/cards/CharacterCard.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/model/player/PlayerProfile.h"
 #include "game/ui/controls/cards/RaceSymbol.h"
 #include "game/ui/controls/currency/CurrencyDisplay.h"
 #include "game/ui/popups/currency/NotEnoughCurrencyPopup.h"
+#include "game/utils/DeviceHelper.h"
 #include "journeys/draws/DrawsFixture.h"
 #include "proto/PlayerState.h"
 #include "support/driver/Journey.h"
@@ -31,15 +33,30 @@ using Draws = DrawsFixture<JourneyOnEachScreen>;
 
 INSTANTIATE_TEST_SUITE_P(Screens, Draws, testing::Values("phone", "tablet"));
 
+/// The cloth's border, 236 in from each side of the table top's picture, lies on the screen.
+void expectTheClothOnTheScreen(Driver& game)
+{
+    constexpr double CLOTH_INSET = 236;
+    const auto panel = game.find<TablePanel>();
+    ASSERT_TRUE(panel);
+    const auto picture = game.find("tableTop", panel.get());
+    ASSERT_TRUE(picture);
+    const Rect top = picture->boundsIn(nullptr);
+    EXPECT_GE(top.x + CLOTH_INSET, 0);
+    EXPECT_LE(top.right() - CLOTH_INSET, DeviceHelper::gameWidth());
+}
+
 TEST_P(Draws, ASingleDrawTurnsThreeCardsAndGrantsThePickedOneOnClientAndServer)
 {
     game.start("mid");
     open();
     screenshot("cta-main");
+    expectTheClothOnTheScreen(game);
     const auto before = cardIds();
 
     startDraw("COINS");
     screenshot("cta-cards");
+    expectTheClothOnTheScreen(game);
     Scope listening;
     std::string drawLine;
     Debug::lineLogged.add(listening, [&](const std::string& line) {

@@ -14,6 +14,7 @@
 #include "game/model/player/PlayerProfile.h"
 #include "game/shell/navbar/DailyRewardButton.h"
 #include "game/ui/controls/currency/CurrencyDisplay.h"
+#include "game/utils/DeviceHelper.h"
 #include "journeys/rewards/RewardSteps.h"
 #include "support/driver/Journey.h"
 #include "support/driver/SessionSteps.h"
@@ -99,6 +100,9 @@ TEST_P(DailyCalendar, OpensByItselfAndAPlainClaimFliesToItsCounterAndIsKept)
     EXPECT_EQ(game.named<Button>("claimButton").label(), "JUST CLAIM");
     game.runFor(1000);
     screenshot("daily-chests");
+    const Rect frame = game.named<DisplayObject>("dailyRewardBackground").boundsIn(nullptr);
+    EXPECT_GE(frame.x, 0);
+    EXPECT_LE(frame.right(), DeviceHelper::gameWidth());
 
     // "Just claim" after a won gamble: nothing staked, nothing doubled.
     game.tap("claimButton");

@@ -1,9 +1,12 @@
 #include "game/features/draws/TablePanels.h"
 
 #include "engine/display/Image.h"
+#include "engine/display/SlicedImage.h"
 #include "engine/ui/layout/LayoutData.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/utils/DeviceHelper.h"
+
+#include <algorithm>
 
 namespace tarrowind {
 
@@ -13,9 +16,25 @@ TablePanel::TablePanel(const char* background, std::vector<Decal> decals)
     setLayout(AnchorLayout{});
 }
 
+namespace {
+
+/// The cloth of a table top starts this far in from the picture's sides and runs between its rounded corners.
+constexpr double PICTURE_WIDTH = 1422;
+constexpr double CLOTH_INSET = 236;
+constexpr Rect CLOTH_MIDDLE{CLOTH_INSET + 24, 120, PICTURE_WIDTH - 2 * (CLOTH_INSET + 24), 400};
+/// How far in from the screen's sides the cloth starts on a phone; a narrower screen keeps that margin.
+constexpr double CLOTH_MARGIN = 93;
+
+} // namespace
+
 void TablePanel::onInitialize()
 {
-    setLayoutData(*addChild(CTAAssets::manager().getImage(_background)), centerInParent());
+    // On a screen narrower than a phone the cloth gives way in its middle, so that its border stays on the screen.
+    const auto background = addChild(CTAAssets::manager().getScale9Image(_background, CLOTH_MIDDLE.x, CLOTH_MIDDLE.y,
+                                                                         CLOTH_MIDDLE.width, CLOTH_MIDDLE.height));
+    background->setName("tableTop");
+    background->setWidth(std::min(background->width(), DeviceHelper::gameWidth() + 2 * (CLOTH_INSET - CLOTH_MARGIN)));
+    setLayoutData(*background, centerInParent());
     for (const auto& decal : _decals) {
         _decalImages.push_back(CTAAssets::manager().getImage(decal.image));
         setLayoutData(*_decalImages.back(), centerInParent(decal.x * DeviceHelper::gameWidth() / 2, decal.y));

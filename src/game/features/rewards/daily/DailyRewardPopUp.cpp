@@ -3,6 +3,7 @@
 #include "engine/animation/Scheduler.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
+#include "engine/display/SlicedImage.h"
 #include "engine/movies/Movie.h"
 #include "engine/ui/controls/Button.h"
 #include "game/features/rewards/daily/DailyRewardItem.h"
@@ -14,6 +15,7 @@
 #include "game/ui/controls/currency/CurrencyDisplay.h"
 #include "game/ui/theme/UITheme.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace tarrowind {
@@ -21,6 +23,8 @@ namespace tarrowind {
 namespace {
 
 constexpr double ITEM_GAP = 100;
+/// The background's plain middle, inside the rounded corners of its box.
+constexpr Rect BACKGROUND_GRID{64, 54, 1008, 532};
 constexpr double GATHERED_GAP = 35;
 constexpr double GATHERED_SCALE = 0.7;
 /// From the bottom to the centre of the gathered centre item, leaving the claim button room under them.
@@ -73,10 +77,17 @@ void DailyRewardPopUp::onInitialize()
         _chests = make<GambleChests>(_day);
 
     const auto& assets = DailyRewardAssets::manager();
-    _background = assets.getImage("dailyRewardsBG");
+    // The picture is scaled to the height; on a screen narrower than it, its plain middle gives way so that the
+    // frame round it stays whole.
+    _background = assets.getScale9Image("dailyRewardsBG", BACKGROUND_GRID.x, BACKGROUND_GRID.y, BACKGROUND_GRID.width,
+                                        BACKGROUND_GRID.height);
+    _background->setName("dailyRewardBackground");
     _background->setTouchable(false);
-    if (_background->height() > 0)
-        _background->setScale(height() / _background->height());
+    if (_background->height() > 0) {
+        const double scale = height() / _background->height();
+        _background->setScale(scale);
+        _background->setWidth(std::min(_background->width(), width() / scale));
+    }
 
     _title = assets.getImage("titleDailyReward");
     _title->alignPivot();

@@ -15,6 +15,7 @@ class GambleChests;
 class Image;
 class Movie;
 class Quad;
+class Scale9Image;
 
 /// What the claim popup asks for when the player claims.
 struct DailyRewardClaimClickedEvent : Event {
@@ -77,7 +78,7 @@ private:
     double _coinsAtClaim = 0;
     double _gemsAtClaim = 0;
 
-    std::shared_ptr<Image> _background;
+    std::shared_ptr<Scale9Image> _background;
     std::shared_ptr<Image> _title;
     std::shared_ptr<Container> _tableGroup;
     std::shared_ptr<Movie> _table;

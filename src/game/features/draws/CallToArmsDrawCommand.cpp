@@ -24,9 +24,9 @@ void CallToArmsDrawCommand::execute()
     _player = shared(signedInPlayer());
     const Callback<> onDropped{*this, [this] { release(); }};
     if (_event->bulkPurchase)
-        _player->callToArmsBulkBuyCard(_event->useGem, {*this, &CallToArmsDrawCommand::onBulkReply}, onDropped);
+        _player->callToArmsBulkBuyCard(_event->useGem, {*this, &CallToArmsDrawCommand::onBulkCardBuySuccess}, onDropped);
     else
-        _player->callToArmsBuyCard(_event->useGem, {*this, &CallToArmsDrawCommand::onSingleReply}, onDropped);
+        _player->callToArmsBuyCard(_event->useGem, {*this, &CallToArmsDrawCommand::onSingleCardBuySuccess}, onDropped);
 }
 
 int CallToArmsDrawCommand::priceOf(bool useGem, bool bulkPurchase)
@@ -37,13 +37,13 @@ int CallToArmsDrawCommand::priceOf(bool useGem, bool bulkPurchase)
     return bulkPurchase ? settings.buyRandomBulkCardCoinCost : settings.buyRandomCardCoinCost;
 }
 
-void CallToArmsDrawCommand::onSingleReply(const proto::BaseResp& reply)
+void CallToArmsDrawCommand::onSingleCardBuySuccess(const proto::BaseResp& reply)
 {
     // The queue takes a reply without cards for a fault of the server, so one was won.
     SingleDrawReply drawn = readSingleDrawReply(reply.respBuyRandomCardByResource->cards);
     const auto& won = drawn.won;
     _player->profile().addCharacter(won, Constants::SOURCE_CALL_TO_ARMS);
-    spendPrice();
+    spendCurrency();
     Debug::log(
         fmt::format("CTA: Won card: {} almost won: {}", won->getRefId(), fmt::join(drawn.almostWonGraphicIds, ",")));
     const auto& profile = _player->profile();
@@ -59,7 +59,7 @@ void CallToArmsDrawCommand::onSingleReply(const proto::BaseResp& reply)
     finish(std::move(event));
 }
 
-void CallToArmsDrawCommand::onBulkReply(const std::vector<proto::CharacterCardTO>& cards)
+void CallToArmsDrawCommand::onBulkCardBuySuccess(const std::vector<proto::CharacterCardTO>& cards)
 {
     // Each pack lists its own heroes only.
     CallToArmsDrawEvent event(CallToArmsDrawEvent::DRAWN, _event->useGem, true);
@@ -68,11 +68,11 @@ void CallToArmsDrawCommand::onBulkReply(const std::vector<proto::CharacterCardTO
         _player->profile().addCharacter(card, Constants::SOURCE_CALL_TO_ARMS);
         event.cards.push_back(std::move(card));
     }
-    spendPrice();
+    spendCurrency();
     finish(std::move(event));
 }
 
-void CallToArmsDrawCommand::spendPrice()
+void CallToArmsDrawCommand::spendCurrency()
 {
     auto& profile = _player->profile();
     const int price = priceOf(_event->useGem, _event->bulkPurchase);

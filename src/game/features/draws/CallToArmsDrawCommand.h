@@ -20,9 +20,9 @@ public:
     static int priceOf(bool useGem, bool bulkPurchase);
 
 private:
-    void onSingleReply(const proto::BaseResp& reply);
-    void onBulkReply(const std::vector<proto::CharacterCardTO>& cards);
-    void spendPrice();
+    void onSingleCardBuySuccess(const proto::BaseResp& reply);
+    void onBulkCardBuySuccess(const std::vector<proto::CharacterCardTO>& cards);
+    void spendCurrency();
     void finish(CallToArmsDrawEvent drawn);
 
     InjectEvent<CallToArmsDrawEvent> _event{*this};

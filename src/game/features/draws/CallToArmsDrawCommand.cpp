@@ -24,7 +24,8 @@ void CallToArmsDrawCommand::execute()
     _player = shared(signedInPlayer());
     const Callback<> onDropped{*this, [this] { release(); }};
     if (_event->bulkPurchase)
-        _player->callToArmsBulkBuyCard(_event->useGem, {*this, &CallToArmsDrawCommand::onBulkCardBuySuccess}, onDropped);
+        _player->callToArmsBulkBuyCard(_event->useGem, {*this, &CallToArmsDrawCommand::onBulkCardBuySuccess},
+                                       onDropped);
     else
         _player->callToArmsBuyCard(_event->useGem, {*this, &CallToArmsDrawCommand::onSingleCardBuySuccess}, onDropped);
 }

@@ -21,6 +21,14 @@ struct TutorialEvent : Event {
     TutorialInfo tutorialInfo;
 };
 
+/// The tutorials were skipped while the battle scene was shown: the battle goes back to fighting, from whatever
+/// step had held it.
+struct ResumeBattleEvent : Event {
+    static constexpr EventType<ResumeBattleEvent> TYPE{"ResumeBattleEvent.TYPE"};
+
+    ResumeBattleEvent() : Event(TYPE) {}
+};
+
 /// The running tutorial has completed a step.
 struct TutorialStepEvent : Event {
     static constexpr EventType<TutorialStepEvent> STEP_COMPLETE{"TutorialStepEvent.STEP_COMPLETE"};

@@ -185,6 +185,18 @@ TEST_F(BattleSceneJourney, ASkippedTutorialGivesTheTimerBarBack)
     EXPECT_EQ(scene->getChildIndex(*bar), place);
 }
 
+TEST_F(BattleSceneJourney, SkippedTutorialsSendAHeldBattleBackToFighting)
+{
+    fight({idle("rustyRain")}, {idle("towerRat")});
+    service().setState(BattleService::BATTLE_PAUSE);
+    ASSERT_EQ(service().getState(), BattleService::BATTLE_PAUSE);
+
+    game.dispatch(
+        TutorialEvent(TutorialEvent::SKIP_TUTORIALS, TutorialInfo(TutorialEntry{.tutorialKeyName = "firstBattle"})));
+
+    EXPECT_EQ(service().getState(), BattleService::BATTLE);
+}
+
 TEST_F(BattleSceneJourney, AFullBattleTakesFewDrawCallsAndLeavesNothingBehind)
 {
     const auto tough = [](const std::string& refId) { return fighter(refId, {.health = 5000, .skillTurns = 1}); };

@@ -169,7 +169,8 @@ void GoToPvPContent::onTeamSwitched(int)
 
 void GoToPvPContent::updateAttackButtons()
 {
-    // The master may not pay to attack his own location, whichever team he picks.
+    // The master may not pay to attack his own location, whichever team he picks: winning it back would take him
+    // off his layer and on again, which starts its harvest anew and loses the gems that it had gathered.
     const bool canAttack = !_profile.isTeamEmpty() && !_areaLeader->playerIsMaster();
     _coinsButton->setEnabled(canAttack);
     _gemsButton->setEnabled(canAttack);

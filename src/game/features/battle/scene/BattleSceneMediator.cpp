@@ -27,10 +27,8 @@ void BattleSceneMediator::initialize()
     // A tutorial that is skipped never completes the step that has borrowed the bar.
     addContextListener(TutorialEvent::COMPLETE, [this] { view().refreshAttackBar(); });
     // A skip in the middle of a battle step lets the battle go on.
-    addContextListener(TutorialEvent::SKIP_TUTORIALS, [this] {
-        _battleService->setState(BattleService::BATTLE);
-        view().refreshAttackBar();
-    });
+    addContextListener(ResumeBattleEvent::TYPE, [this] { _battleService->setState(BattleService::BATTLE); });
+    addContextListener(TutorialEvent::SKIP_TUTORIALS, [this] { view().refreshAttackBar(); });
 }
 
 void BattleSceneMediator::onInitBattle(const InitBattleEvent& event)

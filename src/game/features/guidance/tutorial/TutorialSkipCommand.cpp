@@ -3,6 +3,7 @@
 #include "game/core/Constants.h"
 #include "game/core/GameMonitor.h"
 #include "game/events/MapEvents.h"
+#include "game/events/TutorialEvents.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/ui/SceneBase.h"
@@ -33,6 +34,8 @@ void TutorialSkipCommand::execute()
     // Every key is sent, also those that the player holds already.
     if (auto* player = AccountManager::instance().player())
         player->finishOnboarding(allTutorialKeys());
+    if (GameMonitor::currentSceneName == SceneBase::BATTLE)
+        dispatch(ResumeBattleEvent());
     if (GameMonitor::currentSceneName == SceneBase::GAME_MENU)
         dispatch(ButtonLocationMapEvent(ButtonLocationMapEvent::REFRESH));
 }

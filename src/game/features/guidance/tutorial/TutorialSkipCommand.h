@@ -4,8 +4,8 @@
 
 namespace tarrowind {
 
-/// The player has confirmed the skip: every tutorial is finished at once, and the map puts back the location
-/// buttons that a tutorial took off. The battle's own mediator lets a paused battle go on.
+/// The player has confirmed the skip: every tutorial is finished at once, a battle that is shown goes back to
+/// fighting, and the map puts back the location buttons that a tutorial took off.
 class TutorialSkipCommand final : public Command {
 public:
     /// In the order in which the server is told.

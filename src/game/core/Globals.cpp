@@ -1,7 +1,6 @@
 #include "game/core/Globals.h"
 
 #include "base/Object.h"
-#include "game/core/GameMonitor.h"
 
 #include <vector>
 
@@ -31,7 +30,6 @@ void resetGlobals()
         destructors.pop_back();
         destroy();
     }
-    GameMonitor::reset();
 }
 
 } // namespace tarrowind

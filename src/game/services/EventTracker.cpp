@@ -57,7 +57,7 @@ void EventTracker::logError(std::string_view message, std::string_view history, 
         {"errorMessage", message},
         {"errorHistory", history},
         {"channel", channel},
-        {"currentScene", textOrNull(GameMonitor::currentSceneName)},
+        {"currentScene", textOrNull(GameMonitor::currentSceneName())},
     };
     if (const auto* account = AccountManager::getInstance()) {
         report["clide"] = textOrNull(account->clide());

@@ -73,7 +73,7 @@ void GameMenuScene::switchMenu(MenuId menu, MenuData data, bool loadSavedPropert
         // A screen that no feature registered: the player stays where they are, with the bars and the map as they
         // were, and the next tap may switch again.
         Debug::logError("Tried to switch to unknown scene " + menuName(destination));
-        GameMonitor::isSwitchingGameMenuScene = false;
+        GameMonitor::isSwitchingGameMenuScene() = false;
         return;
     }
 

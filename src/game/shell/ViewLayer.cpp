@@ -40,7 +40,7 @@ ViewLayer::ViewLayer()
 
 const std::optional<std::string>& ViewLayer::currentSceneName()
 {
-    return GameMonitor::currentSceneName;
+    return GameMonitor::currentSceneName();
 }
 
 bool ViewLayer::isInBattle() const
@@ -132,7 +132,7 @@ void ViewLayer::transferTo(std::shared_ptr<SceneBase> scene)
         setTimeout(*this, FIRST_SWITCH_MILLISECONDS, [this] { announceTransfer(std::nullopt); });
 
     _currentScene = scene;
-    GameMonitor::currentSceneName = scene->sceneName();
+    GameMonitor::currentSceneName() = scene->sceneName();
     _sceneLayer->addChildAt(std::move(scene), 0);
 }
 

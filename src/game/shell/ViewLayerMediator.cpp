@@ -25,7 +25,7 @@ void ViewLayerMediator::initialize()
     addContextListener(ResourcesEvent::MAIN_ASSETS_LOADING_COMPLETE, [this] { view().onSceneInit(); });
 
     addContextListener(RemoveAllNotificationsEvent::TYPE, [this] { view().removeAllNotifications(); });
-    GameMonitor::newNotificationMessageSignal.add(*this, [this](ProcessableNotification& notification) {
+    GameMonitor::newNotificationMessageSignal().add(*this, [this](ProcessableNotification& notification) {
         if (!view().isInBattle())
             view().showNotification(notification);
     });

@@ -52,7 +52,7 @@ void SpriteBase::onDispose()
 {
     // The fade would have released the lock, and may be the only one that was going to.
     if (_fade != Fade::None)
-        GameMonitor::isSwitchingGameMenuScene = false;
+        GameMonitor::isSwitchingGameMenuScene() = false;
     cancelFade();
 
     LayoutGroup::onDispose();
@@ -94,7 +94,7 @@ void SpriteBase::finishFade()
     const bool isShown = _fade == Fade::In;
     _fade = Fade::None;
     _fadeTween = nullptr;
-    GameMonitor::isSwitchingGameMenuScene = false;
+    GameMonitor::isSwitchingGameMenuScene() = false;
 
     if (isShown) {
         setTouchable(true);

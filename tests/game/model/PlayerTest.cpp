@@ -219,7 +219,7 @@ struct Notifications : Player {
 
     void switchTo(const std::string& scene)
     {
-        GameMonitor::currentSceneName = scene;
+        GameMonitor::currentSceneName() = scene;
         context->viewEventBus().dispatchEvent(SceneTransferCompleteEvent({}, scene));
     }
 

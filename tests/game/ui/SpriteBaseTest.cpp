@@ -53,14 +53,14 @@ TEST_F(SpriteBaseTest, TheLaterFadeWinsAndReleasesTheSwitchLock)
         loop().runFrames(1);
         view->hooks.clear();
 
-        GameMonitor::isSwitchingGameMenuScene = true;
+        GameMonitor::isSwitchingGameMenuScene() = true;
         view->hideContent();
         loop().runFor(between);
         view->showContent();
         EXPECT_FALSE(view->touchable());
         loop().runFor(400);
         EXPECT_TRUE(view->visible() && view->alpha() == 1 && view->touchable());
-        EXPECT_FALSE(GameMonitor::isSwitchingGameMenuScene);
+        EXPECT_FALSE(GameMonitor::isSwitchingGameMenuScene());
 
         view->setAlpha(0);
         view->showContent();
@@ -75,15 +75,15 @@ TEST_F(SpriteBaseTest, TheLaterFadeWinsAndReleasesTheSwitchLock)
 TEST_F(SpriteBaseTest, OnlyARealFadeReleasesTheLockEvenIfItsViewGoes)
 {
     const auto view = stage.addChild(make<SpriteBase>());
-    GameMonitor::isSwitchingGameMenuScene = true;
+    GameMonitor::isSwitchingGameMenuScene() = true;
     view->showContent();
     loop().runFor(400);
-    EXPECT_TRUE(GameMonitor::isSwitchingGameMenuScene);
+    EXPECT_TRUE(GameMonitor::isSwitchingGameMenuScene());
 
     view->hideContent();
     view->removeFromParent(true);
     loop().runFor(400);
-    EXPECT_FALSE(GameMonitor::isSwitchingGameMenuScene);
+    EXPECT_FALSE(GameMonitor::isSwitchingGameMenuScene());
 }
 
 TEST_F(SpriteBaseTest, AProgressBarUncoversAMaskedFill)

@@ -47,7 +47,7 @@ void climbToTheTop(Driver& game, const std::function<void()>& atFirstChoice)
                 game.waitUntilGone<PVPProtectChoice>();
                 return false;
             }
-            if (GameMonitor::currentSceneName == "BATTLE") {
+            if (GameMonitor::currentSceneName() == "BATTLE") {
                 for (const auto& enemy : game.get<BattleModel>().currentEnemies())
                     enemy->setCurrentHealth(0);
             }

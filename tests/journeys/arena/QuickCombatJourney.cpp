@@ -63,7 +63,7 @@ TEST_P(QuickCombat, CoinsAreSpentOnConfirmAndTheRewardsFollowTheFight)
     // The reply comes 2 s after the confirm; the fight stays 3.5 s more.
     game.runFor(4000);
     EXPECT_TRUE(game.find<QuickCombatConfirmPopUp>()) << "the fight is still on";
-    EXPECT_NE(GameMonitor::currentSceneName, "BATTLE_COMPLETE");
+    EXPECT_NE(GameMonitor::currentSceneName(), "BATTLE_COMPLETE");
     game.waitForScene("BATTLE_COMPLETE", 3000);
     EXPECT_TRUE(game.get<QuickCombatModel>().battleWon);
     screenshot("quick-combat-won");
@@ -111,7 +111,7 @@ TEST_P(QuickCombat, ALostFightShowsTheDefeatAndThenTheMenu)
     EXPECT_EQ(requestsOf(game, ReqRepType::QuickCombat).at(0).reqQuickCombat->currency, proto::Currency::CurrencyGems);
 
     game.runFor(2500);
-    EXPECT_EQ(GameMonitor::currentSceneName, "BATTLE_DEFEAT");
+    EXPECT_EQ(GameMonitor::currentSceneName(), "BATTLE_DEFEAT");
     game.waitForScene("GAME_MENU", 2500);
     game.expectInSyncWithServer();
 }

@@ -295,9 +295,9 @@ TEST_F(BattleCourse, AStateChangeOutsideTheBattleSceneIsCarriedOutAndReportedWit
     Debug::errorLogged.add(listening, [&](const std::string& message) { report = message; });
     game.errors.expect("Changed battle state in GAME_MENU");
 
-    const auto scene = std::exchange(GameMonitor::currentSceneName, "GAME_MENU");
+    const auto scene = std::exchange(GameMonitor::currentSceneName(), "GAME_MENU");
     service().setState("battle pause");
-    GameMonitor::currentSceneName = scene;
+    GameMonitor::currentSceneName() = scene;
 
     EXPECT_EQ(service().getState(), "battle pause");
     // The functions that led here follow the message, a line each.

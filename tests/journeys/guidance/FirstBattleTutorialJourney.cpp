@@ -163,7 +163,7 @@ TEST_P(FirstBattleTutorial, ASkipUnderTheSkillPopUpLetsTheBattleGoOn)
     game.runFor(500);
     game.tap("confirmButton");
     game.waitUntilGone<SkillAttackTutorial>();
-    EXPECT_FALSE(GameMonitor::isInTutorial);
+    EXPECT_FALSE(GameMonitor::isInTutorial());
     EXPECT_FALSE(isFrozen());
     EXPECT_EQ(game.get<BattleService>().getState(), BattleService::BATTLE);
     EXPECT_TRUE(hasFinished(game, "skillAttack"));

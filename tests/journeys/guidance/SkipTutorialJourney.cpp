@@ -134,7 +134,7 @@ TEST_P(SkipTutorials, TheQuestionCanBeTakenBackAndTheSkipFinishesEveryTutorial)
     game.waitFor<ConfirmWithCloseButton>();
     game.runFor(500);
     game.tap("confirmButton");
-    game.waitUntil("the end of the tutorial", [] { return !GameMonitor::isInTutorial; });
+    game.waitUntil("the end of the tutorial", [] { return !GameMonitor::isInTutorial(); });
     game.runFor(1000);
     for (const auto& key : TutorialSkipCommand::allTutorialKeys())
         EXPECT_TRUE(hasFinished(game, key)) << key;
@@ -142,9 +142,9 @@ TEST_P(SkipTutorials, TheQuestionCanBeTakenBackAndTheSkipFinishesEveryTutorial)
     test.expectUsable(game);
     game.expectInSyncWithServer();
 
-    game.restart(GameMonitor::currentSceneName == "BATTLE" ? "BATTLE" : "GAME_MENU");
+    game.restart(GameMonitor::currentSceneName() == "BATTLE" ? "BATTLE" : "GAME_MENU");
     game.runFor(3000);
-    EXPECT_FALSE(GameMonitor::isInTutorial);
+    EXPECT_FALSE(GameMonitor::isInTutorial());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -23,7 +23,7 @@ struct TutorialRestart : Journey {
         game.waitFor<ConfirmWithCloseButton>();
         game.runFor(500);
         game.tap("confirmButton");
-        game.waitUntil("the end of the tutorial", [] { return !GameMonitor::isInTutorial; });
+        game.waitUntil("the end of the tutorial", [] { return !GameMonitor::isInTutorial(); });
     }
 };
 

@@ -24,7 +24,7 @@ TutorialStep& waitForStep(Driver& game, const std::string& stepId)
 {
     // Story dialogues come first where both are due.
     game.waitUntil("the tutorial step " + stepId, [&] {
-        if (!GameMonitor::isInTutorial || !stepOnStage(game, stepId))
+        if (!GameMonitor::isInTutorial() || !stepOnStage(game, stepId))
             game.dispatch(DialogueEvent(DialogueEvent::SKIP_DIALOG));
         return stepOnStage(game, stepId) != nullptr;
     });

@@ -117,10 +117,10 @@ TEST_P(News, ShowsAgainOnlyAfterADayAndNeverInATutorial)
     EXPECT_FALSE(taskShowsNews(DAY));
     EXPECT_FALSE(taskShowsNews(-DAY));
     EXPECT_FALSE(taskShowsNews(std::nullopt));
-    GameMonitor::isInTutorial = true;
+    GameMonitor::isInTutorial() = true;
     const auto before = lastSeen();
     EXPECT_FALSE(taskShowsNews(100 * DAY));
-    GameMonitor::isInTutorial = false;
+    GameMonitor::isInTutorial() = false;
     LocalStorage::storeMessage(LocalStorage::PREF_LAST_SEEN_NEWS, "not a time");
     EXPECT_TRUE(taskShowsNews(std::nullopt));
     EXPECT_NE(lastSeen(), "not a time");

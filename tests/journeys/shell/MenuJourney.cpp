@@ -110,7 +110,7 @@ TEST_F(MenuJourney, ADoubleTapSwitchesOnce)
     game.runFor(1000);
 
     EXPECT_EQ(game.errors.linesWith("Switching to menu scene"), 1);
-    EXPECT_FALSE(GameMonitor::isSwitchingGameMenuScene);
+    EXPECT_FALSE(GameMonitor::isSwitchingGameMenuScene());
 }
 
 TEST_F(MenuJourney, OfRequestsDuringAFadeOnlyTheLastIsBuilt)

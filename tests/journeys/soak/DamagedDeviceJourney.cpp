@@ -311,7 +311,7 @@ TEST(DamagedDownloads, ADamagedIntroVideoLeadsIntoTheFirstBattle)
         askToEnter(newPlayer, "theOldTower");
         // A video that still plays is skipped, as a player may.
         newPlayer.waitUntil("the video or the battle", [&] {
-            return newPlayer.findOnScreen("skipVideoButton") || GameMonitor::currentSceneName == "BATTLE";
+            return newPlayer.findOnScreen("skipVideoButton") || GameMonitor::currentSceneName() == "BATTLE";
         });
         if (const auto skip = newPlayer.findOnScreen("skipVideoButton"))
             newPlayer.tapOnScreen(*skip);

@@ -128,7 +128,7 @@ bool Monkey::steer()
         return true;
     }
     // Back towards the map, where every way begins; but a battle is sat out.
-    if (GameMonitor::currentSceneName == "BATTLE")
+    if (GameMonitor::currentSceneName() == "BATTLE")
         return false;
     static constexpr std::string_view WAYS_BACK[] = {"close",      "closeButton", "back",    "cancelButton",
                                                      "ctaWinBack", "ctaBack",     "ctaClose"};
@@ -202,7 +202,7 @@ void Monkey::headForABattle()
     static constexpr std::string_view NAMES[] = {"attack", "enterWithStamina", "fight", "resume", "close"};
     if (tapFirstOf(_game, NAMES))
         return;
-    if (GameMonitor::currentSceneName == "BATTLE")
+    if (GameMonitor::currentSceneName() == "BATTLE")
         return _game.runFor(_random.between(0, LONGEST_WATCH));
     if (const auto map = _game.find<ButtonLocationMap>(); map && !map->battleLocationButtons().empty()) {
         const auto& buttons = map->battleLocationButtons();
@@ -425,12 +425,12 @@ std::string Monkey::place()
             return "the popup TutorialPopUp";
         return "the popup " + getClassName(*popUps.back());
     }
-    if (GameMonitor::currentSceneName == "GAME_MENU") {
+    if (GameMonitor::currentSceneName() == "GAME_MENU") {
         const auto scene = _game.find<GameMenuScene>();
         if (const auto menu = scene ? scene->menuContainer().currentMenuContent() : MenuId::MAP; menu != MenuId::MAP)
             return "the screen " + menuName(menu);
     }
-    return "the scene " + GameMonitor::currentSceneName.value_or("START");
+    return "the scene " + GameMonitor::currentSceneName().value_or("START");
 }
 
 } // namespace tarrowind

@@ -119,7 +119,7 @@ std::function<void(proto::StoredAccount&)> settingTheEnergy(const Driver& game, 
 /// The player's heroes at their last breath, as a tester makes a battle one to lose; it takes no action.
 bool weakeningTheHeroes(Driver& game)
 {
-    if (GameMonitor::currentSceneName == "BATTLE") {
+    if (GameMonitor::currentSceneName() == "BATTLE") {
         for (const auto& hero : game.get<BattleModel>().playerCharacters()) {
             if (hero->currentHealth() > 1)
                 hero->setCurrentHealth(1);

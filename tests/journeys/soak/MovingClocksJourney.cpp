@@ -197,7 +197,7 @@ private:
     {
         if (restarts)
             game.launch();
-        else if (AccountManager::instance().player() && GameMonitor::currentSceneName != "PRELOADER")
+        else if (AccountManager::instance().player() && GameMonitor::currentSceneName() != "PRELOADER")
             game.player().saveTeamSwitch();
     }
 

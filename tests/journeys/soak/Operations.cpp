@@ -262,7 +262,7 @@ void holdInTheFight(Driver& game, int layer)
     game.waitUntil(
         fmt::format("layer {} held", layer),
         [&] {
-            const auto& scene = GameMonitor::currentSceneName;
+            const auto& scene = GameMonitor::currentSceneName();
             if (scene == "BATTLE_PVP_COMPLETE" || (scene == "GAME_MENU" && hasLeftTheMenu))
                 return true;
             hasLeftTheMenu = hasLeftTheMenu || scene != "GAME_MENU";
@@ -291,7 +291,7 @@ void holdInTheFight(Driver& game, int layer)
             return false;
         },
         LONGEST_WAIT);
-    if (GameMonitor::currentSceneName == "BATTLE_PVP_COMPLETE") {
+    if (GameMonitor::currentSceneName() == "BATTLE_PVP_COMPLETE") {
         game.tap("confirm");
         game.waitForScene("GAME_MENU", LONGEST_WAIT);
     }
@@ -304,7 +304,7 @@ void takeUpTheFight(Driver& game, int layer)
     constexpr int CALM_ROUNDS = 4;
     int calmRounds = 0;
     for (double waited = 0; calmRounds < CALM_ROUNDS && waited < LONGEST_WAIT; waited += ROUND) {
-        const auto& scene = GameMonitor::currentSceneName;
+        const auto& scene = GameMonitor::currentSceneName();
         if (scene == "BATTLE" || scene == "BATTLE_PVP_COMPLETE")
             return holdInTheFight(game, layer);
         calmRounds = scene == "GAME_MENU" ? calmRounds + 1 : 0;

@@ -117,7 +117,7 @@ protected:
                                                           : _random.index(found->second.count));
             };
             game.betweenTurns = [&] {
-                if (!dueLine || game.errors.log().size() <= *dueLine || !GameMonitor::currentSceneName)
+                if (!dueLine || game.errors.log().size() <= *dueLine || !GameMonitor::currentSceneName())
                     return;
                 dueLine.reset();
                 fmt::print("tally: 1 {} during {}, deliberately\n", what, step);
@@ -191,7 +191,7 @@ private:
                     return;
                 --momentsLeft;
                 const bool hasPopup = PopUpManager::instance().popUpCount() > 0;
-                fmt::print("tally: 1 {} in {}{}, during {}\n", what, *GameMonitor::currentSceneName,
+                fmt::print("tally: 1 {} in {}{}, during {}\n", what, *GameMonitor::currentSceneName(),
                            hasPopup ? ", popup" : "", step);
                 throw Interruption{[&] {
                     blow(game);
@@ -216,7 +216,7 @@ private:
 
     bool isMomentDue(Driver& game) const
     {
-        return GameMonitor::currentSceneName &&
+        return GameMonitor::currentSceneName() &&
                (game.frameCount() >= _dueFrame || game.errors.log().size() >= _dueLine);
     }
 

@@ -45,7 +45,7 @@ bool readOn(Driver& game)
 
 bool isFightRunning(Driver& game)
 {
-    return GameMonitor::currentSceneName == "BATTLE" && PopUpManager::instance().popUpCount() == 0 &&
+    return GameMonitor::currentSceneName() == "BATTLE" && PopUpManager::instance().popUpCount() == 0 &&
            game.get<BattleService>().getState() == BattleService::BATTLE;
 }
 
@@ -67,7 +67,7 @@ bool tapFirstOf(Driver& game, std::span<const std::string_view> names)
 
 bool isOnTheMap(Driver& game)
 {
-    if (GameMonitor::currentSceneName != "GAME_MENU" || GameMonitor::isSwitchingGameMenuScene ||
+    if (GameMonitor::currentSceneName() != "GAME_MENU" || GameMonitor::isSwitchingGameMenuScene() ||
         PopUpManager::instance().popUpCount() > 0 || game.find<MenuContent>())
         return false;
     const auto map = game.find<WorldMapLayer>();

@@ -53,17 +53,17 @@ void enterLocation(Driver& game, const std::string& locationId, proto::Currency 
 bool winsUnaided(Driver& game, const std::string& locationId)
 {
     enterLocation(game, locationId);
-    while (GameMonitor::currentSceneName == "BATTLE" && !game.find<DefeatPopup>()) {
+    while (GameMonitor::currentSceneName() == "BATTLE" && !game.find<DefeatPopup>()) {
         game.dispatch(DialogueEvent(DialogueEvent::SKIP_DIALOG));
         game.runFor(1000);
     }
-    return GameMonitor::currentSceneName == "BATTLE_COMPLETE";
+    return GameMonitor::currentSceneName() == "BATTLE_COMPLETE";
 }
 
 void fightUntilScene(Driver& game, const std::string& sceneName)
 {
     skipDialoguesUntil(
-        game, sceneName, [&] { return GameMonitor::currentSceneName == sceneName; }, LONGEST_BATTLE);
+        game, sceneName, [&] { return GameMonitor::currentSceneName() == sceneName; }, LONGEST_BATTLE);
     game.waitForScene(sceneName);
 }
 
@@ -88,7 +88,7 @@ FoughtAlone fightAlone(Driver& game, const std::function<bool()>& ended, const s
     FoughtAlone fought;
     bool canAct = false;
     double fullHealth = 0;
-    while (GameMonitor::currentSceneName == "BATTLE" && !ended()) {
+    while (GameMonitor::currentSceneName() == "BATTLE" && !ended()) {
         game.dispatch(DialogueEvent(DialogueEvent::SKIP_DIALOG));
         game.runFor(STEP);
         if (game.get<BattleService>().getState() != BattleService::BATTLE)
@@ -115,7 +115,7 @@ FoughtAlone fightAlone(Driver& game, const std::string& locationId)
     enterLocation(game, locationId);
     return fightAlone(
         game, [&] { return game.find<DefeatPopup>() != nullptr; },
-        [] { return GameMonitor::currentSceneName == "BATTLE_COMPLETE"; });
+        [] { return GameMonitor::currentSceneName() == "BATTLE_COMPLETE"; });
 }
 
 void seedTheFights(Driver& game, int seed)

@@ -108,7 +108,7 @@ void Driver::reportPause(const Pause& pause, const Pause& end) const
         "A pause of {:.1f} ms of own work and {:.1f} ms on the wall, from {:.6f} to {:.6f} s, {} {}\n", pause.work,
         pause.wall, (end.wall - pause.wall) / 1000, end.wall / 1000,
         _awaitsFirstFrame ? "to the first frame of" : "before a frame of",
-        GameMonitor::currentSceneName.value_or("no scene"));
+        GameMonitor::currentSceneName().value_or("no scene"));
 }
 
 void Driver::installAccount(const std::string& preset, const std::string& name)
@@ -159,7 +159,7 @@ void Driver::launch()
             if (pause.work > longest.work) {
                 longest.work = pause.work;
                 if (!_awaitsFirstFrame)
-                    _longestPauseScene = GameMonitor::currentSceneName.value_or("no scene");
+                    _longestPauseScene = GameMonitor::currentSceneName().value_or("no scene");
             }
         }
         _lastFrame = now;
@@ -287,7 +287,7 @@ void Driver::waitUntil(const std::string& what, const std::function<bool()>& con
 
 void Driver::waitForScene(const std::string& name, double timeout)
 {
-    const auto isShown = [&] { return GameMonitor::currentSceneName == name && _game->rootView().touchable(); };
+    const auto isShown = [&] { return GameMonitor::currentSceneName() == name && _game->rootView().touchable(); };
     waitUntil("the scene " + name, isShown, timeout);
     runFrames(2);
 }

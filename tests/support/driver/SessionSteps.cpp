@@ -43,7 +43,7 @@ void forceReload(Driver& game, double delay)
     });
     if (!popup->isDisposed())
         game.tap(*confirm);
-    game.waitUntil("the reload", [&] { return popup->isDisposed() && GameMonitor::currentSceneName == "PRELOADER"; });
+    game.waitUntil("the reload", [&] { return popup->isDisposed() && GameMonitor::currentSceneName() == "PRELOADER"; });
 }
 
 void holdTheQueue(Driver& game, std::int64_t delay)

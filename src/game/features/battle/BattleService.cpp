@@ -167,8 +167,8 @@ void BattleService::setState(std::string_view key, const BattleStateExtra& extra
     Debug::log("set battle state to '" + event.state + "'");
     if (_currentState)
         _currentState->onExitState();
-    if (GameMonitor::currentSceneName != "BATTLE")
-        Debug::logError("Changed battle state in " + GameMonitor::currentSceneName.value_or("null") + " " +
+    if (GameMonitor::currentSceneName() != "BATTLE")
+        Debug::logError("Changed battle state in " + GameMonitor::currentSceneName().value_or("null") + " " +
                         Debug::callStackText());
 
     const auto found = _states.find(event.state);

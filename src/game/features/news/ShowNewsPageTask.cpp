@@ -12,7 +12,7 @@ namespace tarrowind {
 
 void ShowNewsPageTask::execute()
 {
-    if (GameMonitor::isInTutorial) {
+    if (GameMonitor::isInTutorial()) {
         completeSoon();
         return;
     }

@@ -8,7 +8,7 @@ namespace tarrowind {
 
 void ShowAppRatingPopUpAsyncTask::execute()
 {
-    if (!_model->shouldShowPopup() || GameMonitor::isInTutorial) {
+    if (!_model->shouldShowPopup() || GameMonitor::isInTutorial()) {
         dispatchCompleteSignal();
         return;
     }

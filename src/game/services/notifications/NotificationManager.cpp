@@ -18,7 +18,7 @@ void NotificationManager::postConstruct()
 void NotificationManager::handleNotifications(const proto::List<proto::NotificationTO>& notifications)
 {
     _newlyWaiting = 0;
-    if (GameMonitor::currentSceneName == "PRELOADER" || !AccountManager::instance().player()) {
+    if (GameMonitor::currentSceneName() == "PRELOADER" || !AccountManager::instance().player()) {
         _waiting.insert(_waiting.end(), notifications.begin(), notifications.end());
         _newlyWaiting = notifications.size();
         return;
@@ -35,7 +35,7 @@ void NotificationManager::hold(const proto::NotificationTO& message)
     const auto notification = ProcessableNotification::create(message);
     if (_store.try_emplace(message.sequencedTimestamp, notification).second)
         notification->preProcessNotification();
-    GameMonitor::newNotificationMessageSignal.dispatch(*notification);
+    GameMonitor::newNotificationMessageSignal().dispatch(*notification);
 }
 
 void NotificationManager::processNotification(ProcessableNotification& notification)
@@ -52,13 +52,13 @@ void NotificationManager::processNotification(ProcessableNotification& notificat
 
     _processed.insert(id);
     const auto held = _store.extract(id);
-    GameMonitor::notificationMessageRemovedSignal.dispatch(&notification);
+    GameMonitor::notificationMessageRemovedSignal().dispatch(&notification);
 }
 
 void NotificationManager::clearAllNotificationsWithoutProcessing()
 {
     _store.clear();
-    GameMonitor::notificationMessageRemovedSignal.dispatch(nullptr);
+    GameMonitor::notificationMessageRemovedSignal().dispatch(nullptr);
 }
 
 void NotificationManager::onSceneSwitched(const SceneTransferCompleteEvent& event)

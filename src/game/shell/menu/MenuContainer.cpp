@@ -50,13 +50,13 @@ void MenuContainer::removeContent(IMenuContent& screen)
     if (!_screen)
         fadeOutDim();
     else if (_screen->visible() && _screen->alpha() == 1)
-        GameMonitor::isSwitchingGameMenuScene = false; // No fade-in is going to.
+        GameMonitor::isSwitchingGameMenuScene() = false; // No fade-in is going to.
 }
 
 void MenuContainer::createMenuContent()
 {
     if (_current == MenuId::MAP) {
-        GameMonitor::isSwitchingGameMenuScene = false;
+        GameMonitor::isSwitchingGameMenuScene() = false;
         _history.clear();
         return;
     }

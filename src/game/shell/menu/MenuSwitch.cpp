@@ -8,7 +8,7 @@ namespace tarrowind {
 bool requestMenuSwitch(DisplayObject& from, MenuId menu, MenuData data, bool loadSavedProperties,
                        bool excludeFromMenuHistory)
 {
-    if (std::exchange(GameMonitor::isSwitchingGameMenuScene, true))
+    if (std::exchange(GameMonitor::isSwitchingGameMenuScene(), true))
         return false;
     from.dispatchEvent(GameMenuSceneSwitchEvent(GameMenuSceneSwitchEvent::SHOW, menu, std::move(data),
                                                 loadSavedProperties, excludeFromMenuHistory));

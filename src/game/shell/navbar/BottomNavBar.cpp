@@ -38,8 +38,8 @@ void BottomNavBar::onInitialize()
     _callToArmsButton = createButton(MenuId::CALL_TO_ARMS, "button_cta", *right);
 
     updateUnreadCount();
-    GameMonitor::newNotificationMessageSignal.add(*this, &BottomNavBar::updateUnreadCount);
-    GameMonitor::notificationMessageRemovedSignal.add(*this, &BottomNavBar::updateUnreadCount);
+    GameMonitor::newNotificationMessageSignal().add(*this, &BottomNavBar::updateUnreadCount);
+    GameMonitor::notificationMessageRemovedSignal().add(*this, &BottomNavBar::updateUnreadCount);
 }
 
 void BottomNavBar::updateUnreadCount()

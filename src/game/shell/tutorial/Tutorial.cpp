@@ -57,8 +57,8 @@ void Tutorial::onDispose()
 bool Tutorial::activateTutorial(std::string_view key)
 {
     const auto* player = AccountManager::instance().player();
-    const bool allowed =
-        !GameMonitor::isInTutorial && player && !player->playerTokens().hasOnBoardingToken(key) && TUTORIALS_ENABLED();
+    const bool allowed = !GameMonitor::isInTutorial() && player && !player->playerTokens().hasOnBoardingToken(key) &&
+                         TUTORIALS_ENABLED();
     if (!allowed)
         return false;
     const auto* info = GameContent::instance().getTutorialContent(key);
@@ -72,7 +72,7 @@ bool Tutorial::activateTutorial(std::string_view key)
 
 void Tutorial::activateTutorial(const TutorialInfo& info)
 {
-    GameMonitor::isInTutorial = true;
+    GameMonitor::isInTutorial() = true;
     Debug::log("Tutorial Active: " + info.tutorialKeyName(), Debug::CHANNEL_TUTORIAL);
     _activeTutorial = make<ActiveTutorial>(info);
     // Listeners may ask for the first step at once; it shows when the tutorial joins the layer.
@@ -83,7 +83,7 @@ void Tutorial::activateTutorial(const TutorialInfo& info)
 
 void Tutorial::deactivateTutorial()
 {
-    GameMonitor::isInTutorial = false;
+    GameMonitor::isInTutorial() = false;
     if (const auto tutorial = std::exchange(_activeTutorial, nullptr)) {
         Debug::log("Removing tutorial: " + tutorial->tutorialKeyName(), Debug::CHANNEL_TUTORIAL);
         tutorial->removeFromParent(true);
@@ -143,7 +143,7 @@ void Tutorial::deActivateTutorial()
     if (auto* tutorials = layer())
         tutorials->deactivateTutorial();
     else
-        GameMonitor::isInTutorial = false;
+        GameMonitor::isInTutorial() = false;
 }
 
 } // namespace tarrowind

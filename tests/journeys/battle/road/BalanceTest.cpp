@@ -29,11 +29,11 @@ struct Balance : Journey {
     bool wins(const std::string& locationId)
     {
         enterLocation(game, locationId);
-        while (GameMonitor::currentSceneName == "BATTLE" && !game.find<DefeatPopup>()) {
+        while (GameMonitor::currentSceneName() == "BATTLE" && !game.find<DefeatPopup>()) {
             game.dispatch(DialogueEvent(DialogueEvent::SKIP_DIALOG));
             game.runFor(1000);
         }
-        return GameMonitor::currentSceneName == "BATTLE_COMPLETE";
+        return GameMonitor::currentSceneName() == "BATTLE_COMPLETE";
     }
 };
 

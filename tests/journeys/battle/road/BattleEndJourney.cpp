@@ -136,7 +136,7 @@ TEST_F(BattleEnd, ADefeatPaysNothing)
     game.tap("Retreat");
     fightUntilScene(game, "BATTLE_DEFEAT");
     game.runFor(2500);
-    EXPECT_EQ(GameMonitor::currentSceneName, "BATTLE_DEFEAT");
+    EXPECT_EQ(GameMonitor::currentSceneName(), "BATTLE_DEFEAT");
     game.waitForScene("GAME_MENU");
 
     EXPECT_EQ(game.profile().coins(), coins);
@@ -221,7 +221,7 @@ TEST_F(BattleEnd, ARepeatWaitsForItsRefillAndTakesNoTapsMeanwhile)
     tapAtOnce("confirm");
     game.runFor(2000);
     EXPECT_FALSE(game.find<RefillStaminaPopup>());
-    EXPECT_EQ(GameMonitor::currentSceneName, "BATTLE_COMPLETE");
+    EXPECT_EQ(GameMonitor::currentSceneName(), "BATTLE_COMPLETE");
     EXPECT_EQ(entries(), 1u);
 
     waitForFight(game);

@@ -61,7 +61,7 @@ TEST_F(BattleEntry, AReplyThatComesAfterTheLoaderIsWaitedFor)
 
     askToEnter(game, "ghastlands1");
     game.runFor(3000);
-    EXPECT_EQ(GameMonitor::currentSceneName, "BATTLE_LOADER");
+    EXPECT_EQ(GameMonitor::currentSceneName(), "BATTLE_LOADER");
 
     waitForFight(game);
     EXPECT_EQ(stamina(), 8);
@@ -78,7 +78,7 @@ TEST_F(BattleEntry, ARefusedEntryStopsTheChainAndTheReloadReturnsThePrice)
     askToEnter(game, "ghastlands1");
     game.waitFor<RpcErrorPopup>();
     game.runFor(3000);
-    EXPECT_EQ(GameMonitor::currentSceneName, "BATTLE_LOADER");
+    EXPECT_EQ(GameMonitor::currentSceneName(), "BATTLE_LOADER");
     EXPECT_TRUE(game.get<BattleModel>().layers().empty());
 
     game.server().editAccount([](auto& account) { account.progress->state->ongoingBattle.reset(); });

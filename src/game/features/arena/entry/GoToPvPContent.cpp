@@ -4,7 +4,6 @@
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Label.h"
-#include "game/core/GameMonitor.h"
 #include "game/events/MapLocationEvent.h"
 #include "game/events/MenuEvents.h"
 #include "game/features/arena/entry/PVPAreaLeader.h"
@@ -13,6 +12,7 @@
 #include "game/model/content/GameContent.h"
 #include "game/model/content/Localization.h"
 #include "game/model/player/GamePlayer.h"
+#include "game/shell/menu/MenuSwitch.h"
 #include "game/ui/DisplayUtil.h"
 #include "game/ui/GlobalParticleLayer.h"
 #include "game/ui/MenuParts.h"
@@ -211,10 +211,7 @@ void GoToPvPContent::attack(SpendCurrencyButton& button, proto::Currency currenc
 
 void GoToPvPContent::onCloseButtonPressed()
 {
-    if (GameMonitor::isSwitchingGameMenuScene)
-        return;
-    GameMonitor::isSwitchingGameMenuScene = true;
-    dispatchEvent(GameMenuSceneSwitchEvent(GameMenuSceneSwitchEvent::SHOW, MenuId::MAP));
+    requestMenuSwitch(*this, MenuId::MAP);
 }
 
 void GoToPvPContent::onDispose()

@@ -8,7 +8,7 @@ namespace tarrowind {
 
 void DialogueCommand::execute()
 {
-    const bool isInBattle = GameMonitor::currentSceneName == SceneBase::BATTLE;
+    const bool isInBattle = GameMonitor::currentSceneName() == SceneBase::BATTLE;
     if (_event->type() == DialogueEvent::ACTIVATE_DIALOGUE) {
         if (isInBattle)
             _battleService->setState(BattleService::DIALOGUE, _event->dialogue->dialogData().showEnemies);
@@ -35,7 +35,7 @@ void DialogueCommand::startFightSoon()
     service.setState(BattleService::BATTLE_PAUSE, false);
     mainScheduler().delayCall(service, DELAY, [&service] {
         // Meanwhile a tarot card may have begun, or the battle may be gone.
-        if (!GameMonitor::isInTutorial && service.getState() == BattleService::BATTLE_PAUSE)
+        if (!GameMonitor::isInTutorial() && service.getState() == BattleService::BATTLE_PAUSE)
             service.setState(BattleService::BATTLE);
     });
 }

@@ -171,7 +171,7 @@ void GoToBattleContent::attack()
         return;
     }
 
-    if (GameMonitor::isInTutorial)
+    if (GameMonitor::isInTutorial())
         Tutorial::completeStepManual(Constants::TUTORIAL_STEP_ENTER_BATTLE);
     GlobalParticleLayer::addOneShotAnimation("staminaShower", LobbyAssets::manager(),
                                              DisplayUtil::getGlobalBounds(*_attackButton).center());
@@ -194,7 +194,7 @@ void GoToBattleContent::offerRefill()
 
 void GoToBattleContent::turnOnTutorialOnCreationComplete()
 {
-    if (GameMonitor::isInTutorial)
+    if (GameMonitor::isInTutorial())
         AnimationClockController::delayCall(*this, TRANSITION_TIME, &GoToBattleContent::showTutorialStep);
 }
 

@@ -34,9 +34,9 @@ void TutorialSkipCommand::execute()
     // Every key is sent, also those that the player holds already.
     if (auto* player = AccountManager::instance().player())
         player->finishOnboarding(allTutorialKeys());
-    if (GameMonitor::currentSceneName == SceneBase::BATTLE)
+    if (GameMonitor::currentSceneName() == SceneBase::BATTLE)
         dispatch(ResumeBattleEvent());
-    if (GameMonitor::currentSceneName == SceneBase::GAME_MENU)
+    if (GameMonitor::currentSceneName() == SceneBase::GAME_MENU)
         dispatch(ButtonLocationMapEvent(ButtonLocationMapEvent::REFRESH));
 }
 

@@ -13,7 +13,7 @@ namespace tarrowind {
 void ShowDailyRewardTask::execute()
 {
     auto& model = global<DailyRewardAvailabilityModel>();
-    const bool shows = !GameMonitor::isInTutorial &&
+    const bool shows = !GameMonitor::isInTutorial() &&
                        signedInPlayer().playerTokens().hasOnBoardingToken(Constants::TUTORIAL_ACTIVATE_ADD_LANTERN) &&
                        model.isAvailable && !model.calendarForceShown;
     // Only the first arrival of a run has the chance, whether or not it took it.

@@ -71,8 +71,8 @@ void MailBoxPopup::onInitialize()
     addCloseButton(25);
 
     refill();
-    GameMonitor::newNotificationMessageSignal.add(*this, [this](ProcessableNotification&) { refill(); });
-    GameMonitor::notificationMessageRemovedSignal.add(*this, [this](ProcessableNotification*) { refill(); });
+    GameMonitor::newNotificationMessageSignal().add(*this, [this](ProcessableNotification&) { refill(); });
+    GameMonitor::notificationMessageRemovedSignal().add(*this, [this](ProcessableNotification*) { refill(); });
 }
 
 void MailBoxPopup::refill()

@@ -9,7 +9,6 @@
 #include "engine/ui/layout/LayoutData.h"
 #include "engine/ui/scrolling/List.h"
 #include "game/clocks/GameClock.h"
-#include "game/core/GameMonitor.h"
 #include "game/features/shop/ShopUtil.h"
 #include "game/features/shop/flashsales/FlashSaleViews.h"
 #include "game/features/shop/tiles/ShopItemRenderer.h"
@@ -18,6 +17,7 @@
 #include "game/model/content/Localization.h"
 #include "game/model/shop/IShopProduct.h"
 #include "game/shell/MenuAssetsLoadingScreen.h"
+#include "game/shell/menu/MenuSwitch.h"
 #include "game/ui/FontHelper.h"
 #include "game/ui/MenuParts.h"
 #include "game/ui/TextRenderUtils.h"
@@ -314,10 +314,7 @@ void ShopContent::refresh()
 
 void ShopContent::onCloseButtonClicked()
 {
-    if (GameMonitor::isSwitchingGameMenuScene)
-        return;
-    GameMonitor::isSwitchingGameMenuScene = true;
-    dispatchEvent(GameMenuSceneSwitchEvent(GameMenuSceneSwitchEvent::SHOW, MenuId::MAP));
+    requestMenuSwitch(*this, MenuId::MAP);
 }
 
 void ShopContent::onDispose()

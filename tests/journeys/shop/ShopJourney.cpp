@@ -408,6 +408,13 @@ struct PurchaseFault {
     devserver::Fault fault;
     /// The report that it brings, if any.
     std::string report;
+    /// Its error popup's retry reloads the game, which brings the server's state; else the purchase goes through.
+    bool reloads = false;
+    /// The balances at the end: the bronze coin pack gives 1000 coins for 20 gems.
+    int coins = 13000;
+    int gems = 580;
+    /// Taken while the please-wait popup stands, if named.
+    std::string waitingScreenshot;
 };
 
 void PrintTo(const PurchaseFault& fault, std::ostream* out)
@@ -421,34 +428,39 @@ INSTANTIATE_TEST_SUITE_P(
     , PurchaseFaults,
     testing::Values(
         PurchaseFault{"Dropped", {.operation = ReqRepType::BuyShopProduct, .drop = true}, "request timeout for"},
-        PurchaseFault{"Delayed", {.operation = ReqRepType::BuyShopProduct, .delay = 8000}},
+        PurchaseFault{.name = "Delayed",
+                      .fault = {.operation = ReqRepType::BuyShopProduct, .delay = 8000},
+                      .waitingScreenshot = "shop-pleaseWait-phone"},
         PurchaseFault{"Refused",
                       {.operation = ReqRepType::BuyShopProduct, .serverStatus = proto::ServerStatus::SERVER_ERROR},
-                      "server error for request"}),
+                      "server error for request",
+                      true,
+                      12000,
+                      600}),
     [](const auto& info) { return info.param.name; });
 
 TEST_P(PurchaseFaults, NeverChargeOrGrantTwice)
 {
-    if (!GetParam().report.empty())
-        game.errors.allow(GetParam().report);
+    const PurchaseFault& fault = GetParam();
+    if (!fault.report.empty())
+        game.errors.allow(fault.report);
     game.start("mid");
     openShop();
-    game.addFault(GetParam().fault);
+    game.addFault(fault.fault);
     game.tap("coinsBronze");
     game.tap("confirmButton");
 
-    if (GetParam().name == "Refused") {
-        // The error popup's retry reloads the game, which brings the server's state.
+    if (fault.reloads) {
         game.waitFor<RpcErrorPopup>();
         game.runFor(1000);
         game.tap("confirmButton");
         game.waitForScene("PRELOADER");
         game.waitForScene("GAME_MENU");
     } else {
-        if (GetParam().name == "Delayed") {
+        if (!fault.waitingScreenshot.empty()) {
             game.waitFor<InProgressPopup>();
             game.runFor(2000);
-            game.screenshot("shop-pleaseWait-phone");
+            game.screenshot(fault.waitingScreenshot);
         }
         game.waitFor<ShopCoinsPurchaseSuccessfulPopUp>(60'000);
         game.tap("okButton");
@@ -456,10 +468,8 @@ TEST_P(PurchaseFaults, NeverChargeOrGrantTwice)
     }
     game.runFor(2000);
 
-    const bool bought = game.profile().coins() == 13000;
-    EXPECT_EQ(game.profile().coins(), bought ? 13000 : 12000);
-    EXPECT_EQ(game.profile().gems(), bought ? 580 : 600);
-    EXPECT_EQ(bought, GetParam().name != "Refused");
+    EXPECT_EQ(game.profile().coins(), fault.coins);
+    EXPECT_EQ(game.profile().gems(), fault.gems);
     game.expectInSyncWithServer();
 }
 

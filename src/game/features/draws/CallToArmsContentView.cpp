@@ -31,7 +31,7 @@
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/audio/AudioHelper.h"
 #include "game/ui/controls/currency/CurrencyDisplay.h"
-#include "game/ui/popups/currency/NotEnoughCurrencyPopup.h"
+#include "game/ui/popups/currency/Shortfall.h"
 #include "game/ui/theme/UITheme.h"
 #include "game/utils/AnimationClockController.h"
 #include "game/utils/DeviceHelper.h"
@@ -233,14 +233,11 @@ void CallToArmsContentView::onDrawClicked(bool useGem, bool bulkPurchase)
     AudioHelper::instance().playAudio(AudioHelper::SELECT);
     if (_state != State::Main)
         return;
-    const auto& profile = signedInProfile();
-    if ((useGem ? profile.gems() : profile.coins()) >= CallToArmsDrawCommand::priceOf(useGem, bulkPurchase)) {
+    const auto currency = useGem ? proto::Currency::CurrencyGems : proto::Currency::CurrencyCoins;
+    if (affordsOrShowsShortfall(currency, CallToArmsDrawCommand::priceOf(useGem, bulkPurchase)))
         startDraw(useGem, bulkPurchase);
-        return;
-    }
-    playContainerTouchableCooldown();
-    PopUpManager::instance().addPopUp(
-        make<NotEnoughCurrencyPopup>(useGem ? proto::Currency::CurrencyGems : proto::Currency::CurrencyCoins));
+    else
+        playContainerTouchableCooldown();
 }
 
 void CallToArmsContentView::startDraw(bool useGem, bool bulkPurchase)

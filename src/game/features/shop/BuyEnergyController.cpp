@@ -1,21 +1,19 @@
 #include "game/features/shop/BuyEnergyController.h"
 
-#include "engine/ui/PopUpManager.h"
 #include "game/core/Constants.h"
 #include "game/events/EnergyRefillEvent.h"
 #include "game/features/shop/BuyEnergyByGemsCommand.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/PlayerProfile.h"
 #include "game/rpc/RequestManager.h"
-#include "game/ui/popups/currency/NotEnoughCurrencyPopup.h"
+#include "game/ui/popups/currency/Shortfall.h"
 #include "proto/Operations.h"
 
 namespace tarrowind {
 
 void BuyEnergyController::execute()
 {
-    if (signedInProfile().gems() < _event->cost) {
-        PopUpManager::instance().addPopUp(make<NotEnoughCurrencyPopup>(proto::Currency::CurrencyGems));
+    if (!affordsOrShowsShortfall(proto::Currency::CurrencyGems, _event->cost)) {
         dispatchCompleteSignal();
         return;
     }

@@ -133,6 +133,15 @@ void PlayerProfile::spendCoins(int amount, std::string_view source)
     spend(_coins, amount, source, "coins", Constants::EVENT_SPEND_COINS);
 }
 
+int PlayerProfile::balance(proto::Currency currency) const
+{
+    switch (currency) {
+    case proto::Currency::CurrencyCoins: return _coins;
+    case proto::Currency::CurrencyGems: return _gems;
+    default: return 0;
+    }
+}
+
 void PlayerProfile::spendGems(int amount, std::string_view source)
 {
     spend(_gems, amount, source, "gems", Constants::EVENT_SPEND_GEM);

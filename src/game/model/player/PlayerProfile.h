@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/model/cards/CharacterCard.h"
+#include "proto/Currency.h"
 #include "proto/PvP.h"
 #include "rules/Harvestable.h"
 
@@ -40,6 +41,8 @@ public:
     // Currencies. The source is one of those in `Constants`.
     int coins() const { return _coins; }
     int gems() const { return _gems; }
+    /// Coins or gems, by the currency; the profile keeps no other, so any other is none.
+    int balance(proto::Currency currency) const;
     void topupCoins(int amount, std::string_view source);
     void topupGems(int amount, std::string_view source);
     void spendCoins(int amount, std::string_view source);

@@ -24,7 +24,7 @@
 #include "game/ui/controls/cards/SkillButtons.h"
 #include "game/ui/controls/cards/TeamSwitcher.h"
 #include "game/ui/controls/currency/SpendCurrencyButton.h"
-#include "game/ui/popups/currency/NotEnoughCurrencyPopup.h"
+#include "game/ui/popups/currency/Shortfall.h"
 #include "game/ui/theme/UITheme.h"
 #include "game/utils/DeviceHelper.h"
 
@@ -196,11 +196,8 @@ void GoToPvPContent::attack(SpendCurrencyButton& button, proto::Currency currenc
 {
     AudioHelper::instance().playAudio(AudioHelper::SELECT);
     const bool inGems = currency == proto::Currency::CurrencyGems;
-    const int balance = inGems ? _profile.gems() : _profile.coins();
-    if (balance < (inGems ? _locationInfo->gemsCost : _locationInfo->coinsCost)) {
-        PopUpManager::instance().addPopUp(make<NotEnoughCurrencyPopup>(currency));
+    if (!affordsOrShowsShortfall(currency, inGems ? _locationInfo->gemsCost : _locationInfo->coinsCost))
         return;
-    }
     button.setEnabled(false);
     _countdown.cancel();
     _countdownScope.reset();

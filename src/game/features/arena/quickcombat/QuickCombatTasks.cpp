@@ -111,7 +111,7 @@ void QuickCombatRequestCommand::payFeeUnlessWaived(const proto::LocationTO& loca
     const bool inCoins = currency == static_cast<unsigned>(proto::Currency::CurrencyCoins);
     const int fee = inCoins ? location.quickCombatCoinsCost.value_or(0) : location.quickCombatGemsCost.value_or(0);
     // Short of it, the server refuses the fight, and the reload that follows brings its balances.
-    if (fee > (inCoins ? profile.coins() : profile.gems())) {
+    if (fee > profile.balance(inCoins ? proto::Currency::CurrencyCoins : proto::Currency::CurrencyGems)) {
         Debug::logWarning("Quick combat at " + location.id + ": the fee of " + std::to_string(fee) +
                           " that a package waived is more than the player holds");
     } else if (inCoins) {

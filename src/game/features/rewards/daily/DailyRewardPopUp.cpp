@@ -280,8 +280,8 @@ void DailyRewardPopUp::onChestsShown()
 {
     showClaimButton();
     auto& counter = stakeCounter();
-    const auto& profile = signedInProfile();
-    counter.setAmount(GambleChests::stakeIsGems(_day) ? profile.gems() : profile.coins());
+    counter.setAmount(signedInProfile().balance(GambleChests::stakeIsGems(_day) ? proto::Currency::CurrencyGems
+                                                                                : proto::Currency::CurrencyCoins));
     counter.setVisible(true);
     mainScheduler().tween(counter, 0.25, {.alpha = 1});
 }

@@ -20,7 +20,7 @@
 #include "game/rpc/RequestManager.h"
 #include "game/ui/popups/ConfirmOrCancelPopup.h"
 #include "game/ui/popups/ErrorPopup.h"
-#include "game/ui/popups/currency/NotEnoughCurrencyPopup.h"
+#include "game/ui/popups/currency/Shortfall.h"
 #include "game/utils/StringUtils.h"
 #include "proto/Operations.h"
 
@@ -31,6 +31,11 @@ namespace {
 bool isPricedInGems(const IShopProduct& product)
 {
     return product.priceCurrencyType() == proto::ProductCurrencyType::ProductCurrencyType_Gems;
+}
+
+proto::Currency priceCurrency(const IShopProduct& product)
+{
+    return isPricedInGems(product) ? proto::Currency::CurrencyGems : proto::Currency::CurrencyCoins;
 }
 
 std::string withoutFirstBreak(std::string name)
@@ -51,11 +56,7 @@ void InAppPurchaseController::execute()
         return;
     }
 
-    const PlayerProfile& profile = _player->profile();
-    const bool inGems = isPricedInGems(*_product);
-    if ((inGems ? profile.gems() : profile.coins()) < _product->price()) {
-        PopUpManager::instance().addPopUp(
-            make<NotEnoughCurrencyPopup>(inGems ? proto::Currency::CurrencyGems : proto::Currency::CurrencyCoins));
+    if (!affordsOrShowsShortfall(priceCurrency(*_product), _product->price())) {
         dispatchCompleteSignal();
         return;
     }

@@ -34,7 +34,7 @@ double CurrencyDisplay::amount() const
 {
     if (!std::isnan(_amount))
         return _amount;
-    return _type == GEMS ? signedInProfile().gems() : signedInProfile().coins();
+    return signedInProfile().balance(_type == GEMS ? proto::Currency::CurrencyGems : proto::Currency::CurrencyCoins);
 }
 
 void CurrencyDisplay::setAmount(double amount)

@@ -11,7 +11,7 @@
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/assets/ExtendedAssetManager.h"
-#include "game/ui/popups/currency/NotEnoughCurrencyPopup.h"
+#include "game/ui/popups/currency/Shortfall.h"
 
 #include <algorithm>
 
@@ -104,21 +104,12 @@ void SpendCurrencyButton::draw()
     LayoutGroup::draw();
 }
 
-bool SpendCurrencyButton::isAffordable() const
-{
-    switch (_currency) {
-    case proto::Currency::CurrencyGems: return signedInProfile().gems() >= _amount;
-    case proto::Currency::CurrencyCoins: return signedInProfile().coins() >= _amount;
-    default: return true;
-    }
-}
-
 void SpendCurrencyButton::onTap()
 {
-    if (isAffordable())
+    // Only coins and gems are counted here; what else a button spends is checked where it is spent.
+    const bool isCounted = _currency == proto::Currency::CurrencyGems || _currency == proto::Currency::CurrencyCoins;
+    if (!isCounted || affordsOrShowsShortfall(_currency, _amount))
         onTriggered.dispatch(*this, _currency);
-    else
-        PopUpManager::instance().addPopUp(make<NotEnoughCurrencyPopup>(_currency));
 }
 
 void SpendCurrencyButton::onDispose()

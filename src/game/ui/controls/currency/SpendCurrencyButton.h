@@ -39,7 +39,6 @@ private:
     static constexpr double ICON_HEIGHT = 32;
     static constexpr double SIDE_MARGIN = 14;
 
-    bool isAffordable() const;
     void onTap();
 
     proto::Currency _currency{};

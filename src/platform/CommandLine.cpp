@@ -152,8 +152,10 @@ int runProgram(int argc, const char* const* argv, const std::function<void(Platf
             Platform platform(*settings);
             const StopSignals::Watching watching(stopSignals, platform.loop());
             platform.storage();
-            platform.window();
             play(platform);
+            // A window that could not be opened has ended the loop: its error is the program's.
+            if (platform.hasWindow())
+                platform.window();
         }
         return EXIT_SUCCESS;
     } catch (...) {

@@ -138,9 +138,19 @@ Input& Platform::input()
     return _services->input;
 }
 
+void Platform::openWindow(std::function<void(Window&)> prepare)
+{
+    madeOnce(_services->window, settings(), loop(), input(), lifecycle(), std::move(prepare));
+}
+
+bool Platform::isWindowSettled() const
+{
+    return _services->window && _services->window->isSettled();
+}
+
 Window& Platform::window()
 {
-    return madeOnce(_services->window, settings(), loop(), input(), lifecycle());
+    return madeOnce(_services->window, settings(), loop(), input(), lifecycle()).awaitOpen();
 }
 
 bool Platform::hasWindow() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace tarrowind {
@@ -48,7 +49,12 @@ public:
     Random& random();
     Lifecycle& lifecycle();
     Input& input();
-    /// The first call opens the window and makes its GL context current, or throws `std::runtime_error`.
+    /// Begins opening the window, if that has not begun, without waiting for it; `prepare` then runs on the opening
+    /// thread with the GL context current there.
+    void openWindow(std::function<void(Window&)> prepare = nullptr);
+    /// Whether `window()` would return at once.
+    bool isWindowSettled() const;
+    /// Opens the window if need be, waits for it and makes its GL context current, or throws `std::runtime_error`.
     Window& window();
     bool hasWindow() const;
     Storage& storage();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace tarrowind {
 
@@ -37,33 +38,66 @@ bool isUnaskedOffscreen()
 
 } // namespace
 
-Window::Window(const Settings& settings, Loop& loop, Input& input, Lifecycle& lifecycle)
+Window::Window(const Settings& settings, Loop& loop, Input& input, Lifecycle& lifecycle, Preparation prepare)
     : _screenWidth(settings.device.screenWidth), _screenHeight(settings.device.screenHeight), _loop(loop),
-      _input(input), _lifecycle(lifecycle)
+      _input(input), _lifecycle(lifecycle), _isVirtual(loop.isVirtual())
 {
-    try {
-        open(settings);
-    } catch (...) {
-        close();
-        throw;
-    }
-
-    // A test sends its input itself.
-    if (!_loop.isVirtual())
-        _loop.addSource(*this);
+    _opening = std::thread([this, &settings, prepare = std::move(prepare)] {
+        try {
+            open(settings);
+            if (prepare)
+                prepare(*this);
+            // Made current on the loop's thread as it is first used; a context is current on one thread at a time.
+            if (SDL_GL_MakeCurrent(_window, nullptr) != 0)
+                throwWindowError("Cannot hand the OpenGL ES 3.0 context over");
+        } catch (...) {
+            _openingError = std::current_exception();
+        }
+        // SDL keeps the current context and the last error for each thread, and frees them only when asked.
+        SDL_TLSCleanup();
+        _isSettled = true;
+    });
 }
 
 Window::~Window()
 {
+    if (_opening.joinable())
+        _opening.join();
     _loop.removeSource(*this);
     close();
 }
 
+Window& Window::awaitOpen()
+{
+    if (_isCurrent)
+        return *this;
+    if (_opening.joinable())
+        _opening.join();
+    if (!_openingError && SDL_GL_MakeCurrent(_window, _context) != 0) {
+        try {
+            throwWindowError("Cannot use the OpenGL ES 3.0 context");
+        } catch (...) {
+            _openingError = std::current_exception();
+        }
+    }
+    if (_openingError) {
+        close();
+        _loop.quit();
+        std::rethrow_exception(_openingError);
+    }
+    SDL_GL_SetSwapInterval(_isVirtual ? 0 : 1);
+    _isCurrent = true;
+    // A test sends its input itself.
+    if (!_isVirtual)
+        _loop.addSource(*this);
+    return *this;
+}
+
 void Window::open(const Settings& settings)
 {
-    if (_loop.isVirtual())
+    if (_isVirtual)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, _loop.isVirtual() ? "1" : "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, _isVirtual ? "1" : "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // A battle on auto-play runs for minutes without a touch.
@@ -93,9 +127,9 @@ void Window::open(const Settings& settings)
 void Window::close()
 {
     if (_context)
-        SDL_GL_DeleteContext(_context);
+        SDL_GL_DeleteContext(std::exchange(_context, nullptr));
     if (_window)
-        SDL_DestroyWindow(_window);
+        SDL_DestroyWindow(std::exchange(_window, nullptr));
     SDL_Quit();
 }
 

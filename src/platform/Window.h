@@ -4,6 +4,11 @@
 #include "platform/Input.h"
 #include "platform/Loop.h"
 
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <thread>
+
 struct SDL_Window;
 union SDL_Event;
 
@@ -11,7 +16,9 @@ namespace tarrowind {
 
 class Lifecycle;
 
-/// The device's screen, with a current OpenGL ES 3.0 context. Closing it quits the loop.
+/// The device's screen, with an OpenGL ES 3.0 context. Closing it quits the loop. It opens on a thread of its own,
+/// as making the context loads and links the GL driver, which takes a tenth of a second that the start can use;
+/// nothing else may use the display meanwhile. `awaitOpen` makes the context current on the loop's thread.
 class Window final : private EventSource {
 public:
     /// Pixels of the default framebuffer, from its top left corner.
@@ -22,8 +29,18 @@ public:
         int height = 0;
     };
 
-    Window(const Settings& settings, Loop& loop, Input& input, Lifecycle& lifecycle);
+    /// What is made on the opening thread with the context current, once the window is open.
+    using Preparation = std::function<void(Window&)>;
+
+    /// Begins opening the window; the settings must outlive it.
+    Window(const Settings& settings, Loop& loop, Input& input, Lifecycle& lifecycle, Preparation prepare = nullptr);
     ~Window();
+
+    /// Whether `awaitOpen` returns at once: the window is open, or could not be opened.
+    bool isSettled() const { return _isSettled; }
+    /// Waits until the window is open and makes its context current here, or throws `std::runtime_error`, each
+    /// time it is called, once it could not be opened; that also quits the loop, as nobody could see the game.
+    Window& awaitOpen();
 
     /// The window was resized or uncovered: even an unchanged picture must be drawn again.
     Signal<> redrawNeeded;
@@ -51,9 +68,14 @@ private:
     Loop& _loop;
     Input& _input;
     Lifecycle& _lifecycle;
+    bool _isVirtual;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     bool _mouseDown = false;
+    std::thread _opening;
+    std::atomic<bool> _isSettled = false;
+    std::exception_ptr _openingError;
+    bool _isCurrent = false;
 };
 
 } // namespace tarrowind

@@ -6,10 +6,15 @@
 #include "platform/PlatformFixture.h"
 #include "platform/SecureStore.h"
 #include "platform/Storage.h"
+#include "platform/Timers.h"
 #include "platform/Window.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+
+#include <cstdlib>
+#include <optional>
+#include <thread>
 
 namespace tarrowind {
 
@@ -117,6 +122,51 @@ TEST(Window, EachPlatformInTurnGetsAWorkingContext)
         glReadPixels(width - 1, 239, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
         EXPECT_THAT(pixel, ElementsAre(255, 0, 255, 255));
     }
+}
+
+TEST(Window, OpensOnAThreadOfItsOwnAndHandsItsContextToTheLoopsThread)
+{
+    Platform platform(Settings{.device = {.screenWidth = 320, .screenHeight = 240}});
+    std::optional<std::thread::id> preparedOn;
+    GLuint texture = 0;
+    platform.openWindow([&](Window&) {
+        preparedOn = std::this_thread::get_id();
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+    });
+    platform.window();
+
+    EXPECT_TRUE(platform.isWindowSettled());
+    EXPECT_NE(preparedOn, std::this_thread::get_id());
+    // What was made there is in the context current here.
+    EXPECT_TRUE(glIsTexture(texture));
+    std::array<std::uint8_t, 4> pixel{};
+    glClearColor(0, 1, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    EXPECT_THAT(pixel, ElementsAre(0, 255, 0, 255));
+}
+
+TEST(Window, ThatCannotOpenEndsTheLoopAndSaysWhyWheneverItIsAsked)
+{
+    const char* const before = std::getenv("SDL_VIDEODRIVER");
+    const std::optional<std::string> driver = before ? std::optional<std::string>(before) : std::nullopt;
+    setenv("SDL_VIDEODRIVER", "no such driver", 1);
+    {
+        Platform platform;
+        platform.openWindow();
+        for (int asked = 0; asked < 2; ++asked)
+            EXPECT_THROW(platform.window(), std::runtime_error);
+        // It would run on until this timer if the window had not quit it.
+        Scope owner;
+        setTimeout(owner, 1000, [&] { platform.loop().quit(); });
+        platform.loop().run();
+        EXPECT_LT(platform.loop().now(), 1000);
+    }
+    if (driver)
+        setenv("SDL_VIDEODRIVER", driver->c_str(), 1);
+    else
+        unsetenv("SDL_VIDEODRIVER");
 }
 
 TEST(Window, GivesScreenPixelsWhenResizedAndDeactivatesOnlyWhenMinimised)

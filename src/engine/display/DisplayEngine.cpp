@@ -43,9 +43,14 @@ DisplayEngine::DisplayEngine(Platform& platform, Size stageSize)
     _overlay->addChild(_nativeLayer);
     if (exists())
         throw std::logic_error("There is a display engine already");
-    // A window that cannot be opened must fail the start, not every frame.
-    if (_drawsFrames)
-        renderer();
+    // The GL driver loads, and the renderer's shaders compile, while the start goes on; frames are drawn once the
+    // window is open. One that cannot be opened ends the game.
+    if (_drawsFrames) {
+        platform.openWindow([this](Window& window) {
+            _renderer = std::make_unique<Renderer>(window);
+            _renderer->warmUp();
+        });
+    }
 
     platform.loop().frame.add(*this, &DisplayEngine::onFrame);
     platform.input().pointer.add(*this, &DisplayEngine::onPointer);
@@ -58,6 +63,14 @@ DisplayEngine::DisplayEngine(Platform& platform, Size stageSize)
 
 DisplayEngine::~DisplayEngine()
 {
+    // The renderer may still be in the making on the window's thread, and its GL objects go with the context here.
+    if (_platform.hasWindow()) {
+        try {
+            _platform.window();
+        } catch (const std::runtime_error&) {
+            // Reported as the first frame found it.
+        }
+    }
     _platform.loop().turn([this] {
         _stage->removeChildren(true);
         _nativeLayer->removeChildren(true);
@@ -92,7 +105,7 @@ void DisplayEngine::start()
 {
     _isStarted = true;
     // A surface given back after a pause may have lost its picture.
-    if (std::exchange(_isSuspended, false) && _renderer)
+    if (std::exchange(_isSuspended, false) && _hasRenderer)
         _renderer->forgetShown();
 }
 
@@ -117,7 +130,7 @@ Bitmap DisplayEngine::screenshot()
 
 int DisplayEngine::drawCalls() const
 {
-    return _renderer ? _renderer->drawCalls() : 0;
+    return _hasRenderer ? _renderer->drawCalls() : 0;
 }
 
 void DisplayEngine::onFrame(double seconds)
@@ -140,7 +153,9 @@ void DisplayEngine::onFrame(double seconds)
         _overlay->layoutPass.dispatch();
     });
     // A frame whose picture cannot have changed is not drawn again: a still screen costs next to nothing.
-    if (_drawsFrames && renderer().renderChanges(*_stage, _overlay.get())) {
+    // No frame is drawn while the window is still opening.
+    const bool canDraw = _drawsFrames && (!_platform.hasWindow() || _platform.isWindowSettled());
+    if (canDraw && renderer().renderChanges(*_stage, _overlay.get())) {
         _platform.window().present();
         ++_framesShown;
     }
@@ -174,9 +189,12 @@ Point DisplayEngine::toStage(double screenX, double screenY) const
 
 Renderer& DisplayEngine::renderer()
 {
-    if (!_renderer) {
-        _renderer = std::make_unique<Renderer>(_platform.window());
-        _platform.window().redrawNeeded.add(*this, [this] { _renderer->forgetShown(); });
+    if (!_hasRenderer) {
+        Window& window = _platform.window();
+        if (!_renderer)
+            _renderer = std::make_unique<Renderer>(window);
+        window.redrawNeeded.add(*this, [this] { _renderer->forgetShown(); });
+        _hasRenderer = true;
     }
     return *_renderer;
 }

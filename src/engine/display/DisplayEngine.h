@@ -72,7 +72,9 @@ private:
     std::shared_ptr<Container> _nativeLayer;
     std::set<int> _overlayTouchIds;
     bool _hasVideoPlane = true;
+    /// Made on the window's thread as it opens, or when first needed; used once `_hasRenderer`.
     std::unique_ptr<Renderer> _renderer;
+    bool _hasRenderer = false;
     bool _isStarted = true;
     bool _isSuspended = false;
     bool _drawsFrames;

@@ -128,6 +128,26 @@ void Gpu::drawToWindow(const DrawList& list, int width, int height)
     draw(list, {{0, 0, double(width), double(height)}, true});
 }
 
+void Gpu::warmUp(int width, int height)
+{
+    std::vector<std::unique_ptr<GpuTexture>> pictures;
+    for (int count = 1; count <= WARMED_TEXTURES; ++count) {
+        pictures.push_back(std::make_unique<GpuTexture>(*this, Bitmap::filled(1, 1, 0xFFFFFF)));
+        DrawList list;
+        const PixelBox pixel = PixelBox::of({0, 0, 1, 1});
+        for (const auto& picture : pictures) {
+            // Clear, so that nothing shows even in a picture that is read before the first frame.
+            const auto corner = [](float x, float y) {
+                return Vertex{.x = x, .y = y, .u = x, .v = y, .color = {0, 0, 0, 0}, .slot = 0};
+            };
+            list.add({corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)}, picture->binding(), BlendMode::Normal,
+                     pixel, PixelBox::everything(), false);
+        }
+        drawToWindow(list, width, height);
+    }
+    glFinish();
+}
+
 void Gpu::drawToTexture(const DrawList& list, GpuTexture& target, Point origin)
 {
     attach(target);

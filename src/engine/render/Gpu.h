@@ -26,6 +26,10 @@ public:
 
     /// Clears the window to black and draws in its pixels.
     void drawToWindow(const DrawList& list, int width, int height);
+    /// Draws a pixel of one to `WARMED_TEXTURES` pictures into the window, with the usual smoothing and blending,
+    /// and waits for it: the driver compiles a shader for the state that it is first drawn with.
+    void warmUp(int width, int height);
+    static constexpr int WARMED_TEXTURES = 4;
     /// Clears the target and draws the list with `origin` at the target's corner.
     void drawToTexture(const DrawList& list, GpuTexture& target, Point origin);
 

@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace tarrowind {
 namespace {
@@ -71,7 +72,8 @@ void GpuTexture::finishUpload()
 
 void GpuTexture::markChanged()
 {
-    static std::uint32_t lastContentId = 0;
+    // Textures may be made on the thread that opens the window, before its first frame.
+    static std::atomic<std::uint32_t> lastContentId = 0;
     _contentId = ++lastContentId;
 }
 

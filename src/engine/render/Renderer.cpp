@@ -35,6 +35,8 @@ bool Renderer::renderChanges(Stage& stage, Stage* overlay)
 
 void Renderer::record(Stage& stage, Stage* overlay)
 {
+    if (!_takesBands)
+        _takesBands.emplace();
     const Window::Area viewport = _window.viewport();
     const Rect area{double(viewport.x), double(viewport.y), double(viewport.width), double(viewport.height)};
     const Matrix view{area.width / stage.stageWidth(), 0, 0, area.height / stage.stageHeight(), area.x, area.y};
@@ -56,6 +58,12 @@ void Renderer::submit()
     const Window::Area framebuffer = _window.framebuffer();
     _gpu.drawToWindow(_list, framebuffer.width, framebuffer.height);
     _drawCalls = _gpu.drawCalls();
+}
+
+void Renderer::warmUp()
+{
+    const Window::Area framebuffer = _window.framebuffer();
+    _gpu.warmUp(framebuffer.width, framebuffer.height);
 }
 
 Bitmap Renderer::readPixels() const

@@ -3,6 +3,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/FilterCache.h"
 #include "engine/render/Gpu.h"
+#include "engine/render/TexturePage.h"
+
+#include <optional>
 
 namespace tarrowind {
 
@@ -25,6 +28,9 @@ public:
     void record(Stage& stage, Stage* overlay = nullptr);
     /// Hands them to the driver.
     void submit();
+    /// Has the driver compile the shaders that a start draws with, in the window's pixels, which the first frame
+    /// then clears: it does so on the first draw that uses them, for tens of milliseconds each.
+    void warmUp();
 
     /// The viewport as it was drawn; to be read before the window presents it.
     Bitmap readPixels() const;
@@ -34,6 +40,8 @@ public:
 
 private:
     Window& _window;
+    /// From the first frame recorded: one made beforehand, as the window opens, takes no bands yet.
+    std::optional<TexturePage::BandTaker> _takesBands;
     Gpu _gpu;
     FilterCache _filters;
     DrawList _list;

@@ -1,5 +1,6 @@
 #include "engine/render/TexturePage.h"
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <mutex>
@@ -31,6 +32,8 @@ WaitingPages& waitingPages()
     static WaitingPages waiting;
     return waiting;
 }
+
+std::atomic<int> bandTakers = 0;
 
 } // namespace
 
@@ -191,6 +194,16 @@ std::size_t TexturePage::numWaiting()
     return waiting.pages.size();
 }
 
+TexturePage::BandTaker::BandTaker()
+{
+    ++bandTakers;
+}
+
+TexturePage::BandTaker::~BandTaker()
+{
+    --bandTakers;
+}
+
 std::vector<std::uint8_t> PageBands::add(std::vector<std::uint8_t> rows)
 {
     if (rows.empty() || rows.size() % std::size_t(_rowBytes) != 0)
@@ -201,7 +214,7 @@ std::vector<std::uint8_t> PageBands::add(std::vector<std::uint8_t> rows)
     const int numRows = static_cast<int>(rows.size() / std::size_t(_rowBytes));
     _waiting.push_back({_rowsAdded, std::move(rows)});
     _rowsAdded += numRows;
-    if (!_isUnpaced &&
+    if (!_isUnpaced && bandTakers > 0 &&
         !_taken.wait_for(lock, PATIENCE, [this] { return _waiting.size() < WAITING_BANDS || _isAbandoned; }))
         _isUnpaced = true;
     if (_spare.empty())

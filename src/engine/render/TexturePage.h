@@ -53,6 +53,16 @@ public:
     /// Pages queued and not yet whole on a GPU, gone ones included.
     static std::size_t numWaiting();
 
+    /// Held by whatever draws frames, which take the bands that come: while nothing holds one, as before a window
+    /// has opened, a decoder hands its bands over without waiting for a frame.
+    class BandTaker {
+    public:
+        BandTaker();
+        ~BandTaker();
+        BandTaker(const BandTaker&) = delete;
+        BandTaker& operator=(const BandTaker&) = delete;
+    };
+
 private:
     enum class Progress { Whole, Partly, Starved };
 

@@ -88,7 +88,7 @@ int oneStart(const std::string& player)
     if (player == "returning") {
         game.installAccount("all");
         game.installArt();
-        watch = std::make_unique<StartWatch>(game, [] { return GameMonitor::currentSceneName == "GAME_MENU"; });
+        watch = std::make_unique<StartWatch>(game, [] { return GameMonitor::currentSceneName() == "GAME_MENU"; });
     } else {
         watch = std::make_unique<StartWatch>(game, [&game] { return game.find<TextInput>() != nullptr; });
     }

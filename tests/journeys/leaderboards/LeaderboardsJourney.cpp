@@ -426,6 +426,13 @@ TEST_F(Leaderboards, ReadInOtherScripts)
         game.tap(*game.find<TabBar>()->getTabAt(1));
         game.runFor(1000);
         game.screenshot("leaderboards-month-" + language);
+        // Scrolled on, the list gives its renderers new players: each row still speaks the language.
+        game.find<LeaderBoardList>()->setVerticalScrollPosition(1800);
+        game.runFor(1000);
+        const auto levels = game.findAll<LeaderBoardPlayerLevel>();
+        ASSERT_FALSE(levels.empty());
+        for (const auto& level : levels)
+            EXPECT_THAT(game.texts(level.get()), testing::Contains(testing::StartsWith("Lv"))) << language;
         game.quit();
     }
 }

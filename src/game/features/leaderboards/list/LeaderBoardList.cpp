@@ -122,18 +122,22 @@ void LeaderBoardPlayerLevel::onInitialize()
     _leftDivider = divider();
     _label = addChild(make<Label>(TextRenderUtils::createHtmlRenderer(styleSheet())));
     _label->setHeight(37);
-    _label->setText(StringUtils::format(Localization::getText("leaderboardPlayerLevel"),
-                                        StringUtils::generateClassSpanStrings({"normal", "level"}, {_level})));
+    showLevel();
     _rightDivider = divider();
 }
 
 void LeaderBoardPlayerLevel::setLevel(unsigned level)
 {
     _level = level;
-    // Once shown, the label reads the same in every language, as it always has.
     if (_label)
-        _label->setText(StringUtils::format("{1}LVL{0}\n{2}{3}{0}",
-                                            StringUtils::generateClassSpanStrings({"normal", "level"}, {level})));
+        showLevel();
+}
+
+void LeaderBoardPlayerLevel::showLevel()
+{
+    // A reused row must read as a fresh one does: in the player's language.
+    _label->setText(StringUtils::format(Localization::getText("leaderboardPlayerLevel"),
+                                        StringUtils::generateClassSpanStrings({"normal", "level"}, {_level})));
 }
 
 void LeaderBoardPlayerLevel::setColour(std::uint32_t colour)

@@ -79,6 +79,7 @@ protected:
 
 private:
     static std::string styleSheet();
+    void showLevel();
 
     std::shared_ptr<Label> _label;
     std::shared_ptr<Image> _leftDivider;

@@ -1,4 +1,5 @@
 #include "engine/context/EventBus.h"
+#include "engine/display/SlicedImage.h"
 #include "engine/display/Stage.h"
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/controls/Button.h"
@@ -201,6 +202,66 @@ TEST_F(Leaderboards, PrizeTilesFollowTheirBandsBothWaysAndOpenTheirPrize)
     EXPECT_TRUE(game.shows("Ends in"));
     game.tap("closeButton");
     game.waitUntilGone<LeaderBoardRewardPopUp>();
+}
+
+TEST_F(Leaderboards, ARowTakesItsCapsAndFirstPlaceFromItsPlaceInItsBand)
+{
+    game.start("mid");
+    const auto list = make<LeaderBoardList>();
+    list->setSize(800, 900);
+    game.loop().turn([&] { game.stage().addChild(list); });
+    const auto show = [&](const std::vector<int>& bandSizes) {
+        std::vector<LeaderBoardSlotData> slots;
+        int position = 0;
+        for (const int size : bandSizes) {
+            const auto band = static_cast<unsigned>(slots.size());
+            std::vector<LeaderBoardPlayer> players;
+            for (int row = 0; row < size; ++row) {
+                ++position;
+                players.emplace_back(proto::LeaderboardPlayerTO{.name = "P" + std::to_string(position), .level = 3},
+                                     position, band);
+            }
+            slots.emplace_back(proto::LeaderboardSlotsTO{}, band, std::move(players));
+        }
+        game.loop().turn([&] { list->setData(slots, 2); });
+        game.runFrames(2);
+    };
+    struct Row {
+        GroupedLocation at;
+        double height;
+        std::string caps;
+        int badge; // 0: the first-place image instead
+    };
+    const auto expectRows = [&](const std::vector<Row>& rows) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(testing::Message() << "band " << row.at.group << ", row " << row.at.item);
+            const auto renderer = list->rendererAt<LeaderBoardBaseItemRenderer>(row.at);
+            ASSERT_TRUE(renderer);
+            EXPECT_EQ(renderer->height(), row.height);
+            std::string caps;
+            for (int child = 0; child < renderer->numChildren(); ++child) {
+                if (const auto* cap = dynamic_cast<const Scale3Image*>(renderer->getChildAt(child).get()))
+                    caps += cap->boundsIn(renderer.get()).y == 0 ? "top" : "bottom";
+            }
+            EXPECT_EQ(caps, row.caps);
+            const auto badges = game.findAll<LeaderBoardPositionNumberContainer>(renderer.get());
+            EXPECT_EQ(badges.empty() ? 0 : badges.front()->position(), row.badge);
+        }
+    };
+
+    show({1, 3, 2, 0, 2});
+    expectRows({{{0, 0}, 126, "topbottom", 0},
+                {{1, 0}, 97, "top", 2},
+                {{1, 1}, 68, "", 3},
+                {{1, 2}, 97, "bottom", 4},
+                {{2, 0}, 97, "top", 5},
+                {{2, 1}, 97, "bottom", 6},
+                {{4, 0}, 68, "", 7},
+                {{4, 1}, 68, "", 8}});
+    // The same renderers again, with other places.
+    show({3, 1});
+    expectRows({{{0, 0}, 97, "top", 0}, {{0, 1}, 68, "", 2}, {{0, 2}, 97, "bottom", 3}, {{1, 0}, 126, "topbottom", 4}});
+    game.loop().turn([&] { list->removeFromParent(true); });
 }
 
 TEST_F(Leaderboards, ARowShowsThatPlayersTeamsWhichSwitchWithoutBeingSaved)

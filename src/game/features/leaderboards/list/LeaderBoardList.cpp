@@ -181,8 +181,8 @@ void LeaderBoardBaseItemRenderer::commitData()
 
     const int group = groupIndex();
     const std::uint32_t colour = LeaderBoardList::bandColour(group);
-    const bool topCap = showsTopCap();
-    const bool bottomCap = showsBottomCap();
+    const bool topCap = isInBand() && isFirstOfBand();
+    const bool bottomCap = isInBand() && isLastOfBand();
     const double top = topCap ? CAP_HEIGHT : 0;
     setHeight(ROW_HEIGHT + top + (bottomCap ? CAP_HEIGHT : 0));
 
@@ -192,7 +192,7 @@ void LeaderBoardBaseItemRenderer::commitData()
         setLayoutData(*_centre,
                       AnchorLayoutData{.top = top, .right = 0, .bottom = bottomCap ? CAP_HEIGHT : 0, .left = 0});
     }
-    if (isInBand() && itemIndex() < groupItemCount() - 1) {
+    if (isInBand() && !isLastOfBand()) {
         _divider->setColor(colour);
         addChild(_divider);
         setLayoutData(*_divider, AnchorLayoutData{.right = 30, .bottom = 0, .left = 30});
@@ -202,7 +202,7 @@ void LeaderBoardBaseItemRenderer::commitData()
         _playerContainer->addChild(_plainBackground);
         setLayoutData(*_plainBackground, fillParent());
     }
-    const bool isFirstPlace = mayShowFirstPlace() && group == 0 && itemIndex() == 0;
+    const bool isFirstPlace = group == 0 && isFirstOfBand();
     if (isFirstPlace) {
         _playerContainer->addChild(_firstPlace);
         setLayoutData(*_firstPlace, AnchorLayoutData{.left = 16, .verticalCenter = 0});

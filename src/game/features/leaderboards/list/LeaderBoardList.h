@@ -101,7 +101,7 @@ struct LeaderBoardRowEvent : Event {
 };
 
 /// One player of a board, drawn in the colours of the band: caps where a band begins and ends, a divider between
-/// rows. A tap asks for the player's details.
+/// rows. A row works out from its place in the band which of them it shows. A tap asks for the player's details.
 class LeaderBoardBaseItemRenderer : public GroupedItemRenderer<LeaderBoardPlayer> {
 public:
     static constexpr double ROW_HEIGHT = 68;
@@ -111,18 +111,15 @@ public:
     LeaderBoardBaseItemRenderer();
 
 protected:
-    /// Whether this kind of row shows its band's caps and the first place.
-    virtual bool showsTopCap() const = 0;
-    virtual bool showsBottomCap() const = 0;
-    virtual bool mayShowFirstPlace() const { return true; }
-
-    bool isInBand() const { return groupIndex() < LeaderBoardList::TINTED_BANDS; }
-
     void initialize() override;
     void commitData() override;
     void onTap() override;
 
 private:
+    bool isInBand() const { return groupIndex() < LeaderBoardList::TINTED_BANDS; }
+    bool isFirstOfBand() const { return itemIndex() == 0; }
+    bool isLastOfBand() const { return itemIndex() == groupItemCount() - 1; }
+
     std::shared_ptr<Image> _centre;
     std::shared_ptr<Scale3Image> _topCap;
     std::shared_ptr<Scale3Image> _bottomCap;
@@ -136,23 +133,15 @@ private:
     std::shared_ptr<HonourPoints> _honour;
 };
 
+// The list keeps a kind of row for each place in a band, and reuses a renderer only for a row of its own kind.
+
 /// The first row of a band of two or more.
-class LeaderBoardListFirstItemRenderer : public LeaderBoardBaseItemRenderer {
-    bool showsTopCap() const override { return isInBand(); }
-    bool showsBottomCap() const override { return false; }
-};
+class LeaderBoardListFirstItemRenderer : public LeaderBoardBaseItemRenderer {};
 
 /// The middle rows, and the only row of a band of one.
-class LeaderBoardListRankItemRenderer : public LeaderBoardBaseItemRenderer {
-    bool showsTopCap() const override { return isInBand() && itemIndex() == 0 && groupItemCount() == 1; }
-    bool showsBottomCap() const override { return showsTopCap(); }
-};
+class LeaderBoardListRankItemRenderer : public LeaderBoardBaseItemRenderer {};
 
 /// The last row of a band of two or more.
-class LeaderBoardListLastItemRenderer : public LeaderBoardBaseItemRenderer {
-    bool showsTopCap() const override { return false; }
-    bool showsBottomCap() const override { return isInBand(); }
-    bool mayShowFirstPlace() const override { return false; }
-};
+class LeaderBoardListLastItemRenderer : public LeaderBoardBaseItemRenderer {};
 
 } // namespace tarrowind

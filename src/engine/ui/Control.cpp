@@ -183,12 +183,16 @@ void Control::validate()
     initializeOnce();
 
     const RaisedFlag validating(_validating);
+    bool drew = false;
     for (int draws = 0; _invalid && !isDisposed() && draws < MOST_DRAWS_AT_ONCE; ++draws) {
         const RaisedFlag arranging(_arranging);
         _invalid = false;
         ++LayoutQueue::instance()._drawCount;
         draw();
+        drew = true;
     }
+    if (drew && laidOut.numListeners() > 0)
+        LayoutQueue::instance().awaitEndOfPass(*this);
 }
 
 void Control::beginArranging()

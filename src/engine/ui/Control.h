@@ -26,6 +26,9 @@ public:
 
     /// Once, at the end of the first layout pass on the stage, when stage positions are final.
     Signal<> creationComplete;
+    /// At the end of each layout pass that has drawn the control, after `creationComplete`, when every size and
+    /// stage position is final. What its listeners change is laid out in the same pass.
+    Signal<> laidOut;
     /// The size has really changed.
     Signal<> resized;
     /// The first step of disposal.
@@ -147,6 +150,7 @@ private:
     bool _created = false;
     bool _invalid = true;
     bool _queued = false;
+    bool _awaitsLaidOut = false;
     bool _validating = false;
     bool _arranging = false;
 };

@@ -42,6 +42,12 @@ void LayoutQueue::add(Control& control)
     }
 }
 
+void LayoutQueue::awaitEndOfPass(Control& control)
+{
+    if (control.stage() && !std::exchange(control._awaitsLaidOut, true))
+        _drawn.push_back(weak(control));
+}
+
 void LayoutQueue::runPass()
 {
     for (int round = 0; round < MOST_LAYOUT_ROUNDS; ++round) {
@@ -49,11 +55,14 @@ void LayoutQueue::runPass()
             drawWaiting();
         else if (!_newborn.empty())
             announceCreated();
+        else if (!_drawn.empty())
+            announceLaidOut();
         else
             return;
     }
     // One restless control must not keep the others from being announced.
     announceCreated();
+    announceLaidOut();
 }
 
 std::vector<std::shared_ptr<Control>> LayoutQueue::takeFromTheTop(Waiting& waiting)
@@ -103,6 +112,23 @@ void LayoutQueue::announceCreated()
             control->creationComplete.dispatch();
         } catch (...) {
             _newborn.insert(_newborn.end(), controls.begin(), controls.end());
+            throw;
+        }
+    }
+}
+
+void LayoutQueue::announceLaidOut()
+{
+    // In the order in which they were drawn: from the top of the tree down.
+    auto controls = std::exchange(_drawn, {});
+    for (auto each = controls.begin(); each != controls.end(); ++each) {
+        const auto control = each->lock();
+        if (!control || !std::exchange(control->_awaitsLaidOut, false) || !control->stage() || control->isDisposed())
+            continue;
+        try {
+            control->laidOut.dispatch();
+        } catch (...) {
+            _drawn.insert(_drawn.end(), each + 1, controls.end());
             throw;
         }
     }

@@ -25,12 +25,16 @@ private:
     static std::vector<std::shared_ptr<Control>> takeFromTheTop(Waiting& waiting);
 
     void add(Control& control);
+    /// The control has been drawn: its `laidOut` follows once the pass has settled.
+    void awaitEndOfPass(Control& control);
     void runPass();
     void drawWaiting();
     void announceCreated();
+    void announceLaidOut();
 
     Waiting _invalid;
     Waiting _newborn;
+    Waiting _drawn;
     std::weak_ptr<Stage> _watchedStage;
     std::size_t _drawCount = 0;
 };

@@ -95,6 +95,34 @@ TEST_F(ControlTest, CreationCompleteSeesFinalStagePositions)
     EXPECT_THAT(seen, testing::ElementsAre(at(350, 275, 100, 50)));
 }
 
+TEST_F(ControlTest, LaidOutFollowsEachPassThatDrewItAndWhatItChangesIsDrawnInThatPass)
+{
+    const auto screen = stage.addChild(box(800, 600, AnchorLayout{}));
+    const auto panel = screen->addChild(make<LayoutGroup>(VerticalLayout{.padding = 5}));
+    setLayoutData(*panel, centerInParent());
+    const auto leaf = panel->addChild(box(100, 50));
+    logAs(panel->creationComplete, "created");
+    std::vector<std::array<double, 4>> seen;
+    bool widens = false;
+    panel->laidOut.add(scope, [&] {
+        log.push_back("laid out");
+        seen.push_back(onStage(*panel));
+        if (std::exchange(widens, false))
+            leaf->setWidth(300);
+    });
+
+    frames();
+    EXPECT_EQ(takeLog(), (Log{"created", "laid out"}));
+    frames(3);
+    EXPECT_EQ(takeLog(), Log{});
+
+    widens = true;
+    leaf->setHeight(60);
+    frames();
+    EXPECT_EQ(takeLog(), (Log{"laid out", "laid out"}));
+    EXPECT_THAT(seen, testing::ElementsAre(at(345, 270, 110, 60), at(345, 265, 110, 70), at(245, 265, 310, 70)));
+}
+
 TEST_F(ControlTest, ValidatesOffTheStageAndFromInsideItsOwnHooks)
 {
     const auto group = make<HookedGroup>();

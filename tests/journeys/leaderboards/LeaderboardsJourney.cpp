@@ -204,6 +204,21 @@ TEST_F(Leaderboards, PrizeTilesFollowTheirBandsBothWaysAndOpenTheirPrize)
     game.waitUntilGone<LeaderBoardRewardPopUp>();
 }
 
+TEST_F(Leaderboards, PrizeTilesComeInTheFrameThatShowsTheRowsOfANewBoard)
+{
+    game.start("mid");
+    open();
+    for (const std::string tab : {"This month", "This week"}) {
+        game.tap(tab);
+        game.waitUntil("the rows of " + tab, [&] {
+            const auto list = game.find<LeaderBoardList>();
+            return list && list->period() != 0 && !list->renderers<LeaderBoardBaseItemRenderer>().empty();
+        });
+        EXPECT_FALSE(bandsWithTiles().empty()) << tab;
+        expectTilesLevelWithTheirBands();
+    }
+}
+
 TEST_F(Leaderboards, ARowTakesItsCapsAndFirstPlaceFromItsPlaceInItsBand)
 {
     game.start("mid");

@@ -10,7 +10,6 @@
 #include "game/ui/audio/AudioHelper.h"
 #include "game/ui/controls/HonourPoints.h"
 #include "game/utils/StringUtils.h"
-#include "platform/Timers.h"
 
 #include <fmt/format.h>
 
@@ -39,8 +38,8 @@ void LeaderBoardList::setData(const std::vector<LeaderBoardSlotData>& slots, int
         groups.push_back({slot.slot(), slot.children()});
     setGroups(std::move(groups));
 
-    // Once the new rows have been laid out, and a moment more.
-    enterFrame().addOnce(*this, [this](double) { setTimeout(*this, RESET_DELAY, [this] { reset.dispatch(); }); });
+    // The new rows are drawn in the next layout pass; their bands are where the prize column finds them after it.
+    laidOut.addOnce(*this, [this] { reset.dispatch(); });
 }
 
 std::uint32_t LeaderBoardList::bandColour(int groupIndex)

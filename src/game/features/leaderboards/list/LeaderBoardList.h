@@ -15,7 +15,7 @@ class Scale3Image;
 /// tinted; the header of the band at the top sticks while its rows scroll by.
 class LeaderBoardList : public GroupedList<LeaderBoardPlayer, proto::LeaderboardSlotsTO> {
 public:
-    /// The board's rows have their renderers, a moment after new data: the prize column lays itself out then.
+    /// At the end of the layout pass that has given new data their renderers: the prize column lays itself out then.
     Signal<> reset;
 
     LeaderBoardList();
@@ -28,8 +28,6 @@ public:
     static constexpr int TINTED_BANDS = 4;
 
 private:
-    static constexpr double RESET_DELAY = 100;
-
     int _period = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "game/features/rewards/daily/DailyRewardCalendarPopUp.h"
 #include "game/features/rewards/daily/DailyRewardItem.h"
 #include "game/features/rewards/daily/DailyRewardPopUp.h"
+#include "game/features/rewards/daily/DailyRewardRules.h"
 #include "game/features/rewards/daily/DayRewardItemRenderer.h"
 #include "game/features/rewards/daily/GambleChests.h"
 #include "game/features/rewards/daily/NextDayRewardTimer.h"
@@ -293,7 +294,7 @@ TEST_P(DailyCalendar, ANewMonthStartsAtTheFirstDayAndARunOpensTheCalendarByItsel
     startHaving(10, 14);
     waitForCalendar();
     EXPECT_EQ(marks(), expected(0, 'T', dayCount()));
-    EXPECT_EQ(game.profile().lastClaimedRewardId(), 0);
+    EXPECT_EQ(DailyRewardRules::claimedThisMonth(game.profile()), 0);
 
     // Closed unclaimed, the reward still waits, and the nav button says so.
     game.tap("closeButton");
@@ -308,6 +309,51 @@ TEST_P(DailyCalendar, ANewMonthStartsAtTheFirstDayAndARunOpensTheCalendarByItsel
     game.runFor(3000);
     EXPECT_EQ(game.find<DailyRewardCalendarPopUp>(), nullptr);
     EXPECT_TRUE(navButtonRocks());
+}
+
+TEST_P(DailyCalendar, AClockThatGoesBackIntoTheMonthOfTheLastClaimFindsTheMonthsCountAgain)
+{
+    // Three days claimed, the last one yesterday, on March 12.
+    constexpr int CLAIMED = 3;
+    constexpr devserver::Time APRIL_1_2024 = 1'711'929'600'000;
+    startHaving(CLAIMED);
+    waitForCalendar();
+    game.tap("closeButton");
+    game.waitUntilGone<DailyRewardCalendarPopUp>();
+
+    const auto moveAndLook = [&](devserver::Time by) {
+        game.server().moveClock(by);
+        game.player().saveTeamSwitch();
+        // The nav button's poll checks the reward meanwhile.
+        game.runFor(2000);
+        game.tap("button_dailyReward");
+        waitForCalendar();
+        return marks();
+    };
+    // Past the month's end the count starts again,
+    EXPECT_EQ(moveAndLook(APRIL_1_2024 + devserver::HOUR - game.server().now()), expected(0, 'T', dayCount()));
+    game.tap("closeButton");
+    game.waitUntilGone<DailyRewardCalendarPopUp>();
+    // and back in March it is March's again: today is the fourth day, which the server pays.
+    EXPECT_EQ(moveAndLook(-3 * DAY), expected(CLAIMED, 'T', dayCount()));
+    openClaim();
+    game.waitUntil("the claim button", [&] { return game.named<Button>("claimButton").touchable(); });
+    game.tap("claimButton");
+    waitForTheEnd();
+    EXPECT_EQ(game.profile().lastClaimedRewardId(), CLAIMED + 1);
+    game.expectInSyncWithServer();
+
+    // A server started again on its own clock stands before that claim of March 29: it is today's, not a new
+    // month's, and the calendar offers nothing before the server would.
+    game.host().restart(true);
+    game.launch();
+    game.runFor(2000);
+    EXPECT_EQ(game.find<DailyRewardCalendarPopUp>(), nullptr);
+    EXPECT_FALSE(navButtonRocks());
+    game.tap("button_dailyReward");
+    waitForCalendar();
+    EXPECT_EQ(marks(), expected(CLAIMED + 1, 'N', dayCount()));
+    screenshot("daily-clock-back");
 }
 
 } // namespace

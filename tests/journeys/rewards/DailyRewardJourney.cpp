@@ -8,6 +8,7 @@
 #include "game/model/content/GameContent.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/model/player/PlayerProfile.h"
+#include "journeys/rewards/RewardSteps.h"
 #include "support/driver/Journey.h"
 
 namespace tarrowind {
@@ -103,6 +104,22 @@ TEST_F(DailyClaims, APlainClaimAWonAndALostGambleEachPayWhatTheServerPays)
     EXPECT_FALSE(model().isAvailable);
 }
 
+TEST_F(DailyClaims, AClaimThatTheServerAnswersInANewMonthPaysThatMonthsFirstDay)
+{
+    constexpr devserver::Time APRIL_1_2024 = 1'711'929'600'000;
+    // The fourth day waits, as far as the game knows; the server's clock has passed the month's end unheard.
+    startHavingClaimed(game, 3);
+    game.server().moveClock(APRIL_1_2024 + devserver::HOUR - game.server().now());
+    const auto before = balance();
+    game.dispatch(DailyRewardClaimEvent(DailyRewardClaimEvent::CLAIM_DAILY_REWARD, false, false));
+    game.waitUntil("the claim is answered",
+                   [&] { return game.profile().lastClaimedRewardTime() >= static_cast<double>(APRIL_1_2024); });
+    game.runFor(500);
+    EXPECT_EQ(game.profile().lastClaimedRewardId(), 1);
+    expectPaid(0, 1, false, before);
+    game.expectInSyncWithServer();
+}
+
 TEST_F(DailyClaims, TheCalendarMarksTodayOrTheNextDayOrNothingWhenTheMonthIsDone)
 {
     game.start("mid");
@@ -131,27 +148,28 @@ TEST(DailyRewardRules, OneClaimAUtcDayAndANewCountEachMonth)
         const char* what;
         double now;
         double lastClaim;
-        int claimed;
+        int stored;
         bool available;
-        bool reset;
+        int claimed;
     };
     const Case cases[] = {
-        {"never claimed", MARCH_13_2024, 0, 0, true, true},
-        {"claimed today", MARCH_13_2024 + 20 * HOUR, MARCH_13_2024 + HOUR, 5, false, false},
-        {"claimed at 23:59:59, a second later", MARCH_13_2024 + DAY, SECOND_BEFORE_MIDNIGHT, 5, true, false},
-        {"claimed at 23:59:59, still that day", SECOND_BEFORE_MIDNIGHT, MARCH_13_2024, 5, false, false},
-        {"every day of the month claimed", MARCH_13_2024 + 5 * DAY, MARCH_13_2024, 31, false, false},
-        {"next month", MARCH_13_2024 + 20 * DAY, MARCH_13_2024, 10, true, true},
-        {"December to January", 1'704'067'200'000, 1'703'980'800'000, 30, true, true},
-        {"same month, another year", MARCH_13_2024, MARCH_13_2024 - 366 * DAY, 3, true, true},
-        {"a clock set back to the day before", MARCH_13_2024 + HOUR, MARCH_13_2024 + DAY + HOUR, 5, false, false},
-        {"a clock set back into the month before", MARCH_13_2024 - 20 * DAY, MARCH_13_2024, 5, false, false},
+        {"never claimed", MARCH_13_2024, 0, 0, true, 0},
+        {"claimed today", MARCH_13_2024 + 20 * HOUR, MARCH_13_2024 + HOUR, 5, false, 5},
+        {"claimed at 23:59:59, a second later", MARCH_13_2024 + DAY, SECOND_BEFORE_MIDNIGHT, 5, true, 5},
+        {"claimed at 23:59:59, still that day", SECOND_BEFORE_MIDNIGHT, MARCH_13_2024, 5, false, 5},
+        {"every day of the month claimed", MARCH_13_2024 + 5 * DAY, MARCH_13_2024, 31, false, 31},
+        {"next month", MARCH_13_2024 + 20 * DAY, MARCH_13_2024, 10, true, 0},
+        {"December to January", 1'704'067'200'000, 1'703'980'800'000, 30, true, 0},
+        {"same month, another year", MARCH_13_2024, MARCH_13_2024 - 366 * DAY, 3, true, 0},
+        {"a clock set back to the day before", MARCH_13_2024 + HOUR, MARCH_13_2024 + DAY + HOUR, 5, false, 5},
+        {"a clock set back into the month before", MARCH_13_2024 - 20 * DAY, MARCH_13_2024, 5, false, 5},
     };
     for (const auto& c : cases) {
-        const auto result = DailyRewardRules::check(c.now, c.lastClaim, c.claimed, 31);
+        const auto result = DailyRewardRules::check(c.now, c.lastClaim, c.stored, 31);
         EXPECT_EQ(result.available, c.available) << c.what;
-        EXPECT_EQ(result.resetCount, c.reset) << c.what;
+        EXPECT_EQ(result.claimed, c.claimed) << c.what;
     }
+    EXPECT_FALSE(DailyRewardRules::check(MARCH_13_2024, 0, 0, 0).available) << "a calendar without days";
 }
 
 TEST(DailyRewardStake, TheCoinCostDecidesTheOfferTheTagsAndTheShowerAsItIsWhatTheClaimCharges)

@@ -1,6 +1,5 @@
 #include "game/features/rewards/daily/DailyRewardCommands.h"
 
-#include "base/Numbers.h"
 #include "game/clocks/GameClock.h"
 #include "game/core/Constants.h"
 #include "game/core/Debug.h"
@@ -34,8 +33,6 @@ void DailyRewardAvailabilityCommand::execute()
     auto& model = global<DailyRewardAvailabilityModel>();
     const auto availability = DailyRewardRules::check(
         GameClock::instance().serverTime(), profile.lastClaimedRewardTime(), profile.lastClaimedRewardId(), dayCount());
-    if (availability.resetCount)
-        profile.updateDailyRewardData(NaN, 0);
     const bool available = availability.available && model.claimOnItsWay.expired();
     if (available != model.isAvailable) {
         model.isAvailable = available;
@@ -58,9 +55,9 @@ std::vector<DailyRewardCalendarData> CalendarDataRequestCommand::calendar(bool a
 
 void CalendarDataRequestCommand::execute()
 {
-    dispatch(DailyRewardDataResponseEvent(
-        DailyRewardDataResponseEvent::CALENDAR_DATA,
-        calendar(global<DailyRewardAvailabilityModel>().isAvailable, signedInProfile().lastClaimedRewardId())));
+    dispatch(DailyRewardDataResponseEvent(DailyRewardDataResponseEvent::CALENDAR_DATA,
+                                          calendar(global<DailyRewardAvailabilityModel>().isAvailable,
+                                                   DailyRewardRules::claimedThisMonth(signedInProfile()))));
 }
 
 void DailyRewardGambleCommand::execute()
@@ -90,7 +87,9 @@ void ClaimDailyRewardCommand::apply(const proto::BaseResp& reply)
 {
     const auto& claimed = *reply.respDailyRewardClaimed;
     auto& profile = signedInProfile();
-    const int claimedBefore = profile.lastClaimedRewardId();
+    // The day that the server paid, which is the one before its new count: across a month's end or a clock
+    // moved while the claim was on its way, the game's own reckoning of the count may name another.
+    const int claimedBefore = claimed.claimedRewardId - 1;
     const auto& days = GameContent::instance().dailyRewards();
     const bool hasGambled = _event->hasGambled;
     const bool doubled = hasGambled && _event->gambleResult;

@@ -8,7 +8,7 @@
 
 namespace tarrowind {
 
-/// Checks whether today's reward can be claimed, resets the count in a new month, and answers.
+/// Checks whether today's reward can be claimed, and answers.
 class DailyRewardAvailabilityCommand final : public Command {
 public:
     void execute() override;

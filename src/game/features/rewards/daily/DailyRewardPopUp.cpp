@@ -7,6 +7,7 @@
 #include "engine/movies/Movie.h"
 #include "engine/ui/controls/Button.h"
 #include "game/features/rewards/daily/DailyRewardItem.h"
+#include "game/features/rewards/daily/DailyRewardRules.h"
 #include "game/features/rewards/daily/GambleChests.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/AccountManager.h"
@@ -64,7 +65,7 @@ DailyRewardPopUp::DailyRewardPopUp()
 {
     setName("dailyRewardPopUp");
     const auto& days = GameContent::instance().dailyRewards();
-    const int claimed = signedInProfile().lastClaimedRewardId();
+    const int claimed = DailyRewardRules::claimedThisMonth(signedInProfile());
     if (claimed >= 0 && claimed < static_cast<int>(days.size()))
         _day = days[static_cast<std::size_t>(claimed)];
 }

@@ -1,6 +1,8 @@
 #include "game/features/rewards/daily/DailyRewardRules.h"
 
 #include "base/Numbers.h"
+#include "game/clocks/GameClock.h"
+#include "game/model/player/PlayerProfile.h"
 
 #include <chrono>
 
@@ -16,16 +18,23 @@ std::chrono::year_month_day utcDate(double time)
 
 } // namespace
 
-DailyRewardRules::Availability DailyRewardRules::check(double now, double lastClaimTime, int claimedCount, int dayCount)
+DailyRewardRules::Availability DailyRewardRules::check(double now, double lastClaimTime, int storedCount, int dayCount)
 {
     const auto today = utcDate(now);
     const auto claimed = utcDate(lastClaimTime);
-    // A clock set back behind the last claim has not begun a new day, let alone a new month; the server agrees.
-    if (today < claimed)
-        return {};
-    if (today.year() != claimed.year() || today.month() != claimed.month())
-        return {.available = true, .resetCount = true};
-    return {.available = today > claimed && claimedCount < dayCount};
+    // A clock set back behind the last claim has not begun a new day, let alone a new month: that claim is today's,
+    // as the server holds too.
+    if (today <= claimed)
+        return {.claimed = storedCount};
+    const bool sameMonth = today.year() == claimed.year() && today.month() == claimed.month();
+    const int count = sameMonth ? storedCount : 0;
+    return {.available = count < dayCount, .claimed = count};
+}
+
+int DailyRewardRules::claimedThisMonth(const PlayerProfile& profile)
+{
+    return check(GameClock::instance().serverTime(), profile.lastClaimedRewardTime(), profile.lastClaimedRewardId(), 0)
+        .claimed;
 }
 
 } // namespace tarrowind

@@ -6,6 +6,7 @@
 #include "engine/render/Filter.h"
 #include "engine/ui/controls/Label.h"
 #include "game/features/rewards/daily/DailyRewardImage.h"
+#include "game/features/rewards/daily/DailyRewardRules.h"
 #include "game/features/rewards/daily/NextDayRewardTimer.h"
 #include "game/model/content/Localization.h"
 #include "game/model/player/AccountManager.h"
@@ -94,7 +95,7 @@ void DayRewardItemRenderer::commitData()
     setName("day" + std::to_string(position + 1));
     addRewards(day);
 
-    if (position < signedInProfile().lastClaimedRewardId()) {
+    if (position < DailyRewardRules::claimedThisMonth(signedInProfile())) {
         _claimedBanner = addChild(DailyRewardAssets::manager().getImage("claimedBanner"));
         _claimedBanner->setTouchable(false);
         _claimedBanner->setName("claimedBanner");

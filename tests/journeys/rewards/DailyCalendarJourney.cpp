@@ -353,6 +353,9 @@ TEST_P(DailyCalendar, AClockThatGoesBackIntoTheMonthOfTheLastClaimFindsTheMonths
     game.tap("button_dailyReward");
     waitForCalendar();
     EXPECT_EQ(marks(), expected(CLAIMED + 1, 'N', dayCount()));
+    // The countdown runs to the day after that claim, March 30, not to tonight.
+    const auto hoursLeft = (APRIL_1_2024 - 2 * DAY - game.server().now()) / devserver::HOUR;
+    EXPECT_THAT(game.named<Label>("timeLeft").text(), testing::StartsWith(std::to_string(hoursLeft) + ":"));
     screenshot("daily-clock-back");
 }
 

@@ -6,12 +6,15 @@
 #include "game/clocks/GameClock.h"
 #include "game/model/TimeUtil.h"
 #include "game/model/content/Localization.h"
+#include "game/model/player/AccountManager.h"
+#include "game/model/player/PlayerProfile.h"
 #include "game/ui/FontHelper.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/AssetPacks.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarrowind {
@@ -28,14 +31,15 @@ NextDayRewardTimer::NextDayRewardTimer() : SpriteBase(false, 0, 0)
 std::string NextDayRewardTimer::clockText(double milliseconds)
 {
     const auto seconds = static_cast<long long>(std::floor(std::max(0.0, milliseconds) / 1000));
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 void NextDayRewardTimer::onInitialize()
 {
     setLayout(AnchorLayout{});
-    const double now = GameClock::instance().serverTime();
-    _resetTime = (std::floor(now / TimeUtil::ONE_DAY) + 1) * TimeUtil::ONE_DAY;
+    // Behind a last claim (a clock set back), the next day is the one after that claim, as the availability holds.
+    const double from = std::max(GameClock::instance().serverTime(), signedInProfile().lastClaimedRewardTime());
+    _resetTime = (std::floor(from / TimeUtil::ONE_DAY) + 1) * TimeUtil::ONE_DAY;
 
     const auto background = addChild(LobbyAssets::manager().getScale3Image("coutdownBG", 20, 11));
     setLayoutData(*background, fillParent());

@@ -5,7 +5,8 @@
 
 namespace tarrowind {
 
-/// The time left until the next UTC midnight, when tomorrow's reward can be claimed.
+/// The time left until the next UTC midnight, when tomorrow's reward can be claimed; behind the last claim, until the
+/// midnight after it.
 class NextDayRewardTimer : public SpriteBase {
 public:
     NextDayRewardTimer();
@@ -13,7 +14,7 @@ public:
     /// Once, when the countdown reaches zero. The tile becomes claimable through the availability check, not this.
     Signal<> countdownComplete;
 
-    /// "HH:mm:ss" of a time of day in UTC.
+    /// "HH:mm:ss" of a time left; the hours pass 24 only behind a last claim.
     static std::string clockText(double milliseconds);
 
 protected:

@@ -155,12 +155,16 @@ void fightAQuickCombat(Driver& game)
 /// Through the events that the calendar's popups send. A gamble is won, so that the claim that follows it is sure.
 void claimTheDailyReward(Driver& game, bool gambles)
 {
+    bool won = false;
     if (gambles) {
         game.server().forceGamble(true);
         game.dispatch(DailyRewardGambleEvent(DailyRewardGambleEvent::REQUEST_GAMBLE));
         game.runFor(A_LOOK);
+        // As the chests reveal it: the server's answer, which a gamble settled earlier today (or on a later day
+        // before the clock went back) keeps, whatever is forced.
+        won = game.server().account().progress->gambleWon;
     }
-    game.dispatch(DailyRewardClaimEvent(DailyRewardClaimEvent::CLAIM_DAILY_REWARD, gambles, gambles));
+    game.dispatch(DailyRewardClaimEvent(DailyRewardClaimEvent::CLAIM_DAILY_REWARD, gambles, won));
     game.runFor(A_LOOK);
 }
 

@@ -278,16 +278,15 @@ private:
     {
         const Time time = now();
         proto::StoredAccount account = load(accountId);
+        const std::string encoded = proto::encode(request);
+        // The reply as it was made, its time included: the game never read it, and measures a clock set back from
+        // the time of the last reply that it did read. The account's times follow the clock at the next request,
+        // from that same time, so that both sides move them by as much.
+        if (mayBeResent && isResendOf(request, encoded, account.lastRequest))
+            return proto::decode<BaseResp>(account.lastReply);
+
         Player player(world, account, time);
         player.followClock();
-        const std::string encoded = proto::encode(request);
-        if (mayBeResent && isResendOf(request, encoded, account.lastRequest)) {
-            store.save(account);
-            auto reply = proto::decode<BaseResp>(account.lastReply);
-            reply.serverTime = time;
-            return reply;
-        }
-
         BaseResp reply{.type = request.type, .serverTime = time};
         const auto reportForPlayer = [&](const std::string& problem) { report(accountId + ": " + problem); };
         Call call{request, reply, player, world, store, random, forced, reportForPlayer};

@@ -80,6 +80,29 @@ TEST_F(Economy, AClockSetBackTakesNothingThatGrewAndLeavesAPackageItsTime)
     EXPECT_EQ(state.shopProductExpirations[0].expiryTime, server.now() + 30 * MINUTE);
 }
 
+TEST_F(Economy, AResentRequestKeepsItsFirstTimeSoThatGameAndServerFollowAClockSetBackAlike)
+{
+    startAs("mid");
+    const BaseReq fight{.type = ReqRepType::QuickCombat,
+                        .reqQuickCombat = ReqQuickCombat{"ghastlands3", Currency::CurrencyGems}};
+    const BaseReq sale{.type = ReqRepType::CurrentFlashSale};
+    const BaseResp read = client.ask(fight);
+    const Time stored = profile().energy->lastHarvestTime;
+    server.moveClock(MINUTE);
+    const BaseResp lost = client.ask(sale);
+    server.moveClock(-3 * HOUR);
+    newConnection = true;
+    const BaseResp resent = client.ask(sale);
+    EXPECT_EQ(resent.serverTime, lost.serverTime);
+    const BaseResp next = client.ask(sale);
+
+    // A game that read these replies, and not the lost one, follows every step back from one to the next.
+    const Time followed =
+        std::max<Time>(0, read.serverTime - resent.serverTime) + std::max<Time>(0, resent.serverTime - next.serverTime);
+    EXPECT_EQ(followed, 3 * HOUR);
+    EXPECT_EQ(profile().energy->lastHarvestTime, stored - followed);
+}
+
 TEST_F(Economy, SaleProductsAreSoldOnlyDuringTheSale)
 {
     startAs("mid");

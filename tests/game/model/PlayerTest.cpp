@@ -161,6 +161,25 @@ TEST_F(Player, APackageMakesEntryFreeUntilItEnds)
     EXPECT_EQ(player().getCurrentEnergyAmount(), 15);
 }
 
+TEST_F(Player, AStaminaSpendTakesWhatTheStoreHeldWhenTheServerMadeIt)
+{
+    constexpr double HOURS = 3 * 3'600'000.0;
+    ASSERT_EQ(player().getCurrentEnergyAmount(), 20);
+    // The server's clock has moved on since the last reply: the store has been full for hours when the spend
+    // reaches it, and holds 15 afterwards, not 15 and what grew in those hours.
+    const double later = now() + HOURS;
+    profile().spendEnergy(5, now());
+    GameClock::instance().syncWithServerTime(later);
+    profile().settleEnergySpend(later);
+    EXPECT_EQ(player().getCurrentEnergyAmount(), 15);
+
+    // A store that is not full when the server spends loses the same either way.
+    profile().spendEnergy(5, now());
+    GameClock::instance().syncWithServerTime(later + 60'000);
+    profile().settleEnergySpend(later + 60'000);
+    EXPECT_EQ(player().getCurrentEnergyAmount(), 10);
+}
+
 TEST_F(Player, GuaranteesCountTheBattlesSinceTheirRewardCame)
 {
     std::vector<int> progress;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tarrowind {
 
@@ -161,15 +162,27 @@ void PlayerProfile::spend(int& purse, int amount, std::string_view source, const
 void PlayerProfile::setEnergy(const proto::HarvestableTO& energy)
 {
     _energy = energyStoreOf(energy);
+    _unsettledSpend.reset();
 }
 
 void PlayerProfile::spendEnergy(int points, double serverTime)
 {
     if (points <= 0 || _player.hasTimeProduct(proto::ProductType::ProductType_Stamina))
         return;
+    const rules::Harvestable before = _energy;
     if (const double shortfall = _energy.spendAt(points, serverTime); shortfall > 0)
         Debug::logError(fmt::format("Not enough stamina to enter. Diff: {} seconds", toInt(shortfall / 1000)));
     Debug::log(fmt::format("spent {}", points));
+    _unsettledSpend = EnergySpend{points, before, _energy.getLastHarvestTime()};
+}
+
+void PlayerProfile::settleEnergySpend(double serverTime)
+{
+    const auto spend = std::exchange(_unsettledSpend, std::nullopt);
+    if (!spend || _energy.getLastHarvestTime() != spend->after)
+        return;
+    _energy = spend->before;
+    _energy.spendAt(spend->points, serverTime);
 }
 
 void PlayerProfile::topupEnergy(int points)
@@ -181,6 +194,10 @@ void PlayerProfile::topupEnergy(int points)
 void PlayerProfile::followClockSetBack(double milliseconds)
 {
     _energy.followClockSetBack(milliseconds);
+    if (_unsettledSpend) {
+        _unsettledSpend->before.followClockSetBack(milliseconds);
+        _unsettledSpend->after -= milliseconds;
+    }
     for (auto& held : _occupations) {
         if (held.lastHarvestingTime > 0)
             held.lastHarvestingTime -= toInt64(milliseconds);

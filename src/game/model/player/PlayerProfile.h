@@ -7,6 +7,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <span>
 
 namespace tarrowind {
@@ -52,6 +53,10 @@ public:
     const rules::Harvestable& energy() const { return _energy; }
     void setEnergy(const proto::HarvestableTO& energy);
     void spendEnergy(int points, double serverTime);
+    /// The server spends by its own clock when the request that carries the spend reaches it, which the game learns
+    /// from the reply: the latest spend is made again at that time, so that a store full by then drops its growth
+    /// beyond the cap there, as the server's does. Nothing when the store has changed since the spend.
+    void settleEnergySpend(double serverTime);
     void topupEnergy(int points);
     /// Keeps the stamina and the arena's harvests as they stood when the clock is set back by so many milliseconds.
     void followClockSetBack(double milliseconds);
@@ -138,6 +143,13 @@ private:
     int _coins;
     int _gems;
     rules::Harvestable _energy;
+    /// The latest spend, until its reply: the points, and the store before and after it.
+    struct EnergySpend {
+        int points;
+        rules::Harvestable before;
+        double after;
+    };
+    std::optional<EnergySpend> _unsettledSpend;
     std::vector<Resource> _resources;
     std::map<int, std::shared_ptr<CharacterCard>> _characters;
     std::array<std::vector<int>, TEAM_COUNT> _teams;

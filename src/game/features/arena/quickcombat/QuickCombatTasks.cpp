@@ -82,6 +82,7 @@ void QuickCombatRequestCommand::execute()
     command->onSuccess = {
         *this, [this](const proto::BaseResp& reply) {
             const proto::RespQuickCombat& verdict = *reply.respQuickCombat;
+            signedInProfile().settleEnergySpend(static_cast<double>(reply.serverTime));
             _model->battleWon = verdict.isBattleWon;
             _model->battleRewardData = std::make_shared<BattleRewardData>(verdict.rewards);
             _model->resetRewardIds.assign(verdict.resetRewardId.begin(), verdict.resetRewardId.end());

@@ -91,6 +91,8 @@ void EnterMapLocationAsyncTask::onReply(const proto::BaseResp& reply)
     } else if (!_battleModel->parseTO(*entry.battleMap)) {
         offerReload();
     } else {
+        if (_currency == proto::Currency::CurrencyStamina)
+            signedInProfile().settleEnergySpend(static_cast<double>(reply.serverTime));
         recordEntry(entry.battleMap->locationId);
         dispatchCompleteSignal();
     }

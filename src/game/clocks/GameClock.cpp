@@ -9,10 +9,11 @@ namespace tarrowind {
 
 GameClock::GameClock() : _dayOffset(TIME_OF_DAY_AT_START - std::fmod(deviceTime(), DAY_LENGTH)) {}
 
-void GameClock::syncWithServerTime(double serverTime)
+void GameClock::syncWithServerTime(double serverTime, double heldFor)
 {
-    const double back = _initialized ? _serverTimeAtSync - serverTime : 0;
-    _serverTimeAtSync = serverTime;
+    const double back = _initialized ? _lastReplyTime - serverTime : 0;
+    _lastReplyTime = serverTime;
+    _serverTimeAtSync = serverTime + heldFor;
     _deviceTimeAtSync = deviceTime();
     _initialized = true;
     if (back > 0)

@@ -13,10 +13,11 @@ public:
     GameClock();
 
     bool initialized() const { return _initialized; }
-    void syncWithServerTime(double serverTime);
+    /// A reply that waited for the game to come back from the background counts on from its arrival.
+    void syncWithServerTime(double serverTime, double heldFor = 0);
 
-    /// A reply's time lay behind the one before by so many milliseconds: the server's clock has been set back, and
-    /// the server has moved the times that run out or grow back by as much.
+    /// A reply was made at a time behind that of the one before by so many milliseconds: the server's clock has been
+    /// set back, and the server has moved the times that run out or grow back by as much.
     Signal<double> setBack;
 
     /// Milliseconds since 1970. Both throw before the first reply.
@@ -31,6 +32,8 @@ private:
     static constexpr double TIME_OF_DAY_AT_START = 360'000;
 
     double _serverTimeAtSync = 0;
+    /// The time at which the server made the last reply, which is what it measures a set-back from.
+    double _lastReplyTime = 0;
     double _deviceTimeAtSync = 0;
     double _dayOffset;
     bool _initialized = false;

@@ -18,7 +18,7 @@ proto::BaseReq AbstractRpcCommand::buildReq() const
 void AbstractRpcCommand::onResponse(const SocketResponse& response)
 {
     const proto::BaseResp& body = *response.serverResp;
-    GameClock::instance().syncWithServerTime(static_cast<double>(body.serverTime));
+    GameClock::instance().syncWithServerTime(static_cast<double>(body.serverTime), response.heldFor);
     RequestManager::instance().session().deliverNotifications(body.notifications);
     onSuccess(body);
 }

@@ -223,8 +223,7 @@ void RequestManager::onSocketResponse(const SocketResponse& response)
     lifecycle.runWhenActive(*this, [this, response, arrival = monotonicTime()] {
         // The reply sets the game's clock, which must not go back by the time spent in the background.
         SocketResponse aged = response;
-        if (aged.serverResp && aged.serverResp->serverTime != 0)
-            aged.serverResp->serverTime += toInt64(monotonicTime() - arrival);
+        aged.heldFor = monotonicTime() - arrival;
         handleResponse(aged);
     });
 }

@@ -481,6 +481,14 @@ TEST_F(Requests, AReplyWaitsForTheForegroundAndAStrayOneIsIgnored)
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(sent().size(), 2U);
     EXPECT_NEAR(GameClock::instance().serverTime(), REPLY_TIME + 60'000, 1000);
+
+    // The server's clock stood at the first reply's time when it made it, and is later at the next: it has not gone
+    // back, and the game, which held that reply, must not think so.
+    std::vector<double> setBacks;
+    GameClock::instance().setBack.add(*this, [&](double by) { setBacks.push_back(by); });
+    reply(successFrame(REPLY_TIME + 30'000));
+    EXPECT_EQ(successes, 2);
+    EXPECT_THAT(setBacks, IsEmpty());
 }
 
 TEST_F(Requests, AReplyReadOnlyAfterItsTimeRanOutIsATimeOutAndLeavesTheClockAlone)

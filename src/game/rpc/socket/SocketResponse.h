@@ -10,6 +10,8 @@ struct SocketResponse {
     proto::ProxyResp proxyResp;
     proto::Box<proto::ServerHeaderResp> serverHeaderResp;
     proto::Box<proto::BaseResp> serverResp;
+    /// Milliseconds that the reply waited, read, for the game to come back from the background.
+    double heldFor = 0;
 };
 
 } // namespace tarrowind

@@ -279,11 +279,17 @@ private:
         const Time time = now();
         proto::StoredAccount account = load(accountId);
         const std::string encoded = proto::encode(request);
-        // The reply as it was made, its time included: the game never read it, and measures a clock set back from
-        // the time of the last reply that it did read. The account's times follow the clock at the next request,
-        // from that same time, so that both sides move them by as much.
-        if (mayBeResent && isResendOf(request, encoded, account.lastRequest))
-            return proto::decode<BaseResp>(account.lastReply);
+        if (mayBeResent && isResendOf(request, encoded, account.lastRequest)) {
+            auto reply = proto::decode<BaseResp>(account.lastReply);
+            if (!mustAnswerAsFirstSent(account, time)) {
+                Player player(world, account, time);
+                player.followClock();
+                reply.serverTime = time;
+                account.lastReply = proto::encode(reply);
+                store.save(account);
+            }
+            return reply;
+        }
 
         Player player(world, account, time);
         player.followClock();
@@ -304,6 +310,17 @@ private:
         account.lastReply = proto::encode(reply);
         store.save(account);
         return reply;
+    }
+
+    /// The game measures a clock set back between the times of the replies that it reads, and the account's times
+    /// follow it between requests, so that both move them by as much. A game that resends a request may or may not
+    /// have read the first reply. Either way it measures as the account followed when the resend is answered as
+    /// first sent, its time included: needed once the clock has gone back since, or the account's times were moved
+    /// back at the first sending. Otherwise nothing goes back, and the reply tells the time as it is now, which is
+    /// then the time of the reply to answer a further resend with.
+    static bool mustAnswerAsFirstSent(const proto::StoredAccount& account, Time now)
+    {
+        return now < account.lastRequestTime.value_or(now) || account.lastRequestFollowedSetBack.value_or(false);
     }
 
     /// A batch of changes carries the player's settings as they stand at each sending, so a resent batch may

@@ -37,6 +37,7 @@ void Player::followClock()
 {
     auto& latest = _account.lastRequestTime;
     rules::Harvestable store = energy();
+    _account.lastRequestFollowedSetBack = latest && *latest > _now;
     if (latest && *latest > _now) {
         const Time back = *latest - _now;
         store.followClockSetBack(static_cast<double>(back));

@@ -69,8 +69,12 @@ TEST_F(Accounts, AResentRequestIsAppliedOnceButARepeatedOneTwice)
 {
     startAs("mid");
     const BaseResp first = client.ask(COIN_DRAW);
+    server.moveClock(MINUTE);
     newConnection = true;
-    EXPECT_TRUE(client.ask(COIN_DRAW) == first);
+    BaseResp again = client.ask(COIN_DRAW);
+    EXPECT_EQ(again.serverTime, first.serverTime + MINUTE) << "with the time as it is now";
+    again.serverTime = first.serverTime;
+    EXPECT_TRUE(again == first);
     EXPECT_EQ(profile().coins, 11000);
     client.ask(COIN_DRAW);
     EXPECT_EQ(profile().coins, 10000);

@@ -293,7 +293,7 @@ TEST_F(Network, TheClockGoesBackAndARestartKeepsTheAccountsWithOrWithoutItsClock
     EXPECT_EQ(http.Post("/control/restart?clock=reset")->status, 200);
     Socket last(server.port());
     client.transport = last.transport();
-    EXPECT_EQ(client.syncReply().serverTime, NOON);
+    EXPECT_EQ(client.ask(SALE_QUERY).serverTime, NOON);
 }
 
 } // namespace

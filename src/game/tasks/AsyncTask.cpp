@@ -4,6 +4,8 @@
 #include "game/core/Debug.h"
 #include "game/core/Globals.h"
 
+#include <algorithm>
+
 namespace tarrowind {
 
 namespace {
@@ -32,8 +34,20 @@ void AsyncTask::dispatchCompleteSignal()
 
 void AsyncTask::destroyAllTasks()
 {
+    destroyAllTasksBut({});
+}
+
+void AsyncTask::destroyAllTasksBut(std::initializer_list<const AsyncTask*> survivors)
+{
+    auto& running = global<RunningTasks>().tasks;
+    std::vector<std::shared_ptr<AsyncTask>> tasks;
+    std::erase_if(running, [&](const auto& task) {
+        if (std::ranges::find(survivors, task.get()) != survivors.end())
+            return false;
+        tasks.push_back(task);
+        return true;
+    });
     // All are silenced before any cleans up, since one task's clean-up may complete another.
-    const auto tasks = std::exchange(global<RunningTasks>().tasks, {});
     for (const auto& task : tasks)
         task->complete.removeAll();
     for (const auto& task : tasks) {

@@ -2,6 +2,8 @@
 
 #include "game/tasks/Task.h"
 
+#include <initializer_list>
+
 namespace tarrowind {
 
 /// A task that completes later. The context holds it from its injection until then. It cannot fail and
@@ -16,6 +18,8 @@ public:
 
     /// Ends every running task without telling anyone, and stops their timers, loads and replies.
     static void destroyAllTasks();
+    /// The same for every task but these, which go on.
+    static void destroyAllTasksBut(std::initializer_list<const AsyncTask*> survivors);
 
 protected:
     /// Runs after injection. Overrides call this one.

@@ -77,6 +77,23 @@ TEST_F(Tasks, DestroyingAllTasksMakesLateTimersAndEventsHarmless)
     EXPECT_THAT(steps, ElementsAre());
 }
 
+TEST_F(Tasks, DestroyingAllButSomeTasksLetsThoseGoOnToTheirEnd)
+{
+    run(batch(BatchCommand::SEQUENCE, {make<WaitTask>(100), note("beside, after the timer")}));
+    // The survivor ends the others from one of its own steps, and then waits for what comes next.
+    const auto survivor = batch(BatchCommand::SEQUENCE, {});
+    survivor->addTask(make<ExecuteFunctionTask>(*this, [&] { AsyncTask::destroyAllTasksBut({survivor.get()}); }));
+    survivor->addTask(make<WaitForEventTask>(SceneTransferCompleteEvent::TYPE));
+    survivor->addTask(note("survivor, after the event"));
+    run(survivor);
+
+    loop().runFor(200);
+    endSceneSwitch();
+
+    EXPECT_THAT(steps, ElementsAre("survivor, after the event"));
+    EXPECT_TRUE(survivor->isComplete());
+}
+
 TEST_F(Tasks, AnEmptyBatchIsReportedAndCompletes)
 {
     errors.expect("BatchCommand (0 parallel tasks): has 0 tasks!");

@@ -6,6 +6,7 @@
 #include "game/model/player/GamePlayer.h"
 #include "game/ui/controls/currency/SpendCurrencyButton.h"
 #include "journeys/arena/ArenaSteps.h"
+#include "journeys/settings/SettingsSteps.h"
 #include "support/driver/Journey.h"
 #include "support/driver/MapSteps.h"
 #include "support/driver/SessionSteps.h"
@@ -198,6 +199,29 @@ TEST_P(QuickCombat, APackageThatEndsWhileTheFightWaitsToLeaveCostsTheFeeOnBothSi
 
     ASSERT_EQ(requestsOf(game, ReqRepType::QuickCombat).size(), 1);
     EXPECT_EQ(game.errors.linesWith("Logging event 'spend_gem'"), gemSpends + 1) << "the fee was due";
+    game.expectInSyncWithServer();
+}
+
+TEST_P(QuickCombat, AFightChosenWhileTheLanguageChangesIsPaidOnceInTheReloadedGame)
+{
+    game.start("mid");
+    openSettings(game);
+    game.addFault({.operation = ReqRepType::LangChange, .delay = 8000});
+    for (const char* name : {"languageButton", "lang_ja", "confirmLanguageButton", "confirmButton"})
+        go(game, name);
+    // While the server is asked, the player leaves the settings and settles the marsh.
+    go(game, "closeButton");
+    go(game, "closeButton");
+    openPopup();
+    game.tap("quickCombatCoins");
+    game.waitForScene("PRELOADER");
+    game.waitForScene("GAME_MENU");
+    // Long past the fighting screen's end.
+    game.runFor(10'000);
+
+    EXPECT_EQ(GameMonitor::currentSceneName(), "GAME_MENU") << "the old session's fight shows no result";
+    EXPECT_EQ(game.profile().lang(), "ja");
+    ASSERT_EQ(requestsOf(game, ReqRepType::QuickCombat).size(), 1);
     game.expectInSyncWithServer();
 }
 

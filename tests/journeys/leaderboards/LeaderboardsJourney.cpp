@@ -14,6 +14,7 @@
 #include "game/features/leaderboards/popups/LeaderBoardRewardPopUp.h"
 #include "game/features/leaderboards/popups/LeaderBoardWinResultPopup.h"
 #include "game/features/leaderboards/prizes/LeaderBoardPrizeContainer.h"
+#include "game/features/settings/language/LanguageChangeEvent.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/transfer/LocalStorage.h"
@@ -388,6 +389,27 @@ TEST_F(Leaderboards, AWinThatASyncBroughtIsToldAfterAGameClosedBeforeTheMenu)
     game.launch();
     game.waitForScene("GAME_MENU");
     expectToldOnceUnclaimed();
+}
+
+TEST_F(Leaderboards, AWinIsToldOnceWhenTheLanguageChangesAsTheMenuComesUp)
+{
+    winLastWeek();
+    game.quit();
+    game.launch();
+    game.waitForScene("GAME_MENU");
+    // The menu's arrival, which tells the synced win, has begun; the reload in the new language makes a new one.
+    constexpr char SHOWN[] = "Adding popup LeaderBoardWinResultPopup";
+    const int shownBefore = game.errors.linesWith(SHOWN);
+    game.dispatch(LanguageChangeEvent(LanguageChangeEvent::LANGUAGE_CHANGED, "ja"));
+    game.waitForScene("PRELOADER");
+    game.waitForScene("GAME_MENU");
+    game.waitFor<LeaderBoardWinResultPopup>();
+    game.runFor(3000);
+    EXPECT_EQ(game.errors.linesWith(SHOWN), shownBefore + 1);
+    claim();
+    expectNoWinShown();
+    EXPECT_EQ(game.errors.linesWith("Logging event 'leaderboard_week_win_claim'"), 1);
+    game.expectInSyncWithServer();
 }
 
 TEST_F(Leaderboards, AWinIsForgottenAsItIsClaimed)

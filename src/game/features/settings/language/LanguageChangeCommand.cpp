@@ -36,7 +36,14 @@ void LanguageChangeCommand::execute()
 void ChangeLanguageAsyncTask::execute()
 {
     const auto request = make<LanguageChangeRPCCommand>(_language);
-    request->onSuccess = {*this, [this](const proto::BaseResp&) { dispatchCompleteSignal(); }};
+    request->onSuccess = {*this, [this](const proto::BaseResp&) {
+                              // The reload starts a new session, as the error popup's does, and ends what the old one
+                              // was still doing: a fight's verdict would pay it again into the synced player, and the
+                              // menu's popups of an earlier reload would tell their wins again beside its own.
+                              const auto command = global<LanguageChangeUnderWay>().command.lock();
+                              AsyncTask::destroyAllTasksBut({this, command.get()});
+                              dispatchCompleteSignal();
+                          }};
     RequestManager::instance().sendRequest(request);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/animation/Scheduler.h"
 #include "engine/ui/PopUpManager.h"
 #include "game/core/GameMonitor.h"
+#include "game/features/settings/language/LanguageChangeEvent.h"
 #include "journeys/soak/Operations.h"
 #include "journeys/soak/SoakSettings.h"
 #include "journeys/soak/Walk.h"
@@ -268,6 +269,35 @@ TEST_F(RandomMoments, ClosingInTheMiddleOfEveryClaimPaysItOnce)
 TEST_F(RandomMoments, AReloadInTheMiddleOfEveryClaimPaysItOnce)
 {
     breakIntoEveryClaim("reloads", [](Driver& game) { forceReload(game); });
+}
+
+TEST_F(RandomMoments, ALanguageChangeInTheMiddleOfEveryClaimPaysItOnce)
+{
+    const auto changeTo = [](Driver& game, const std::string& language) {
+        constexpr const char* RELOADED = "Language Change Command (2 sequential tasks): All complete.";
+        std::size_t read = game.errors.log().size();
+        game.dispatch(LanguageChangeEvent(LanguageChangeEvent::LANGUAGE_CHANGED, language));
+        game.waitUntil(
+            "the reload in the new language",
+            [&] {
+                const auto& log = game.errors.log();
+                for (; read < log.size(); ++read) {
+                    if (log[read] == RELOADED)
+                        return true;
+                }
+                return false;
+            },
+            LONGEST_WAIT);
+    };
+    // And back, once the reload is over, as the steps find some buttons by their English words.
+    breakIntoEveryClaim(
+        "language changes",
+        [&](Driver& game) {
+            const auto before = game.server().playerState().profile->lang.value_or("en");
+            changeTo(game, before == "ja" ? "en" : "ja");
+            changeTo(game, before.empty() ? "en" : before);
+        },
+        true);
 }
 
 TEST_F(RandomMoments, AReloadInTheMiddleOfAnOperationLosesAndRepeatsNothing)

@@ -7,8 +7,12 @@
 #include "game/events/DailyRewardAvailabilityEvent.h"
 #include "game/features/leaderboards/popups/LeaderBoardWinResultPopup.h"
 #include "game/features/rewards/daily/DailyRewardCommands.h"
+#include "game/features/rewards/daily/DailyRewardPopUp.h"
+#include "game/features/rewards/daily/DailyRewardRules.h"
+#include "game/model/content/GameContent.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
+#include "game/model/player/PlayerProfile.h"
 #include "journeys/soak/MainRoad.h"
 #include "journeys/soak/Monkey.h"
 #include "journeys/soak/Operations.h"
@@ -230,8 +234,20 @@ private:
             game.dispatch(DailyRewardAvailabilityEvent(DailyRewardAvailabilityEvent::UPDATE_AVAILABILITY));
             if (!global<DailyRewardAvailabilityModel>().isAvailable)
                 return;
+            // The calendar offers the gamble only on a day that has one, to a player who can pay its stake.
+            if (name == "DailyRewardGamble" && !offersTheGamble())
+                return;
         }
         operation.step.play(game);
+    }
+
+    bool offersTheGamble()
+    {
+        const PlayerProfile& profile = game.profile();
+        const auto& days = GameContent::instance().dailyRewards();
+        const int claimed = DailyRewardRules::claimedThisMonth(profile);
+        return claimed < std::ssize(days) &&
+               DailyRewardPopUp::gambleAllowed(days[std::size_t(claimed)], profile.coins(), profile.gems());
     }
 
     /// While it runs: the fair is a timed location.

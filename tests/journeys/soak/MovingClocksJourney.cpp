@@ -13,6 +13,7 @@
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/model/player/PlayerProfile.h"
+#include "game/rpc/RequestManager.h"
 #include "journeys/soak/MainRoad.h"
 #include "journeys/soak/Monkey.h"
 #include "journeys/soak/Operations.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 
 namespace tarrowind {
 
@@ -196,13 +198,28 @@ private:
     }
 
     /// A game learns of the server's clock from its next reply, so the next request comes before any comparison:
-    /// a new start's, or a change of team's.
+    /// a new start's, or a change of team's. A change of team that is the same as the last one, sent first on a
+    /// connection that a restart made anew, is taken for a resend of the last and answered as that was first, at the
+    /// time it was, when the clock has gone back since; a second one, on that same connection, is answered now.
     void restartOrHearTheServer(bool restarts)
     {
-        if (restarts)
+        if (restarts) {
             game.launch();
-        else if (AccountManager::instance().player() && GameMonitor::currentSceneName() != "PRELOADER")
+            return;
+        }
+        if (!AccountManager::instance().player() || GameMonitor::currentSceneName() == "PRELOADER")
+            return;
+        for (int changes = 0; changes < 2 && (changes == 0 || !knowsTheServersTime()); ++changes) {
             game.player().saveTeamSwitch();
+            game.loop().turn([] { RequestManager::instance().flushAudits(); });
+            game.waitUntil("the reply to a change of team", [] { return RequestManager::instance().isIdle(); });
+        }
+    }
+
+    bool knowsTheServersTime()
+    {
+        constexpr double CLOSE = 10'000;
+        return std::abs(GameClock::instance().serverTime() - static_cast<double>(game.server().now())) < CLOSE;
     }
 
     Action playSomethingTimed()

@@ -269,6 +269,24 @@ TEST_F(Settings, AResetNeedsTheCodeAndASecondOneTheSameDayIsRefused)
               "An account can be reset once a day. Please try again later.");
 }
 
+TEST_F(Settings, AResetThatCannotBeSentLetsGoAndTheReloadKeepsTheAccount)
+{
+    game.start("mid");
+    const int level = game.profile().level();
+    openSettings();
+    go("resetAccountButton");
+    typeInto("codeInput", game.find<ResetUserWarningPopUp>()->securityCodeText());
+    failNextSend(game, ReqRepType::AccountReset);
+    go("resetButton");
+    game.tap(*game.waitFor<RpcErrorPopup>()->getChildByName("confirmButton"));
+    game.waitForScene("PRELOADER");
+    game.waitForScene("GAME_MENU");
+    EXPECT_FALSE(liveObjectsByClass().contains("AccountResetCommand"));
+    EXPECT_EQ(game.profile().level(), level);
+    EXPECT_TRUE(requestsOf(game, ReqRepType::AccountReset).empty());
+    game.expectInSyncWithServer();
+}
+
 TEST_F(Settings, ALanguageConfirmedUnderAnErrorPopupLeavesOneReload)
 {
     game.start("mid");

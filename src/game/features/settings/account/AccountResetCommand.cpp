@@ -33,6 +33,8 @@ void AccountResetCommand::execute()
 {
     const auto request = make<AccountResetRPCCommand>();
     request->onSuccess = {*this, &AccountResetCommand::onReply};
+    // A dropped request never answers: the queue's popup offers the reload, and this command lets go.
+    request->onDropped = {*this, [this] { release(); }};
     detain();
     RequestManager::instance().sendRequest(request);
 }

@@ -1,12 +1,15 @@
 #include "engine/display/Stage.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/scrolling/List.h"
+#include "game/features/growth/enchant/EnchantCharacterContainer.h"
 #include "game/features/growth/evolve/EvoMaterialDetailsPopUp.h"
 #include "game/features/growth/evolve/EvolveSuccessPopUp.h"
 #include "game/features/growth/evolve/SelectEvolveCardsView.h"
+#include "game/features/settings/language/LanguageChangeEvent.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/model/player/PlayerToken.h"
 #include "game/ui/controls/currency/CurrencyDisplay.h"
+#include "game/ui/popups/ErrorPopup.h"
 #include "journeys/growth/GrowthFixture.h"
 #include "proto/Operations.h"
 
@@ -86,6 +89,38 @@ TEST_P(EvolveOnEachScreen, TheMaterialsEvolveTheHeroOnceAndTheEnchantScreenCeleb
 }
 
 using Evolve = EvolveFixture<Journey>;
+
+TEST_F(Evolve, ALanguageChangeAsTheEvolutionIsCelebratedKeepsItOnceInTheReloadedGame)
+{
+    game.start("mid");
+    openSelection();
+    pick(HEDGE_ARCHER);
+    pick(SECOND_HEDGE_ARCHER);
+    // Another language, chosen as the celebration opens: its reload closes the celebration while the heroes are still
+    // loading.
+    bool changed = false;
+    game.betweenTurns = [&] {
+        if (!changed && game.errors.linesWith("Adding popup EvolveSuccessPopUp") > 0) {
+            changed = true;
+            game.dispatch(LanguageChangeEvent(LanguageChangeEvent::LANGUAGE_CHANGED, "ja"));
+        }
+    };
+    game.tap("evolveForCoins");
+    game.waitForScene("PRELOADER", 10'000);
+    game.waitForScene("GAME_MENU");
+    game.runFor(5000);
+
+    EXPECT_FALSE(game.find<RpcErrorPopup>());
+    EXPECT_FALSE(game.find<EvolveSuccessPopUp>()) << "the old session's celebration is over";
+    EXPECT_EQ(game.profile().lang(), "ja");
+    ASSERT_EQ(requestsOf(game, proto::ReqRepType::EvolveCharacter).size(), 1);
+    EXPECT_EQ(game.profile().getCharacterById(RUSTY_RAIN)->getRefId(), "rustyRain_2");
+    EXPECT_FALSE(game.profile().getCharacterById(HEDGE_ARCHER));
+    game.expectInSyncWithServer();
+    openEnchant(game, RUSTY_RAIN);
+    EXPECT_EQ(game.find<EnchantCharacterContainer>()->characterLibrary(), "rustyRain_2Animations");
+    EXPECT_FALSE(game.find<EvolveSuccessPopUp>()) << "the evolution is celebrated once";
+}
 
 TEST_F(Evolve, CardsInATeamAreGreyAndATapDoesNotPickThem)
 {

@@ -63,17 +63,24 @@ void EnchantContentView::loadCharacters()
 
 void EnchantContentView::onCharactersLoaded()
 {
-    _character->setCharacter(_characterGraphicId);
-    if (_evoCharacterGraphicId && _evolveSuccessPopUp)
+    _charactersLoaded = true;
+    if (_evolveSuccessPopUp) {
+        _character->setCharacter(_characterGraphicId);
         _evolveSuccessPopUp->startAnimation(_characterGraphicId, *_evoCharacterGraphicId);
+    } else {
+        _character->setCharacter(_evoCharacterGraphicId.value_or(_characterGraphicId));
+    }
 }
 
 void EnchantContentView::onEvolveSuccessClosed()
 {
     Debug::log("Evolve Character Success!");
+    _evolveSuccessPopUp.reset();
     _stats->startCharacterEnchantAnimation();
     _items->setUpEnchantmentCostsAndInventoryIcons();
-    if (_evoCharacterGraphicId)
+    // A reload closes every popup, this one too while the heroes may still be loading; their load then shows the
+    // evolved one.
+    if (_charactersLoaded)
         _character->setCharacter(*_evoCharacterGraphicId);
 }
 

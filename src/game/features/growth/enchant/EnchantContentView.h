@@ -43,7 +43,9 @@ private:
     std::shared_ptr<CharacterCard> _card;
     std::string _characterGraphicId;
     std::optional<std::string> _evoCharacterGraphicId;
+    /// Only while it is open.
     std::shared_ptr<EvolveSuccessPopUp> _evolveSuccessPopUp;
+    bool _charactersLoaded = false;
 
     std::shared_ptr<EnchantStatsContainer> _stats;
     std::shared_ptr<EnchantItemsContainer> _items;

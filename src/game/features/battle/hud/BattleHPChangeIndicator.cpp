@@ -65,13 +65,16 @@ void BattleHPChangeIndicator::write(const std::string& text, std::uint32_t colou
     const auto addText = [&](std::uint32_t textColour, Point position) {
         const auto block =
             _number->addChild(make<TextBlock>(text, TextFormat{FontHelper::ROBOTO_BOLD_DESC(), TEXT_SIZE, textColour}));
-        block->alignPivot();
         block->setPosition(position);
+        return block;
     };
     _number->removeChildren(true);
-    // A second text makes the shadow, because a filter would be drawn anew on every frame of the growth.
-    addText(SHADOW_COLOUR, SHADOW_OFFSET);
-    addText(colour, {});
+    // A second text makes the shadow, because a filter would be drawn anew on every frame of the growth. It differs
+    // only in colour, so one measure centres both.
+    const auto shadow = addText(SHADOW_COLOUR, SHADOW_OFFSET);
+    const auto number = addText(colour, {});
+    number->alignPivot();
+    shadow->setPivot(number->pivotX(), number->pivotY());
 }
 
 } // namespace tarrowind

@@ -9,6 +9,10 @@ namespace tarrowind {
 
 std::uint32_t toUint(double value)
 {
+    // Below 2^32 the remainder is the value itself, and a conversion is far cheaper than fmod, which the
+    // particles' curves would otherwise pay for on every step.
+    if (std::fabs(value) < 0x1p32)
+        return static_cast<std::uint32_t>(static_cast<std::int64_t>(value));
     if (!std::isfinite(value))
         return 0;
     return static_cast<std::uint32_t>(static_cast<std::int64_t>(std::fmod(value, 0x1p32)));

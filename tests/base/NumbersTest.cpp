@@ -8,7 +8,10 @@ namespace tarrowind {
 
 TEST(Numbers, ConversionsAreDefinedForEveryReal)
 {
-    const std::pair<double, int> cases[] = {{2.9, 2}, {-2.9, -2}, {NaN, 0}, {INFINITE, 0}, {0x1p32 + 5, 5}, {1e300, 0}};
+    const std::pair<double, int> cases[] = {
+        {2.9, 2},    {-2.9, -2},   {NaN, 0},         {INFINITE, 0},      {0x1p32 + 5, 5},
+        {0x1p32, 0}, {-0x1p32, 0}, {0x1p32 - 1, -1}, {-0x1p32 + 1.5, 2}, {1e300, 0},
+    };
     for (const auto& [real, whole] : cases)
         EXPECT_EQ(toInt(real), whole) << real;
     EXPECT_EQ(toUint(-1), 0xFFFFFFFFU);

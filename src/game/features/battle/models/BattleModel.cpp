@@ -246,7 +246,10 @@ const Characters& BattleModel::enemiesOf(std::size_t layer) const
 
 Characters BattleModel::allFighters() const
 {
-    Characters fighters = playerCharacters();
+    // Called a few times a frame: one block, not a copy that the enemies then outgrow.
+    Characters fighters;
+    fighters.reserve(playerCharacters().size() + currentEnemies().size());
+    fighters.insert(fighters.end(), playerCharacters().begin(), playerCharacters().end());
     fighters.insert(fighters.end(), currentEnemies().begin(), currentEnemies().end());
     return fighters;
 }

@@ -9,15 +9,21 @@ namespace tarrowind {
 namespace actions {
 namespace {
 
-/// The curve, which is not empty, at the particle's age.
-double valueOverLife(const std::vector<double>& values, const Particle& particle)
+/// How far the particle is through its life: 0 at its birth, 1 at its end.
+double lifeRatio(const Particle& particle)
 {
-    const double ratio = particle.age() / particle.initLife;
+    return particle.age() / particle.initLife;
+}
+
+/// The curve, which is not empty, at that ratio of a life.
+double valueOverLife(const std::vector<double>& values, double ratio)
+{
     if (!(ratio > 0))
         return values.front();
     const double place = std::min(ratio, 1.0) * static_cast<double>(values.size() - 1);
+    // The place is not negative, so its whole part is its floor.
     const std::size_t index = toUint(place);
-    return index + 1 < values.size() ? std::lerp(values[index], values[index + 1], place - std::floor(place))
+    return index + 1 < values.size() ? std::lerp(values[index], values[index + 1], place - static_cast<double>(index))
                                      : values.back();
 }
 
@@ -36,17 +42,18 @@ double dot(Point a, Point b)
 
 void AlphaCurve::dress(Particle& particle) const
 {
-    particle.alpha = particle.initAlpha * valueOverLife(values, particle);
+    particle.alpha = particle.initAlpha * valueOverLife(values, lifeRatio(particle));
 }
 
 void ScaleCurve::dress(Particle& particle) const
 {
-    particle.scale = particle.initScale * valueOverLife(values, particle);
+    particle.scale = particle.initScale * valueOverLife(values, lifeRatio(particle));
 }
 
 void ColorCurve::dress(Particle& particle) const
 {
-    particle.color = {valueOverLife(reds, particle), valueOverLife(greens, particle), valueOverLife(blues, particle)};
+    const double ratio = lifeRatio(particle);
+    particle.color = {valueOverLife(reds, ratio), valueOverLife(greens, ratio), valueOverLife(blues, ratio)};
 }
 
 void Orient::dress(Particle& particle) const

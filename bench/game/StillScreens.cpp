@@ -8,10 +8,12 @@
 #include "game/features/worldmap/WorldMapLayer.h"
 #include "game/ui/controls/ParticleAnimation.h"
 #include "game/utils/AnimationClockController.h"
+#include "platform/Loop.h"
 #include "platform/Platform.h"
 #include "platform/sound/SoundOutput.h"
 #include "support/driver/Driver.h"
 
+#include <GLES3/gl3.h>
 #include <sys/resource.h>
 
 namespace tarrowind {
@@ -30,6 +32,19 @@ double processTime()
     };
     return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
 }
+
+/// No display paces an offscreen window, so the driver would queue a dozen frames and draw them all at once, some
+/// seconds later: the opening's frames in another screen's five seconds. Each frame is finished as it is shown.
+class FinishedFrames {
+public:
+    explicit FinishedFrames(Driver& game)
+    {
+        game.loop().frame.add(_scope, [] { glFinish(); });
+    }
+
+private:
+    Scope _scope;
+};
 
 /// The scenery's movies and particles, which play for ever.
 void stopSceneryIn(DisplayObject& object)
@@ -68,6 +83,7 @@ void stillMenuScreens(benchmark::State& state)
     Driver game;
     game.settings.timeMode = TimeMode::Real;
     startAsShipped(game);
+    const FinishedFrames finished(game);
     game.runFor(TIME_TO_COME_TO_REST);
 
     // The game's animations stop as under an error popup, and the scenery with them: nothing on the map moves.
@@ -112,6 +128,7 @@ void stillMenuBarScreens(benchmark::State& state)
     startAsShipped(game);
     for (const Screen& screen : SCREENS) {
         game.restart();
+        const FinishedFrames finished(game);
         stopSceneryIn(*game.waitFor<WorldMapLayer>());
         game.tap(screen.button);
         game.runFor(TIME_TO_COME_TO_REST);
@@ -129,6 +146,7 @@ void stillNamePopup(benchmark::State& state)
     newcomer.settings.decodeImagesWhenDrawn = false;
     newcomer.preparePlatform = [](Platform& platform) { platform.sound().mixIntoMemory(); };
     newcomer.launch();
+    const FinishedFrames finished(newcomer);
     newcomer.waitFor<TextInput>();
     newcomer.runFor(TIME_TO_COME_TO_REST);
     const Stillness popup = measureStillness(newcomer);

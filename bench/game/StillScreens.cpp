@@ -1,6 +1,7 @@
 #include "Measurements.h"
 #include "Play.h"
 #include "Samples.h"
+#include "devserver/Periods.h"
 #include "engine/display/DisplayEngine.h"
 #include "engine/display/Stage.h"
 #include "engine/movies/Movie.h"
@@ -109,6 +110,16 @@ void stillMenuScreens(benchmark::State& state)
     state.counters["teamFrames"] = team.frames;
 }
 
+/// The first moment from `now` on at this hour of this day of the week, Monday being 0, in UTC.
+devserver::Time nextInTheWeek(devserver::Time now, int weekday, int hour)
+{
+    using namespace devserver;
+    // 1970-01-01 was a Thursday.
+    const Time monday = now - now % DAY - ((now / DAY + 3) % 7) * DAY;
+    const Time moment = monday + weekday * DAY + hour * HOUR;
+    return moment >= now ? moment : moment + WEEK;
+}
+
 /// Each screen of the menu's bar, opened over a fresh map whose scenery has stopped, and left alone.
 void stillMenuBarScreens(benchmark::State& state)
 {
@@ -118,23 +129,49 @@ void stillMenuBarScreens(benchmark::State& state)
     };
     constexpr Screen SCREENS[] = {
         {"heroes", "button_all-heroes"},       {"book", "button_arcana"},
-        {"leaderboard", "button_leaderboard"}, {"shop", "button_shop"},
-        {"settings", "button_settings"},       {"dailyReward", "button_dailyReward"},
-        {"eventsBoard", "button_eventsBoard"}, {"callToArms", "button_cta"},
-        {"mailbox", "button_notif"},           {"inventory", "button_inventory"},
+        {"leaderboard", "button_leaderboard"}, {"settings", "button_settings"},
+        {"dailyReward", "button_dailyReward"}, {"eventsBoard", "button_eventsBoard"},
+        {"callToArms", "button_cta"},          {"mailbox", "button_notif"},
+        {"inventory", "button_inventory"},
     };
+    // The shop shows what the calendar's day holds: the running sale, with its products and the time until it ends, or
+    // the time until the next. Each is measured on a day of its own, the server's clock moved on to it, so that the
+    // figures do not depend on the day of the run. The sample world's Wednesday sale has the most products; Tuesday
+    // has none.
+    struct ShopDay {
+        const char* name;
+        int weekday;
+        int hour;
+        /// What the shop must show that day.
+        const char* countdown;
+    };
+    constexpr ShopDay SHOP_DAYS[] = {
+        {.name = "shop", .weekday = 2, .hour = 12, .countdown = "saleEnds"},
+        {.name = "shopBetweenSales", .weekday = 1, .hour = 12, .countdown = "nextSaleTime"},
+    };
+
     Driver game;
     game.settings.timeMode = TimeMode::Real;
     startAsShipped(game);
-    for (const Screen& screen : SCREENS) {
+    const auto measure = [&](const std::string& name, const char* button, const char* shown) {
         game.restart();
         const FinishedFrames finished(game);
         stopSceneryIn(*game.waitFor<WorldMapLayer>());
-        game.tap(screen.button);
+        game.tap(button);
         game.runFor(TIME_TO_COME_TO_REST);
+        if (shown)
+            game.waitFor(shown);
         const Stillness still = measureStillness(game);
-        state.counters[std::string(screen.name) + "Percent"] = still.percentOfACore;
-        state.counters[std::string(screen.name) + "FramesShown"] = still.framesShown;
+        state.counters[name + "Percent"] = still.percentOfACore;
+        state.counters[name + "FramesShown"] = still.framesShown;
+    };
+    for (const Screen& screen : SCREENS)
+        measure(screen.name, screen.button, nullptr);
+    // Last, as the days that the clock moves on to may change what the other screens show.
+    for (const ShopDay& day : SHOP_DAYS) {
+        const devserver::Time now = game.server().now();
+        game.server().moveClock(nextInTheWeek(now, day.weekday, day.hour) - now);
+        measure(day.name, "button_shop", day.countdown);
     }
 }
 

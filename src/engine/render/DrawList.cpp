@@ -39,12 +39,8 @@ PixelBox DrawList::bounds() const
 void DrawList::add(const Corners& corners, const TextureBinding& texture, BlendMode blendMode, const PixelBox& box,
                    const PixelBox& clip, bool isCut)
 {
-    // What an opaque fill covers whole cannot show, so a screen under an opaque overlay neither costs the GPU
-    // nor makes a frame differ when it moves.
-    if (hidesAllBefore(corners, texture, blendMode, box)) {
-        _batches.clear();
-        _numQuads = 0;
-    }
+    if (isOpaqueAndUpright(corners, texture, blendMode))
+        coverWith(box);
     const auto slot = static_cast<float>(place(texture, blendMode, box, clip, isCut));
     Corners& quad = nextQuad();
     quad = corners;
@@ -52,15 +48,24 @@ void DrawList::add(const Corners& corners, const TextureBinding& texture, BlendM
         vertex.slot = slot;
 }
 
-bool DrawList::hidesAllBefore(const Corners& corners, const TextureBinding& texture, BlendMode blendMode,
-                              const PixelBox& box) const
+void DrawList::coverWith(const PixelBox& box)
+{
+    // What an opaque quad covers whole cannot show, so a screen under an opaque overlay or an opaque picture neither
+    // costs the GPU nor makes a frame differ when it moves.
+    if (_masks.size == 0 && !_batches.empty() && box.contains(bounds())) {
+        _batches.clear();
+        _numQuads = 0;
+    }
+}
+
+bool DrawList::isOpaqueAndUpright(const Corners& corners, const TextureBinding& texture, BlendMode blendMode)
 {
     const auto isOpaque = [](const Vertex& corner) { return corner.color[3] == 255; };
     // Upright, so that it fills its box exactly; the corners go top left, top right, bottom left, bottom right.
     const bool isUpright = corners[0].y == corners[1].y && corners[2].y == corners[3].y &&
                            corners[0].x == corners[2].x && corners[1].x == corners[3].x;
-    return !_batches.empty() && texture == TextureBinding{} && blendMode == BlendMode::Normal && _masks.size == 0 &&
-           std::ranges::all_of(corners, isOpaque) && isUpright && box.contains(bounds());
+    return (texture == TextureBinding{} || texture.isOpaque) && blendMode == BlendMode::Normal &&
+           std::ranges::all_of(corners, isOpaque) && isUpright;
 }
 
 void DrawList::grow()

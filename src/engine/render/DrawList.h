@@ -66,6 +66,8 @@ struct TextureBinding {
     /// Unlike the name, never used again for other pixels.
     std::uint32_t contentId = 0;
     TextureSmoothing smoothing = TextureSmoothing::Bilinear;
+    /// Every texel's alpha is full, so that a quad of it at full alpha hides what it covers, as plain white does.
+    bool isOpaque = false;
 
     friend bool operator==(const TextureBinding&, const TextureBinding&) = default;
 };
@@ -124,6 +126,8 @@ public:
     /// `box` is what shows of the quad; `isCut` says that the quad reaches outside `clip`.
     void add(const Corners& corners, const TextureBinding& texture, BlendMode blendMode, const PixelBox& box,
              const PixelBox& clip, bool isCut);
+    /// Before an opaque, upright quad that shows as `box`: drops all that it covers whole.
+    void coverWith(const PixelBox& box);
     /// The same, for a quad whose corners the caller then writes in place, all but their slot: a frame of
     /// thousands of sprites is spared copying each of them.
     Corners& append(const TextureBinding& texture, BlendMode blendMode, const PixelBox& box, const PixelBox& clip,
@@ -152,9 +156,7 @@ private:
     static constexpr int NO_SLOT = -1;
 
     static int slotIn(const Batch& batch, const TextureBinding& texture, float area);
-    /// An opaque, untextured, upright quad that covers all that the list holds.
-    bool hidesAllBefore(const Corners& corners, const TextureBinding& texture, BlendMode blendMode,
-                        const PixelBox& box) const;
+    static bool isOpaqueAndUpright(const Corners& corners, const TextureBinding& texture, BlendMode blendMode);
     /// Counts the quad in a batch and gives its texture's slot there.
     int place(const TextureBinding& texture, BlendMode blendMode, const PixelBox& box, const PixelBox& clip,
               bool isCut);

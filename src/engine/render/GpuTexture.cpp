@@ -19,6 +19,15 @@ int levelsOf(int side)
     return levels;
 }
 
+bool isOpaque(const std::uint8_t* pixels, std::size_t numPixels)
+{
+    for (std::size_t at = 3; at < numPixels * Bitmap::BYTES_PER_PIXEL; at += Bitmap::BYTES_PER_PIXEL) {
+        if (pixels[at] != 255)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 GpuTexture::GpuTexture(Gpu& gpu, const Bitmap& bitmap, bool mipMaps)
@@ -39,6 +48,7 @@ GpuTexture::GpuTexture(Gpu& gpu, const Bitmap& bitmap, bool mipMaps)
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     }
     markChanged();
+    _isOpaque = pixels && isOpaque(pixels, std::size_t(_width) * _height);
 }
 
 GpuTexture::~GpuTexture()
@@ -57,6 +67,8 @@ void GpuTexture::uploadRows(const std::uint8_t* rows, int firstRow, int numRows)
 {
     if (numRows <= 0)
         return;
+    // Once a texel is known to show through, the rest need not be read.
+    _rowsAreOpaque = _rowsAreOpaque && isOpaque(rows, std::size_t(_width) * numRows);
     glBindTexture(GL_TEXTURE_2D, _name);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, _width, numRows, GL_RGBA, GL_UNSIGNED_BYTE, rows);
 }
@@ -68,10 +80,12 @@ void GpuTexture::finishUpload()
         glGenerateMipmap(GL_TEXTURE_2D);
     }
     markChanged();
+    _isOpaque = _rowsAreOpaque;
 }
 
 void GpuTexture::markChanged()
 {
+    _isOpaque = false;
     // Textures may be made on the thread that opens the window, before its first frame.
     static std::atomic<std::uint32_t> lastContentId = 0;
     _contentId = ++lastContentId;

@@ -27,10 +27,10 @@ public:
     TextureBinding binding(TextureSmoothing smoothing = TextureSmoothing::Bilinear) const
     {
         const bool lacksMipMaps = smoothing == TextureSmoothing::Trilinear && !_hasMipMaps;
-        return {_name, _contentId, lacksMipMaps ? TextureSmoothing::Bilinear : smoothing};
+        return {_name, _contentId, lacksMipMaps ? TextureSmoothing::Bilinear : smoothing, _isOpaque};
     }
 
-    /// Must follow every drawing into it.
+    /// Must follow every drawing into it. A texture drawn into is never taken for opaque.
     void markChanged();
 
     /// Fills rows of a texture made without pixels from those of `bitmap`, which has its size.
@@ -48,6 +48,9 @@ private:
     int _width;
     int _height;
     bool _hasMipMaps;
+    /// Of the rows uploaded so far: whether all their alpha is full.
+    bool _rowsAreOpaque = true;
+    bool _isOpaque = false;
 };
 
 } // namespace tarrowind

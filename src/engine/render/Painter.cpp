@@ -227,6 +227,8 @@ void Painter::addUpright(const Rect& area, const Rect& coordinates, Tint tint, c
     const auto u1 = float(coordinates.right());
     const auto v0 = float(coordinates.y);
     const auto v1 = float(coordinates.bottom());
+    if (texture.isOpaque && color[3] == 255 && _state.blendMode == BlendMode::Normal)
+        _list.coverWith(shown);
     DrawList::Corners& corners =
         _list.append(texture, adds ? BlendMode::Normal : _state.blendMode, shown, _clip, shown != box);
     const auto place = [&](Vertex& corner, float x, float y, float u, float v) {

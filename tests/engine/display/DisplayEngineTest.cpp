@@ -1,4 +1,5 @@
 #include "engine/animation/Scheduler.h"
+#include "engine/display/Image.h"
 #include "engine/display/VideoPlane.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/text/TextBlock.h"
@@ -114,6 +115,51 @@ TEST_F(DisplayFrames, WhatAnOpaqueFillHidesWholeMakesNoFrameWhenItChanges)
         SCOPED_TRACE(each.what);
         cover->setAlpha(1);
         cover->removeMask();
+        cover->setRotation(0);
+        cover->setX(0);
+        each.vary();
+        loop.runFrames(3);
+        const long before = display.framesShown();
+        beneath->setColor(beneath->color() == RED ? GREEN : RED);
+        loop.runFrames(3);
+        EXPECT_EQ(display.framesShown() - before, each.framesShown);
+    }
+    cover->setX(0);
+    EXPECT_TRUE(shows({{30, 30, BLUE}, {200, 150, BLUE}}));
+}
+
+TEST_F(DisplayFrames, WhatAnOpaquePictureHidesWholeMakesNoFrameWhenItChanges)
+{
+    // As the map behind a menu screen's opaque background goes on raining.
+    const Bitmap opaque = paint(8, 8, [](int, int) { return BLUE; });
+    Bitmap seeThrough = opaque;
+    seeThrough.pixels.back() = 254;
+    const auto opaqueTexture = Texture::fromBitmap(opaque);
+    const auto seeThroughTexture = Texture::fromBitmap(seeThrough);
+    const auto beneath = addQuad(stage, {10, 10, 20, 20}, RED);
+    const auto cover = stage.addChild(make<Image>(opaqueTexture));
+    cover->setSize(133.5, 100);
+    display.setDrawsFrames(true);
+    struct Case {
+        const char* what;
+        std::function<void()> vary;
+        long framesShown;
+    };
+    const std::vector<Case> cases{
+        {"opaque and whole", [] {}, 0},
+        {"tinted", [&] { cover->setColor(0xC0C0C0); }, 0},
+        {"with a texel that shows through", [&] { cover->setTexture(seeThroughTexture); }, 1},
+        {"translucent", [&] { cover->setAlpha(0.99); }, 1},
+        {"added", [&] { cover->setBlendMode(BlendMode::Add); }, 1},
+        {"turned", [&] { cover->setRotation(0.001); }, 1},
+        {"with what is beneath poking out", [&] { cover->setX(15); }, 1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        cover->setTexture(opaqueTexture);
+        cover->setColor(WHITE);
+        cover->setAlpha(1);
+        cover->setBlendMode(BlendMode::Normal);
         cover->setRotation(0);
         cover->setX(0);
         each.vary();

@@ -1,3 +1,4 @@
+#include "engine/display/DisplayEngine.h"
 #include "engine/display/Image.h"
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/controls/Label.h"
@@ -212,6 +213,22 @@ TEST_P(Shop, MovingTheClockCountsDownToASaleRunsItAndEndsIt)
     EXPECT_TRUE(game.shows("1 day"));
     screenshot("saleEnded");
     EXPECT_EQ(requestsOf(game, ReqRepType::CurrentFlashSale).size(), 3u);
+}
+
+TEST_P(Shop, IsDrawnAgainOnlyAsTheSaleCountsDownWhileTheMapGoesOnMovingBehindIt)
+{
+    game.start("mid");
+    openShop();
+    DisplayEngine& display = DisplayEngine::current();
+    display.setDrawsFrames(true);
+    game.runFor(1500);
+
+    // The shop's background hides the map whole, so that its rain and clouds change no frame: the countdown alone
+    // does, once a second.
+    const long before = display.framesShown();
+    game.runFor(3000);
+    EXPECT_LE(display.framesShown() - before, 4);
+    EXPECT_TRUE(game.shows("Ends in"));
 }
 
 TEST_P(Shop, ABoughtPackageCountsDownOnTheMapAndLeavesWithItsPopup)

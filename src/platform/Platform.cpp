@@ -140,6 +140,9 @@ Input& Platform::input()
 
 void Platform::openWindow(std::function<void(Window&)> prepare)
 {
+    // Before the window's thread begins loading the GL driver, during which no thread could be made.
+    if (!_services->window)
+        workers().startAllThreads();
     madeOnce(_services->window, settings(), loop(), input(), lifecycle(), std::move(prepare));
 }
 

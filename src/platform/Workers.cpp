@@ -43,6 +43,11 @@ struct Workers::Pool {
         }
     }
 
+    void startThread()
+    {
+        threads.emplace_back([this](const std::stop_token& stop) { serve(stop); });
+    }
+
     Ticket* next(const std::stop_token& stop)
     {
         std::unique_lock lock(mutex);
@@ -67,12 +72,18 @@ Workers::~Workers()
         thread.request_stop();
 }
 
+void Workers::startAllThreads()
+{
+    while (_pool->threads.size() < Pool::MAX_THREADS)
+        _pool->startThread();
+}
+
 void Workers::submit(std::unique_ptr<Job> job, Callback<std::string> failed)
 {
     Pool& pool = *_pool;
     pool.tickets.push_back(std::unique_ptr<Ticket>(new Ticket{std::move(job), std::move(failed)}));
     if (pool.threads.size() < std::min<std::size_t>(pool.tickets.size(), Pool::MAX_THREADS))
-        pool.threads.emplace_back([&pool](const std::stop_token& stop) { pool.serve(stop); });
+        pool.startThread();
 
     const std::scoped_lock lock(pool.mutex);
     pool.queue.push_back(pool.tickets.back().get());

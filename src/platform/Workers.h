@@ -38,6 +38,11 @@ public:
         submit(std::make_unique<JobFor<Work>>(owner, std::move(work), std::move(done)), {});
     }
 
+    /// Makes every thread now instead of as jobs come. While another thread loads a shared library, making a
+    /// thread waits until it is loaded (the C library holds the lock of thread-local storage meanwhile), and the
+    /// window's thread loads the GL driver for tens of milliseconds.
+    void startAllThreads();
+
 private:
     struct Job {
         virtual ~Job() = default;

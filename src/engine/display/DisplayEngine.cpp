@@ -148,14 +148,17 @@ void DisplayEngine::onFrame(double seconds)
     if (_isSuspended)
         return;
 
+    // Nothing is laid out or drawn while the window is still opening. The text shaper makes threads for each font
+    // that it meets, and no thread can be made while the window's thread loads the GL driver, so the first text
+    // would wait for the driver and hold up the start. The first frame of the open window lays out what is left.
+    if (_drawsFrames && _platform.hasWindow() && !_platform.isWindowSettled())
+        return;
     loop.turn([&] {
         _stage->layoutPass.dispatch();
         _overlay->layoutPass.dispatch();
     });
     // A frame whose picture cannot have changed is not drawn again: a still screen costs next to nothing.
-    // No frame is drawn while the window is still opening.
-    const bool canDraw = _drawsFrames && (!_platform.hasWindow() || _platform.isWindowSettled());
-    if (canDraw && renderer().renderChanges(*_stage, _overlay.get())) {
+    if (_drawsFrames && renderer().renderChanges(*_stage, _overlay.get())) {
         _platform.window().present();
         ++_framesShown;
     }

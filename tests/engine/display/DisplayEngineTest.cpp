@@ -7,6 +7,10 @@
 #include "platform/Loop.h"
 #include "platform/Window.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace tarrowind {
 namespace {
 
@@ -192,6 +196,35 @@ TEST_F(DisplayFrames, RasteriseTextOnlyWhenItChangesOrComesToRestAtANewSize)
     EXPECT_EQ(rasterizationsIn(5, [&] { text->setScale(text->scaleX() + 0.1); }), 0u);
     EXPECT_EQ(rasterizationsIn(5, [] {}), 1u);
     EXPECT_EQ(rasterizationsIn(5, [&] { text->setText("Busy", format); }), 1u);
+}
+
+TEST(DisplayWhileTheWindowOpens, LaysOutNothingUntilTheWindowIsOpen)
+{
+    Platform platform(Settings{.timeMode = TimeMode::Real, .device = {.screenWidth = 200, .screenHeight = 100}});
+    std::atomic<bool> mayOpen = false;
+    platform.openWindow([&mayOpen](Window&) {
+        while (!mayOpen)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    DisplayEngine display(platform, {200, 100});
+    // Lets the window open whatever happens below, before the display waits for it as it goes.
+    struct Opening {
+        std::atomic<bool>& mayOpen;
+        ~Opening() { mayOpen = true; }
+    } opening{mayOpen};
+    Scope scope;
+    int passes = 0;
+    display.stage().layoutPass.add(scope, [&] { ++passes; });
+
+    platform.loop().runFrames(3);
+    EXPECT_EQ(passes, 0);
+
+    mayOpen = true;
+    platform.window();
+    platform.loop().runFrames(1);
+    EXPECT_EQ(passes, 1);
+    EXPECT_EQ(display.framesShown(), 1);
+    scope.reset();
 }
 
 } // namespace

@@ -292,22 +292,28 @@ void Driver::waitForScene(const std::string& name, double timeout)
     runFrames(2);
 }
 
-std::vector<DisplayObject*> Driver::search(const std::function<bool(DisplayObject&)>& matches, DisplayObject* within)
+DisplayObject& Driver::searchRoot(DisplayObject* within)
 {
-    return visibleObjects(within ? *within : stage(), matches);
+    return within ? *within : stage();
 }
 
 std::shared_ptr<DisplayObject> Driver::find(const std::string& nameOrText, DisplayObject* within)
 {
-    const auto found = search([&](DisplayObject& object) { return answersTo(object, nameOrText); }, within);
+    return find(NameOrText(nameOrText), within);
+}
+
+std::shared_ptr<DisplayObject> Driver::find(const NameOrText& wanted, DisplayObject* within)
+{
+    const auto found = search([&](DisplayObject& object) { return wanted.isOf(object); }, within);
     return found.empty() ? nullptr : shared(*found.back());
 }
 
 std::shared_ptr<DisplayObject> Driver::waitFor(const std::string& nameOrText, double timeout)
 {
-    const auto isThere = [&] { return find(nameOrText) != nullptr; };
-    waitUntil('"' + nameOrText + '"', isThere, timeout);
-    return find(nameOrText);
+    const NameOrText wanted(nameOrText);
+    waitUntil(
+        '"' + nameOrText + '"', [&] { return find(wanted, nullptr) != nullptr; }, timeout);
+    return find(wanted, nullptr);
 }
 
 std::vector<std::string> Driver::texts(DisplayObject* within)
@@ -383,9 +389,10 @@ void Driver::screenshot(const std::string& name)
 
 void Driver::tap(const std::string& nameOrText)
 {
+    const NameOrText wanted(nameOrText);
     std::optional<Point> point;
     waitUntil("a chance to tap \"" + nameOrText + '"', [&] {
-        const auto found = search([&](DisplayObject& object) { return answersTo(object, nameOrText); }, nullptr);
+        const auto found = search([&](DisplayObject& object) { return wanted.isOf(object); }, nullptr);
         return std::any_of(found.rbegin(), found.rend(), [&](auto* object) { return point = touchablePoint(*object); });
     });
     tapAt(*point);

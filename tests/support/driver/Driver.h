@@ -107,7 +107,7 @@ public:
     std::vector<std::shared_ptr<T>> findAll(DisplayObject* within = nullptr)
     {
         std::vector<std::shared_ptr<T>> found;
-        for (auto* object : search([](DisplayObject& candidate) { return dynamic_cast<T*>(&candidate); }, within))
+        for (auto* object : search([](DisplayObject& candidate) { return isA<T>(candidate); }, within))
             found.push_back(shared(dynamic_cast<T&>(*object)));
         return found;
     }
@@ -197,7 +197,15 @@ public:
     void dispatch(const Event& event);
 
 private:
-    std::vector<DisplayObject*> search(const std::function<bool(DisplayObject&)>& matches, DisplayObject* within);
+    std::shared_ptr<DisplayObject> find(const NameOrText& wanted, DisplayObject* within);
+    template <class Matches>
+    std::vector<DisplayObject*> search(const Matches& matches, DisplayObject* within)
+    {
+        return visibleObjects(searchRoot(within), matches);
+    }
+    /// The stage, unless the search is within an object.
+    DisplayObject& searchRoot(DisplayObject* within);
+
     bool runUntil(const std::function<bool()>& condition, double timeout);
     void sendPointer(PointerInput::Phase phase, Point point);
     void shareTimeWithServer();

@@ -13,23 +13,10 @@ namespace tarrowind {
 
 namespace {
 
-using Visitor = std::function<void(DisplayObject&, int depth)>;
-
-void visitVisible(DisplayObject& object, const Visitor& visit, int depth = 0)
-{
-    if (!object.visible() || object.alpha() == 0 || object.isDisposed())
-        return;
-    visit(object, depth);
-    if (const auto* container = dynamic_cast<Container*>(&object)) {
-        for (const auto& child : container->children())
-            visitVisible(*child, visit, depth + 1);
-    }
-}
-
 /// A caption is not itself touchable: the touch goes to its button, or to a skin that lies beside it.
 bool touchReaches(const DisplayObject& hit, const DisplayObject& object)
 {
-    const auto* whole = dynamic_cast<const Container*>(&object);
+    const auto* whole = isA<Container>(object) ? static_cast<const Container*>(&object) : nullptr;
     if (&hit == &object || (whole && whole->contains(hit)))
         return true;
     if (whole && whole->touchable() && !object.name().empty())
@@ -48,20 +35,29 @@ bool touchReaches(const DisplayObject& hit, const DisplayObject& object)
 
 } // namespace
 
-std::vector<DisplayObject*> visibleObjects(DisplayObject& root, const std::function<bool(DisplayObject&)>& matches)
-{
-    std::vector<DisplayObject*> found;
-    visitVisible(root, [&](DisplayObject& object, int) {
-        if (matches(object))
-            found.push_back(&object);
-    });
-    return found;
-}
+NameOrText::NameOrText(const std::string& nameOrText) : _name(nameOrText), _lowered(toLowerCase(nameOrText)) {}
 
-bool answersTo(const DisplayObject& object, const std::string& nameOrText)
+bool NameOrText::isOf(const DisplayObject& object) const
 {
-    const auto* block = dynamic_cast<const TextBlock*>(&object);
-    return object.name() == nameOrText || (block && toLowerCase(block->text()) == toLowerCase(nameOrText));
+    if (object.name() == _name)
+        return true;
+    if (!isA<TextBlock>(object))
+        return false;
+    // Most texts are ASCII, and the lower case of an ASCII letter is one ASCII letter, whatever stands around it: such
+    // a text is compared as it stands, without a copy or a trip through ICU, as far as it keeps to ASCII.
+    const auto& block = static_cast<const TextBlock&>(object);
+    std::size_t at = 0;
+    for (const TextRun& run : block.runs()) {
+        for (const char byte : run.text) {
+            if (static_cast<unsigned char>(byte) >= 0x80)
+                return toLowerCase(block.text()) == _lowered;
+            const char lower = byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
+            if (at == _lowered.size() || lower != _lowered[at])
+                return false;
+            ++at;
+        }
+    }
+    return at == _lowered.size();
 }
 
 std::optional<Point> touchablePoint(DisplayObject& object)
@@ -87,7 +83,7 @@ std::string describeTree(DisplayObject& root)
 {
     static const std::set<std::string> SCENERY = {"Image", "Quad", "Scale9Image", "Scale3Image", "Container", "Movie"};
     std::string text;
-    visitVisible(root, [&](DisplayObject& object, int depth) {
+    const auto visit = [&](DisplayObject& object, int depth) {
         const auto className = typeName(typeid(object));
         if (SCENERY.contains(className) && object.name().empty())
             return;
@@ -96,7 +92,8 @@ std::string describeTree(DisplayObject& root)
         text += fmt::format("{:{}}{} {}{} [{:.0f},{:.0f} {:.0f}x{:.0f}]{}\n", "", depth, className, object.name(),
                             block ? '"' + block->text() + '"' : "", box.x, box.y, box.width, box.height,
                             object.touchable() ? "" : " untouchable");
-    });
+    };
+    visitVisible(root, visit);
     return text;
 }
 

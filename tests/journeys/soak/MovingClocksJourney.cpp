@@ -131,6 +131,8 @@ private:
                 if (game.loop().now() - start > LONGEST_ACTION)
                     throw GaveUp{};
             };
+            // What is not there is no failure, and needs no picture; a settling that fails keeps its own.
+            game.picturesFailures = false;
             try {
                 action.run();
             } catch (const GaveUp&) {
@@ -140,6 +142,7 @@ private:
                 ++_tallies[action.name + " not there"];
             }
             game.betweenTurns = nullptr;
+            game.picturesFailures = true;
         }
         EXPECT_THAT(game.server().problems(), testing::IsEmpty());
         if (action.isChecked || number % CHECKS_EVERY == 0)

@@ -6,6 +6,7 @@
 #include "engine/context/Context.h"
 #include "engine/context/EventBus.h"
 #include "engine/display/DisplayEngine.h"
+#include "engine/display/Stage.h"
 #include "engine/render/Png.h"
 #include "engine/text/TextBlock.h"
 #include "engine/ui/controls/TextInput.h"
@@ -537,7 +538,13 @@ void Driver::fail(const std::string& message)
     for (const auto& line : log.last(std::min(LINES_SHOWN, log.size())))
         report += "  " + line + "\n";
     report += "On the stage:\n" + tree();
-    screenshot("failure");
+    if (picturesFailures) {
+        screenshot("failure");
+    } else {
+        loop().settle();
+        stage().layoutPass.dispatch();
+        DisplayEngine::current().overlay().layoutPass.dispatch();
+    }
     throw std::runtime_error(report);
 }
 

@@ -56,6 +56,10 @@ public:
     bool showsDailyReward = false;
     /// A new player's tutorials stand in the way of most tests. Unless a test walks through them, none starts.
     bool playsTutorials = false;
+    /// A wait that runs out draws the stage into a screenshot named "failure". A trial that meets such waits on
+    /// purpose and goes on may do without the picture, the most costly part of the failure: the stage is then still
+    /// laid out, and the loop settled, as for the picture, so that the game goes on as it would.
+    bool picturesFailures = true;
     ErrorWatch errors;
 
     // Starting and ending.

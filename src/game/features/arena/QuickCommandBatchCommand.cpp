@@ -7,7 +7,6 @@ namespace tarrowind {
 void QuickCommandBatchCommand::execute()
 {
     addTask(make<ShowQuickCombatAsyncTask>(_event->locationId));
-    addTask(make<QuickCombatAddBattleRewardsTask>());
     addTask(make<QuickCombatShowResultTask>());
     BatchCommand::execute();
 }

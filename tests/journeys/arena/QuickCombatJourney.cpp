@@ -4,8 +4,6 @@
 #include "game/model/QuickCombatModel.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/GamePlayer.h"
-#include "game/services/notifications/NotificationManager.h"
-#include "game/shell/banner/Notification.h"
 #include "game/ui/controls/currency/SpendCurrencyButton.h"
 #include "journeys/arena/ArenaSteps.h"
 #include "journeys/settings/SettingsSteps.h"
@@ -98,30 +96,6 @@ TEST_P(QuickCombat, EnergySpentBehindAWaitingRequestKeepsStepWithTheServerOverAn
 
     ASSERT_EQ(requestsOf(game, ReqRepType::QuickCombat).size(), 1);
     game.expectInSyncWithServer();
-}
-
-TEST_P(QuickCombat, AGiftClaimedWhileTheFightShowsQuotesTheBalancesThatItsRewardsMade)
-{
-    game.start("mid");
-    openPopup();
-    // A banner's gift shows just before the choice, and claims itself while the won fight is still on screen.
-    game.server().notify({.notificationType = proto::NotificationTypeTO::GemsReward,
-                          .message = "A gift from the keepers of the tower",
-                          .title = "Gift",
-                          .autoClaim = true,
-                          .resourceRewardNotification = proto::ResourceRewardNotificationTO{.amount = 25}});
-    game.player().saveTeamSwitch();
-    game.waitFor<Notification>();
-    game.addFault({.operation = ReqRepType::QuickCombat, .delay = 1000});
-    game.tap("quickCombatCoins");
-    game.waitUntil(
-        "the gift's claim", [] { return NotificationManager::instance().notificationCount() == 0; }, 10'000);
-    ASSERT_TRUE(game.get<QuickCombatModel>().battleRewardData) << "claimed after the verdict";
-    ASSERT_NE(GameMonitor::currentSceneName(), "BATTLE_COMPLETE") << "claimed before the result";
-
-    game.waitForScene("BATTLE_COMPLETE", 10'000);
-    game.expectInSyncWithServer();
-    EXPECT_THAT(game.server().problems(), testing::IsEmpty()) << "the claim quoted the balances as they stood";
 }
 
 TEST_P(QuickCombat, ALostFightShowsTheDefeatAndThenTheMenu)

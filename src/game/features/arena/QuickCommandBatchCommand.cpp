@@ -7,6 +7,7 @@ namespace tarrowind {
 void QuickCommandBatchCommand::execute()
 {
     addTask(make<ShowQuickCombatAsyncTask>(_event->locationId));
+    addTask(make<QuickCombatAddBattleRewardsTask>());
     addTask(make<QuickCombatShowResultTask>());
     BatchCommand::execute();
 }

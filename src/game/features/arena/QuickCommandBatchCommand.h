@@ -5,7 +5,7 @@
 
 namespace tarrowind {
 
-/// One quick combat: the popup with its payment, the fight and its rewards, the result scene.
+/// One quick combat: the popup and its payment, the rewards, the result scene.
 class QuickCommandBatchCommand final : public BatchCommand {
 public:
     QuickCommandBatchCommand() : BatchCommand(SEQUENCE, "Quick combat batch command") {}

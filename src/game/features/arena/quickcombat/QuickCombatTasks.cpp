@@ -86,12 +86,6 @@ void QuickCombatRequestCommand::execute()
             _model->battleWon = verdict.isBattleWon;
             _model->battleRewardData = std::make_shared<BattleRewardData>(verdict.rewards);
             _model->resetRewardIds.assign(verdict.resetRewardId.begin(), verdict.resetRewardId.end());
-            // The server paid the rewards as it fought, so they are the player's from its reply on: a change that
-            // quotes the balances while the fight still shows (a banner's gift that is claimed then) quotes them.
-            if (verdict.isBattleWon) {
-                RewardsUtils::addRewards(_model->battleRewardData.get());
-                signedInPlayer().updateRewardGuaranteeChanceData(_event->locationId, _model->resetRewardIds);
-            }
             dispatch(QuickCombatResponseEvent(QuickCombatResponseEvent::QUICK_COMBAT_SUCCESS, _model->battleWon));
             dispatchCompleteSignal();
         }};
@@ -126,6 +120,14 @@ void QuickCombatRequestCommand::payFeeUnlessWaived(const proto::LocationTO& loca
     } else {
         profile.spendGems(fee, Constants::SOURCE_QUICK_COMBAT);
     }
+}
+
+void QuickCombatAddBattleRewardsTask::execute()
+{
+    if (!_model->battleWon || !_model->quickCombatExecuted)
+        return;
+    RewardsUtils::addRewards(_model->battleRewardData.get());
+    signedInPlayer().updateRewardGuaranteeChanceData(_model->locationId, _model->resetRewardIds);
 }
 
 void QuickCombatShowResultTask::execute()

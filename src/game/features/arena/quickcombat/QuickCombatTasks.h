@@ -2,6 +2,7 @@
 
 #include "game/features/arena/quickcombat/QuickCombatEvents.h"
 #include "game/tasks/AsyncTask.h"
+#include "game/tasks/Task.h"
 
 namespace tarrowind {
 
@@ -40,8 +41,7 @@ private:
     Scope _verdict{*this};
 };
 
-/// Sends the quick combat to the server, stores its verdict, gives the player the rewards of a won one and
-/// announces it.
+/// Sends the quick combat to the server, stores its verdict and announces it.
 class QuickCombatRequestCommand final : public AsyncTask {
 public:
     void execute() override;
@@ -51,6 +51,16 @@ private:
     static void payFeeUnlessWaived(const proto::LocationTO& location, unsigned currency);
 
     InjectEvent<QuickCombatRequestEvent> _event{*this};
+    Inject<QuickCombatModel> _model{*this};
+};
+
+/// Gives the player the rewards of a paid, won quick combat.
+class QuickCombatAddBattleRewardsTask final : public Task {
+public:
+    void execute() override;
+    std::string getLabel() const override { return "QuickCombatAddBattleRewardsTask"; }
+
+private:
     Inject<QuickCombatModel> _model{*this};
 };
 

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace tarrowind {
@@ -23,6 +24,30 @@ protected:
 
     Loop& loop = platform.loop();
     Scope scope;
+
+    /// A change of a cover that may or may not hide all that lies beneath it, and the frames that a change of what
+    /// lies beneath then shows.
+    struct CoverCase {
+        const char* what;
+        std::function<void()> vary;
+        long framesShown;
+    };
+
+    /// Each case starts from the cover as `restore` leaves it.
+    void expectFramesAsWhatIsBeneathChanges(Quad& beneath, const std::function<void()>& restore,
+                                            const std::vector<CoverCase>& cases)
+    {
+        for (const CoverCase& each : cases) {
+            SCOPED_TRACE(each.what);
+            restore();
+            each.vary();
+            loop.runFrames(3);
+            const long before = display.framesShown();
+            beneath.setColor(beneath.color() == RED ? GREEN : RED);
+            loop.runFrames(3);
+            EXPECT_EQ(display.framesShown() - before, each.framesShown);
+        }
+    }
 };
 
 TEST_F(DisplayFrames, RunInOrderAndGoOnAfterAnErrorWithoutOpeningAWindow)
@@ -99,12 +124,7 @@ TEST_F(DisplayFrames, WhatAnOpaqueFillHidesWholeMakesNoFrameWhenItChanges)
     const auto beneath = addQuad(stage, {10, 10, 20, 20}, RED);
     const auto cover = addQuad(stage, {0, 0, 133.5, 100}, BLUE);
     display.setDrawsFrames(true);
-    struct Case {
-        const char* what;
-        std::function<void()> vary;
-        long framesShown;
-    };
-    const std::vector<Case> cases{
+    const std::vector<CoverCase> cases{
         {"opaque and whole", [] {}, 0},
         {"translucent", [&] { cover->setAlpha(0.99); }, 1},
         {"masked",
@@ -115,19 +135,15 @@ TEST_F(DisplayFrames, WhatAnOpaqueFillHidesWholeMakesNoFrameWhenItChanges)
         {"turned", [&] { cover->setRotation(0.001); }, 1},
         {"with what is beneath poking out", [&] { cover->setX(15); }, 1},
     };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.what);
-        cover->setAlpha(1);
-        cover->removeMask();
-        cover->setRotation(0);
-        cover->setX(0);
-        each.vary();
-        loop.runFrames(3);
-        const long before = display.framesShown();
-        beneath->setColor(beneath->color() == RED ? GREEN : RED);
-        loop.runFrames(3);
-        EXPECT_EQ(display.framesShown() - before, each.framesShown);
-    }
+    expectFramesAsWhatIsBeneathChanges(
+        *beneath,
+        [&] {
+            cover->setAlpha(1);
+            cover->removeMask();
+            cover->setRotation(0);
+            cover->setX(0);
+        },
+        cases);
     cover->setX(0);
     EXPECT_TRUE(shows({{30, 30, BLUE}, {200, 150, BLUE}}));
 }
@@ -144,12 +160,7 @@ TEST_F(DisplayFrames, WhatAnOpaquePictureHidesWholeMakesNoFrameWhenItChanges)
     const auto cover = stage.addChild(make<Image>(opaqueTexture));
     cover->setSize(133.5, 100);
     display.setDrawsFrames(true);
-    struct Case {
-        const char* what;
-        std::function<void()> vary;
-        long framesShown;
-    };
-    const std::vector<Case> cases{
+    const std::vector<CoverCase> cases{
         {"opaque and whole", [] {}, 0},
         {"tinted", [&] { cover->setColor(0xC0C0C0); }, 0},
         {"with a texel that shows through", [&] { cover->setTexture(seeThroughTexture); }, 1},
@@ -158,21 +169,17 @@ TEST_F(DisplayFrames, WhatAnOpaquePictureHidesWholeMakesNoFrameWhenItChanges)
         {"turned", [&] { cover->setRotation(0.001); }, 1},
         {"with what is beneath poking out", [&] { cover->setX(15); }, 1},
     };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.what);
-        cover->setTexture(opaqueTexture);
-        cover->setColor(WHITE);
-        cover->setAlpha(1);
-        cover->setBlendMode(BlendMode::Normal);
-        cover->setRotation(0);
-        cover->setX(0);
-        each.vary();
-        loop.runFrames(3);
-        const long before = display.framesShown();
-        beneath->setColor(beneath->color() == RED ? GREEN : RED);
-        loop.runFrames(3);
-        EXPECT_EQ(display.framesShown() - before, each.framesShown);
-    }
+    expectFramesAsWhatIsBeneathChanges(
+        *beneath,
+        [&] {
+            cover->setTexture(opaqueTexture);
+            cover->setColor(WHITE);
+            cover->setAlpha(1);
+            cover->setBlendMode(BlendMode::Normal);
+            cover->setRotation(0);
+            cover->setX(0);
+        },
+        cases);
     cover->setX(0);
     EXPECT_TRUE(shows({{30, 30, BLUE}, {200, 150, BLUE}}));
 }

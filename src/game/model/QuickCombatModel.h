@@ -2,6 +2,7 @@
 
 #include "base/Object.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     std::shared_ptr<const BattleRewardData> battleRewardData;
     /// The rewards whose guaranteed chance starts again.
     std::vector<std::string> resetRewardIds;
+    /// The profile's ticket for the rewards of a won verdict, which it holds back until they are added; 0 for none.
+    std::uint64_t heldBackRewards = 0;
 };
 
 } // namespace tarrowind

@@ -1,5 +1,6 @@
 #include "game/services/PlayerRequestSession.h"
 
+#include "base/Numbers.h"
 #include "game/model/ArtModel.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/content/Localization.h"
@@ -20,8 +21,13 @@ proto::ServerHeaderReq PlayerRequestSession::header() const
 
 RequestSession::Balances PlayerRequestSession::balances() const
 {
+    // As the server holds them: with what it has paid and the game has not yet added.
     const PlayerProfile& profile = signedInProfile();
-    return {.xp = profile.xp(), .level = profile.level(), .coins = profile.coins(), .gems = profile.gems()};
+    const PlayerProfile::Credit held = profile.heldBackCredit();
+    return {.xp = wrappingSum(profile.xp(), held.xp),
+            .level = profile.level(),
+            .coins = wrappingSum(profile.coins(), held.coins),
+            .gems = wrappingSum(profile.gems(), held.gems)};
 }
 
 std::string PlayerRequestSession::text(std::string_view id) const

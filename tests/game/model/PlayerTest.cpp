@@ -80,6 +80,25 @@ TEST_F(Player, TwoLevelsAtOnceAreReportedEachWithItsOwnValues)
     EXPECT_EQ(profile().energy().getMaxCap(), 22U);
 }
 
+TEST_F(Player, ReportsQuoteWhatTheServerHasPaidUntilItIsAddedAndOnlyItsHolderLetsItGo)
+{
+    const int xp = profile().xp();
+    const auto ticket = profile().holdBackCredit({.xp = 20, .coins = 30, .gems = 2});
+    player().saveProfileName("Ada");
+    const auto other = std::make_shared<GamePlayer>(smallworld::player(), GamePlayer::Role::Display);
+    EXPECT_FALSE(other->profile().releaseCredit(ticket));
+    EXPECT_FALSE(profile().releaseCredit(other->profile().holdBackCredit({.coins = 1})));
+    EXPECT_TRUE(profile().releaseCredit(ticket));
+    EXPECT_FALSE(profile().releaseCredit(ticket)) << "let go already";
+    player().saveProfileName("Bea");
+
+    std::vector<std::vector<int>> values;
+    for (const auto& audit : reported())
+        values.push_back({*audit.xpBefore, *audit.coinsBefore, *audit.gemsBefore, *audit.gemsAfter});
+    EXPECT_THAT(values, ElementsAre(ElementsAre(xp + 20, 130, 7, 7), ElementsAre(xp, 100, 5, 5)));
+    EXPECT_EQ(std::pair(profile().coins(), profile().gems()), std::pair(100, 5)) << "shown as they were";
+}
+
 TEST_F(Player, ABrokenRuleSpendsAndReportsNothing)
 {
     EXPECT_THROW(profile().spendCoins(101, "shop"), InvalidResourceSpendingException);

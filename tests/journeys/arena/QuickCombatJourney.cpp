@@ -1,10 +1,14 @@
 #include "game/core/GameMonitor.h"
 #include "game/features/arena/quickcombat/QuickCombatConfirmPopUp.h"
 #include "game/features/battle/entry/GoToBattleContent.h"
+#include "game/features/settings/language/LanguageChangeEvent.h"
 #include "game/model/QuickCombatModel.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/GamePlayer.h"
+#include "game/services/notifications/NotificationManager.h"
+#include "game/shell/banner/Notification.h"
 #include "game/ui/controls/currency/SpendCurrencyButton.h"
+#include "game/ui/popups/ErrorPopup.h"
 #include "journeys/arena/ArenaSteps.h"
 #include "journeys/settings/SettingsSteps.h"
 #include "support/driver/Journey.h"
@@ -26,6 +30,25 @@ struct QuickCombat : JourneyOnEachScreen {
     const proto::LocationTO& location() { return *GameContent::instance().getMapLocation(LOCATION); }
     SpendCurrencyButton& button(const std::string& name) { return game.named<SpendCurrencyButton>(name); }
     int stamina() { return game.player().getCurrentEnergyAmount(); }
+
+    /// A banner's gift shows just before the choice, and claims itself about 3.7 s later, while the fight whose reply
+    /// takes so many milliseconds is still on screen.
+    void claimAGiftDuringTheFight(std::int64_t replyDelay)
+    {
+        openPopup();
+        game.server().notify({.notificationType = proto::NotificationTypeTO::GemsReward,
+                              .message = "A gift from the keepers of the tower",
+                              .title = "Gift",
+                              .autoClaim = true,
+                              .resourceRewardNotification = proto::ResourceRewardNotificationTO{.amount = 25}});
+        game.player().saveTeamSwitch();
+        game.waitFor<Notification>();
+        game.addFault({.operation = ReqRepType::QuickCombat, .delay = replyDelay});
+        game.tap("quickCombatCoins");
+        game.waitUntil(
+            "the gift's claim", [] { return NotificationManager::instance().notificationCount() == 0; }, 10'000);
+        ASSERT_TRUE(game.find<QuickCombatConfirmPopUp>()) << "claimed while the fight shows";
+    }
 
     /// Gives the player a running package of this product for so many milliseconds.
     void grantPackage(const std::string& productId, std::int64_t milliseconds)
@@ -96,6 +119,64 @@ TEST_P(QuickCombat, EnergySpentBehindAWaitingRequestKeepsStepWithTheServerOverAn
 
     ASSERT_EQ(requestsOf(game, ReqRepType::QuickCombat).size(), 1);
     game.expectInSyncWithServer();
+}
+
+TEST_P(QuickCombat, AGiftClaimedWhileTheFightShowsQuotesTheBalancesThatItsRewardsMade)
+{
+    game.start("mid");
+    const int xp = game.profile().xp();
+    claimAGiftDuringTheFight(1000);
+    ASSERT_TRUE(game.get<QuickCombatModel>().battleRewardData) << "claimed after the verdict";
+    EXPECT_EQ(game.profile().xp(), xp) << "the rewards show once the fight has";
+
+    game.waitForScene("BATTLE_COMPLETE", 10'000);
+    EXPECT_GT(game.profile().xp(), xp);
+    game.expectInSyncWithServer();
+    EXPECT_THAT(game.server().problems(), testing::IsEmpty()) << "the claim quoted the balances as they stood";
+}
+
+TEST_P(QuickCombat, AGiftClaimedWhileTheFightsRequestIsUnderWayQuotesTheBalancesThatItsRewardsMade)
+{
+    game.start("mid");
+    // The claim waits behind the request, and the server pays the fight before it hears of the gift.
+    claimAGiftDuringTheFight(6000);
+    ASSERT_FALSE(game.get<QuickCombatModel>().battleRewardData) << "claimed before the verdict";
+
+    game.waitForScene("BATTLE_COMPLETE", 10'000);
+    game.expectInSyncWithServer();
+    EXPECT_THAT(game.server().problems(), testing::IsEmpty());
+}
+
+TEST_P(QuickCombat, AReloadAfterAGiftClaimedWhileTheFightShowsPaysTheFightAndTheGiftOnce)
+{
+    struct Reload {
+        const char* name;
+        const char* language;
+        bool isRefused;
+    };
+    for (const Reload reload : {Reload{"a language change", "ja", false}, Reload{"a refused request", "en", true}}) {
+        SCOPED_TRACE(reload.name);
+        game.start("mid");
+        claimAGiftDuringTheFight(1000);
+        ASSERT_NE(GameMonitor::currentSceneName(), "BATTLE_COMPLETE");
+        if (reload.isRefused) {
+            game.errors.expect("server error for request");
+            game.addFault({.operation = ReqRepType::LangChange, .serverStatus = proto::ServerStatus::SERVER_ERROR});
+        }
+        // Its request takes the claim along, and its reload ends the fight's chain.
+        game.dispatch(LanguageChangeEvent(LanguageChangeEvent::LANGUAGE_CHANGED, reload.language));
+        if (reload.isRefused)
+            game.tap(*game.waitFor<RpcErrorPopup>()->getChildByName("confirmButton"));
+        game.waitForScene("PRELOADER");
+        game.waitForScene("GAME_MENU");
+        game.runFor(10'000);
+
+        EXPECT_EQ(GameMonitor::currentSceneName(), "GAME_MENU");
+        EXPECT_EQ(NotificationManager::instance().notificationCount(), 0) << "the server has the claim";
+        game.expectInSyncWithServer();
+        EXPECT_THAT(game.server().problems(), testing::IsEmpty());
+        game.quit();
+    }
 }
 
 TEST_P(QuickCombat, ALostFightShowsTheDefeatAndThenTheMenu)

@@ -118,6 +118,29 @@ void PlayerProfile::topupCoins(int amount, std::string_view source)
     _coins = wrappingSum(_coins, amount);
 }
 
+PlayerProfile::CreditTicket PlayerProfile::holdBackCredit(const Credit& credit)
+{
+    static CreditTicket lastTicket = 0;
+    _heldBackCredit.emplace_back(++lastTicket, credit);
+    return lastTicket;
+}
+
+bool PlayerProfile::releaseCredit(CreditTicket ticket)
+{
+    return std::erase_if(_heldBackCredit, [ticket](const auto& held) { return held.first == ticket; }) > 0;
+}
+
+PlayerProfile::Credit PlayerProfile::heldBackCredit() const
+{
+    Credit sum;
+    for (const auto& [ticket, credit] : _heldBackCredit) {
+        sum.xp = wrappingSum(sum.xp, credit.xp);
+        sum.coins = wrappingSum(sum.coins, credit.coins);
+        sum.gems = wrappingSum(sum.gems, credit.gems);
+    }
+    return sum;
+}
+
 void PlayerProfile::topupGems(int amount, std::string_view source)
 {
     if (source != Constants::SOURCE_DEBUG_COMMAND) {

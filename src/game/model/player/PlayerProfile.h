@@ -6,9 +6,12 @@
 #include "rules/Harvestable.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace tarrowind {
 
@@ -48,6 +51,21 @@ public:
     void topupGems(int amount, std::string_view source);
     void spendCoins(int amount, std::string_view source);
     void spendGems(int amount, std::string_view source);
+
+    // What a reply has paid and the game adds only later, when a screen shows it.
+    struct Credit {
+        int xp = 0;
+        int coins = 0;
+        int gems = 0;
+    };
+    using CreditTicket = std::uint64_t;
+    /// Holds back such a payment until it is added. The server holds it already, so the balances that a change
+    /// reports meanwhile count it (`heldBackCredit`). No two tickets are alike, whatever the profile.
+    CreditTicket holdBackCredit(const Credit& credit);
+    /// As the payment is added. False when this profile does not hold it back: released already, or another's.
+    bool releaseCredit(CreditTicket ticket);
+    /// All that is held back.
+    Credit heldBackCredit() const;
 
     // Stamina.
     const rules::Harvestable& energy() const { return _energy; }
@@ -142,6 +160,7 @@ private:
     int _level;
     int _coins;
     int _gems;
+    std::vector<std::pair<CreditTicket, Credit>> _heldBackCredit;
     rules::Harvestable _energy;
     /// The latest spend, until its reply: the points, and the store before and after it.
     struct EnergySpend {

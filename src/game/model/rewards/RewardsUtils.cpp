@@ -1,5 +1,6 @@
 #include "game/model/rewards/RewardsUtils.h"
 
+#include "base/Numbers.h"
 #include "game/core/Constants.h"
 #include "game/core/Debug.h"
 #include "game/model/player/AccountManager.h"
@@ -34,6 +35,20 @@ void RewardsUtils::addRewards(const IRewardData* rewards)
         profile.unlockTarotCard(reward.rewardId.value_or(""));
     for (const auto& reward : rewards->resourceRewards())
         profile.topupResource(reward.amount, reward.rewardId.value_or(""));
+}
+
+PlayerProfile::Credit RewardsUtils::creditOf(const IRewardData& rewards)
+{
+    PlayerProfile::Credit credit;
+    for (const auto& reward : rewards.coinXpGemRewards()) {
+        if (reward.rewardType == proto::BattleRewardTypeTO::Coins)
+            credit.coins = wrappingSum(credit.coins, reward.amount);
+        else if (reward.rewardType == proto::BattleRewardTypeTO::Gems)
+            credit.gems = wrappingSum(credit.gems, reward.amount);
+        else if (reward.rewardType == proto::BattleRewardTypeTO::Xp)
+            credit.xp = wrappingSum(credit.xp, reward.amount);
+    }
+    return credit;
 }
 
 } // namespace tarrowind

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/model/player/PlayerProfile.h"
+
 namespace tarrowind {
 
 class IRewardData;
@@ -8,6 +10,8 @@ class IRewardData;
 struct RewardsUtils {
     /// Experience is only added up: the game menu takes the levels that it pays for.
     static void addRewards(const IRewardData* rewards);
+    /// The coins, gems and experience among them.
+    static PlayerProfile::Credit creditOf(const IRewardData& rewards);
 };
 
 } // namespace tarrowind

@@ -18,6 +18,8 @@
 #include "game/ui/audio/AudioHelper.h"
 #include "proto/Operations.h"
 
+#include <utility>
+
 namespace tarrowind {
 
 ShowQuickCombatAsyncTask::ShowQuickCombatAsyncTask(std::string locationId)
@@ -86,6 +88,11 @@ void QuickCombatRequestCommand::execute()
             _model->battleWon = verdict.isBattleWon;
             _model->battleRewardData = std::make_shared<BattleRewardData>(verdict.rewards);
             _model->resetRewardIds.assign(verdict.resetRewardId.begin(), verdict.resetRewardId.end());
+            // The server has paid them; they are added once the fight has been shown, and quoted until then.
+            _model->heldBackRewards =
+                verdict.isBattleWon
+                    ? signedInProfile().holdBackCredit(RewardsUtils::creditOf(*_model->battleRewardData))
+                    : 0;
             dispatch(QuickCombatResponseEvent(QuickCombatResponseEvent::QUICK_COMBAT_SUCCESS, _model->battleWon));
             dispatchCompleteSignal();
         }};
@@ -126,6 +133,7 @@ void QuickCombatAddBattleRewardsTask::execute()
 {
     if (!_model->battleWon || !_model->quickCombatExecuted)
         return;
+    signedInProfile().releaseCredit(std::exchange(_model->heldBackRewards, 0));
     RewardsUtils::addRewards(_model->battleRewardData.get());
     signedInPlayer().updateRewardGuaranteeChanceData(_model->locationId, _model->resetRewardIds);
 }

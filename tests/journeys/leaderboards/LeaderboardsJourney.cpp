@@ -17,6 +17,7 @@
 #include "game/features/settings/language/LanguageChangeEvent.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
+#include "game/services/notifications/NotificationManager.h"
 #include "game/transfer/LocalStorage.h"
 #include "game/ui/popups/ErrorPopup.h"
 #include "journeys/leaderboards/LeaderboardSteps.h"
@@ -321,6 +322,32 @@ TEST_F(Leaderboards, WinsShowOneAtATimeAndCreditWhatTheServerCredited)
     game.runFor(1000);
     EXPECT_FALSE(game.find<LeaderBoardWinResultPopup>());
     game.expectInSyncWithServer();
+}
+
+TEST_F(Leaderboards, AGiftClaimedBeforeTheFetchedWinsQuotesTheBalancesThatTheyMade)
+{
+    game.start("mid");
+    game.server().addHonour(100'000);
+    // Past the end of March, whose rank pays coins and gems, and of the week with it.
+    game.skipTime(19 * DAY);
+    // The fetch brings the gift too, whose banner claims it while the win waits for its button.
+    game.server().notify({.notificationType = proto::NotificationTypeTO::GemsReward,
+                          .message = "A gift from the keepers of the tower",
+                          .title = "Gift",
+                          .autoClaim = true,
+                          .resourceRewardNotification = proto::ResourceRewardNotificationTO{.amount = 25}});
+    const int coins = game.profile().coins();
+    open();
+    game.waitUntil(
+        "the gift's claim", [] { return NotificationManager::instance().notificationCount() == 0; }, 10'000);
+    ASSERT_TRUE(game.find<LeaderBoardWinResultPopup>()) << "claimed before the wins";
+    EXPECT_EQ(game.profile().coins(), coins) << "a win shows once it is claimed";
+
+    claim();
+    claim();
+    EXPECT_GT(game.profile().coins(), coins);
+    game.expectInSyncWithServer();
+    EXPECT_THAT(game.server().problems(), testing::IsEmpty()) << "the gift's claim quoted the balances as they stood";
 }
 
 TEST_F(Leaderboards, WinsThatCameWithASyncShowUnclaimedAtTheNextMenuEntry)

@@ -79,6 +79,7 @@ void LeaderBoardCommand::showWin()
 void LeaderBoardClaimRewardCommand::execute()
 {
     using enum proto::LeaderboardRewardsType;
+    UntoldLeaderBoardWins::settle(_event->winData);
     PlayerProfile& profile = signedInProfile();
     try {
         for (const proto::LeaderboardRewardTO& reward : _event->winData.leaderboardReward) {

@@ -1,9 +1,11 @@
 #include "game/features/leaderboards/UntoldLeaderBoardWins.h"
 
+#include "base/Numbers.h"
 #include "game/core/Debug.h"
 #include "game/core/Globals.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
+#include "game/model/player/PlayerProfile.h"
 #include "game/transfer/LocalStorage.h"
 #include "proto/Codec.h"
 
@@ -67,14 +69,20 @@ const std::optional<std::string>& signedInAccount()
     return AccountManager::instance().clide();
 }
 
-/// The encodings of the wins that fetches have read since the sync that made this player.
+/// A win that a fetch has read since the sync that made this player, by its encoding, with the ticket under which the
+/// player holds back what the server paid for it.
+struct FetchedWin {
+    std::string bytes;
+    PlayerProfile::CreditTicket heldBack;
+};
+
 struct WinsOfFetches {
     std::weak_ptr<GamePlayer> player;
-    std::vector<std::string> wins;
+    std::vector<FetchedWin> wins;
 };
 
 /// Those of the signed-in player; a sync since they were read has made them the server's to tell.
-std::vector<std::string>& winsOfFetches()
+std::vector<FetchedWin>& winsOfFetches()
 {
     auto& held = global<WinsOfFetches>();
     GamePlayer* current = AccountManager::instance().player();
@@ -130,7 +138,7 @@ std::vector<proto::LeaderboardWinDataTO> UntoldLeaderBoardWins::toTell()
     auto kept = stored(keyOf(*account));
     auto inHand = winsOfFetches();
     std::erase_if(kept, [&](const auto& win) {
-        const auto found = std::ranges::find(inHand, proto::encode(win));
+        const auto found = std::ranges::find(inHand, proto::encode(win), &FetchedWin::bytes);
         if (found == inHand.end())
             return false;
         inHand.erase(found);
@@ -159,8 +167,27 @@ void UntoldLeaderBoardWins::keep(std::span<const proto::LeaderboardWinDataTO> wi
 void UntoldLeaderBoardWins::keepForItsFetch(std::span<const proto::LeaderboardWinDataTO> wins)
 {
     keep(wins);
-    for (const auto& win : wins)
-        winsOfFetches().push_back(proto::encode(win));
+    for (const auto& win : wins) {
+        // The claim of its popup adds it; a change reported before that quotes it with the balances.
+        PlayerProfile::Credit credit;
+        for (const auto& prize : win.leaderboardReward) {
+            const int amount = prize.amount.value_or(0);
+            if (prize.rewardType == proto::LeaderboardRewardsType::LeaderboardReward_Coins)
+                credit.coins = wrappingSum(credit.coins, amount);
+            else if (prize.rewardType == proto::LeaderboardRewardsType::LeaderboardReward_Gems)
+                credit.gems = wrappingSum(credit.gems, amount);
+        }
+        winsOfFetches().push_back({proto::encode(win), signedInProfile().holdBackCredit(credit)});
+    }
+}
+
+void UntoldLeaderBoardWins::settle(const proto::LeaderboardWinDataTO& win)
+{
+    const std::string bytes = proto::encode(win);
+    for (const FetchedWin& fetched : winsOfFetches()) {
+        if (fetched.bytes == bytes && signedInProfile().releaseCredit(fetched.heldBack))
+            return;
+    }
 }
 
 void UntoldLeaderBoardWins::forget(const proto::LeaderboardWinDataTO& win)
@@ -170,7 +197,7 @@ void UntoldLeaderBoardWins::forget(const proto::LeaderboardWinDataTO& win)
         return;
     const std::string bytes = proto::encode(win);
     auto& inHand = winsOfFetches();
-    if (const auto found = std::ranges::find(inHand, bytes); found != inHand.end())
+    if (const auto found = std::ranges::find(inHand, bytes, &FetchedWin::bytes); found != inHand.end())
         inHand.erase(found);
     const std::string key = keyOf(*account);
     auto kept = stored(key);

@@ -19,8 +19,11 @@ public:
     /// Adds the wins after those already kept, but for those kept already: a period is won once.
     static void keep(std::span<const proto::LeaderboardWinDataTO> wins);
     /// The same for the wins of a fetch, which its own popups tell and claim: the player that the last sync made has
-    /// not been credited with them, so until the next sync nothing else may tell them.
+    /// not been credited with them, so until the next sync nothing else may tell them, and until its claim the coins
+    /// and gems of each are held back on the player.
     static void keepForItsFetch(std::span<const proto::LeaderboardWinDataTO> wins);
+    /// As a fetched win is credited: what it paid is no longer held back. Nothing for any other win.
+    static void settle(const proto::LeaderboardWinDataTO& win);
     /// Takes one record equal to this win away.
     static void forget(const proto::LeaderboardWinDataTO& win);
     /// The kept wins that no fetch since the last sync is telling, oldest first: what the server paid, and the synced

@@ -118,6 +118,12 @@ void Gpu::beginFrame()
     glDeleteTextures(static_cast<GLsizei>(_retiredTextures->size()), _retiredTextures->data());
     _retiredTextures->clear();
     _drawCalls = 0;
+    // The software driver's compiler keeps its built-in functions, about 7 MB, from the first program to the next
+    // release; making a program after one costs it some milliseconds more.
+    if (_framesSinceCompiling && ++*_framesSinceCompiling >= COMPILER_KEPT_FRAMES) {
+        glReleaseShaderCompiler();
+        _framesSinceCompiling.reset();
+    }
 }
 
 void Gpu::drawToWindow(const DrawList& list, int width, int height)
@@ -207,9 +213,11 @@ const ShaderProgram& Gpu::programFor(const DrawList::Batch& batch)
 {
     const bool isPlain = batch.numTextures == 1 && batch.textures[0].name == 0;
     const std::pair key{isPlain ? 0 : batch.numTextures, batch.masks.size};
-    if (!_batchPrograms.contains(key))
+    if (!_batchPrograms.contains(key)) {
         _batchPrograms.try_emplace(key, shaders::batchVertex(key.second),
                                    shaders::batchFragment(key.first, key.second));
+        _framesSinceCompiling = 0;
+    }
     return _batchPrograms.at(key);
 }
 
@@ -222,8 +230,10 @@ void Gpu::bind(int unit, const TextureBinding& texture)
 
 const ShaderProgram& Gpu::beginPass(const char* fragmentSource)
 {
-    const ShaderProgram& program =
-        _passPrograms.try_emplace(fragmentSource, shaders::PASS_VERTEX, fragmentSource).first->second;
+    const auto [made, isNew] = _passPrograms.try_emplace(fragmentSource, shaders::PASS_VERTEX, fragmentSource);
+    if (isNew)
+        _framesSinceCompiling = 0;
+    const ShaderProgram& program = made->second;
     program.use();
     return program;
 }

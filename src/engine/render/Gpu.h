@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tarrowind {
@@ -20,8 +21,11 @@ public:
     Gpu& operator=(const Gpu&) = delete;
     ~Gpu();
 
-    /// Deletes the textures that were let go, and restarts the count of draw calls.
+    /// Deletes the textures that were let go, restarts the count of draw calls, and lets the driver free its
+    /// compiler once `COMPILER_KEPT_FRAMES` frames have made no program.
     void beginFrame();
+    /// Programs come in bursts, as a screen or a battle first draws its kinds of batch. Two seconds at 60 frames.
+    static constexpr int COMPILER_KEPT_FRAMES = 120;
     int drawCalls() const { return _drawCalls; }
 
     /// Clears the window to black and draws in its pixels.
@@ -68,6 +72,8 @@ private:
     unsigned _indexBuffer = 0;
     unsigned _framebuffer = 0;
     int _drawCalls = 0;
+    /// While the compiler may hold its tables for the next program.
+    std::optional<int> _framesSinceCompiling;
 };
 
 } // namespace tarrowind

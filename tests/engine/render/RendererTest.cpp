@@ -388,6 +388,18 @@ TEST(DrawLists, AQuadWrittenInPlaceIsBatchedAsOneCopiedIn)
     EXPECT_TRUE(written == copied);
 }
 
+TEST_F(Rendering, AKindOfBatchFirstDrawnAfterAStillSpellIsDrawnToo)
+{
+    addQuad(stage, {0, 0, 100, 100}, RED);
+    // Long enough for the driver to be told that it may free its compiler.
+    for (int frame = 0; frame <= Gpu::COMPILER_KEPT_FRAMES; ++frame)
+        display.screenshot();
+
+    // A mask needs a program of its own.
+    addQuad(stage, {100, 0, 100, 100}, GREEN)->setMask(Mask::circle({0, 0, 100, 100}));
+    EXPECT_TRUE(shows({{50, 50, RED}, {150, 50, GREEN}, {102, 2, BLACK}}));
+}
+
 TEST_F(Rendering, MoreQuadsThanOneBatchHoldsAreAllDrawn)
 {
     for (int y = 0; y < 90; ++y) {

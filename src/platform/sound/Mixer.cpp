@@ -109,7 +109,9 @@ struct Mixer::Device {
 
 Mixer::Mixer(Target target) : _device(std::make_unique<Device>())
 {
-    std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE};
+    // No sound goes through an effect. Each of the 256 voices that the device makes, whatever the number of sources
+    // asked for, would keep room for two sends to effects: 0.8 MB.
+    std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0};
     if (target == Target::Memory) {
         attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                              ALC_FLOAT_SOFT, ALC_FREQUENCY, MEMORY_SAMPLE_RATE});

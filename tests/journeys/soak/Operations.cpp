@@ -16,6 +16,7 @@
 #include "game/features/leaderboards/popups/LeaderBoardWinResultPopup.h"
 #include "game/features/rewards/daily/DailyRewardEvents.h"
 #include "game/features/settings/account/ResetUserWarningPopUp.h"
+#include "game/features/worldmap/LocationButtonContainer.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/model/player/PlayerProfile.h"
 #include "game/model/player/Stamina.h"
@@ -339,11 +340,23 @@ Operation holdAt(const std::string& name, int layer, std::function<void(Driver&)
             std::move(prepare)};
 }
 
+bool areActionButtonsOpen(Driver& game, const std::string& locationId)
+{
+    for (auto* above = game.waitFor(locationId)->parent(); above; above = above->parent()) {
+        if (const auto* location = dynamic_cast<LocationButtonContainer*>(above))
+            return location->actionButtonsActive();
+    }
+    return false;
+}
+
+/// A tap on the map may have left the arena's buttons open, which hides the sign that a harvest is ready.
 void harvest(Driver& game)
 {
     showOnMap(game, ARENA);
-    game.waitFor("harvestReady");
-    game.tap(ARENA);
+    if (!areActionButtonsOpen(game, ARENA)) {
+        game.waitFor("harvestReady");
+        game.tap(ARENA);
+    }
     game.waitFor("harvestBar");
     game.runFor(A_LOOK);
     game.tap("harvest");

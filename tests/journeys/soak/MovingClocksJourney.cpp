@@ -19,6 +19,7 @@
 #include "journeys/soak/Operations.h"
 #include "journeys/soak/SoakSettings.h"
 #include "journeys/soak/Walk.h"
+#include "journeys/soak/WayToTheMap.h"
 #include "platform/Loop.h"
 #include "support/driver/SessionSteps.h"
 
@@ -113,6 +114,9 @@ private:
         bool isChecked = true;
         /// Whether it may find that what it plays is not there at this time. A random action never gives up.
         bool mayGiveUp = true;
+        /// Whether it begins by finding the map, as a timed play is played from there: a random action leaves the
+        /// game anywhere, under a popup or on another screen.
+        bool startsOnTheMap = false;
     };
 
     /// A failed check names the action that led to it.
@@ -123,6 +127,15 @@ private:
         if (action.isChecked)
             Debug::log(fmt::format("The trial's action {}: {}", number, action.name));
         ++_tallies[action.name];
+        // Outside the watch of what is not there: no way to the map is a dead end of the game.
+        if (action.startsOnTheMap) {
+            try {
+                findTheMap(game);
+            } catch (const std::runtime_error& failure) {
+                ADD_FAILURE() << "No way to the map before the play: " << failure.what();
+                return;
+            }
+        }
         if (!action.mayGiveUp) {
             action.run();
         } else {
@@ -232,15 +245,18 @@ private:
             "DailyRewardClaim", "DailyRewardGamble", "MailClaim",   "MailBannerClaim",
             "PvPHarvest",       "TarotRefill",       "Draw",        "CoinPurchase",
         };
+        const auto timed = [](std::string name, std::function<void()> run) {
+            return Action{.name = std::move(name), .run = std::move(run), .startsOnTheMap = true};
+        };
         const auto chosen = _random.index(std::size(OPERATIONS) + 3);
         if (chosen == std::size(OPERATIONS))
-            return {"a look at the leaderboards", [this] { lookAtTheLeaderboards(); }};
+            return timed("a look at the leaderboards", [this] { lookAtTheLeaderboards(); });
         if (chosen == std::size(OPERATIONS) + 1)
-            return {"a fight at the fair", [this] { fightAtTheFair(); }};
+            return timed("a fight at the fair", [this] { fightAtTheFair(); });
         if (chosen == std::size(OPERATIONS) + 2)
             return {"the game restarts, and the news may show", [this] { game.launch(); }};
         const std::string name = OPERATIONS[chosen];
-        return {name, [this, name] { playOperation(name); }};
+        return timed(name, [this, name] { playOperation(name); });
     }
 
     void playOperation(const std::string& name)

@@ -9,11 +9,17 @@
 #include "game/features/rewards/daily/DailyRewardCommands.h"
 #include "game/features/rewards/daily/DailyRewardPopUp.h"
 #include "game/features/rewards/daily/DailyRewardRules.h"
+#include "game/features/shop/ShopEvents.h"
+#include "game/features/shop/purchase/FlashSaleModel.h"
+#include "game/model/cards/TarotCard.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/model/player/PlayerProfile.h"
+#include "game/model/player/Stamina.h"
+#include "game/model/timed/TimedLocationModel.h"
 #include "game/rpc/RequestManager.h"
+#include "game/ui/popups/currency/NotEnoughCurrencyPopup.h"
 #include "journeys/soak/MainRoad.h"
 #include "journeys/soak/Monkey.h"
 #include "journeys/soak/Operations.h"
@@ -21,6 +27,8 @@
 #include "journeys/soak/Walk.h"
 #include "journeys/soak/WayToTheMap.h"
 #include "platform/Loop.h"
+#include "support/driver/BattleRoadSteps.h"
+#include "support/driver/MapSteps.h"
 #include "support/driver/SessionSteps.h"
 
 #include <fmt/format.h>
@@ -34,9 +42,14 @@ namespace tarrowind {
 
 namespace {
 
-/// Thrown between turns when an action has taken longer than any can: what it waited for is not there at this
-/// time, such as a flash sale between two sales or the fair between two fairs.
+/// Thrown between turns when an action has taken longer than any can.
 struct GaveUp {};
+
+/// Thrown by a timed play that finds, on the map, that the game does not offer it at this time: no sale runs, the
+/// daily reward is claimed, the energy is too low for the fight.
+struct NotOffered {
+    std::string why;
+};
 
 /// Of the server's clock, after `now`: the first moment of the next month, and a little more.
 devserver::Time pastTheMonthsEnd(devserver::Time now, Random& random)
@@ -77,6 +90,11 @@ protected:
         // What the operations need once: a layer held, the priestess's power spent, a letter.
         for (const char* name : {"PvPHarvest", "TarotRefill", "MailClaim"})
             operationNamed(name).prepare(game);
+        game.server().editAccount([](proto::StoredAccount& account) {
+            auto& profile = *account.progress->state->profile;
+            profile.equippedTarotId = TAROT;
+            profile.gems = RICH_IN_GEMS;
+        });
         game.launch();
         settleTheStep(game);
         Monkey monkey(game, static_cast<std::uint64_t>(soakSeed()));
@@ -104,6 +122,16 @@ protected:
 private:
     static constexpr int CLOCK_SHARE = 6;
     static constexpr int TIMED_SHARE = 14;
+    static constexpr const char* ARENA = "crownArena";
+    static constexpr const char* FAIR = "foundersFair";
+    static constexpr const char* FAIRS_FIGHT = "fairEasy";
+    static constexpr const char* QUICK_COMBATS_PLACE = "ghastlands2";
+    static constexpr const char* SALE_OF_CARDS = "cardsGoldSale";
+    /// The fair's fight plays her, and the tarot refill pays for her uses.
+    static constexpr const char* TAROT = "theHighPriestess";
+    /// Enough for every purchase of a long run, so that the plays that spend gems are played; a player who cannot
+    /// pay is shown only that.
+    static constexpr int RICH_IN_GEMS = 200'000;
     /// Longer than any action takes when what it plays is there.
     static constexpr double LONGEST_ACTION = 90'000;
 
@@ -148,11 +176,21 @@ private:
             game.picturesFailures = false;
             try {
                 action.run();
+            } catch (const NotOffered& absence) {
+                ++_tallies[action.name + " not offered: " + absence.why];
             } catch (const GaveUp&) {
                 ++_tallies[action.name + " given up"];
-            } catch (const std::runtime_error&) {
-                // A wait for what is not there at this time; a true dead end shows at the next settling.
-                ++_tallies[action.name + " not there"];
+                fmt::print("action {}, {}, was given up\n", number, action.name);
+            } catch (const std::runtime_error& failure) {
+                if (game.find<NotEnoughCurrencyPopup>()) {
+                    ++_tallies[action.name + " not offered: too little to pay"];
+                } else {
+                    // The game did not show what it offers; a true dead end shows at the next settling.
+                    ++_tallies[action.name + " not there"];
+                    const std::string_view what = failure.what();
+                    fmt::print("action {}, {}, was not there: {}\n", number, action.name,
+                               what.substr(0, what.find('\n')));
+                }
             }
             game.betweenTurns = nullptr;
             game.picturesFailures = true;
@@ -265,15 +303,23 @@ private:
         if (name == "MailClaim")
             operation.prepare(game);
         if (name == "StaminaRefill" && game.player().isCurrentEnergyFull())
-            return;
+            throw NotOffered{"the energy is full"};
         if (name.starts_with("DailyReward")) {
             game.dispatch(DailyRewardAvailabilityEvent(DailyRewardAvailabilityEvent::UPDATE_AVAILABILITY));
             if (!global<DailyRewardAvailabilityModel>().isAvailable)
-                return;
+                throw NotOffered{"claimed today"};
             // The calendar offers the gamble only on a day that has one, to a player who can pay its stake.
             if (name == "DailyRewardGamble" && !offersTheGamble())
-                return;
+                throw NotOffered{"no gamble today, or too little to stake"};
         }
+        if (name == "QuickCombat")
+            needEnergyFor(QUICK_COMBATS_PLACE);
+        if (name == "PvPHarvest" && !game.profile().getOccupiedLocation(ARENA))
+            throw NotOffered{"no layer of the arena is held"};
+        if (name == "TarotRefill" && !hasUsesMissing())
+            spendTheTarotCard();
+        if (name == "FlashSalePurchase" && !sellsCardsOnSale())
+            throw NotOffered{"no sale of cards runs"};
         operation.step.play(game);
     }
 
@@ -286,13 +332,60 @@ private:
                DailyRewardPopUp::gambleAllowed(days[std::size_t(claimed)], profile.coins(), profile.gems());
     }
 
-    /// While it runs: the fair is a timed location.
+    /// An entry that the player cannot pay for offers a refill of energy, which is a play of its own.
+    void needEnergyFor(const std::string& locationId)
+    {
+        if (!canPayStamina(game.player(), GameContent::instance().getAllNormalLocations().at(locationId)->energyCost))
+            throw NotOffered{"too little energy"};
+    }
+
+    bool hasUsesMissing()
+    {
+        const auto card = game.profile().getTarotCard(TAROT);
+        return card && card->numCardsLeft() < card->maxAmount();
+    }
+
+    /// Spends every use of the card, which fights spend one by one and the card has back within hours, so that a refill
+    /// has something to buy; a new start learns of it.
+    void spendTheTarotCard()
+    {
+        const auto now = game.server().now();
+        game.quit();
+        game.server().editAccount([&](proto::StoredAccount& account) {
+            auto& uses = account.progress->state->tarotUsedTimes;
+            std::erase_if(uses, [](const auto& use) { return use.tarotId == TAROT; });
+            uses.push_back({.tarotId = TAROT, .lastUsedTime = now});
+        });
+        game.launch();
+        findTheMap(game);
+    }
+
+    /// As the shop learns it: from the server, as it opens.
+    bool sellsCardsOnSale()
+    {
+        game.dispatch(FlashSaleRequestEvent());
+        game.waitUntil("the current flash sale", [] { return RequestManager::instance().isIdle(); });
+        return game.get<FlashSaleModel>().sells(SALE_OF_CARDS, GameClock::instance().serverTime());
+    }
+
+    /// While it runs: the fair is a timed location. Its fight plays the tarot card while it has a use left; the fight
+    /// then goes on by itself, and the settling that follows sits it out.
     void fightAtTheFair()
     {
-        for (const auto& step : mainRoad()) {
-            if (step.name == "timed location")
-                step.play(game);
-        }
+        const auto fair = game.get<TimedLocationModel>().getRunningTimedLocation(FAIR);
+        if (!fair || !fair->isRunning())
+            throw NotOffered{"the fair is closed"};
+        if (fair->getEntriesLeft(FAIRS_FIGHT) == 0)
+            throw NotOffered{"no entries are left in this run"};
+        needEnergyFor(FAIRS_FIGHT);
+        const auto card = game.profile().equippedTarotCard();
+        const bool playsTheCard = card && card->numCardsLeft() > 0;
+        tapMapLocation(game, FAIR);
+        game.tap("enterWithStamina");
+        game.waitForScene("BATTLE", LONGEST_WAIT);
+        waitForFight(game);
+        if (playsTheCard)
+            game.tap("tarotButton");
     }
 
     /// Honour in the running week and month now and then, which a later move past their end turns into a win.

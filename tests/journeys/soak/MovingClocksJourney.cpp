@@ -20,6 +20,7 @@
 #include "game/model/timed/TimedLocationModel.h"
 #include "game/rpc/RequestManager.h"
 #include "game/ui/popups/currency/NotEnoughCurrencyPopup.h"
+#include "game/ui/tiles/CharacterProfileItemRenderer.h"
 #include "journeys/soak/MainRoad.h"
 #include "journeys/soak/Monkey.h"
 #include "journeys/soak/Operations.h"
@@ -30,6 +31,7 @@
 #include "support/driver/BattleRoadSteps.h"
 #include "support/driver/MapSteps.h"
 #include "support/driver/SessionSteps.h"
+#include "support/driver/TeamSteps.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -312,8 +314,10 @@ private:
             if (name == "DailyRewardGamble" && !offersTheGamble())
                 throw NotOffered{"no gamble today, or too little to stake"};
         }
-        if (name == "QuickCombat")
+        if (name == "QuickCombat") {
             needEnergyFor(QUICK_COMBATS_PLACE);
+            fillAnEmptyTeam();
+        }
         if (name == "PvPHarvest" && !game.profile().getOccupiedLocation(ARENA))
             throw NotOffered{"no layer of the arena is held"};
         if (name == "TarotRefill" && !hasUsesMissing())
@@ -337,6 +341,30 @@ private:
     {
         if (!canPayStamina(game.player(), GameContent::instance().getAllNormalLocations().at(locationId)->energyCost))
             throw NotOffered{"too little energy"};
+    }
+
+    /// A random action may have emptied the team, and a fight needs one: the player puts a card back by touch.
+    void fillAnEmptyTeam()
+    {
+        if (!game.profile().isTeamEmpty())
+            return;
+        game.tap("button_team");
+        game.tap("teamSlot1");
+        std::optional<int> cardId;
+        game.waitUntil("a card to choose", [&] {
+            for (const auto& tile : game.findAll<CharacterProfileItemRenderer>()) {
+                if (tile->data().card)
+                    cardId = tile->data().card->id();
+            }
+            return cardId.has_value();
+        });
+        // The first tap chooses the card and the second swaps it in.
+        for (int tap = 0; tap < 2; ++tap) {
+            tapCardTile(game, *cardId);
+            game.runFrames(2);
+        }
+        game.waitUntil("a card in the team", [&] { return !game.profile().isTeamEmpty(); });
+        findTheMap(game);
     }
 
     bool hasUsesMissing()
@@ -378,6 +406,7 @@ private:
         if (fair->getEntriesLeft(FAIRS_FIGHT) == 0)
             throw NotOffered{"no entries are left in this run"};
         needEnergyFor(FAIRS_FIGHT);
+        fillAnEmptyTeam();
         const auto card = game.profile().equippedTarotCard();
         const bool playsTheCard = card && card->numCardsLeft() > 0;
         tapMapLocation(game, FAIR);

@@ -5,6 +5,7 @@
 #include "game/core/GameMonitor.h"
 #include "game/core/Globals.h"
 #include "game/events/DailyRewardAvailabilityEvent.h"
+#include "game/features/arena/harvest/DailyGems.h"
 #include "game/features/leaderboards/popups/LeaderBoardWinResultPopup.h"
 #include "game/features/rewards/daily/DailyRewardCommands.h"
 #include "game/features/rewards/daily/DailyRewardPopUp.h"
@@ -318,8 +319,8 @@ private:
             needEnergyFor(QUICK_COMBATS_PLACE);
             fillAnEmptyTeam();
         }
-        if (name == "PvPHarvest" && !game.profile().getOccupiedLocation(ARENA))
-            throw NotOffered{"no layer of the arena is held"};
+        if (name == "PvPHarvest")
+            needAHarvest();
         if (name == "TarotRefill" && !hasUsesMissing())
             spendTheTarotCard();
         if (name == "FlashSalePurchase" && !sellsCardsOnSale())
@@ -341,6 +342,18 @@ private:
     {
         if (!canPayStamina(game.player(), GameContent::instance().getAllNormalLocations().at(locationId)->energyCost))
             throw NotOffered{"too little energy"};
+    }
+
+    /// Whether the layer held has yielded a whole gem since its last harvest, as the arena's harvest bar counts it.
+    void needAHarvest()
+    {
+        const auto* held = game.profile().getOccupiedLocation(ARENA);
+        if (!held)
+            throw NotOffered{"no layer of the arena is held"};
+        const double sinceTheLast = GameClock::instance().serverTime() - static_cast<double>(held->lastHarvestingTime);
+        const double share = std::clamp(sinceTheLast / devserver::DAY, 0.0, 1.0);
+        if (dailyGemsOf(ARENA, held->layerNumber).value_or(0) * share < 1)
+            throw NotOffered{"nothing has grown since the last harvest"};
     }
 
     /// A random action may have emptied the team, and a fight needs one: the player puts a card back by touch.

@@ -1,8 +1,64 @@
 #include "engine/render/DrawList.h"
 
+#include "base/Numbers.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace tarrowind {
+
+namespace {
+
+using Corners = DrawList::Corners;
+using Batch = DrawList::Batch;
+
+/// Finds the batch of each quad of a list that is walked in order, from either end.
+class BatchFinder {
+public:
+    BatchFinder(const std::vector<Batch>& batches, bool fromTheEnd)
+        : _batches(batches), _at(fromTheEnd && !batches.empty() ? batches.size() - 1 : 0)
+    {
+    }
+
+    const Batch& of(std::size_t quad)
+    {
+        while (quad >= std::size_t(_batches[_at].firstQuad + _batches[_at].numQuads))
+            ++_at;
+        while (quad < std::size_t(_batches[_at].firstQuad))
+            --_at;
+        return _batches[_at];
+    }
+
+private:
+    const std::vector<Batch>& _batches;
+    std::size_t _at;
+};
+
+/// Whether two quads give the same pixels: the same corners with the same texture, drawn by the same program in the
+/// same state. Their batches may differ otherwise.
+bool drawsAlike(const Corners& one, const Batch& oneBatch, const Corners& other, const Batch& otherBatch)
+{
+    if (one != other)
+        return false;
+    const auto slot = static_cast<std::size_t>(std::clamp(toInt(one[0].slot), 0, DrawList::MAX_TEXTURES - 1));
+    return oneBatch.blendMode == otherBatch.blendMode && oneBatch.scissor == otherBatch.scissor &&
+           oneBatch.numTextures == otherBatch.numTextures && oneBatch.textures[slot] == otherBatch.textures[slot] &&
+           oneBatch.masks == otherBatch.masks;
+}
+
+/// Around the corners: the pixels that a quad can touch, whatever its masks and scissor leave of them.
+PixelBox boxOf(const Corners& quad)
+{
+    PixelBox box{quad[0].x, quad[0].y, quad[0].x, quad[0].y};
+    for (const Vertex& corner : quad) {
+        if (!std::isfinite(corner.x) || !std::isfinite(corner.y))
+            return PixelBox::everything();
+        box = box.united({corner.x, corner.y, corner.x, corner.y});
+    }
+    return box;
+}
+
+} // namespace
 
 PixelBox PixelBox::everything()
 {
@@ -34,6 +90,54 @@ PixelBox DrawList::bounds() const
     for (const Batch& batch : _batches)
         all = all.united(batch.bounds);
     return all;
+}
+
+PixelBox DrawList::changesFrom(const DrawList& before, const PixelBox& within) const
+{
+    const std::span<const Corners> mine = quads();
+    const std::span<const Corners> theirs = before.quads();
+    BatchFinder myBatches(_batches, false);
+    BatchFinder theirBatches(before._batches, false);
+    PixelBox changed;
+    bool hasChanged = false;
+    const auto take = [&](const Corners& quad) {
+        changed = hasChanged ? changed.united(boxOf(quad)) : boxOf(quad);
+        hasChanged = true;
+        return changed.contains(within);
+    };
+
+    if (mine.size() == theirs.size()) {
+        // Quad by quad: a pixel that no differing pair touches meets the same quads, in the same order, in both.
+        for (std::size_t quad = 0; quad < mine.size(); ++quad) {
+            if (!drawsAlike(mine[quad], myBatches.of(quad), theirs[quad], theirBatches.of(quad)) &&
+                (take(mine[quad]) || take(theirs[quad])))
+                break;
+        }
+    } else {
+        // Whatever lies between what the two begin and end with alike.
+        const std::size_t shorter = std::min(mine.size(), theirs.size());
+        std::size_t first = 0;
+        while (first < shorter && drawsAlike(mine[first], myBatches.of(first), theirs[first], theirBatches.of(first)))
+            ++first;
+        BatchFinder myLastBatches(_batches, true);
+        BatchFinder theirLastBatches(before._batches, true);
+        std::size_t last = 0;
+        while (first + last < shorter) {
+            const std::size_t myQuad = mine.size() - 1 - last;
+            const std::size_t theirQuad = theirs.size() - 1 - last;
+            if (!drawsAlike(mine[myQuad], myLastBatches.of(myQuad), theirs[theirQuad], theirLastBatches.of(theirQuad)))
+                break;
+            ++last;
+        }
+        bool isWhole = false;
+        for (std::size_t quad = first; !isWhole && quad < mine.size() - last; ++quad)
+            isWhole = take(mine[quad]);
+        for (std::size_t quad = first; !isWhole && quad < theirs.size() - last; ++quad)
+            isWhole = take(theirs[quad]);
+    }
+    if (!hasChanged)
+        return {};
+    return {changed.left - 1, changed.top - 1, changed.right + 1, changed.bottom + 1};
 }
 
 void DrawList::add(const Corners& corners, const TextureBinding& texture, BlendMode blendMode, const PixelBox& box,

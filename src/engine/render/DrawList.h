@@ -149,6 +149,10 @@ public:
     const std::vector<Batch>& batches() const { return _batches; }
     /// Around all that shows.
     PixelBox bounds() const;
+    /// Where this list's picture may differ from that of `before`: around the quads that either list draws and the
+    /// other does not draw the same, in the same state and at the same place in the order, with a pixel to spare for
+    /// the driver's rounding. Empty when the pictures are the same. It stops growing once it holds `within`.
+    PixelBox changesFrom(const DrawList& before, const PixelBox& within) const;
 
     friend bool operator==(const DrawList& one, const DrawList& other);
 

@@ -76,6 +76,8 @@ Gpu::~Gpu()
     _white = nullptr;
     beginFrame();
     glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteFramebuffers(1, &_frame);
+    glDeleteTextures(1, &_framePixels);
     glDeleteSamplers(static_cast<GLsizei>(_samplers.size()), _samplers.data());
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteBuffers(1, &_vertexBuffer);
@@ -131,7 +133,71 @@ void Gpu::drawToWindow(const DrawList& list, int width, int height)
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     glClearColor(0, 0, 0, 1);
-    draw(list, {{0, 0, double(width), double(height)}, true});
+    draw(list, {{0, 0, double(width), double(height)}, true, {0, 0, width, height}});
+}
+
+bool Gpu::drawFrame(const DrawList& list, int width, int height, const PixelBox& changed)
+{
+    const bool isSameFrame = keepFrame(width, height);
+    if (!_isFrameComplete) {
+        drawToWindow(list, width, height);
+        return false;
+    }
+    const Cut whole{0, 0, width, height};
+    Cut drawn = whole;
+    const bool isFinite = std::isfinite(changed.left) && std::isfinite(changed.top) && std::isfinite(changed.right) &&
+                          std::isfinite(changed.bottom);
+    if (isSameFrame && isFinite) {
+        // Rounded outward, in the frame's rows, which run upward.
+        const auto within = [](float value, int most) { return std::clamp(double(value), 0.0, double(most)); };
+        const int left = toInt(std::floor(within(changed.left, width)));
+        const int right = toInt(std::ceil(within(changed.right, width)));
+        const int top = toInt(std::floor(within(changed.top, height)));
+        const int bottom = toInt(std::ceil(within(changed.bottom, height)));
+        drawn = Cut{left, height - bottom, right - left, bottom - top}.intersection(whole);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, _frame);
+    glViewport(0, 0, width, height);
+    if (!drawn.isEmpty()) {
+        glClearColor(0, 0, 0, 1);
+        draw(list, {{0, 0, double(width), double(height)}, true, drawn});
+    }
+    // Whole, as what the window held is gone once it presented. Drawn, not blitted: the software driver's blit
+    // held some 40 MB more at the peak of a start, a dragged map and a battle.
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    beginPass(shaders::COPY);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _framePixels);
+    glBindSampler(0, _samplers[static_cast<std::size_t>(TextureSmoothing::None)]);
+    setBlending(BlendMode::None);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    return true;
+}
+
+bool Gpu::keepFrame(int width, int height)
+{
+    if (_frame && width == _frameWidth && height == _frameHeight)
+        return true;
+    if (!_frame) {
+        glGenFramebuffers(1, &_frame);
+    } else {
+        glDeleteTextures(1, &_framePixels);
+    }
+    // Colour alone: nothing is drawn with depth or stencil.
+    glGenTextures(1, &_framePixels);
+    glBindTexture(GL_TEXTURE_2D, _framePixels);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, std::max(width, 1), std::max(height, 1));
+    glBindFramebuffer(GL_FRAMEBUFFER, _frame);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _framePixels, 0);
+    // Not when the driver has no room for it. An empty window keeps a pixel, and draws nothing.
+    _isFrameComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _frameWidth = width;
+    _frameHeight = height;
+    return false;
 }
 
 void Gpu::warmUp(int width, int height)
@@ -149,7 +215,7 @@ void Gpu::warmUp(int width, int height)
             list.add({corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)}, picture->binding(), BlendMode::Normal,
                      pixel, PixelBox::everything(), false);
         }
-        drawToWindow(list, width, height);
+        drawFrame(list, width, height, PixelBox::everything());
     }
     glFinish();
 }
@@ -158,7 +224,9 @@ void Gpu::drawToTexture(const DrawList& list, GpuTexture& target, Point origin)
 {
     attach(target);
     glClearColor(0, 0, 0, 0);
-    draw(list, {{origin.x, origin.y, double(target.width()), double(target.height())}, false});
+    draw(list, {{origin.x, origin.y, double(target.width()), double(target.height())},
+                false,
+                {0, 0, target.width(), target.height()}});
 }
 
 void Gpu::attach(GpuTexture& target)
@@ -169,8 +237,22 @@ void Gpu::attach(GpuTexture& target)
     target.markChanged();
 }
 
+Gpu::Cut Gpu::Cut::intersection(const Cut& other) const
+{
+    const int left = std::max(x, other.x);
+    const int first = std::max(y, other.y);
+    return {left, first, std::max(0, std::min(x + width, other.x + other.width) - left),
+            std::max(0, std::min(y + height, other.y + other.height) - first)};
+}
+
 void Gpu::draw(const DrawList& list, const Target& target)
 {
+    // What a whole frame clears to, under all that is drawn again.
+    const bool isCut = target.drawn != Cut{0, 0, toInt(target.area.width), toInt(target.area.height)};
+    if (isCut) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(target.drawn.x, target.drawn.y, target.drawn.width, target.drawn.height);
+    }
     glClear(GL_COLOR_BUFFER_BIT);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
@@ -185,12 +267,20 @@ void Gpu::drawBatch(const DrawList::Batch& batch, const Target& target)
 {
     const Rect& area = target.area;
     const Rect scissor = batch.scissor.rect().intersection(area);
-    if (scissor == area) {
+    // The batch's own cut, rounded as ever, so that a part drawn again shows the same pixels as a whole frame.
+    Cut cut = target.drawn;
+    if (scissor != area) {
+        const double firstRow = target.isWindow ? area.bottom() - scissor.bottom() : scissor.y - area.y;
+        cut =
+            cut.intersection({toInt(scissor.x - area.x), toInt(firstRow), toInt(scissor.width), toInt(scissor.height)});
+    }
+    if (cut.isEmpty())
+        return;
+    if (cut == Cut{0, 0, toInt(area.width), toInt(area.height)}) {
         glDisable(GL_SCISSOR_TEST);
     } else {
-        const double firstRow = target.isWindow ? area.bottom() - scissor.bottom() : scissor.y - area.y;
         glEnable(GL_SCISSOR_TEST);
-        glScissor(toInt(scissor.x - area.x), toInt(firstRow), toInt(scissor.width), toInt(scissor.height));
+        glScissor(cut.x, cut.y, cut.width, cut.height);
     }
 
     const ShaderProgram& program = programFor(batch);
@@ -251,10 +341,24 @@ void Gpu::runPass(GpuTexture& target, const GpuTexture& source, const GpuTexture
 
 Bitmap Gpu::readWindow(int x, int y, int width, int height, int windowHeight) const
 {
+    return read(0, x, y, width, height, windowHeight);
+}
+
+Bitmap Gpu::readFrame(int x, int y, int width, int height) const
+{
+    // Black, as the window is, before the first frame.
+    if (!_frame)
+        return Bitmap::filled(width, height, 0);
+    return read(_frame, x, y, width, height, _frameHeight);
+}
+
+Bitmap Gpu::read(unsigned framebuffer, int x, int y, int width, int height, int framebufferHeight) const
+{
     const std::ptrdiff_t stride = std::ptrdiff_t(width) * Bitmap::BYTES_PER_PIXEL;
     Bitmap bitmap{width, height, std::vector<std::uint8_t>(stride * height)};
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glReadPixels(x, framebufferHeight - y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadPixels(x, windowHeight - y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
 
     const auto row = [&](int index) { return bitmap.pixels.begin() + index * stride; };
     for (int index = 0; index < height / 2; ++index)

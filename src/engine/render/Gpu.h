@@ -30,8 +30,12 @@ public:
 
     /// Clears the window to black and draws in its pixels.
     void drawToWindow(const DrawList& list, int width, int height);
-    /// Draws a pixel of one to `WARMED_TEXTURES` pictures into the window, with the usual smoothing and blending,
-    /// and waits for it: the driver compiles a shader for the state that it is first drawn with.
+    /// The same, into a frame of the window's size that it keeps, which then goes to the window whole: it draws
+    /// only what lies in `changed` again, unless the frame is new or was another size, as then it draws it whole.
+    /// False if the driver could not keep a frame, and drew into the window.
+    bool drawFrame(const DrawList& list, int width, int height, const PixelBox& changed);
+    /// Draws a pixel of one to `WARMED_TEXTURES` pictures into the kept frame, with the usual smoothing and blending,
+    /// and waits for it: the driver compiles a shader for the state and the target that it first draws with.
     void warmUp(int width, int height);
     static constexpr int WARMED_TEXTURES = 4;
     /// Clears the target and draws the list with `origin` at the target's corner.
@@ -43,19 +47,38 @@ public:
 
     /// The part of the window that was drawn last, from its top left corner.
     Bitmap readWindow(int x, int y, int width, int height, int windowHeight) const;
+    /// The same of the kept frame.
+    Bitmap readFrame(int x, int y, int width, int height) const;
 
 private:
     friend class GpuTexture;
 
-    /// What is being drawn into, in a list's pixels. A window's rows run upward.
+    /// Pixels of a target as GL counts them, from its first row.
+    struct Cut {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+
+        Cut intersection(const Cut& other) const;
+        bool isEmpty() const { return width <= 0 || height <= 0; }
+        friend bool operator==(const Cut&, const Cut&) = default;
+    };
+
+    /// What is being drawn into, in a list's pixels, and the part of it that may change. A window's rows, and
+    /// those of the frame kept for it, run upward.
     struct Target {
         Rect area;
         bool isWindow;
+        Cut drawn;
     };
 
     void createBuffers();
     void createSamplers();
     void attach(GpuTexture& target);
+    /// Makes the kept frame the size of the window, if it is not; true if it was.
+    bool keepFrame(int width, int height);
+    Bitmap read(unsigned framebuffer, int x, int y, int width, int height, int framebufferHeight) const;
     void draw(const DrawList& list, const Target& target);
     void drawBatch(const DrawList::Batch& batch, const Target& target);
     const ShaderProgram& programFor(const DrawList::Batch& batch);
@@ -71,6 +94,12 @@ private:
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
     unsigned _framebuffer = 0;
+    /// What the window was last given, its colour alone: the window's own buffer is lost as it presents.
+    unsigned _frame = 0;
+    unsigned _framePixels = 0;
+    int _frameWidth = 0;
+    int _frameHeight = 0;
+    bool _isFrameComplete = false;
     int _drawCalls = 0;
     /// While the compiler may hold its tables for the next program.
     std::optional<int> _framesSinceCompiling;

@@ -27,7 +27,18 @@ bool Renderer::renderChanges(Stage& stage, Stage* overlay)
     record(stage, overlay);
     if (_hasShown && _list == _shown)
         return false;
-    submit();
+    const Window::Area framebuffer = _window.framebuffer();
+    const PixelBox window = PixelBox::of({0, 0, double(framebuffer.width), double(framebuffer.height)});
+    const PixelBox changed = _hasShown ? _list.changesFrom(_shown, window) : window;
+    if (changed.intersection(window).isEmpty()) {
+        // Lists batched otherwise may still give the same picture.
+        std::swap(_list, _shown);
+        return false;
+    }
+    // Whole frames too: the driver compiles and keeps its shaders for each kind of target that it draws into, which
+    // costs more memory than the copy costs time.
+    _isKept = _gpu.drawFrame(_list, framebuffer.width, framebuffer.height, _isKept ? changed : window);
+    _drawCalls = _gpu.drawCalls();
     std::swap(_list, _shown);
     _hasShown = true;
     return true;
@@ -58,6 +69,7 @@ void Renderer::submit()
     const Window::Area framebuffer = _window.framebuffer();
     _gpu.drawToWindow(_list, framebuffer.width, framebuffer.height);
     _drawCalls = _gpu.drawCalls();
+    _isKept = false;
 }
 
 void Renderer::warmUp()
@@ -69,6 +81,8 @@ void Renderer::warmUp()
 Bitmap Renderer::readPixels() const
 {
     const Window::Area viewport = _window.viewport();
+    if (_isKept)
+        return _gpu.readFrame(viewport.x, viewport.y, viewport.width, viewport.height);
     return _gpu.readWindow(viewport.x, viewport.y, viewport.width, viewport.height, _window.framebuffer().height);
 }
 

@@ -121,4 +121,13 @@ const char* const BACKDROP = R"(
         color = content + uColor * texture(uTexture1, vCoordinates - uOffset).a * (1.0 - content.a);
     })";
 
+const char* const COPY = R"(
+    uniform sampler2D uTexture0;
+    in vec2 vCoordinates;
+    out vec4 color;
+
+    void main() {
+        color = texture(uTexture0, vCoordinates);
+    })";
+
 } // namespace tarrowind::shaders

@@ -14,5 +14,6 @@ extern const char* const PASS_VERTEX;
 extern const char* const COLOR_MATRIX;
 extern const char* const BLUR;
 extern const char* const BACKDROP;
+extern const char* const COPY;
 
 } // namespace tarrowind::shaders

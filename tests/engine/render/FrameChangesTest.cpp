@@ -1,8 +1,15 @@
+#include "engine/display/Image.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Filter.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/RenderFixture.h"
+#include "engine/render/Renderer.h"
+#include "platform/Window.h"
 
-#include <gmock/gmock.h>
-
+#include <cmath>
+#include <functional>
 #include <limits>
+#include <numbers>
 
 namespace tarrowind {
 namespace {
@@ -71,6 +78,116 @@ TEST(FrameChanges, AreFoundAroundTheQuadsThatDifferAndNoFurther)
         else
             EXPECT_TRUE(changed.contains(each.changed) && each.changed.contains(changed));
     }
+}
+
+/// A stage whose parts draw in every way that a frame can, over each other: textures, blending, clips, masks and
+/// filters. A frame drawn only where it changed must show what a whole one does, pixel for pixel.
+class PartialFrames : public RenderFixture {
+protected:
+    PartialFrames() : RenderFixture({200, 100}, 200, 100) {}
+
+    Bitmap partialFrame()
+    {
+        stage.layoutPass.dispatch();
+        partial.renderChanges(stage);
+        return partial.readPixels();
+    }
+
+    Renderer partial{platform.window()};
+};
+
+TEST_F(PartialFrames, ShowWhatAWholeFrameShowsWhateverChanged)
+{
+    // Not quite opaque, so that a pixel drawn twice over shows it.
+    addQuad(stage, {0, 0, 200, 100}, 0x304050)->setAlpha(0.9);
+    const auto shaded = Texture::fromBitmap(paint(40, 40, [](int x, int y) { return (x * 6) << 16 | (y * 6) << 8; }));
+    const auto image = stage.addChild(make<Image>(shaded));
+    image->setPosition(20.5, 10.25);
+    image->setAlpha(0.6);
+    const auto clipped = stage.addChild(make<Container>());
+    clipped->setClipRect(Rect{70.5, 10, 40, 30.5});
+    const auto cut = addQuad(*clipped, {60, 20, 30, 30}, RED);
+    const auto rounded = stage.addChild(make<Container>());
+    rounded->setMask({{120, 10, 60, 60}, 15});
+    const auto underMask = addQuad(*rounded, {110, 20, 50, 50}, GREEN);
+    const auto mixed = stage.addChild(make<Container>());
+    mixed->setBlendMode(BlendMode::Multiply);
+    const auto multiplied = addQuad(*mixed, {30, 50, 60, 30}, 0x80C0FF);
+    const auto added = addQuad(stage, {80, 60, 40, 30}, 0x402010);
+    added->setBlendMode(BlendMode::Add);
+    const auto shadowed = stage.addChild(make<Container>());
+    shadowed->setFilter(BlurFilter::createDropShadow(4));
+    const auto blurred = addQuad(*shadowed, {150, 70, 20, 15}, BLUE);
+    const auto cursor = addQuad(stage, {100, 40, 2, 14}, WHITE);
+    cursor->setAlpha(0.8);
+    std::shared_ptr<Quad> extra;
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"the cursor blinks off", [&] { cursor->setVisible(false); }},
+        {"and on", [&] { cursor->setVisible(true); }},
+        {"the cursor moves by a fraction", [&] { cursor->setX(100.3); }},
+        {"the cursor moves across others", [&] { cursor->setPosition(35.7, 12.2); }},
+        {"a picture fades over what is beneath", [&] { image->setAlpha(0.3); }},
+        {"new pixels in its place", [&] { image->setTexture(Texture::fromBitmap(Bitmap::filled(40, 40, 0xA0A000))); }},
+        {"a multiplied colour", [&] { multiplied->setColor(0xFF4020); }},
+        {"what is cut moves under its clip", [&] { cut->setX(75.25); }},
+        {"the clip itself",
+         [&] {
+             clipped->setClipRect(Rect{65, 15, 30.5, 20});
+         }},
+        {"what is masked", [&] { underMask->setColor(0x00FFFF); }},
+        {"the mask moves",
+         [&] {
+             rounded->setMask({{125, 5, 50, 60}, 10});
+         }},
+        {"a filter's content", [&] { blurred->setColor(0xFF00FF); }},
+        {"a filtered group moves", [&] { shadowed->setX(-10); }},
+        {"one quad more in the middle",
+         [&] {
+             extra = make<Quad>(30, 10, 0xFFFF00);
+             extra->setPosition(140, 45);
+             stage.addChildAt(extra, 2);
+         }},
+        {"turned", [&] { extra->setRotation(std::numbers::pi / 7); }},
+        {"gone again", [&] { extra->removeFromParent(); }},
+        {"added light", [&] { added->setAlpha(0.5); }},
+        {"a screenshot comes between two frames",
+         [&] {
+             cursor->setPosition(10, 80);
+             partial.render(stage);
+             cursor->setPosition(35.7, 12.2);
+         }},
+        {"the ground under everything", [&] { stage.getChildAt(0)->setAlpha(0.5); }},
+        {"and the cursor over it", [&] { cursor->setX(150); }},
+    };
+
+    partialFrame();
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        const Bitmap drawnAgain = partialFrame();
+        const Bitmap whole = display.screenshot();
+        EXPECT_EQ(drawnAgain.pixels, whole.pixels);
+    }
+}
+
+TEST_F(PartialFrames, AreDrawnWholeWhenTheWindowChangedSize)
+{
+    platform.window();
+    Gpu gpu;
+    const DrawList first = listOf({{{0, 0, 200, 100}, 100}, {{5, 5, 10, 10}}});
+    const DrawList second = listOf({{{0, 0, 200, 100}, 100}, {{5, 5, 10, 10}, 200}});
+    const PixelBox changed = second.changesFrom(first, PixelBox::everything());
+    ASSERT_TRUE(PixelBox::of({0, 0, 20, 20}).contains(changed));
+
+    gpu.drawFrame(first, 100, 50, PixelBox::everything());
+    gpu.drawFrame(second, 120, 60, changed);
+    const Bitmap afterResizing = gpu.readFrame(0, 0, 120, 60);
+    gpu.drawFrame(second, 120, 60, PixelBox::everything());
+    EXPECT_EQ(afterResizing.pixels, gpu.readFrame(0, 0, 120, 60).pixels);
+    EXPECT_EQ(afterResizing.pixel(110, 55) & WHITE, 0x640000U);
+    // And the window was given it as it is, at its bottom left.
+    EXPECT_EQ(gpu.readWindow(0, 40, 120, 60, 100).pixels, afterResizing.pixels);
 }
 
 } // namespace

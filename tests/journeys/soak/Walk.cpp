@@ -147,10 +147,16 @@ void walkStep(Driver& game, const RoadStep& step, const std::function<void(const
 void settleOnTheMap(Driver& game)
 {
     findTheMap(game);
-    // The last changes may meet a fault too.
-    game.loop().turn([] { RequestManager::instance().flushAudits(); });
+    // The last changes may meet a fault too. A change made during the wait, such as the claim of a letter that a
+    // reply brought and whose banner leaves meanwhile, waits in the batch for seconds: only a queue with nothing
+    // batched behind it is done.
     game.waitUntil(
-        "the last reply", [] { return RequestManager::instance().isIdle(); }, LONGEST_WAIT);
+        "the last reply",
+        [&game] {
+            game.loop().turn([] { RequestManager::instance().flushAudits(); });
+            return RequestManager::instance().isIdle();
+        },
+        LONGEST_WAIT);
     // Each side times the return of energy from when it spent it, so a slow request sets the two a little apart.
     // No entry costs so little that a second charge would pass.
     const auto server = game.server().playerState();

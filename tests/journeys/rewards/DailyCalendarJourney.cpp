@@ -240,6 +240,46 @@ TEST_P(DailyCalendar, AWonGambleChargesTheCoinsOnceAndPaysDoubleALostOnePaysOnce
     }
 }
 
+TEST_P(DailyCalendar, AClaimLeftOpenWhileTheServersClockGoesBackToTheLastClaimsDayIsNotSent)
+{
+    startHaving(BOTH_STAKES_DAY);
+    waitForCalendar();
+    const int coins = game.profile().coins();
+    const int gems = game.profile().gems();
+    openClaim();
+    game.waitUntil("the chests", [&] { return game.find<GambleChests>() && game.find<GambleChests>()->touchable(); });
+
+    // The server's clock goes back to yesterday, the day of the last claim, and the next reply tells the game. A
+    // chest picked now would be refused, and the error would reload the game.
+    game.server().moveClock(-DAY);
+    game.player().saveTeamSwitch();
+    game.runFor(2000);
+    game.tap("chest2");
+    waitForTheEnd();
+    ASSERT_THAT(game.server().problems(), testing::IsEmpty());
+    EXPECT_EQ(game.profile().lastClaimedRewardId(), BOTH_STAKES_DAY);
+    EXPECT_EQ(game.profile().coins(), coins);
+    EXPECT_EQ(game.profile().gems(), gems);
+    EXPECT_FALSE(navButtonRocks());
+    game.expectInSyncWithServer();
+
+    // Nothing is lost: back on today, the day waits as before.
+    game.server().moveClock(DAY);
+    game.player().saveTeamSwitch();
+    game.runFor(2000);
+    EXPECT_TRUE(navButtonRocks());
+    game.tap("button_dailyReward");
+    waitForCalendar();
+    EXPECT_EQ(marks(), expected(BOTH_STAKES_DAY, 'T', dayCount()));
+    openClaim();
+    game.waitUntil("the claim button", [&] { return game.named<Button>("claimButton").touchable(); });
+    game.tap("claimButton");
+    waitForTheEnd();
+    EXPECT_EQ(game.profile().lastClaimedRewardId(), BOTH_STAKES_DAY + 1);
+    EXPECT_EQ(game.profile().gems(), gems + BOTH_STAKES_GEMS);
+    game.expectInSyncWithServer();
+}
+
 TEST_P(DailyCalendar, TheNextDayBecomesClaimableAtMidnightWhileTheCalendarIsOpen)
 {
     // The fifth day: a resource and coins, without a gamble.

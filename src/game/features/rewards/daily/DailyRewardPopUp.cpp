@@ -6,6 +6,7 @@
 #include "engine/display/SlicedImage.h"
 #include "engine/movies/Movie.h"
 #include "engine/ui/controls/Button.h"
+#include "game/core/Debug.h"
 #include "game/features/rewards/daily/DailyRewardItem.h"
 #include "game/features/rewards/daily/DailyRewardRules.h"
 #include "game/features/rewards/daily/GambleChests.h"
@@ -289,7 +290,7 @@ void DailyRewardPopUp::onChestsShown()
 
 void DailyRewardPopUp::onChestPicked()
 {
-    if (_claimSent)
+    if (_claimSent || !claimStillDue())
         return;
     _gambled = true;
     auto& counter = stakeCounter();
@@ -354,10 +355,24 @@ void DailyRewardPopUp::hideClaimButton()
 
 void DailyRewardPopUp::onClaimButton()
 {
-    if (_claimSent)
+    if (_claimSent || !claimStillDue())
         return;
     sendClaim();
     collectRewards();
+}
+
+bool DailyRewardPopUp::claimStillDue()
+{
+    if (isClosing())
+        return false;
+    if (DailyRewardRules::isDue(signedInProfile()))
+        return true;
+    Debug::log("Today's daily reward is no longer due by the server's clock, so it is not claimed");
+    hideClaimButton();
+    if (_chests)
+        _chests->setTouchable(false);
+    close();
+    return false;
 }
 
 void DailyRewardPopUp::sendClaim()

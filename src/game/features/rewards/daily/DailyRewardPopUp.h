@@ -30,7 +30,9 @@ struct DailyRewardClaimClickedEvent : Event {
 
 /// Today's reward on a table. With a gamble on offer that the player can pay, three chests follow: a pick pays the
 /// stake and shows whether every reward comes twice, while the claim button takes them as they are. Then the
-/// rewards fly into the backpack and the counters, and the popup closes by itself.
+/// rewards fly into the backpack and the counters, and the popup closes by itself. Should the server's clock have
+/// gone back meanwhile to the day of the last claim or before it, a reply having told the game so, the day is no
+/// longer due: the popup closes unclaimed rather than send a claim that the server refuses.
 class DailyRewardPopUp : public PopupBase {
 public:
     static constexpr EventType<Event> REQUEST_GAMBLE_STATUS{"DailyRewardPopUp.REQUEST_GAMBLE_STATUS"};
@@ -62,6 +64,8 @@ private:
     void showClaimButton();
     void hideClaimButton();
     void onClaimButton();
+    /// Whether the claim may go: false once the popup has closed unclaimed.
+    bool claimStillDue();
     void sendClaim();
     void collectRewards();
     void flyTo(DisplayObject& target, const std::vector<DailyRewardItem*>& items, Callback<> onPulse);

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "game/clocks/GameClock.h"
+#include "game/model/content/GameContent.h"
 #include "game/model/player/PlayerProfile.h"
 
 #include <chrono>
@@ -35,6 +36,13 @@ int DailyRewardRules::claimedThisMonth(const PlayerProfile& profile)
 {
     return check(GameClock::instance().serverTime(), profile.lastClaimedRewardTime(), profile.lastClaimedRewardId(), 0)
         .claimed;
+}
+
+bool DailyRewardRules::isDue(const PlayerProfile& profile)
+{
+    return check(GameClock::instance().serverTime(), profile.lastClaimedRewardTime(), profile.lastClaimedRewardId(),
+                 static_cast<int>(GameContent::instance().dailyRewards().size()))
+        .available;
 }
 
 } // namespace tarrowind

@@ -17,6 +17,8 @@ struct DailyRewardRules {
     static Availability check(double now, double lastClaimTime, int storedCount, int dayCount);
     /// The days the signed-in player has claimed this month, by the server's clock.
     static int claimedThisMonth(const PlayerProfile& profile);
+    /// Whether the player's next day can be claimed now, by the server's clock as the last reply told it.
+    static bool isDue(const PlayerProfile& profile);
 };
 
 } // namespace tarrowind

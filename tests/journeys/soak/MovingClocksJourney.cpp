@@ -198,9 +198,10 @@ private:
             game.betweenTurns = nullptr;
             game.picturesFailures = true;
         }
-        EXPECT_THAT(game.server().problems(), testing::IsEmpty());
+        // After the settling, which sends the changes that the action left in the batch.
         if (action.isChecked || number % CHECKS_EVERY == 0)
             settleTheStep(game);
+        EXPECT_THAT(game.server().problems(), testing::IsEmpty());
     }
 
     static constexpr int CHECKS_EVERY = 200;

@@ -143,6 +143,19 @@ public:
         store.save(account);
     }
 
+    /// Before the clock goes back. A package that has run out has ended for good, though its end will lie ahead
+    /// again. An account's next request cannot tell: a set-back shorter than the time since its last one leaves the
+    /// clock ahead of that, and a longer one is measured from it.
+    void endRunOutPackages()
+    {
+        const Time time = now();
+        for (auto& account : store.all()) {
+            Player player(world, account, time);
+            if (player.dropEndedPackages())
+                store.save(account);
+        }
+    }
+
     std::mutex mutex;
     GameServerOptions options;
     const World world;
@@ -374,6 +387,9 @@ Time GameServer::now() const
 
 void GameServer::moveClock(Time by)
 {
+    const std::scoped_lock lock(_core->mutex);
+    if (by < 0)
+        _core->endRunOutPackages();
     _core->clockOffset += by;
 }
 
@@ -384,6 +400,8 @@ void GameServer::restart(bool resetsClock)
     _core->forced = {};
     _core->sentMail.clear();
     _core->resendTo.clear();
+    if (resetsClock && _core->clockOffset > 0)
+        _core->endRunOutPackages();
     if (resetsClock)
         _core->clockOffset = 0;
 }

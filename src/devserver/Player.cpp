@@ -107,6 +107,12 @@ proto::ShopProductExpirationTO* Player::package(proto::ProductType type)
     return nullptr;
 }
 
+bool Player::dropEndedPackages()
+{
+    return std::erase_if(state().shopProductExpirations,
+                         [this](const auto& running) { return running.expiryTime <= _now; }) > 0;
+}
+
 void Player::addCard(const proto::CharacterCardTO& card)
 {
     profile().cards.push_back(card);

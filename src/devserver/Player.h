@@ -33,6 +33,9 @@ public:
     void setEnergy(const rules::Harvestable& energy);
     /// The running timed package of that type, or null.
     proto::ShopProductExpirationTO* package(proto::ProductType type);
+    /// Forgets the timed packages that have run out, so that none runs again when the clock goes back before its end.
+    /// Whether any was forgotten.
+    bool dropEndedPackages();
 
     int newCardId() { return ++progress().lastCardId; }
     void addCard(const proto::CharacterCardTO& card);

@@ -80,6 +80,26 @@ TEST_F(Economy, AClockSetBackTakesNothingThatGrewAndLeavesAPackageItsTime)
     EXPECT_EQ(state.shopProductExpirations[0].expiryTime, server.now() + 30 * MINUTE);
 }
 
+TEST_F(Economy, APackageThatRanOutStaysEndedWhenTheClockGoesBackBeforeItsEnd)
+{
+    // No request falls between the end and the set-back, so none of them shows that the clock went back.
+    startAs("mid");
+    const BaseReq fight{.type = ReqRepType::QuickCombat,
+                        .reqQuickCombat = ReqQuickCombat{"ghastlands3", Currency::CurrencyGems}};
+    client.ask(purchaseOf("staminaBronze"));
+    server.moveClock(40 * MINUTE);
+    server.moveClock(-20 * MINUTE);
+    EXPECT_THAT(client.sync().shopProductExpirations, IsEmpty());
+    const int before = energy();
+    client.ask(fight);
+    EXPECT_LT(energy(), before) << "the fight is not free";
+
+    client.ask(purchaseOf("staminaBronze"));
+    server.moveClock(HOUR);
+    server.restart(true);
+    EXPECT_THAT(client.sync().shopProductExpirations, IsEmpty()) << "nor after a restart that resets the clock";
+}
+
 TEST_F(Economy, AResentRequestKeepsItsFirstTimeSoThatGameAndServerFollowAClockSetBackAlike)
 {
     startAs("mid");

@@ -93,8 +93,7 @@ void syncPlayer(Call& call)
         player.guarantees(location);
     std::erase_if(player.state().locationGuaranteeRewards,
                   [](const auto& record) { return record.guaranteeRewardsProgress.empty(); });
-    std::erase_if(player.state().shopProductExpirations,
-                  [&](const auto& package) { return package.expiryTime <= player.now(); });
+    player.dropEndedPackages();
     const auto wins = settleLeaderboards(call);
 
     proto::PlayerStateTO state = player.state();

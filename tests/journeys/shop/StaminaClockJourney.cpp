@@ -108,6 +108,32 @@ TEST_F(StaminaAndAClockThatGoesBack, WhileTheGameRunsKeepsThePackagesTimeAndTheS
     game.expectInSyncWithServer();
 }
 
+TEST_F(StaminaAndAClockThatGoesBack, APackageThatRanOutStaysEndedWhenTheClockGoesBackLessThanItWasIdle)
+{
+    game.start("mid");
+    openShop();
+    game.tap("stamina");
+    buyPackage("staminaBronze");
+    game.tap("close");
+    game.waitUntilGone<ShopContent>();
+
+    // The package runs out on both clocks with no request made, then the clock goes back before its end: by less
+    // than the time since the last reply, which no reply can show.
+    game.skipTime(40 * devserver::MINUTE);
+    game.runFor(2000);
+    ASSERT_FALSE(game.player().hasTimeProduct(proto::ProductType::ProductType_Stamina));
+    moveServerClock(-20 * devserver::MINUTE);
+    EXPECT_FALSE(game.player().hasTimeProduct(proto::ProductType::ProductType_Stamina));
+    fightQuickly();
+    expectSoundStamina("after a fight");
+
+    game.restart();
+    game.runFor(2000);
+    EXPECT_FALSE(game.player().hasTimeProduct(proto::ProductType::ProductType_Stamina)) << "the package ended once";
+    expectSoundStamina("after a restart");
+    game.expectInSyncWithServer();
+}
+
 TEST_F(StaminaAndAClockThatGoesBack, AStoreLeftAheadOfTheClockReadsEmptyAndARefillFillsIt)
 {
     // As an older server kept a spend made under a clock that later went back.

@@ -11,6 +11,8 @@ GameClock::GameClock() : _dayOffset(TIME_OF_DAY_AT_START - std::fmod(deviceTime(
 
 void GameClock::syncWithServerTime(double serverTime, double heldFor)
 {
+    if (_initialized && serverTime + heldFor < this->serverTime())
+        aboutToGoBack.dispatch();
     const double back = _initialized ? _lastReplyTime - serverTime : 0;
     _lastReplyTime = serverTime;
     _serverTimeAtSync = serverTime + heldFor;

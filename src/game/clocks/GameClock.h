@@ -19,6 +19,9 @@ public:
     /// A reply was made at a time behind that of the one before by so many milliseconds: the server's clock has been
     /// set back, and the server has moved the times that run out or grow back by as much.
     Signal<double> setBack;
+    /// Before a reply sets the clock back from what it reads, while it still reads so: what has run out by then ends
+    /// first, as the server has ended it, although the clock goes back before its end.
+    Signal<> aboutToGoBack;
 
     /// Milliseconds since 1970. Both throw before the first reply.
     double serverTime() const;

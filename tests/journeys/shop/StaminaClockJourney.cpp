@@ -4,6 +4,8 @@
 #include "game/features/shop/screen/ShopContent.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/GamePlayer.h"
+#include "game/model/shop/TimeProductPackage.h"
+#include "game/rpc/RequestManager.h"
 #include "game/ui/popups/currency/RefillStaminaPopup.h"
 #include "journeys/arena/ArenaSteps.h"
 #include "journeys/shop/ShopSteps.h"
@@ -131,6 +133,32 @@ TEST_F(StaminaAndAClockThatGoesBack, APackageThatRanOutStaysEndedWhenTheClockGoe
     game.runFor(2000);
     EXPECT_FALSE(game.player().hasTimeProduct(proto::ProductType::ProductType_Stamina)) << "the package ended once";
     expectSoundStamina("after a restart");
+    game.expectInSyncWithServer();
+}
+
+TEST_F(StaminaAndAClockThatGoesBack, APackageWhoseEndHasComeBetweenTwoTicksEndsBeforeAReplySetsTheClockBack)
+{
+    game.start("mid");
+    openShop();
+    game.tap("stamina");
+    buyPackage("staminaBronze");
+    game.tap("close");
+    game.waitUntilGone<ShopContent>();
+
+    // Its end comes between two of its ticks, and the server's clock goes back before the second. A tick late after
+    // the skip counts the next from then: 3.5 s before the end, so that they fall half a second before and after it.
+    const auto package = game.player().getTimeProduct(proto::ProductType::ProductType_Stamina);
+    game.skipTime(package->timeRemaining() - 3500);
+    game.waitUntil("its end", [&] { return package->timeRemaining() <= -100; });
+    ASSERT_TRUE(game.player().hasTimeProduct(proto::ProductType::ProductType_Stamina)) << "no tick since its end";
+    game.server().moveClock(-20 * devserver::MINUTE);
+    game.player().saveTeamSwitch();
+    game.loop().turn([] { RequestManager::instance().flushAudits(); });
+    game.waitUntil("the reply", [] { return RequestManager::instance().isIdle(); });
+
+    EXPECT_FALSE(game.player().hasTimeProduct(proto::ProductType::ProductType_Stamina));
+    fightQuickly();
+    expectSoundStamina("after a fight");
     game.expectInSyncWithServer();
 }
 

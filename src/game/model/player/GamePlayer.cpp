@@ -56,8 +56,10 @@ GamePlayer::GamePlayer(const proto::PlayerStateTO& state, Role role)
     for (const auto& expiration : state.shopProductExpirations)
         setExpirationProduct(expiration);
 
-    if (auto* clock = GameClock::getInstance(); clock && role == Role::SignedIn)
+    if (auto* clock = GameClock::getInstance(); clock && role == Role::SignedIn) {
         clock->setBack.add(*this, &GamePlayer::followClockSetBack);
+        clock->aboutToGoBack.add(*this, &GamePlayer::endPackagesThatHaveRunOut);
+    }
 
     // Last, so that a state that is refused has reported nothing.
     if (ongoingBattle)
@@ -344,6 +346,14 @@ void GamePlayer::followClockSetBack(double milliseconds)
     }
     for (const auto& [type, package] : _timedPackages)
         package->followClockSetBack(milliseconds);
+}
+
+void GamePlayer::endPackagesThatHaveRunOut()
+{
+    // A package that ends leaves the table.
+    const TimedPackages packages = _timedPackages;
+    for (const auto& [type, package] : packages)
+        package->endIfDue();
 }
 
 bool GamePlayer::hasClaimedCollectionReward(std::string_view collectionId) const

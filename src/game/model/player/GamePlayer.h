@@ -98,6 +98,8 @@ public:
 
     /// The server moves what grows back or runs out when its clock is set back, and the signed-in player follows.
     void followClockSetBack(double milliseconds);
+    /// Ends the packages whose end has come since their last tick.
+    void endPackagesThatHaveRunOut();
 
     /// The results that are still to be announced.
     const std::vector<proto::LeaderboardWinDataTO>& leaderBoardWins() const { return _leaderboardWins; }

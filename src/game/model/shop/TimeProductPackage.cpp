@@ -15,6 +15,12 @@ double TimeProductPackage::timeRemaining() const
     return _targetTime - GameClock::instance().serverTime();
 }
 
+void TimeProductPackage::endIfDue()
+{
+    if (_timer.isPending() && timeRemaining() <= 0)
+        tick();
+}
+
 void TimeProductPackage::onDispose()
 {
     onTimeTick.removeAll();

@@ -21,6 +21,8 @@ public:
     double timeRemaining() const;
     /// Keeps the time that is left when the clock is set back by so many milliseconds.
     void followClockSetBack(double milliseconds) { _targetTime -= milliseconds; }
+    /// Ends now, as its next tick would, when its end has come since the last.
+    void endIfDue();
 
 protected:
     void onDispose() override;

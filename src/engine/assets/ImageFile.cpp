@@ -52,8 +52,8 @@ bool isProgressive(ByteView file)
     return file.size() > INTERLACE_OFFSET && file[INTERLACE_OFFSET] == 0;
 }
 
-/// The state of a PNG read a band of rows at a time. Each call into the decoder has a frame of its own that
-/// holds no C++ object, as its errors end in a long jump back to that frame.
+/// The state of a PNG read a band of rows at a time, of a file whose chunks have been checked. Each call into the
+/// decoder has a frame of its own that holds no C++ object, as its errors end in a long jump back to that frame.
 class PngRows {
 public:
     explicit PngRows(ByteView file) : _file(file)
@@ -61,11 +61,20 @@ public:
         _png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &PngRows::onError, &PngRows::onWarning);
         if (_png)
             _info = png_create_info_struct(_png);
-        if (!_png || !_info)
+        if (!_png || !_info) {
+            png_destroy_read_struct(&_png, &_info, nullptr);
             throw std::runtime_error("No memory for the PNG's decoder");
+        }
+        // Every chunk's checksum has been checked already (`checkPngChunks`), which is what finds a damaged file,
+        // so the decoder neither works them out again nor sums the inflated rows: a tenth of its work.
+        png_set_crc_action(_png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+        png_set_option(_png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
         png_set_read_fn(_png, this, &PngRows::read);
-        if (!readInfo())
+        // No destructor runs for an object whose constructor throws.
+        if (!readInfo()) {
+            png_destroy_read_struct(&_png, &_info, nullptr);
             fail();
+        }
     }
 
     PngRows(const PngRows&) = delete;
@@ -195,6 +204,14 @@ bool checkPngChunks(ByteView file)
 /// for a while: with several large pictures decoded at once, tens of megabytes.
 Bitmap decodePlainRgba(ByteView file)
 {
+    if (isProgressive(file)) {
+        PngRows png(file);
+        Bitmap bitmap{.width = png.width(), .height = png.height()};
+        bitmap.pixels.resize(std::size_t(bitmap.width) * std::size_t(bitmap.height) * Bitmap::BYTES_PER_PIXEL);
+        png.readRows(bitmap.pixels.data(), bitmap.height);
+        bitmap.premultiply();
+        return bitmap;
+    }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     const auto fail = [&]() -> Bitmap {

@@ -46,6 +46,19 @@ std::shared_ptr<T> withBlendMode(std::shared_ptr<T> image, BlendMode blendMode)
     return image;
 }
 
+/// Takes out of the queue the archives whose bytes are in, with their bytes.
+std::vector<std::pair<std::string, Bytes>> takeReadArchives(AssetManager& assets, std::vector<std::string>& queue)
+{
+    std::vector<std::pair<std::string, Bytes>> read;
+    std::erase_if(queue, [&](const std::string& name) {
+        auto bytes = assets.removeByteArray(name);
+        if (bytes)
+            read.emplace_back(name, std::move(*bytes));
+        return bytes.has_value();
+    });
+    return read;
+}
+
 } // namespace
 
 std::filesystem::path ExtendedAssetManager::assetsFolder()
@@ -115,6 +128,7 @@ void ExtendedAssetManager::loadQueue(Callback<double> onProgress)
         double(_animationLibraryQueue.size()) + PROJECT_TO_LIBRARY_COST * double(_particleProjectQueue.size());
     _imageAssetRatio = ALL_BUT_DONE - (queue().empty() ? 0 : LIBRARY_SHARE * conversions / double(queue().size()));
     _progressFunction = std::move(onProgress);
+    _isRead = false;
     AssetManager::loadQueue(Callback<double>{_load, [this](double rawRatio) { onProgressInternal(rawRatio); }});
 }
 
@@ -159,16 +173,16 @@ void ExtendedAssetManager::pruneQueue()
 void ExtendedAssetManager::onProgressInternal(double rawRatio)
 {
     const auto onProgress = *_progressFunction;
+    // Each archive is converted as soon as it has been read, beside the files that are still being read and decoded.
+    for (auto& [name, bytes] : takeReadArchives(*this, _particleProjectQueue))
+        convertParticleProject(name, std::move(bytes));
+    for (auto& [name, bytes] : takeReadArchives(*this, _animationLibraryQueue))
+        convertAnimationLibrary(name, std::move(bytes));
     if (rawRatio == 1) {
-        // An archive without bytes could not be read, which has been reported.
-        for (const auto& name : std::exchange(_particleProjectQueue, {})) {
-            if (auto bytes = removeByteArray(name))
-                convertParticleProject(name, std::move(*bytes));
-        }
-        for (const auto& name : std::exchange(_animationLibraryQueue, {})) {
-            if (auto bytes = removeByteArray(name))
-                convertAnimationLibrary(name, std::move(*bytes));
-        }
+        // An archive still without bytes could not be read, which has been reported.
+        _particleProjectQueue.clear();
+        _animationLibraryQueue.clear();
+        _isRead = true;
         // In a turn of its own, because the report below may purge the manager.
         callLater(_load, [this] { callbackIfReady(); });
     }
@@ -218,7 +232,7 @@ void ExtendedAssetManager::finishConversion(const Object& converter)
 
 void ExtendedAssetManager::callbackIfReady()
 {
-    if (!_converters.empty())
+    if (!_isRead || !_converters.empty())
         return;
     // Cleared first, so that the callback can start another load.
     _load.reset();

@@ -107,10 +107,12 @@ private:
     std::optional<Callback<double>> _progressFunction;
     /// Owns the callbacks of that load.
     Scope _load{*this};
-    /// Its archives whose bytes are being read, and the loaders of those that are being converted.
+    /// Its archives whose bytes are still being read, and the loaders of those that are being converted.
     std::vector<std::string> _particleProjectQueue;
     std::vector<std::string> _animationLibraryQueue;
     std::vector<std::shared_ptr<Object>> _converters;
+    /// Whether every file of the load has been read, so that the last conversion to end may report it whole.
+    bool _isRead = false;
     /// The share of the progress that reading the files stands for.
     double _imageAssetRatio = 1;
 };

@@ -5,6 +5,10 @@
 #include "game/ui/controls/AnimationMovieLoader.h"
 #include "game/ui/controls/CustomImageLoader.h"
 
+#include <sys/stat.h>
+
+#include <fstream>
+
 namespace tarrowind {
 
 using testing::DoubleEq;
@@ -57,6 +61,47 @@ TEST_F(AssetLoadingTest, OneLoadAtATimeButTheNextMayStartFromTheLastReport)
     loop().settle();
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(assets.getAnimationLibrary("b"));
+}
+
+/// On real time, where the workers' results come as they are ready, and without a window.
+class RealTimeAssetLoadingTest : public testing::Test, protected GameFixture {
+protected:
+    RealTimeAssetLoadingTest() : GameFixture(Settings{.timeMode = TimeMode::Real}) {}
+};
+
+TEST_F(RealTimeAssetLoadingTest, AnArchiveIsConvertedWhileAFileBesideItIsStillReadAndTheLoadEndsAfterBoth)
+{
+    // Reading a pipe waits until something opens it to write: the second file is read when the test says.
+    replaceFile(ExtendedAssetManager::assetsFolder() / "hero.zip",
+                asBytes(sample::library(R"({"name": "one", "frames": 50})")));
+    const auto gate = ExtendedAssetManager::assetsFolder() / "gate.bin";
+    ASSERT_EQ(mkfifo(gate.c_str(), S_IRUSR | S_IWUSR), 0);
+    // Opened whatever happens below, so that the worker that reads it can end.
+    struct Gate {
+        std::filesystem::path path;
+        bool isOpen = false;
+        void open()
+        {
+            if (!std::exchange(isOpen, true))
+                std::ofstream{path};
+        }
+        ~Gate() { open(); }
+    } opening{gate};
+
+    auto& assets = LobbyAssets::manager();
+    assets.enqueue("hero.zip");
+    assets.enqueueFile(gate);
+    std::vector<double> progress;
+    Scope listener;
+    assets.loadQueue(listener, [&](double ratio) { progress.push_back(ratio); });
+
+    EXPECT_TRUE(loop().runUntil([&] { return assets.getAnimationLibrary("hero") != nullptr; }, 30'000));
+    EXPECT_THAT(progress, ElementsAre(testing::Lt(1)));
+    errors.expect("Unable to load gate.bin");
+    opening.open();
+    EXPECT_TRUE(loop().runUntil([&] { return !assets.isLoading(); }, 30'000));
+    EXPECT_THAT(progress, ElementsAre(testing::Lt(1), testing::Lt(1), 1));
+    EXPECT_TRUE(assets.createAnimationMovieInstance("hero", "one"));
 }
 
 TEST_F(AssetLoadingTest, APurgeWhileArchivesConvertEndsTheLoadSilently)

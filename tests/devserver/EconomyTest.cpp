@@ -203,6 +203,21 @@ TEST_F(Economy, TheDailyRewardComesOnceADayAndItsGambleIsRolledOnce)
     EXPECT_FALSE(client.ask(chance).respDailyRewardGambleChance->hasWon) << "a clock set back cannot roll again";
 }
 
+TEST_F(Economy, AGambleShownBeforeMidnightPaysByItsRollAtAClaimAfterIt)
+{
+    startAs("mid");
+    const BaseReq chance{.type = ReqRepType::DailyRewardGambleChance};
+    server.forceGamble(true);
+    EXPECT_TRUE(client.ask(chance).respDailyRewardGambleChance->hasWon);
+    server.moveClock(12 * HOUR);
+    server.forceGamble(false);
+    EXPECT_EQ(client.ask(dailyClaim(true)).respDailyRewardClaimed->claimedRewardId, 1);
+    EXPECT_EQ(profile().coins, 12000 - 100 + 600) << "paid double, as the gamble showed";
+
+    server.moveClock(WEEK);
+    EXPECT_FALSE(client.ask(chance).respDailyRewardGambleChance->hasWon) << "a roll that a claim used is not kept";
+}
+
 TEST_F(Economy, ACompleteCollectionPaysOnce)
 {
     startAs("mid");

@@ -42,6 +42,16 @@ bool countsInBook(const World& world, const std::string& id)
            !findRow(world.content().cards, &proto::CardTemplateTO::nextEvolutionCharacterCardId, id);
 }
 
+/// A claim pays by the roll that the game was shown, if no claim has used it yet, even when the day has changed
+/// since: a player who gambles before midnight and picks the chest after it gets what the gamble showed.
+bool winsTheShownGamble(Call& call)
+{
+    const proto::AccountProgress& progress = call.player.progress();
+    if (progress.gambleDay && *progress.gambleDay > call.player.profile().lastDailyRewardClaimTime / DAY)
+        return progress.gambleWon;
+    return winsTodaysGamble(call);
+}
+
 } // namespace
 
 void rollDailyGamble(Call& call)
@@ -60,7 +70,7 @@ void claimDailyReward(Call& call)
         require(day.gambleEnabled && (day.coinsCost || day.gemsCost), "there is no gamble today");
         player.spend(day.coinsCost ? proto::Currency::CurrencyCoins : proto::Currency::CurrencyGems,
                      day.coinsCost ? *day.coinsCost : *day.gemsCost);
-        factor = winsTodaysGamble(call) ? 2 : 1;
+        factor = winsTheShownGamble(call) ? 2 : 1;
     }
 
     auto& reply = call.reply.respDailyRewardClaimed.emplace();

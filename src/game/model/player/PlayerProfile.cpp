@@ -4,6 +4,7 @@
 #include "game/core/Constants.h"
 #include "game/core/Debug.h"
 #include "game/core/EventTracker.h"
+#include "game/core/Globals.h"
 #include "game/model/RuleErrors.h"
 #include "game/model/cards/TarotCard.h"
 #include "game/model/content/GameContent.h"
@@ -21,6 +22,10 @@
 namespace tarrowind {
 
 namespace {
+
+struct LastCreditTicket {
+    PlayerProfile::CreditTicket number = 0;
+};
 
 rules::Harvestable energyStoreOf(const proto::HarvestableTO& energy)
 {
@@ -120,9 +125,11 @@ void PlayerProfile::topupCoins(int amount, std::string_view source)
 
 PlayerProfile::CreditTicket PlayerProfile::holdBackCredit(const Credit& credit)
 {
-    static CreditTicket lastTicket = 0;
-    _heldBackCredit.emplace_back(++lastTicket, credit);
-    return lastTicket;
+    // Counted for the whole game, not for each profile: a holder that outlives a reload never lets go of the
+    // credit that the new profile holds.
+    const CreditTicket ticket = ++global<LastCreditTicket>().number;
+    _heldBackCredit.emplace_back(ticket, credit);
+    return ticket;
 }
 
 bool PlayerProfile::releaseCredit(CreditTicket ticket)

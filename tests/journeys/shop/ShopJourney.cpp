@@ -234,11 +234,7 @@ TEST_P(Shop, IsDrawnAgainOnlyAsTheSaleCountsDownWhileTheMapGoesOnMovingBehindIt)
 TEST_P(Shop, ABoughtPackageCountsDownOnTheMapAndLeavesWithItsPopup)
 {
     game.start("mid");
-    openShop();
-    game.tap("stamina");
-    buyPackage("staminaBronze");
-    game.tap("close");
-    game.waitUntilGone<ShopContent>();
+    buyStaminaPackage("staminaBronze");
     game.runFor(1500);
 
     EXPECT_TRUE(game.named<Label>("timeLeft").text().starts_with("00:29:"));

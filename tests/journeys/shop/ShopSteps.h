@@ -69,6 +69,16 @@ struct ShopSteps : Base {
         game.tap("closeButton");
         game.template waitUntilGone<ActiveTimeProductDetailsPopUp>();
     }
+
+    /// From the map: buys a stamina package in the shop and goes back to the map.
+    void buyStaminaPackage(const std::string& tile)
+    {
+        openShop();
+        game.tap("stamina");
+        buyPackage(tile);
+        game.tap("close");
+        game.template waitUntilGone<ShopContent>();
+    }
 };
 
 } // namespace tarrowind

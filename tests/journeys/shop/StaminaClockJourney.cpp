@@ -1,7 +1,6 @@
 #include "devserver/Periods.h"
 #include "game/features/arena/quickcombat/QuickCombatConfirmPopUp.h"
 #include "game/features/battle/entry/GoToBattleContent.h"
-#include "game/features/shop/screen/ShopContent.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/model/shop/TimeProductPackage.h"
@@ -59,11 +58,7 @@ struct StaminaAndAClockThatGoesBack : ShopSteps<Journey> {
 TEST_F(StaminaAndAClockThatGoesBack, KeepsWhatItHeldAndFightsOnAfterARestart)
 {
     game.start("mid");
-    openShop();
-    game.tap("stamina");
-    buyPackage("staminaBronze");
-    game.tap("close");
-    game.waitUntilGone<ShopContent>();
+    buyStaminaPackage("staminaBronze");
 
     moveServerClock(3 * devserver::HOUR + 45 * devserver::MINUTE);
     moveServerClock(5 * devserver::DAY);
@@ -91,11 +86,7 @@ TEST_F(StaminaAndAClockThatGoesBack, WhileTheGameRunsKeepsThePackagesTimeAndTheS
     game.errors.allow("Server closed connection");
     game.start("mid");
     moveServerClock(2 * devserver::DAY);
-    openShop();
-    game.tap("stamina");
-    buyPackage("staminaBronze");
-    game.tap("close");
-    game.waitUntilGone<ShopContent>();
+    buyStaminaPackage("staminaBronze");
     const double left = game.player().getTimeProduct(proto::ProductType::ProductType_Stamina)->timeRemaining();
 
     game.host().restart(true);
@@ -113,11 +104,7 @@ TEST_F(StaminaAndAClockThatGoesBack, WhileTheGameRunsKeepsThePackagesTimeAndTheS
 TEST_F(StaminaAndAClockThatGoesBack, APackageThatRanOutStaysEndedWhenTheClockGoesBackLessThanItWasIdle)
 {
     game.start("mid");
-    openShop();
-    game.tap("stamina");
-    buyPackage("staminaBronze");
-    game.tap("close");
-    game.waitUntilGone<ShopContent>();
+    buyStaminaPackage("staminaBronze");
 
     // The package runs out on both clocks with no request made, then the clock goes back before its end: by less
     // than the time since the last reply, which no reply can show.
@@ -139,11 +126,7 @@ TEST_F(StaminaAndAClockThatGoesBack, APackageThatRanOutStaysEndedWhenTheClockGoe
 TEST_F(StaminaAndAClockThatGoesBack, APackageWhoseEndHasComeBetweenTwoTicksEndsBeforeAReplySetsTheClockBack)
 {
     game.start("mid");
-    openShop();
-    game.tap("stamina");
-    buyPackage("staminaBronze");
-    game.tap("close");
-    game.waitUntilGone<ShopContent>();
+    buyStaminaPackage("staminaBronze");
 
     // Its end comes between two of its ticks, and the server's clock goes back before the second. A tick late after
     // the skip counts the next from then: 3.5 s before the end, so that they fall half a second before and after it.

@@ -199,6 +199,23 @@ TEST_F(Player, AStaminaSpendTakesWhatTheStoreHeldWhenTheServerMadeIt)
     EXPECT_EQ(player().getCurrentEnergyAmount(), 10);
 }
 
+TEST_F(Player, ASpendThatAPackageWaivedIsMadeWhenTheServerTookItAtThePackagesEndOrLater)
+{
+    ASSERT_EQ(player().getCurrentEnergyAmount(), 20);
+    const double end = now() + 60'000;
+    player().setExpirationProduct({"endless", toInt64(end)});
+
+    profile().spendEnergy(5, now());
+    profile().settleEnergySpend(end - 1);
+    EXPECT_EQ(player().getCurrentEnergyAmount(), 20) << "the package still ran when the server took it";
+
+    // Its end has come by the server's clock, which the game hears only from the reply.
+    profile().spendEnergy(5, now());
+    GameClock::instance().syncWithServerTime(end);
+    profile().settleEnergySpend(end);
+    EXPECT_EQ(player().getCurrentEnergyAmount(), 15);
+}
+
 TEST_F(Player, GuaranteesCountTheBattlesSinceTheirRewardCame)
 {
     std::vector<int> progress;

@@ -11,6 +11,7 @@
 #include "proto/Tuning.h"
 #include "rules/Harvestable.h"
 #include "support/driver/MapSteps.h"
+#include "support/driver/SessionSteps.h"
 
 namespace tarrowind {
 
@@ -142,6 +143,38 @@ TEST_F(StaminaAndAClockThatGoesBack, APackageWhoseEndHasComeBetweenTwoTicksEndsB
     EXPECT_FALSE(game.player().hasTimeProduct(proto::ProductType::ProductType_Stamina));
     fightQuickly();
     expectSoundStamina("after a fight");
+    game.expectInSyncWithServer();
+}
+
+TEST_F(StaminaAndAClockThatGoesBack, AFightThatReachesTheServerAfterThePackagesEndCostsStaminaOnBothSides)
+{
+    game.start("mid");
+    // The server's clock moves past the package's end while the fight waits behind a change of team: before the
+    // server takes the change, whose reply then tells the game as the fight leaves, or after, when only the fight's
+    // own reply does.
+    for (const bool heardAsItLeaves : {true, false}) {
+        SCOPED_TRACE(heardAsItLeaves ? "heard as the fight leaves" : "heard from the fight's reply");
+        buyStaminaPackage("staminaBronze");
+        openQuickCombat(game, LOCATION);
+        if (heardAsItLeaves)
+            game.server().moveClock(devserver::HOUR);
+        const auto changes = requestsOf(game, proto::ReqRepType::AuditChange).size();
+        holdTheQueue(game);
+        game.waitUntil("the change of team on the server",
+                       [&] { return requestsOf(game, proto::ReqRepType::AuditChange).size() > changes; });
+        game.tap("quickCombatCoins");
+        game.runFrames(2);
+        if (!heardAsItLeaves)
+            game.server().moveClock(devserver::HOUR);
+        game.waitForScene("BATTLE_COMPLETE", 20'000);
+        game.runFor(1000);
+        game.tap("confirm");
+        game.waitForScene("GAME_MENU");
+        game.runFor(1000);
+
+        EXPECT_FALSE(game.player().hasTimeProduct(proto::ProductType::ProductType_Stamina));
+        expectSoundStamina("after the fight");
+    }
     game.expectInSyncWithServer();
 }
 

@@ -9,6 +9,7 @@
 #include "game/model/cards/TarotCard.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/GamePlayer.h"
+#include "game/model/shop/TimeProductPackage.h"
 #include "proto/PlayerState.h"
 #include "proto/Tuning.h"
 #include "rules/Progression.h"
@@ -197,8 +198,14 @@ void PlayerProfile::setEnergy(const proto::HarvestableTO& energy)
 
 void PlayerProfile::spendEnergy(int points, double serverTime)
 {
-    if (points <= 0 || _player.hasTimeProduct(proto::ProductType::ProductType_Stamina))
+    if (points <= 0)
         return;
+    // A clock that the game has not heard moving on, or the time the request takes to arrive, may bring the
+    // package's end before the server takes the spend.
+    if (const auto package = _player.getTimeProduct(proto::ProductType::ProductType_Stamina)) {
+        _unsettledSpend = EnergySpend{points, _energy, _energy.getLastHarvestTime(), package->expiryTime()};
+        return;
+    }
     const rules::Harvestable before = _energy;
     if (const double shortfall = _energy.spendAt(points, serverTime); shortfall > 0)
         Debug::logError(fmt::format("Not enough stamina to enter. Diff: {} seconds", toInt(shortfall / 1000)));
@@ -211,6 +218,11 @@ void PlayerProfile::settleEnergySpend(double serverTime)
     const auto spend = std::exchange(_unsettledSpend, std::nullopt);
     if (!spend || _energy.getLastHarvestTime() != spend->after)
         return;
+    if (spend->waivedUntil) {
+        if (serverTime < *spend->waivedUntil)
+            return;
+        Debug::log(fmt::format("spent {} after the stamina package's end", spend->points));
+    }
     _energy = spend->before;
     _energy.spendAt(spend->points, serverTime);
 }
@@ -227,6 +239,8 @@ void PlayerProfile::followClockSetBack(double milliseconds)
     if (_unsettledSpend) {
         _unsettledSpend->before.followClockSetBack(milliseconds);
         _unsettledSpend->after -= milliseconds;
+        if (auto& end = _unsettledSpend->waivedUntil)
+            *end -= milliseconds;
     }
     for (auto& held : _occupations) {
         if (held.lastHarvestingTime > 0)

@@ -73,7 +73,8 @@ public:
     void spendEnergy(int points, double serverTime);
     /// The server spends by its own clock when the request that carries the spend reaches it, which the game learns
     /// from the reply: the latest spend is made again at that time, so that a store full by then drops its growth
-    /// beyond the cap there, as the server's does. Nothing when the store has changed since the spend.
+    /// beyond the cap there, as the server's does, and one that a stamina package waived is made after all when the
+    /// package had ended by then. Nothing when the store has changed since the spend.
     void settleEnergySpend(double serverTime);
     void topupEnergy(int points);
     /// Keeps the stamina and the arena's harvests as they stood when the clock is set back by so many milliseconds.
@@ -167,6 +168,8 @@ private:
         int points;
         rules::Harvestable before;
         double after;
+        /// The end of the stamina package that waived it, if one did.
+        std::optional<double> waivedUntil;
     };
     std::optional<EnergySpend> _unsettledSpend;
     std::vector<Resource> _resources;

@@ -19,6 +19,8 @@ public:
     const IShopProduct& shopProduct() const { return *_product; }
     /// Milliseconds.
     double timeRemaining() const;
+    /// Milliseconds since 1970 on the server's clock.
+    double expiryTime() const { return _targetTime; }
     /// Keeps the time that is left when the clock is set back by so many milliseconds.
     void followClockSetBack(double milliseconds) { _targetTime -= milliseconds; }
     /// Ends now, as its next tick would, when its end has come since the last.

@@ -1,3 +1,4 @@
+#include "devserver/Periods.h"
 #include "game/core/GameMonitor.h"
 #include "game/features/arena/quickcombat/QuickCombatConfirmPopUp.h"
 #include "game/features/battle/entry/GoToBattleContent.h"
@@ -280,6 +281,31 @@ TEST_P(QuickCombat, APackageThatEndsWhileTheFightWaitsToLeaveCostsTheFeeOnBothSi
 
     ASSERT_EQ(requestsOf(game, ReqRepType::QuickCombat).size(), 1);
     EXPECT_EQ(game.errors.linesWith("Logging event 'spend_gem'"), gemSpends + 1) << "the fee was due";
+    game.expectInSyncWithServer();
+}
+
+TEST_P(QuickCombat, APackageThatEndsBeforeTheServerTakesTheFightCostsTheFeeOnBothSides)
+{
+    game.installAccount("mid");
+    grantPackage("quickCombatBronze", 600'000);
+    game.start();
+    openPopup();
+    ASSERT_GT(game.profile().gems(), location().quickCombatGemsCost.value_or(0));
+    const int gemSpends = game.errors.linesWith("Logging event 'spend_gem'");
+    const auto changes = requestsOf(game, ReqRepType::AuditChange).size();
+    holdTheQueue(game);
+    game.waitUntil("the change of team on the server",
+                   [&] { return requestsOf(game, ReqRepType::AuditChange).size() > changes; });
+    game.tap("quickCombatGems");
+    game.runFrames(2);
+    // The server's clock moves past the package's end before the fight reaches it, which leaves as the reply to the
+    // change, made before the move, comes: only the fight's own reply tells the game.
+    game.server().moveClock(devserver::HOUR);
+    game.waitForScene("BATTLE_COMPLETE", 30'000);
+
+    ASSERT_EQ(requestsOf(game, ReqRepType::QuickCombat).size(), 1);
+    EXPECT_EQ(game.errors.linesWith("Logging event 'spend_gem'"), gemSpends + 1) << "the fee was due";
+    EXPECT_FALSE(game.player().hasTimeProduct(proto::ProductType::ProductType_QuickCombat));
     game.expectInSyncWithServer();
 }
 

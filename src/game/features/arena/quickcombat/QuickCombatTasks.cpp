@@ -14,6 +14,7 @@
 #include "game/model/player/GamePlayer.h"
 #include "game/model/rewards/BattleRewardData.h"
 #include "game/model/rewards/RewardsUtils.h"
+#include "game/model/shop/TimeProductPackage.h"
 #include "game/rpc/RequestManager.h"
 #include "game/ui/audio/AudioHelper.h"
 #include "proto/Operations.h"
@@ -85,6 +86,7 @@ void QuickCombatRequestCommand::execute()
         *this, [this](const proto::BaseResp& reply) {
             const proto::RespQuickCombat& verdict = *reply.respQuickCombat;
             signedInProfile().settleEnergySpend(static_cast<double>(reply.serverTime));
+            payFeeIfTakenAfterTheWaiversEnd(static_cast<double>(reply.serverTime));
             _model->battleWon = verdict.isBattleWon;
             _model->battleRewardData = std::make_shared<BattleRewardData>(verdict.rewards);
             _model->resetRewardIds.assign(verdict.resetRewardId.begin(), verdict.resetRewardId.end());
@@ -100,15 +102,30 @@ void QuickCombatRequestCommand::execute()
     // the queue behind others, or for the game to come back from the background. A package that waived the fee at
     // the confirm may have ended by then, and the server takes the fee after all.
     const bool wasFeeWaived = signedInPlayer().hasTimeProduct(proto::ProductType::ProductType_QuickCombat);
-    command->onFirstSend = {*this, [locationId = _event->locationId, currency = _event->currency, wasFeeWaived] {
-                                const auto* location = GameContent::instance().getMapLocation(locationId);
+    command->onFirstSend = {*this, [this, wasFeeWaived] {
+                                const auto* location = GameContent::instance().getMapLocation(_event->locationId);
                                 if (!location)
                                     return;
-                                if (wasFeeWaived)
-                                    payFeeUnlessWaived(*location, currency);
+                                if (wasFeeWaived) {
+                                    payFeeUnlessWaived(*location, _event->currency);
+                                    _feeWaiver =
+                                        signedInPlayer().getTimeProduct(proto::ProductType::ProductType_QuickCombat);
+                                }
                                 signedInProfile().spendEnergy(location->energyCost, GameClock::instance().serverTime());
                             }};
     RequestManager::instance().sendRequest(command);
+}
+
+void QuickCombatRequestCommand::payFeeIfTakenAfterTheWaiversEnd(double serverTime)
+{
+    // A clock that the game had not heard moving on, or the time the request took to arrive, may have brought the
+    // package's end before the server took the fight, and the fee with it.
+    const auto waiver = std::exchange(_feeWaiver, nullptr);
+    const auto* location = GameContent::instance().getMapLocation(_event->locationId);
+    if (!waiver || !location || serverTime < waiver->expiryTime())
+        return;
+    signedInPlayer().endPackagesThatHaveRunOut();
+    payFeeUnlessWaived(*location, _event->currency);
 }
 
 void QuickCombatRequestCommand::payFeeUnlessWaived(const proto::LocationTO& location, unsigned currency)

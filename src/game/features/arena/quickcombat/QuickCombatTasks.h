@@ -4,10 +4,13 @@
 #include "game/tasks/AsyncTask.h"
 #include "game/tasks/Task.h"
 
+#include <memory>
+
 namespace tarrowind {
 
 class QuickCombatConfirmPopUp;
 class QuickCombatModel;
+class TimeProductPackage;
 
 namespace proto {
 struct LocationTO;
@@ -49,9 +52,13 @@ public:
 
 private:
     static void payFeeUnlessWaived(const proto::LocationTO& location, unsigned currency);
+    /// The server took the fee when its clock had reached the end of the package that waived it here.
+    void payFeeIfTakenAfterTheWaiversEnd(double serverTime);
 
     InjectEvent<QuickCombatRequestEvent> _event{*this};
     Inject<QuickCombatModel> _model{*this};
+    /// The package that still waived the fee when the request left, if one did.
+    std::shared_ptr<TimeProductPackage> _feeWaiver;
 };
 
 /// Gives the player the rewards of a paid, won quick combat.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 namespace tarrowind {
 
@@ -120,6 +121,7 @@ void Gpu::beginFrame()
     glDeleteTextures(static_cast<GLsizei>(_retiredTextures->size()), _retiredTextures->data());
     _retiredTextures->clear();
     _drawCalls = 0;
+    _framesSinceLargeChange = std::min(_framesSinceLargeChange + 1, SETTLED_FRAMES);
     // The software driver's compiler keeps its built-in functions, about 7 MB, from the first program to the next
     // release; making a program after one costs it some milliseconds more.
     if (_framesSinceCompiling && ++*_framesSinceCompiling >= COMPILER_KEPT_FRAMES) {
@@ -136,18 +138,13 @@ void Gpu::drawToWindow(const DrawList& list, int width, int height)
     draw(list, {{0, 0, double(width), double(height)}, true, {0, 0, width, height}});
 }
 
-bool Gpu::drawFrame(const DrawList& list, int width, int height, const PixelBox& changed)
+bool Gpu::drawFrame(const DrawList& list, int width, int height, const PixelBox& changed, bool isKept)
 {
-    const bool isSameFrame = keepFrame(width, height);
-    if (!_isFrameComplete) {
-        drawToWindow(list, width, height);
-        return false;
-    }
     const Cut whole{0, 0, width, height};
     Cut drawn = whole;
     const bool isFinite = std::isfinite(changed.left) && std::isfinite(changed.top) && std::isfinite(changed.right) &&
                           std::isfinite(changed.bottom);
-    if (isSameFrame && isFinite) {
+    if (isFinite) {
         // Rounded outward, in the frame's rows, which run upward.
         const auto within = [](float value, int most) { return std::clamp(double(value), 0.0, double(most)); };
         const int left = toInt(std::floor(within(changed.left, width)));
@@ -156,6 +153,30 @@ bool Gpu::drawFrame(const DrawList& list, int width, int height, const PixelBox&
         const int bottom = toInt(std::ceil(within(changed.bottom, height)));
         drawn = Cut{left, height - bottom, right - left, bottom - top}.intersection(whole);
     }
+    if (std::int64_t(drawn.width) * drawn.height * 4 >= std::int64_t(width) * height * 3) {
+        _framesSinceLargeChange = 0;
+        // A dragged map, and much of a start and of a battle: a kept frame would cost its memory and the copy.
+        // One that is kept goes on taking them for a while, so that the small changes after one stay small.
+        if (_frame && ++_largeChanges >= FRAME_KEPT_FRAMES)
+            releaseFrame();
+        if (!_frame) {
+            drawToWindow(list, width, height);
+            return false;
+        }
+    } else {
+        _largeChanges = 0;
+        // Nor do small changes between large ones, as where a button slides in while a screen fades.
+        if (!_frame && _framesSinceLargeChange < SETTLED_FRAMES) {
+            drawToWindow(list, width, height);
+            return false;
+        }
+    }
+    if (!keepFrame(width, height) || !isKept)
+        drawn = whole;
+    if (!_isFrameComplete) {
+        drawToWindow(list, width, height);
+        return false;
+    }
 
     glBindFramebuffer(GL_FRAMEBUFFER, _frame);
     glViewport(0, 0, width, height);
@@ -163,6 +184,12 @@ bool Gpu::drawFrame(const DrawList& list, int width, int height, const PixelBox&
         glClearColor(0, 0, 0, 1);
         draw(list, {{0, 0, double(width), double(height)}, true, drawn});
     }
+    copyToWindow(_framePixels, width, height);
+    return true;
+}
+
+void Gpu::copyToWindow(unsigned texture, int width, int height)
+{
     // Whole, as what the window held is gone once it presented. Drawn, not blitted: the software driver's blit
     // held some 40 MB more at the peak of a start, a dragged map and a battle.
     glDisable(GL_SCISSOR_TEST);
@@ -170,11 +197,10 @@ bool Gpu::drawFrame(const DrawList& list, int width, int height, const PixelBox&
     glViewport(0, 0, width, height);
     beginPass(shaders::COPY);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _framePixels);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glBindSampler(0, _samplers[static_cast<std::size_t>(TextureSmoothing::None)]);
     setBlending(BlendMode::None);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    return true;
 }
 
 bool Gpu::keepFrame(int width, int height)
@@ -200,6 +226,15 @@ bool Gpu::keepFrame(int width, int height)
     return false;
 }
 
+void Gpu::releaseFrame()
+{
+    glDeleteFramebuffers(1, &_frame);
+    glDeleteTextures(1, &_framePixels);
+    _frame = _framePixels = 0;
+    _isFrameComplete = false;
+    _largeChanges = 0;
+}
+
 void Gpu::warmUp(int width, int height)
 {
     std::vector<std::unique_ptr<GpuTexture>> pictures;
@@ -215,8 +250,11 @@ void Gpu::warmUp(int width, int height)
             list.add({corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)}, picture->binding(), BlendMode::Normal,
                      pixel, PixelBox::everything(), false);
         }
-        drawFrame(list, width, height, PixelBox::everything());
+        drawToWindow(list, width, height);
     }
+    // A kept frame may first be copied long after the driver has let its compiler go. Black, as the window is.
+    const GpuTexture black(*this, Bitmap::filled(1, 1, 0));
+    copyToWindow(black.name(), width, height);
     glFinish();
 }
 

@@ -21,8 +21,8 @@ public:
     Gpu& operator=(const Gpu&) = delete;
     ~Gpu();
 
-    /// Deletes the textures that were let go, restarts the count of draw calls, and lets the driver free its
-    /// compiler once `COMPILER_KEPT_FRAMES` frames have made no program.
+    /// Deletes the textures that were let go, restarts the count of draw calls, lets the driver free its compiler
+    /// once `COMPILER_KEPT_FRAMES` frames have made no program, and counts the frames since a large change.
     void beginFrame();
     /// Programs come in bursts, as a screen or a battle first draws its kinds of batch. Two seconds at 60 frames.
     static constexpr int COMPILER_KEPT_FRAMES = 120;
@@ -30,12 +30,22 @@ public:
 
     /// Clears the window to black and draws in its pixels.
     void drawToWindow(const DrawList& list, int width, int height);
-    /// The same, into a frame of the window's size that it keeps, which then goes to the window whole: it draws
-    /// only what lies in `changed` again, unless the frame is new or was another size, as then it draws it whole.
-    /// False if the driver could not keep a frame, and drew into the window.
-    bool drawFrame(const DrawList& list, int width, int height, const PixelBox& changed);
-    /// Draws a pixel of one to `WARMED_TEXTURES` pictures into the kept frame, with the usual smoothing and blending,
-    /// and waits for it: the driver compiles a shader for the state and the target that it first draws with.
+    /// Draws only what lies in `changed` again, into a frame of the window's size that it keeps, which holds the
+    /// picture that the list changed from if `isKept`, and then gives that frame to the window whole; the frame is
+    /// drawn whole if it held another picture or was made anew. While no frame is kept, a change of three quarters
+    /// of the window or more is drawn whole straight into the window, as drawing it over a frame and copying that
+    /// costs about as much, and so is a smaller one until `SETTLED_FRAMES` frames have passed since the last large
+    /// one, as the frame costs the driver some megabytes; it goes after `FRAME_KEPT_FRAMES` large ones in a row.
+    /// True if the kept frame holds the list's picture, false if only the window does.
+    bool drawFrame(const DrawList& list, int width, int height, const PixelBox& changed, bool isKept);
+    /// Half a second of a dragged map at 60 frames.
+    static constexpr int FRAME_KEPT_FRAMES = 30;
+    /// A second at 60 frames: a screen that has settled into small changes, a blinking cursor or a ticking
+    /// countdown, has them drawn over the kept frame from then on.
+    static constexpr int SETTLED_FRAMES = 60;
+    /// Draws a pixel of one to `WARMED_TEXTURES` pictures into the window, with the usual smoothing and blending,
+    /// and a copy of a frame into it, and waits for them: the driver compiles a shader for the state and the
+    /// target that it first draws with.
     void warmUp(int width, int height);
     static constexpr int WARMED_TEXTURES = 4;
     /// Clears the target and draws the list with `origin` at the target's corner.
@@ -78,6 +88,8 @@ private:
     void attach(GpuTexture& target);
     /// Makes the kept frame the size of the window, if it is not; true if it was.
     bool keepFrame(int width, int height);
+    void releaseFrame();
+    void copyToWindow(unsigned texture, int width, int height);
     Bitmap read(unsigned framebuffer, int x, int y, int width, int height, int framebufferHeight) const;
     void draw(const DrawList& list, const Target& target);
     void drawBatch(const DrawList::Batch& batch, const Target& target);
@@ -100,6 +112,9 @@ private:
     int _frameWidth = 0;
     int _frameHeight = 0;
     bool _isFrameComplete = false;
+    /// In a row, over the kept frame.
+    int _largeChanges = 0;
+    int _framesSinceLargeChange = 0;
     int _drawCalls = 0;
     /// While the compiler may hold its tables for the next program.
     std::optional<int> _framesSinceCompiling;

@@ -35,9 +35,7 @@ bool Renderer::renderChanges(Stage& stage, Stage* overlay)
         std::swap(_list, _shown);
         return false;
     }
-    // Whole frames too: the driver compiles and keeps its shaders for each kind of target that it draws into, which
-    // costs more memory than the copy costs time.
-    _isKept = _gpu.drawFrame(_list, framebuffer.width, framebuffer.height, _isKept ? changed : window);
+    _isKept = _gpu.drawFrame(_list, framebuffer.width, framebuffer.height, changed, _isKept);
     _drawCalls = _gpu.drawCalls();
     std::swap(_list, _shown);
     _hasShown = true;

@@ -20,8 +20,9 @@ public:
     /// Both of the steps below.
     void render(Stage& stage, Stage* overlay = nullptr);
     /// Records, but hands the batches to the driver only if they differ from those shown last: equal lists give
-    /// the same picture. Where they differ in part of the window alone, the driver draws that part again over the
-    /// last frame, which it keeps. False when the picture shown still holds, and the window need not present.
+    /// the same picture. Where they differ in a small part of the window alone, the driver draws that part again
+    /// over the last frame, which it keeps while such changes come. False when the picture shown still holds, and
+    /// the window need not present.
     bool renderChanges(Stage& stage, Stage* overlay = nullptr);
     /// The window lost its picture: the next frame is drawn, and whole, whatever it holds.
     void forgetShown()
@@ -33,8 +34,8 @@ public:
     void record(Stage& stage, Stage* overlay = nullptr);
     /// Hands them to the driver, which draws them whole into the window.
     void submit();
-    /// Has the driver compile the shaders that a start draws with, into the frame that it keeps, which the first
-    /// frame then clears: it does so on the first draw that uses them, for tens of milliseconds each.
+    /// Has the driver compile the shaders that a start draws with, into the window, which the first frame then
+    /// clears: it does so on the first draw that uses them, for tens of milliseconds each.
     void warmUp();
 
     /// The viewport as it was drawn last: from the kept frame if it was drawn there, or else from the window, whoever
@@ -54,7 +55,8 @@ private:
     /// What the window shows, when `_hasShown`.
     DrawList _shown;
     bool _hasShown = false;
-    /// The driver's kept frame holds the picture of `_shown`, or of `_list` right after a frame.
+    /// The driver's kept frame holds the picture of `_shown`, or of `_list` right after a frame; else only the
+    /// window does.
     bool _isKept = false;
     int _drawCalls = 0;
 };

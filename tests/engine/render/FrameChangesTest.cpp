@@ -159,9 +159,19 @@ TEST_F(PartialFrames, ShowWhatAWholeFrameShowsWhateverChanged)
          }},
         {"the ground under everything", [&] { stage.getChildAt(0)->setAlpha(0.5); }},
         {"and the cursor over it", [&] { cursor->setX(150); }},
+        {"the ground for long enough that the kept frame goes",
+         [&] {
+             for (int frame = 0; frame < Gpu::FRAME_KEPT_FRAMES; ++frame) {
+                 stage.getChildAt(0)->setAlpha(frame % 2 ? 0.5 : 0.7);
+                 partialFrame();
+             }
+         }},
+        {"and the cursor after it", [&] { cursor->setX(120); }},
     };
 
-    partialFrame();
+    // Settled, so that small changes are drawn over the kept frame.
+    for (int frame = 0; frame <= Gpu::SETTLED_FRAMES; ++frame)
+        partialFrame();
     for (const auto& [change, make] : changes) {
         SCOPED_TRACE(change);
         make();
@@ -180,13 +190,21 @@ TEST_F(PartialFrames, AreDrawnWholeWhenTheWindowChangedSize)
     const PixelBox changed = second.changesFrom(first, PixelBox::everything());
     ASSERT_TRUE(PixelBox::of({0, 0, 20, 20}).contains(changed));
 
-    gpu.drawFrame(first, 100, 50, PixelBox::everything());
-    gpu.drawFrame(second, 120, 60, changed);
+    // Kept once the window has settled into small changes.
+    ASSERT_FALSE(gpu.drawFrame(first, 100, 50, changed, false));
+    for (int frame = 0; frame < Gpu::SETTLED_FRAMES; ++frame)
+        gpu.beginFrame();
+    ASSERT_TRUE(gpu.drawFrame(first, 100, 50, changed, false));
+    ASSERT_TRUE(gpu.drawFrame(second, 120, 60, changed, true));
     const Bitmap afterResizing = gpu.readFrame(0, 0, 120, 60);
-    gpu.drawFrame(second, 120, 60, PixelBox::everything());
-    EXPECT_EQ(afterResizing.pixels, gpu.readFrame(0, 0, 120, 60).pixels);
     EXPECT_EQ(afterResizing.pixel(110, 55) & WHITE, 0x640000U);
     // And the window was given it as it is, at its bottom left.
+    EXPECT_EQ(gpu.readWindow(0, 40, 120, 60, 100).pixels, afterResizing.pixels);
+    // A change across the window goes over the kept frame for a while, and then straight into the window.
+    for (int change = 1; change < Gpu::FRAME_KEPT_FRAMES; ++change)
+        ASSERT_TRUE(gpu.drawFrame(second, 120, 60, PixelBox::everything(), true));
+    EXPECT_EQ(gpu.readFrame(0, 0, 120, 60).pixels, afterResizing.pixels);
+    EXPECT_FALSE(gpu.drawFrame(second, 120, 60, PixelBox::everything(), true));
     EXPECT_EQ(gpu.readWindow(0, 40, 120, 60, 100).pixels, afterResizing.pixels);
 }
 

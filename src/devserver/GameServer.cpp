@@ -172,6 +172,9 @@ public:
     std::set<std::string> resendTo;
     std::deque<std::string> problems;
     std::deque<BaseReq> requests;
+    /// The moves of the clock by the controls, and how many of them each account has been told of by a reply's time.
+    int clockMoves = 0;
+    std::map<std::string, int> clockMovesHeard;
 
 private:
     void report(const std::string& problem)
@@ -246,6 +249,15 @@ private:
         return {.bytes = serverReply(failure(ServerStatus::SERVER_ERROR, "Test error"))};
     }
 
+    /// A request refused by a time that its game could not know: the clock has moved since the last reply that told
+    /// the account the time. An honest game can send it, so it is refused as any other but is no problem.
+    class RefusalOfAnUnheardClock : public Refusal {
+    public:
+        using Refusal::Refusal;
+    };
+
+    void tellsTheTime(const std::string& accountId) { clockMovesHeard[accountId] = clockMoves; }
+
     Answer answer(const proto::ServerHeaderReq& header, const BaseReq& request, bool firstOnConnection)
     {
         try {
@@ -255,6 +267,8 @@ private:
                                 : answerPlayer(header, request, firstOnConnection);
             transaction.commit();
             return result;
+        } catch (const RefusalOfAnUnheardClock& error) {
+            return failure(ServerStatus::SERVER_ERROR, error.what());
         } catch (const std::exception& error) {
             report(fmt::format("operation {} refused: {}", static_cast<int>(request.type), error.what()));
             return failure(ServerStatus::SERVER_ERROR, error.what());
@@ -265,6 +279,9 @@ private:
     {
         BaseResp reply{.type = request.type, .serverTime = now()};
         reply.respAllInOneLogin = logIn(*request.reqAllInOneLogin, world, store, options.preset, reply.serverTime);
+        if (const auto ticket = store.check(AccountStore::SecretKind::Ticket,
+                                            reply.respAllInOneLogin->authenticationTicket.value_or("")))
+            tellsTheTime(ticket->accountId);
         return {.body = std::move(reply)};
     }
 
@@ -281,7 +298,14 @@ private:
         if (mustResync && request.type != ReqRepType::AuditChange)
             return resync;
 
-        BaseResp reply = applyOnce(ticket->accountId, request, firstOnConnection);
+        BaseResp reply;
+        try {
+            reply = applyOnce(ticket->accountId, request, firstOnConnection);
+        } catch (const ClockRefusal& refusal) {
+            if (clockMovesHeard[ticket->accountId] == clockMoves)
+                throw;
+            throw RefusalOfAnUnheardClock(refusal.what());
+        }
         if (reply.respSyncPlayer)
             addUpdates(*reply.respSyncPlayer, header);
         return mustResync ? resync : Answer{.body = std::move(reply)};
@@ -300,6 +324,7 @@ private:
                 reply.serverTime = time;
                 account.lastReply = proto::encode(reply);
                 store.save(account);
+                tellsTheTime(accountId);
             }
             return reply;
         }
@@ -322,6 +347,7 @@ private:
         account.lastRequest = encoded;
         account.lastReply = proto::encode(reply);
         store.save(account);
+        tellsTheTime(accountId);
         return reply;
     }
 
@@ -391,6 +417,7 @@ void GameServer::moveClock(Time by)
     if (by < 0)
         _core->endRunOutPackages();
     _core->clockOffset += by;
+    ++_core->clockMoves;
 }
 
 void GameServer::restart(bool resetsClock)
@@ -402,6 +429,8 @@ void GameServer::restart(bool resetsClock)
     _core->resendTo.clear();
     if (resetsClock && _core->clockOffset > 0)
         _core->endRunOutPackages();
+    if (resetsClock && _core->clockOffset != 0)
+        ++_core->clockMoves;
     if (resetsClock)
         _core->clockOffset = 0;
 }

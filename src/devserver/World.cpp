@@ -28,6 +28,12 @@ void require(bool condition, const std::string& reason)
         throw Refusal(reason);
 }
 
+void requireByTheClock(bool condition, const std::string& reason)
+{
+    if (!condition)
+        throw ClockRefusal(reason);
+}
+
 World::World(const std::filesystem::path& contentFolder)
     : _content(proto::decode<proto::GameContentTO>(asText(readWholeFile(contentFolder / "gameContent.bin")))),
       _server(proto::decode<proto::ServerWorld>(asText(readWholeFile(contentFolder / "serverWorld.bin"))))

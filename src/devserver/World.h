@@ -18,8 +18,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A refusal on the ground of the server's time: an event not running, a sale not on, today's reward claimed. A game
+/// that has not yet heard of a move of the server's clock judged such a request by the time before it.
+class ClockRefusal : public Refusal {
+public:
+    using Refusal::Refusal;
+};
+
 /// Throws a `Refusal` with the reason unless the condition holds.
 void require(bool condition, const std::string& reason);
+
+/// The same for a condition of the server's time, with a `ClockRefusal`.
+void requireByTheClock(bool condition, const std::string& reason);
 
 /// The compiled content. A lookup of an unknown id throws a `Refusal`.
 class World {

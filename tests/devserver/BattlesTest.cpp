@@ -121,6 +121,22 @@ TEST_F(Battles, EntryChecksLockTeamFundsAndSchedule)
     expectRefusal(Client::entry("mineHard"), "the team is empty");
 }
 
+TEST_F(Battles, ARefusalByAClockThatMovedSinceTheLastReplyIsNoProblemOfTheGames)
+{
+    startAs("mid");
+    for (const Time move : {-HOUR, DAY, -2 * DAY}) {
+        server.moveClock(move);
+        EXPECT_EQ(client.send(Client::entry("huntMedium")).server, proto::ServerStatus::SERVER_ERROR);
+        EXPECT_THAT(takeProblems(), IsEmpty()) << move;
+        // A refusal on any other ground is the game's, clock or no clock.
+        server.moveClock(MINUTE);
+        expectRefusal(Client::entry("sunspire"), "is locked");
+        // Once a reply has told the time, the game has no excuse.
+        client.sync();
+        expectRefusal(Client::entry("huntMedium"), "is not running");
+    }
+}
+
 TEST_F(Battles, AGuaranteedRewardComesInTimeAndALostQuickCombatOnlyCosts)
 {
     startAs("all");

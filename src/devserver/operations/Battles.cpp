@@ -37,7 +37,7 @@ void admit(Player& player, const LocationTO& location)
     if (const auto* event = player.world().eventOf(location.id)) {
         require(player.profile().level >= location.unlockByLevel.value_or(0), location.id + " needs a higher level");
         proto::UsedEntries* used = usedEntries(player, *event, location.id);
-        require(used, event->id + " is not running");
+        requireByTheClock(used, event->id + " is not running");
         require(used->count++ < event->entryLimit.value_or(0), location.id + " has no entries left");
     }
     player.profile().lastLocationRefId = location.id;

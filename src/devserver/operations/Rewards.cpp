@@ -17,7 +17,7 @@ void grantCopies(Player& player, const std::string& refId, int copies, proto::Li
 int dueDay(Player& player)
 {
     const proto::PlayerProfileTO& profile = player.profile();
-    require(profile.lastDailyRewardClaimTime / DAY < player.now() / DAY, "today's reward has been claimed");
+    requireByTheClock(profile.lastDailyRewardClaimTime / DAY < player.now() / DAY, "today's reward has been claimed");
     const bool sameMonth = Period::monthAt(profile.lastDailyRewardClaimTime) == Period::monthAt(player.now());
     const int day = sameMonth ? profile.lastClaimedRewardId : 0;
     require(day < std::ssize(player.world().content().dailyRewards), "this month's rewards have all been claimed");

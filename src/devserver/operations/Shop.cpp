@@ -161,8 +161,8 @@ void buyProduct(Call& call)
     const proto::ShopProductTO& product = call.world.product(call.request.reqBuyShopProduct->productId);
     if (product.hideInShop) {
         const auto sale = flashSaleAt(call.world.server(), player.now());
-        require(sale && sale->startDateTime <= player.now() && contains(sale->inGameSaleItems, product.id),
-                product.id + " is not on sale");
+        requireByTheClock(sale && sale->startDateTime <= player.now() && contains(sale->inGameSaleItems, product.id),
+                          product.id + " is not on sale");
     }
     const bool inCoins = product.currencyType == proto::ProductCurrencyType::ProductCurrencyType_Coins;
     player.spend(inCoins ? proto::Currency::CurrencyCoins : proto::Currency::CurrencyGems, product.price);

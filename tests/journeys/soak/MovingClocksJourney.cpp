@@ -82,6 +82,11 @@ protected:
         game.errors.allow("Tried AllInOneLoginCommand in all ports");
         // A restarting server closes every connection, also under a request.
         game.errors.allow("Server closed connection for");
+        // A request that leaves before the game has heard of a move of the server's clock was judged by the time
+        // before it. The server refuses it and the game reloads; the server counts it as a problem only when its
+        // reply had told the game the time.
+        for (const char* byTheClock : {"is not running", "today's reward has been claimed", "is not on sale"})
+            game.errors.allow(byTheClock);
         allowReportsOfPlay(game);
     }
 

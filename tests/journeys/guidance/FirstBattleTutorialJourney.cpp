@@ -85,6 +85,17 @@ TEST_P(FirstBattleTutorial, LeadsANewPlayerFromTheMapIntoTheFirstBattle)
     EXPECT_TRUE(game.find<BattleAttackTimerBar>());
 }
 
+TEST_P(FirstBattleTutorial, TheFootOfTheLitSquareAroundTheTowerOpensItToo)
+{
+    game.startAsNewPlayer("Ada");
+    tapAnywhere(game, "reachOldTower");
+    const auto hole = *waitForStep(game, "locationButton").focusRect();
+    game.runFor(1000);
+    // The square reaches well below the name plate: a tap at its foot, away from the plate, leads on as well.
+    game.tapAt({hole.x + 15, hole.bottom() - 10});
+    waitForStep(game, "enterLocation");
+}
+
 TEST_P(FirstBattleTutorial, TheSecondLayerAndTheFirstReadySkillAreExplained)
 {
     reachTheFirstBattle(game);

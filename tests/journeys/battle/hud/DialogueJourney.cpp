@@ -248,7 +248,7 @@ TEST_F(Dialogues, EndWhenEmptyOrSkippedButAreNotSeenWhenRemoved)
 
     play({{.textId = "towerTop1"}});
     game.runFor(2000);
-    EXPECT_TRUE(game.shows("Careful"));
+    EXPECT_TRUE(game.shows("Easy, the rats"));
     game.dispatch(DialogueEvent(DialogueEvent::REMOVE_DIALOGUE));
     EXPECT_FALSE(game.find<DialogueView>());
     EXPECT_EQ(AudioHelper::masterVolume(), 1);

@@ -1,5 +1,6 @@
 #include "engine/display/Stage.h"
 #include "game/core/GameMonitor.h"
+#include "game/dialogue/DialoguePanel.h"
 #include "game/events/DialogueEvent.h"
 #include "game/features/battle/BattleService.h"
 #include "game/features/battle/Character.h"
@@ -12,6 +13,9 @@
 #include "game/features/guidance/tutorial/TutorialTextWithArrow.h"
 #include "game/features/guidance/tutorial/popups/BattleBasicsTutorial.h"
 #include "game/features/guidance/tutorial/popups/SkillAttackTutorial.h"
+#include "game/model/content/GameContent.h"
+#include "game/model/content/Localization.h"
+#include "game/model/player/GamePlayer.h"
 #include "game/shell/tutorial/Tutorial.h"
 #include "game/ui/popups/ConfirmWithCloseButton.h"
 #include "game/utils/AnimationClockController.h"
@@ -150,6 +154,36 @@ TEST_P(FirstBattleTutorial, TheSecondLayerAndTheFirstReadySkillAreExplained)
     }
     EXPECT_TRUE(hasFinished(game, "pauseMenu"));
     EXPECT_TRUE(hasFinished(game, "skillAttack"));
+}
+
+TEST_P(FirstBattleTutorial, LanternWhoIntroducesHerselfOnTheSecondLayerIsNamedAtTheTop)
+{
+    reachTheFirstBattle(game, [&](const std::string& stepId) {
+        // The skill's explanation may come first or not at all; it says nothing of the story.
+        if (stepId == "reachOldTower")
+            game.player().finishOnboarding({"skillAttack"});
+    });
+    const std::string lantern = Localization::getText(GameContent::instance().getCard("lantern").name);
+    auto& introduction = waitForStep(game, "firstTimePauseDialogue");
+    game.runFor(2100);
+    EXPECT_TRUE(game.shows(lantern, &introduction));
+    tapAnywhere(game, "firstTimePauseDialogue");
+    game.tap(confirmOf(*game.waitFor<BattleBasicsTutorial>()));
+
+    // The story's words at the top of the tower, line by line.
+    game.waitFor<DialoguePanel>(240'000);
+    int lines = 0;
+    while (const auto panel = game.find<DialoguePanel>()) {
+        game.runFor(8000);
+        if (!game.find<DialoguePanel>())
+            break;
+        EXPECT_FALSE(game.shows("?????", panel.get())) << "line " << lines + 1;
+        if (++lines == 1)
+            screenshot("story-tower-top");
+        game.tap(*panel);
+    }
+    EXPECT_GE(lines, 2);
+    game.waitForScene("BATTLE_COMPLETE");
 }
 
 TEST_P(FirstBattleTutorial, ASkipUnderTheSkillPopUpLetsTheBattleGoOn)

@@ -99,6 +99,21 @@ TEST_P(Shop, OpensFromTheBarThePlusAndTheShortfallWithATabForEachKind)
     EXPECT_EQ(game.errors.linesWith("texture could not be found"), 0);
 }
 
+TEST_P(Shop, TheSaleTilesStandWholeAboveTheWindowsFoot)
+{
+    game.start("mid");
+    openShop();
+    const double foot = game.stage().stageHeight();
+    EXPECT_LE(game.find("flashSaleList")->boundsIn(nullptr).bottom(), foot);
+    const auto tiles = game.findAll<FlashSaleItemRenderer>();
+    ASSERT_FALSE(tiles.empty());
+    // The price box and the discount tag hang below a tile; they too keep clear of the edge.
+    for (const auto& tile : tiles) {
+        for (const auto& piece : game.findAll<DisplayObject>(tile.get()))
+            EXPECT_LE(piece->boundsIn(nullptr).bottom(), foot - 8) << describeTree(*piece);
+    }
+}
+
 TEST_P(Shop, EachKindOfPurchaseConfirmsWaitsAndShowsTheNewBalance)
 {
     game.start("mid");

@@ -172,8 +172,13 @@ void FlashSaleBanner::onInitialize()
 
     _list = addChild(make<List<std::string>>());
     _list->setName("flashSaleList");
-    _list->setLayout(HorizontalLayout{
-        .gap = 18, .padding = 6, .horizontalAlign = HorizontalAlign::Center, .verticalAlign = VerticalAlign::Top});
+    // The tiles start just under the title, so that their price boxes and tags, which hang below them, keep clear
+    // of the window's edge.
+    _list->setLayout(HorizontalLayout{.gap = 18,
+                                      .padding = 6,
+                                      .paddingTop = 8,
+                                      .horizontalAlign = HorizontalAlign::Center,
+                                      .verticalAlign = VerticalAlign::Top});
     _list->setItemRendererType<FlashSaleItemRenderer>();
     _list->setHeight(150);
     _list->rendererAdded.add(*this, [this](ItemRenderer<std::string>& renderer) {
@@ -184,7 +189,7 @@ void FlashSaleBanner::onInitialize()
         if (const auto& product = static_cast<FlashSaleItemRenderer&>(renderer).product())
             dispatchEvent(ShopProductEvent(FLASH_SALE_ITEM_CLICKED, product));
     });
-    setLayoutData(*_list, AnchorLayoutData{.top = 12, .right = 0, .left = 0});
+    setLayoutData(*_list, AnchorLayoutData{.right = 0, .bottom = 0, .left = 0});
 
     const auto title = addChild(
         make<Label>(TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 18, 0xFFE9B0, TextAlign::Center),

@@ -1,3 +1,5 @@
+#include "base/Numbers.h"
+#include "engine/display/DisplayEngine.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ImageLoader.h"
 #include "engine/ui/controls/Label.h"
@@ -164,6 +166,21 @@ TEST_P(SettingsOnEachScreen, TheRulesShowABarWhereThereIsMoreToRead)
     const auto& text = *game.find<Label>(&game.named<ScrollContainer>("ruleTextArea"));
     EXPECT_GE(textBar->boundsIn(nullptr).x, text.boundsIn(nullptr).right());
     screenshot("settings-rules-scrolling");
+}
+
+TEST_F(Settings, TheResetOfTheAccountLooksLikeAWarningAndNotLikeTheMainButton)
+{
+    game.start("mid");
+    openSettings();
+    const auto colourAt = [&](const std::string& button) {
+        // Left of the label, on the button's face.
+        const Rect box = game.find(button)->boundsIn(nullptr);
+        const std::uint32_t pixel =
+            DisplayEngine::current().screenshot().pixel(toInt(box.x + 14), toInt(box.center().y));
+        return std::array<int, 3>{int(pixel >> 16 & 0xFF), int(pixel >> 8 & 0xFF), int(pixel & 0xFF)};
+    };
+    const auto [red, green, blue] = colourAt("resetAccountButton");
+    EXPECT_GT(red, blue + 40) << "rgb " << red << " " << green << " " << blue;
 }
 
 TEST_F(Settings, SwitchesActAtOnceAndTheCloseButtonReportsThemOnce)

@@ -12,6 +12,7 @@
 #include "game/features/shop/tiles/ShopTiles.h"
 #include "game/features/shop/timed/ActiveTimedProductPackagesContainer.h"
 #include "game/model/content/GameContent.h"
+#include "game/model/content/Localization.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/model/shop/IShopProduct.h"
 #include "game/model/shop/TimeProductPackage.h"
@@ -181,8 +182,13 @@ TEST_P(Shop, ABalanceThatFallsShortOpensTheShortfallAndBuysNothing)
     openShop();
     game.profile().spendGems(game.profile().gems() - 399, "test");
     game.tap("coinsGold");
-    game.waitFor<NotEnoughCurrencyPopup>();
+    const auto gems = game.waitFor<NotEnoughCurrencyPopup>();
     EXPECT_TRUE(game.find("shopButton"));
+    // No tab sells gems: the popup says where they are won.
+    game.runFor(1000);
+    EXPECT_TRUE(game.shows(Localization::getText("gemsAreWon"), gems.get()));
+    EXPECT_THAT(game.cutTexts(gems.get()), testing::IsEmpty());
+    screenshot("gemsShortfall");
     game.tap("closeButton");
     game.waitUntilGone<NotEnoughCurrencyPopup>();
 

@@ -35,8 +35,10 @@ void NotEnoughCurrencyPopup::addGemsContent()
 {
     const auto rays = addChild(make<LightRays>());
     rays->setScale(0.7);
-    setLayoutData(*rays, centerInParent(0, -10));
-    setLayoutData(*addChild(LobbyAssets::manager().getImage("shortfall-gems")), centerInParent(0, -10));
+    setLayoutData(*rays, centerInParent(0, PICTURE_OFFSET));
+    setLayoutData(*addChild(LobbyAssets::manager().getImage("shortfall-gems")), centerInParent(0, PICTURE_OFFSET));
+    // No shop sells gems, so the player learns where they are won.
+    addMessage(Localization::getText("gemsAreWon"));
 
     const auto shopButton = addChild(make<Button>());
     shopButton->setName("shopButton");

@@ -16,6 +16,8 @@ protected:
     void onInitialize() override;
 
 private:
+    /// The gems stand below the centre, under the line that says where they are won.
+    static constexpr double PICTURE_OFFSET = 40;
     static std::string nameOf(proto::Currency currency);
     void addGemsContent();
     void addCoinsContent();

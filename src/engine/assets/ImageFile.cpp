@@ -45,11 +45,12 @@ std::uint32_t bigEndianAt(ByteView file, std::size_t offset)
     return value;
 }
 
-/// True for a PNG whose rows are stored in order, one after another.
-bool isProgressive(ByteView file)
+/// True for a PNG whose rows are stored in passes over the whole picture rather than in order, one after another,
+/// so that it cannot be read a band of rows at a time.
+bool isInterlaced(ByteView file)
 {
     constexpr std::size_t INTERLACE_OFFSET = 28;
-    return file.size() > INTERLACE_OFFSET && file[INTERLACE_OFFSET] == 0;
+    return file.size() > INTERLACE_OFFSET && file[INTERLACE_OFFSET] != 0;
 }
 
 /// The state of a PNG read a band of rows at a time, of a file whose chunks have been checked. Each call into the
@@ -204,7 +205,7 @@ bool checkPngChunks(ByteView file)
 /// for a while: with several large pictures decoded at once, tens of megabytes.
 Bitmap decodePlainRgba(ByteView file)
 {
-    if (isProgressive(file)) {
+    if (!isInterlaced(file)) {
         PngRows png(file);
         Bitmap bitmap{.width = png.width(), .height = png.height()};
         bitmap.pixels.resize(std::size_t(bitmap.width) * std::size_t(bitmap.height) * Bitmap::BYTES_PER_PIXEL);
@@ -230,8 +231,9 @@ Bitmap decodePlainRgba(ByteView file)
     return bitmap;
 }
 
-/// The header has been read and found within bounds; the decoder is told the kind, so that it reads the file as
-/// nothing else.
+/// The header has been read and found within bounds. The library picks its decoder by the file's own signature,
+/// whatever kind it is told, so it reads the file as the kind that the header found only because no kind that it
+/// tries first claims these first bytes.
 Bitmap decodeImage(ByteView file, const ImageHeader& header)
 {
     // Left to itself the library would set its decoders up from several workers at once.
@@ -282,7 +284,7 @@ ImageFile::ImageFile(Bytes file, Decoding decoding, bool mipMaps)
     if (isPng && decoding == Decoding::WhenDrawn) {
         _bitmap = {.width = header.width, .height = header.height};
         _undecoded = std::move(file);
-    } else if (isPng && decoding == Decoding::InBands && isLarge && isProgressive(file) && checkPngChunks(file)) {
+    } else if (isPng && decoding == Decoding::InBands && isLarge && !isInterlaced(file) && checkPngChunks(file)) {
         PngRows png(file);
         auto [page, bands] = TexturePage::fedInBands(png.width(), png.height(), mipMaps);
         decodeInBands(png, *bands);

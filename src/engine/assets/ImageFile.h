@@ -12,9 +12,9 @@ namespace tarrowind {
 /// A PNG, JPEG or GIF on its way to becoming a texture. A plain value, so a worker may make one.
 class ImageFile {
 public:
-    /// `InBands` decodes now too, but a large plain PNG a band at a time straight into its texture's page, which
-    /// the frames upload as the bands come, so that it is never whole in memory beside the GPU's copy. It is
-    /// for decoding on a worker while frames are drawn; other files are decoded as `Now`.
+    /// `InBands` decodes now too, but a large PNG whose rows are stored in order a band at a time straight into its
+    /// texture's page, which the frames upload as the bands come, so that it is never whole in memory beside the GPU's
+    /// copy. It is for decoding on a worker while frames are drawn; other files are decoded as `Now`.
     enum class Decoding { Now, WhenDrawn, InBands };
 
     /// What the platform's settings ask for. Not for workers.

@@ -96,7 +96,8 @@ ImageHeader jpegHeader(const Fields& file)
     refuse("The JPEG has no frame header");
 }
 
-/// The decoder makes a picture of the screen's size and of each frame's, so the largest of them counts.
+/// The largest of the screen and of every frame counts, whichever frame is shown. The blocks are walked as the decoder
+/// walks them: a byte that begins no block is passed over, one at a time, and the frames after it count too.
 ImageHeader gifHeader(const Fields& file)
 {
     constexpr std::size_t SCREEN_SIZE = 13;
@@ -104,6 +105,7 @@ ImageHeader gifHeader(const Fields& file)
     constexpr std::uint32_t HAS_COLOURS = 0x80;
     constexpr std::uint32_t EXTENSION = 0x21;
     constexpr std::uint32_t FRAME = 0x2C;
+    constexpr std::uint32_t END = 0x3B;
     const auto coloursSize = [](std::uint32_t flags) {
         return (flags & HAS_COLOURS) != 0 ? 3 * (std::size_t(2) << (flags & 7)) : 0;
     };
@@ -119,18 +121,20 @@ ImageHeader gifHeader(const Fields& file)
                 return;
         }
     };
-    // What follows a cut or a stray byte cannot be decoded, so it need not be counted.
+    // What follows a cut cannot be decoded, so it need not be counted.
     while (const auto block = file.byteAt(at)) {
+        if (*block == END || (*block == FRAME && !file.has(at, FRAME_SIZE)))
+            break;
         if (*block == EXTENSION) {
             at += 2;
             skipBlocks();
-        } else if (*block == FRAME && file.has(at, FRAME_SIZE)) {
+        } else if (*block == FRAME) {
             width = std::max(width, *file.littleEndian16(at + 5));
             height = std::max(height, *file.littleEndian16(at + 7));
             at += FRAME_SIZE + coloursSize(*file.byteAt(at + 9)) + 1;
             skipBlocks();
         } else {
-            break;
+            ++at;
         }
     }
     return {.kind = ImageHeader::Kind::Gif, .width = int(width), .height = int(height)};

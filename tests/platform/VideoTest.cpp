@@ -2,13 +2,23 @@
 #include "platform/PlatformFixture.h"
 #include "platform/sound/SoundOutput.h"
 #include "platform/video/VideoConnection.h"
+#include "platform/video/VideoDecoder.h"
 #include "platform/video/VideoStream.h"
+#include "support/HeapPeak.h"
+#include "support/SampleAssets.h"
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
 
 #include <arpa/inet.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -24,6 +34,119 @@ std::string readIntro()
     std::ostringstream bytes;
     bytes << file.rdbuf();
     return bytes.str();
+}
+
+/// The bits of a picture's header, with the codes of numbers of any size that the header's fields take.
+class HeaderBits {
+public:
+    void add(unsigned value, int count)
+    {
+        for (int bit = count - 1; bit >= 0; --bit) {
+            _byte = _byte << 1 | (value >> bit & 1);
+            if (++_used == 8) {
+                _bytes += static_cast<char>(_byte);
+                _used = 0;
+                _byte = 0;
+            }
+        }
+    }
+    void addNumber(unsigned value)
+    {
+        int size = 0;
+        while ((value + 1) >> (size + 1) != 0)
+            ++size;
+        add(0, size);
+        add(value + 1, size + 1);
+    }
+    /// Ends the header as the format ends each of its units, and escapes what would read as the start of a unit.
+    std::string unit(int type)
+    {
+        add(1, 1);
+        while (_used != 0)
+            add(0, 1);
+        std::string unit = std::string("\0\0\0\1", 4) + static_cast<char>(0x60 | type);
+        int zeros = 0;
+        for (const char byte : _bytes) {
+            if (zeros >= 2 && static_cast<unsigned char>(byte) <= 3) {
+                unit += '\3';
+                zeros = 0;
+            }
+            unit += byte;
+            zeros = byte == 0 ? zeros + 1 : 0;
+        }
+        return unit;
+    }
+
+private:
+    std::string _bytes;
+    unsigned _byte = 0;
+    int _used = 0;
+};
+
+/// A film of less than a kilobyte, in the game's form of file, whose track claims one size and whose one picture
+/// another, in blocks of 16 x 16 pixels. The picture is damaged after its first block.
+std::string filmClaiming(int trackSide, int pictureBlocks)
+{
+    HeaderBits sequence;
+    sequence.add(66, 8); // the simplest profile
+    sequence.add(0, 8);
+    sequence.add(51, 8); // the highest level
+    for (const unsigned field : {0, 0, 0, 0, 1})
+        sequence.addNumber(field);
+    sequence.add(0, 1);
+    sequence.addNumber(unsigned(pictureBlocks - 1));
+    sequence.addNumber(unsigned(pictureBlocks - 1));
+    sequence.add(0b1100, 4);
+    HeaderBits pictures;
+    for (const unsigned field : {0, 0})
+        pictures.addNumber(field);
+    pictures.add(0, 2);
+    for (const unsigned field : {0, 0, 0})
+        pictures.addNumber(field);
+    pictures.add(0, 3);
+    for (int field = 0; field < 3; ++field)
+        pictures.addNumber(0);
+    pictures.add(0, 3);
+    HeaderBits slice;
+    for (const unsigned field : {0, 7, 0})
+        slice.addNumber(field);
+    slice.add(0, 4);
+    slice.addNumber(0);
+    slice.add(0, 6);
+    slice.addNumber(0);
+    slice.add(~0U, 32);
+    const std::string description = sequence.unit(7) + pictures.unit(8);
+    const std::string picture = slice.unit(5);
+
+    const auto path = std::filesystem::temp_directory_path() / ("film-" + std::to_string(getpid()) + ".mp4");
+    AVFormatContext* format = nullptr;
+    avformat_alloc_output_context2(&format, nullptr, "mp4", path.c_str());
+    AVStream* track = avformat_new_stream(format, nullptr);
+    track->codecpar->codec_type = AVMEDIA_TYPE_VIDEO;
+    track->codecpar->codec_id = AV_CODEC_ID_H264;
+    track->codecpar->width = trackSide;
+    track->codecpar->height = trackSide;
+    track->codecpar->extradata =
+        static_cast<std::uint8_t*>(av_mallocz(description.size() + AV_INPUT_BUFFER_PADDING_SIZE));
+    std::memcpy(track->codecpar->extradata, description.data(), description.size());
+    track->codecpar->extradata_size = static_cast<int>(description.size());
+    track->time_base = {1, 25};
+    avio_open(&format->pb, path.c_str(), AVIO_FLAG_WRITE);
+    EXPECT_GE(avformat_write_header(format, nullptr), 0);
+    AVPacket* packet = av_packet_alloc();
+    av_new_packet(packet, static_cast<int>(picture.size()));
+    std::memcpy(packet->data, picture.data(), picture.size());
+    packet->flags |= AV_PKT_FLAG_KEY;
+    packet->pts = packet->dts = 0;
+    packet->duration = 1;
+    EXPECT_GE(av_interleaved_write_frame(format, packet), 0);
+    av_packet_free(&packet);
+    av_write_trailer(format);
+    avio_closep(&format->pb);
+    avformat_free_context(format);
+    std::string film(asText(readWholeFile(path)));
+    std::filesystem::remove(path);
+    return film;
 }
 
 /// Answers one HTTP request on loopback with a fixed reply, which may stop short of its stated length, or
@@ -315,6 +438,31 @@ TEST_F(VideoTest, ClosingMidwayStopsEverythingAtOnce)
     EXPECT_THAT(log, testing::Not(testing::Contains("Play.Complete")));
     stream.reset();
     loop.settle();
+}
+
+/// A film's pictures may claim other sides than its track. A picture that claims more than the bound, 16000 x 16000,
+/// whether its track does too or not, is refused before a decoder makes room for it: hundreds of megabytes.
+TEST(FilmDecoding, APictureOverTheBoundTakesNoMemoryBeforeItIsRefused)
+{
+    for (const int trackSide : {16000, 64}) {
+        SCOPED_TRACE(trackSide);
+        const std::string film = filmClaiming(trackSide, 1000);
+        ASSERT_GT(film.size(), 100U);
+        const HeapPeak peak;
+        {
+            VideoDecoder decoder;
+            decoder.setExpectedSize(film.size());
+            decoder.feed(asBytes(film));
+            decoder.endFeed(true);
+            while (!decoder.hasEnded())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            EXPECT_THAT(decoder.takeError(), Optional(HasSubstr("size is out of range")));
+            EXPECT_FALSE(decoder.hasPicture());
+        }
+        if (peak.isMeasured()) {
+            EXPECT_LT(peak.megabytes(), 16U);
+        }
+    }
 }
 
 /// A failure handler may let go of the stream, as the game's player does, during the poll that brought the failure.

@@ -21,6 +21,8 @@ namespace {
 
 /// Larger pictures are refused: a file that claims more is damaged or not meant for a phone.
 constexpr int LARGEST_SIDE = 4096;
+/// What a decoder may make a picture of, whatever the stream claims.
+constexpr std::int64_t LARGEST_PICTURE = std::int64_t{LARGEST_SIDE} * LARGEST_SIDE;
 constexpr int IO_BUFFER_SIZE = 32 << 10;
 /// The game's film is an MP4 file. A film in any other form, a playlist above all, is not read.
 constexpr const char* FILM_CONTAINER = "mp4";
@@ -82,7 +84,16 @@ struct ResamplerCloser {
     void operator()(SwrContext* resampler) const { swr_free(&resampler); }
 };
 
+struct ParserCloser {
+    void operator()(AVCodecParserContext* parser) const { av_parser_close(parser); }
+};
+
 using CodecPointer = std::unique_ptr<AVCodecContext, CodecCloser>;
+
+bool isOutOfRange(int width, int height)
+{
+    return width <= 0 || height <= 0 || width > LARGEST_SIDE || height > LARGEST_SIDE;
+}
 
 CodecPointer openCodec(const AVStream& stream)
 {
@@ -92,9 +103,47 @@ CodecPointer openCodec(const AVStream& stream)
     CodecPointer context(avcodec_alloc_context3(codec));
     check(avcodec_parameters_to_context(context.get(), stream.codecpar), "Bad stream parameters");
     context->thread_count = 1;
+    context->max_pixels = LARGEST_PICTURE;
     check(avcodec_open2(context.get(), codec, nullptr), "The decoder does not open");
     return context;
 }
+
+/// A stream's pictures may claim other sides than its header, and a decoder makes room for a picture of the sides
+/// claimed before it reads the picture: tables for each of its blocks, more than its pixel limit bounds. The codec's
+/// parser reads the same claims from each packet at no such cost, so a packet that claims more than the bound is
+/// refused before the decoder sees it. A codec with no parser is held by its decoder's pixel limit alone.
+class SideCheck {
+public:
+    explicit SideCheck(const AVStream& stream) : _parser(av_parser_init(stream.codecpar->codec_id))
+    {
+        if (!_parser)
+            return;
+        _parser->flags |= PARSER_FLAG_COMPLETE_FRAMES;
+        // The parser writes what it finds into a context of its own, not into the decoder's.
+        _context.reset(avcodec_alloc_context3(nullptr));
+        if (!_context)
+            throw std::runtime_error("Out of memory");
+        check(avcodec_parameters_to_context(_context.get(), stream.codecpar), "Bad stream parameters");
+    }
+
+    void read(const AVPacket& packet)
+    {
+        if (!_parser)
+            return;
+        std::uint8_t* frame = nullptr;
+        int frameSize = 0;
+        av_parser_parse2(_parser.get(), _context.get(), &frame, &frameSize, packet.data, packet.size, packet.pts,
+                         packet.dts, packet.pos);
+        const auto isClaimed = [](int side) { return side > LARGEST_SIDE; };
+        if (isClaimed(_parser->width) || isClaimed(_parser->height) || isClaimed(_parser->coded_width) ||
+            isClaimed(_parser->coded_height))
+            throw std::runtime_error("The video's size is out of range");
+    }
+
+private:
+    std::unique_ptr<AVCodecParserContext, ParserCloser> _parser;
+    CodecPointer _context;
+};
 
 } // namespace
 
@@ -237,15 +286,17 @@ struct VideoDecoder::Shared {
             check(result, "The file is not a video");
         }
         const std::unique_ptr<AVFormatContext, FormatCloser> format(opened);
-        check(avformat_find_stream_info(format.get(), nullptr), "The video's streams cannot be read");
+        // The film's header says all that playing it needs. Looking further into the streams, as the library can
+        // before it plays, would decode pictures with decoders that this one's checks do not reach.
 
         const int videoIndex = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
         check(videoIndex, "The file has no picture");
         const int soundIndex = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, videoIndex, nullptr, 0);
         const AVStream& videoStream = *format->streams[videoIndex];
-        const CodecPointer video = openCodec(videoStream);
-        if (video->width <= 0 || video->height <= 0 || video->width > LARGEST_SIDE || video->height > LARGEST_SIDE)
+        if (isOutOfRange(videoStream.codecpar->width, videoStream.codecpar->height))
             throw std::runtime_error("The video's size is out of range");
+        const CodecPointer video = openCodec(videoStream);
+        SideCheck sides(videoStream);
         CodecPointer sound;
         std::unique_ptr<SwrContext, ResamplerCloser> resampler;
         if (soundIndex >= 0) {
@@ -288,6 +339,8 @@ struct VideoDecoder::Shared {
                                                                          : nullptr;
             bool wanted = true;
             if (codec) {
+                if (codec == video.get())
+                    sides.read(*packet);
                 const int sent = avcodec_send_packet(codec, packet.get());
                 if (sent < 0 && sent != AVERROR(EAGAIN))
                     check(sent, "The video is damaged");
@@ -330,7 +383,7 @@ struct VideoDecoder::Shared {
 
     bool addPicture(const AVFrame& frame, AVRational base, std::unique_ptr<SwsContext, ScalerCloser>& scaler)
     {
-        if (frame.width <= 0 || frame.height <= 0 || frame.width > LARGEST_SIDE || frame.height > LARGEST_SIDE)
+        if (isOutOfRange(frame.width, frame.height))
             throw std::runtime_error("The video's size is out of range");
         scaler.reset(sws_getCachedContext(scaler.release(), frame.width, frame.height,
                                           static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,

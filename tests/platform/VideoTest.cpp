@@ -440,23 +440,50 @@ TEST_F(VideoTest, ClosingMidwayStopsEverythingAtOnce)
     loop.settle();
 }
 
-/// A film's pictures may claim other sides than its track. A picture that claims more than the bound, 16000 x 16000,
-/// whether its track does too or not, is refused before a decoder makes room for it: hundreds of megabytes.
-TEST(FilmDecoding, APictureOverTheBoundTakesNoMemoryBeforeItIsRefused)
+/// A film of a few hundred bytes whose index claims sixteen million samples of one size, all in its one chunk.
+std::string filmOfClaimedSamples()
 {
-    for (const int trackSide : {16000, 64}) {
-        SCOPED_TRACE(trackSide);
-        const std::string film = filmClaiming(trackSide, 1000);
-        ASSERT_GT(film.size(), 100U);
+    std::string film = filmClaiming(64, 4);
+    const auto claim = [&](const char* box, std::size_t offset) {
+        const std::size_t at = film.find(box) + 4 + offset;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            film[at + std::size_t(24 - shift) / 8] = static_cast<char>((1U << 24) >> shift);
+    };
+    claim("stsz", 8);
+    claim("stsc", 12);
+    return film;
+}
+
+/// A film's pictures may claim other sides than its track, and its index more samples than it holds. A picture that
+/// claims more than the bound, 16000 x 16000, whether its track does too or not, is refused before a decoder makes
+/// room for it, hundreds of megabytes; an index of millions of samples is not made, and the film shows nothing.
+TEST(FilmDecoding, AClaimOverTheBoundTakesNoMemoryBeforeItIsRefused)
+{
+    struct Case {
+        const char* what;
+        std::string film;
+        /// None where the film may as well end with nothing shown.
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a track and a picture of 16000 x 16000", filmClaiming(16000, 1000), "size is out of range"},
+        {"a track of 64 x 64 and a picture of 16000 x 16000", filmClaiming(64, 1000), "size is out of range"},
+        {"an index of sixteen million samples", filmOfClaimedSamples(), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GT(c.film.size(), 100U);
         const HeapPeak peak;
         {
             VideoDecoder decoder;
-            decoder.setExpectedSize(film.size());
-            decoder.feed(asBytes(film));
+            decoder.setExpectedSize(c.film.size());
+            decoder.feed(asBytes(c.film));
             decoder.endFeed(true);
             while (!decoder.hasEnded())
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            EXPECT_THAT(decoder.takeError(), Optional(HasSubstr("size is out of range")));
+            if (c.error) {
+                EXPECT_THAT(decoder.takeError(), Optional(HasSubstr(c.error)));
+            }
             EXPECT_FALSE(decoder.hasPicture());
         }
         if (peak.isMeasured()) {

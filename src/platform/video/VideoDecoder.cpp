@@ -4,6 +4,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/log.h>
+#include <libavutil/mem.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
@@ -23,6 +24,12 @@ namespace {
 constexpr int LARGEST_SIDE = 4096;
 /// What a decoder may make a picture of, whatever the stream claims.
 constexpr std::int64_t LARGEST_PICTURE = std::int64_t{LARGEST_SIDE} * LARGEST_SIDE;
+/// The most that the library may take in one piece, in the whole process, where nothing else uses it: a plane of the
+/// largest picture, and its edges. A film's index is made whole as the film opens, in one piece of the number of
+/// samples that its header claims, which a few bytes can put at millions.
+constexpr std::size_t LARGEST_PIECE = LARGEST_PICTURE + (std::size_t{1} << 20);
+/// A picture, its sound and its chapters; each track has an index of its own.
+constexpr int MOST_TRACKS = 4;
 constexpr int IO_BUFFER_SIZE = 32 << 10;
 /// The game's film is an MP4 file. A film in any other form, a playlist above all, is not read.
 constexpr const char* FILM_CONTAINER = "mp4";
@@ -274,6 +281,7 @@ struct VideoDecoder::Shared {
         opened->pb = io.get();
         opened->flags |= AVFMT_FLAG_CUSTOM_IO;
         opened->io_open = &refuseNestedOpen;
+        opened->max_streams = MOST_TRACKS;
         const AVInputFormat* container = av_find_input_format(FILM_CONTAINER);
         AVDictionary* options = nullptr;
         av_dict_set(&options, "format_whitelist", container ? container->name : FILM_CONTAINER, 0);
@@ -431,6 +439,7 @@ VideoDecoder::VideoDecoder() : _shared(std::make_unique<Shared>())
 {
     // A damaged file is reported once, through the stream, not line by line on the standard error.
     av_log_set_level(AV_LOG_QUIET);
+    av_max_alloc(LARGEST_PIECE);
     _thread = std::thread([shared = _shared.get()] { shared->run(); });
 }
 

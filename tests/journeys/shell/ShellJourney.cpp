@@ -60,6 +60,8 @@ TEST_F(Journey, ACutTextIsFoundWhereverItIsCut)
     place("Far wider than the box that holds it", 120, 150, 60);
     place("Half out of its frame", 330, 160, std::nullopt);
     place("Scrolled away", 120, 400, std::nullopt);
+    // Scrolled out of its frame and across the screen's edge, as a long list's last row lies: not in view.
+    place("Scrolled past the edge", game.stage().stageWidth() - 140, 20, std::nullopt);
     const auto offScreen = game.stage().addChild(make<TextBlock>("Off the edge", TextFormat{.size = 20}));
     offScreen->setPosition(game.stage().stageWidth() - 30, 10);
 

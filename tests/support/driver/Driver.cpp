@@ -358,19 +358,20 @@ std::vector<std::string> Driver::cutTexts(DisplayObject* within)
             why(fmt::format("is {} wide in a box of {}", layout.width(), box));
             continue;
         }
-        if (onStage.intersects(screen) && !holds(screen, onStage)) {
-            why("runs off the screen");
-            continue;
-        }
-        for (const Container* frame = block->parent(); frame; frame = frame->parent()) {
+        // A frame first: what it hides wholly is not in view, wherever the screen's edge lies.
+        bool judged = false;
+        for (const Container* frame = block->parent(); frame && !judged; frame = frame->parent()) {
             if (!frame->clipRect())
                 continue;
             const Rect clip = frame->transformTo(nullptr).apply(*frame->clipRect());
-            if (onStage.intersects(clip) && !holds(clip, onStage)) {
+            judged = !onStage.intersects(clip);
+            if (!judged && !holds(clip, onStage)) {
                 why("is cut by " + frame->name());
-                break;
+                judged = true;
             }
         }
+        if (!judged && onStage.intersects(screen) && !holds(screen, onStage))
+            why("runs off the screen");
     }
     return cut;
 }

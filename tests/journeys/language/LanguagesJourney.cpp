@@ -1,8 +1,8 @@
-#include "game/model/content/Localization.h"
 #include "game/model/player/PlayerProfile.h"
 #include "support/driver/BattleRoadSteps.h"
 #include "support/driver/Journey.h"
 #include "support/driver/MapSteps.h"
+#include "support/driver/ScreenReading.h"
 
 namespace tarrowind {
 namespace {
@@ -30,14 +30,9 @@ struct SpokenJourney : Journey, testing::WithParamInterface<std::tuple<Language,
 
     const Language& language() const { return std::get<0>(GetParam()); }
     const std::string& screen() const { return std::get<1>(GetParam()); }
-    /// A screenshot that the test also reads: the texts of these ids are there, in the player's language, and every
-    /// text in view is seen whole.
     void screenshot(const std::string& name, std::initializer_list<const char*> textIds = {})
     {
-        game.screenshot(name + "-" + language().code + "-" + screen());
-        for (const char* id : textIds)
-            EXPECT_TRUE(game.shows(Localization::getText(id))) << name << ": " << id;
-        EXPECT_THAT(game.cutTexts(), testing::IsEmpty()) << name;
+        readScreen(game, name + "-" + language().code + "-" + screen(), textIds);
     }
 };
 

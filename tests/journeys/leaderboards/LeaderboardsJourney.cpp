@@ -25,6 +25,7 @@
 #include "proto/Operations.h"
 #include "support/driver/BattleSteps.h"
 #include "support/driver/Journey.h"
+#include "support/driver/ScreenReading.h"
 #include "support/driver/SessionSteps.h"
 
 namespace tarrowind {
@@ -547,10 +548,11 @@ TEST_F(Leaderboards, ReadInOtherScripts)
         game.waitFor<LeaderBoardMenu>();
         game.waitFor("leaderBoardTabs");
         game.runFor(1000);
-        game.screenshot("leaderboards-info-" + language);
+        readScreen(game, "leaderboards-info-" + language,
+                   {"leaderBoardMenuTitle", "playerInfo", "leaderBoardMonthlyTab"});
         game.tap(*game.find<TabBar>()->getTabAt(1));
         game.runFor(1000);
-        game.screenshot("leaderboards-month-" + language);
+        readScreen(game, "leaderboards-month-" + language, {"leaderBoardMenuTitle", "leaderBoardMonthlyTab"});
         // Scrolled on, the list gives its renderers new players: each row still speaks the language.
         game.find<LeaderBoardList>()->setVerticalScrollPosition(1800);
         game.runFor(1000);

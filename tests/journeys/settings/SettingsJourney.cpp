@@ -26,6 +26,7 @@
 #include "support/driver/BattleSteps.h"
 #include "support/driver/Journey.h"
 #include "support/driver/MapSteps.h"
+#include "support/driver/ScreenReading.h"
 #include "support/driver/SessionSteps.h"
 
 namespace tarrowind {
@@ -401,7 +402,10 @@ struct Spoken {
 };
 
 struct ChosenLanguage : SettingsFixture<Journey>, testing::WithParamInterface<Spoken> {
-    void screenshot(const std::string& name) { game.screenshot(name + "-" + GetParam().code); }
+    void screenshot(const std::string& name, std::initializer_list<const char*> textIds = {})
+    {
+        readScreen(game, name + "-" + GetParam().code, textIds);
+    }
 };
 
 TEST_P(ChosenLanguage, ReloadsTheGameInItAndTheServerKeepsIt)
@@ -422,29 +426,29 @@ TEST_P(ChosenLanguage, ReloadsTheGameInItAndTheServerKeepsIt)
     ASSERT_EQ(requestsOf(game, ReqRepType::LangChange).size(), 1);
     EXPECT_EQ(requestsOf(game, ReqRepType::LangChange)[0].reqLangChange->langId, code);
     game.runFor(1500);
-    screenshot("chosen-map");
+    screenshot("chosen-map", {"reedhaven"});
 
     openSettings();
-    screenshot("chosen-settings");
+    screenshot("chosen-settings", {"settings", "settingsLanguageButtonText", "settingsGameRulesButtonText"});
     go("languageButton");
-    screenshot("chosen-language");
+    screenshot("chosen-language", {"languageChangePopUpTitle", "lang_en", "lang_th"});
     go("closeButton");
     go("resetAccountButton");
-    screenshot("chosen-reset");
+    screenshot("chosen-reset", {"resetUserWarningMessageTitle", "resetUserResetCancelButtonText"});
     go("cancelResetButton");
     go("gameRulesButton");
-    screenshot("chosen-rules");
+    screenshot("chosen-rules", {"rulesBattlesTitle"});
     go("closeButton");
     go("closeButton");
 
     go("button_team", 1500);
     EXPECT_TRUE(game.shows(team));
-    screenshot("chosen-team");
+    screenshot("chosen-team", {"activeCard", "leaderSkill", "totalHP"});
     go("close");
 
     tapMapLocation(game, "howlingWood");
     game.runFor(800);
-    screenshot("chosen-road");
+    screenshot("chosen-road", {"howlingWood", "goToBattleFight", "rewards"});
     game.tap("attack");
     game.waitForScene("BATTLE_LOADER");
     game.runFor(1200);
@@ -452,7 +456,7 @@ TEST_P(ChosenLanguage, ReloadsTheGameInItAndTheServerKeepsIt)
     waitForFight(game);
     game.tap("pause");
     game.runFor(600);
-    screenshot("chosen-battle");
+    screenshot("chosen-battle", {"sound", "music"});
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChosenLanguage,

@@ -173,7 +173,7 @@ void RequestManager::dispatchCurrentCommand()
 void RequestManager::failToSend(const std::string& error)
 {
     _delivery = Delivery::Failed;
-    reportServerError("Cannot send request " + commandText() + ": " + error);
+    refuseReply("Cannot send request " + commandText() + ": " + error);
 }
 
 void RequestManager::writeCurrentCommand()
@@ -233,7 +233,7 @@ void RequestManager::handleResponse(const SocketResponse& response)
     if (isSuccess(response))
         deliver(response);
     else if (!handleProxyFailure(response) && !handleServerFailure(response))
-        reportServerError("Cannot decode server response for " + commandText() + " " + statusText(response));
+        refuseReply("Cannot decode server response for " + commandText() + " " + statusText(response));
 }
 
 void RequestManager::deliver(const SocketResponse& response)
@@ -241,10 +241,9 @@ void RequestManager::deliver(const SocketResponse& response)
     const auto command = _currentWaitingCommandRequest;
     const auto& body = response.serverResp;
     if (!body || body->serverTime == 0 || !hasPartsForReader(command->requestType(), *body))
-        return reportServerError("Incomplete server response for " + commandText());
+        return refuseReply("Incomplete server response for " + commandText());
     if (!isPlausibleServerTime(body->serverTime))
-        return reportServerError("Impossible server time " + std::to_string(body->serverTime) + " for " +
-                                 commandText());
+        return refuseReply("Impossible server time " + std::to_string(body->serverTime) + " for " + commandText());
 
     // A reply that the command cannot apply is the server's fault, and is met as a server error is.
     bool quoted = false;
@@ -254,9 +253,9 @@ void RequestManager::deliver(const SocketResponse& response)
     try {
         command->onResponse(response);
     } catch (const std::exception& error) {
-        return reportServerError("Cannot apply server response for " + commandText() + ": " + error.what());
+        return refuseReply("Cannot apply server response for " + commandText() + ": " + error.what());
     } catch (...) {
-        return reportServerError("Cannot apply server response for " + commandText() + ": unknown error");
+        return refuseReply("Cannot apply server response for " + commandText() + ": unknown error");
     }
     // A login or a sync replaces the player, and with it whatever was not reported yet.
     if (balancesBefore && !isLoggingIn() && !isSyncing())
@@ -315,6 +314,14 @@ void RequestManager::reportServerError(const std::string& logLine, const std::op
                       message ? *message : session().text("serverErrorMessage"));
 }
 
+void RequestManager::refuseReply(const std::string& logLine)
+{
+    // What the game cannot take is its own finding, not the server's message: the player reads the game's apology
+    // in the player's language in every build, and the log keeps the detail.
+    Debug::logError(logLine);
+    displayErrorPopup(session().text("serverError"), session().text("serverErrorMessage"));
+}
+
 void RequestManager::fetchMaintenanceText()
 {
     Platform::current().http().send({.url = Constants::MAINTENANCE_FILE_URL()}, *this,
@@ -352,9 +359,8 @@ void RequestManager::onUnreadableReply(const std::string& error)
     if (_delivery != Delivery::InFlight)
         return;
     _delivery = Delivery::Answered;
-    Platform::current().lifecycle().runWhenActive(*this, [this, error] {
-        reportServerError("Cannot decode server response for " + commandText() + ": " + error);
-    });
+    Platform::current().lifecycle().runWhenActive(
+        *this, [this, error] { refuseReply("Cannot decode server response for " + commandText() + ": " + error); });
 }
 
 void RequestManager::onRequestTimeout()

@@ -76,7 +76,11 @@ private:
     bool handleProxyFailure(const SocketResponse& response);
     bool handleServerFailure(const SocketResponse& response);
     void deliver(const SocketResponse& response);
+    /// An error status of the server or its proxy: a build that is not the production one shows the log line as
+    /// the title.
     void reportServerError(const std::string& logLine, const std::optional<std::string>& message = {});
+    /// A reply or a request that the game itself cannot take.
+    void refuseReply(const std::string& logLine);
     void fetchMaintenanceText();
     void displayErrorPopup(const std::string& title, const std::string& message, const char* image = ERROR_IMAGE);
     void retryOnNewConnection();

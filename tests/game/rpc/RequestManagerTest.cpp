@@ -511,8 +511,7 @@ TEST_F(Requests, AReplyReadOnlyAfterItsTimeRanOutIsATimeOutAndLeavesTheClockAlon
 TEST_F(Requests, AReplyThatItsCommandCannotApplyFailsItAsAServerErrorWould)
 {
     game.errors.allow("Cannot apply server response for BareCommand: part missing");
-    const std::string popup = "Cannot apply server response for BareCommand: part missing / Something went wrong on "
-                              "our side. Please try again.";
+    const std::string popup = "Server error / Something went wrong on our side. Please try again.";
     int failures = 1;
     send(ReqRepType::SyncPlayer, [&] {
         if (failures-- > 0)
@@ -537,8 +536,7 @@ TEST_F(Requests, AReplyThatItsCommandCannotApplyFailsItAsAServerErrorWould)
 TEST_F(Requests, ARequestThatCannotBeSentFailsAsARefusalWouldAndNothingEscapesToItsSender)
 {
     game.errors.allow("Cannot send request UnbuildableCommand: no body");
-    const std::string popup = "reload: Cannot send request UnbuildableCommand: no body / Something went wrong on our "
-                              "side. Please try again.";
+    const std::string popup = "reload: Server error / Something went wrong on our side. Please try again.";
     // On an idle queue it fails inside the sender's call; behind another request, inside a reply's handling.
     EXPECT_NO_THROW(sendAndSettle(make<UnbuildableCommand>()));
     EXPECT_THAT(popups->shown, ElementsAre(popup));
@@ -573,13 +571,16 @@ struct Refusal {
     std::string frame;
     /// The title and the message, which are built in: no content has come yet.
     std::string popup;
+    /// The error line, where the popup does not show it.
+    std::string logged = {};
 };
 
 std::vector<Refusal> refusals()
 {
     const proto::ProxyResp ok{ProxyStatus::PROXY_OK};
     const std::string apology = "Something went wrong on our side. Please try again.";
-    const std::string incomplete = "Incomplete server response for BareCommand / " + apology;
+    // What the game itself refuses shows its own texts in every build, and keeps the detail for the log.
+    const std::string refused = "Server error / " + apology;
     std::string truncatedBody;
     try {
         proto::decode<proto::BaseResp>(fromHex("08 FF"));
@@ -600,20 +601,20 @@ std::vector<Refusal> refusals()
          "server error for request BareCommand:\nwhy / " + apology},
         {replyFrame(ok, {{ServerStatus::SERVER_ERROR, "why", "Sorry"}}),
          "server error for request BareCommand:\nwhy / Sorry"},
-        {replyFrame(ok, {{ServerStatus{7}}}),
-         "Cannot decode server response for BareCommand proxy:200 server:7 / " + apology},
-        {replyFrame(ok), "Cannot decode server response for BareCommand proxy:200 server:null / " + apology},
-        {replyFrame(ok, {{ServerStatus::SERVER_OK}}), incomplete},
-        {replyFrame(ok, {{ServerStatus::SERVER_OK}}, {{.serverTime = REPLY_TIME}}), incomplete},
-        {successFrame(-5), "Impossible server time -5 for BareCommand / " + apology},
-        {successFrame(1'577'836'799'999), "Impossible server time 1577836799999 for BareCommand / " + apology},
-        {successFrame(4'102'444'800'000), "Impossible server time 4102444800000 for BareCommand / " + apology},
-        {proto::encodeFrame({fromHex("08 01 08 01")}),
-         "Cannot decode server response for BareCommand: Bad data format: ProxyResp.status cannot be set twice. / " +
-             apology},
+        {replyFrame(ok, {{ServerStatus{7}}}), refused,
+         "Cannot decode server response for BareCommand proxy:200 server:7"},
+        {replyFrame(ok), refused, "Cannot decode server response for BareCommand proxy:200 server:null"},
+        {replyFrame(ok, {{ServerStatus::SERVER_OK}}), refused, "Incomplete server response for BareCommand"},
+        {replyFrame(ok, {{ServerStatus::SERVER_OK}}, {{.serverTime = REPLY_TIME}}), refused,
+         "Incomplete server response for BareCommand"},
+        {successFrame(-5), refused, "Impossible server time -5 for BareCommand"},
+        {successFrame(1'577'836'799'999), refused, "Impossible server time 1577836799999 for BareCommand"},
+        {successFrame(4'102'444'800'000), refused, "Impossible server time 4102444800000 for BareCommand"},
+        {proto::encodeFrame({fromHex("08 01 08 01")}), refused,
+         "Cannot decode server response for BareCommand: Bad data format: ProxyResp.status cannot be set twice."},
         {proto::encodeFrame(
              {proto::encode(ok), proto::encode(proto::ServerHeaderResp{ServerStatus::SERVER_OK}), fromHex("08 FF")}),
-         "Cannot decode server response for BareCommand: " + truncatedBody + " / " + apology},
+         refused, "Cannot decode server response for BareCommand: " + truncatedBody},
     };
 }
 
@@ -629,6 +630,8 @@ TEST(RefusedRequests, ALoginOrSyncIsRepeatedOnANewConnectionAndKeepsTheQueue)
         for (const Refusal& refusal : refusals()) {
             Link link;
             allowRefusalReports(link.game.errors);
+            if (!refusal.logged.empty())
+                link.game.errors.expect(refusal.logged);
             link.send(type);
             link.send(ReqRepType::LangChange);
             link.reply(refusal.frame);

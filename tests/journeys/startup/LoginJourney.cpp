@@ -14,6 +14,7 @@
 #include "platform/Loop.h"
 #include "platform/kits/PhoneKits.h"
 #include "support/ScriptedGameServices.h"
+#include "support/driver/ScreenReading.h"
 
 namespace tarrowind {
 
@@ -173,11 +174,20 @@ TEST_F(StartUp, ASyncReplyThatCannotBeAppliedOrDecodedOrThatHasAnAbsurdClockIsAs
     game.errors.expect("Socket reply error");
     game.errors.expect("Impossible server time 1286101374000000 for SyncPlayerCommand");
 
+    // The player reads the game's own apology in the player's language; what was wrong goes to the log.
+    game.settings.device.language = "ja";
+
     game.launch();
     for (const char* kind : {"Cannot apply", "Cannot decode", "Impossible server time"}) {
         const auto popup = game.waitFor<ErrorPopup>();
-        EXPECT_THAT(popup->title(), testing::StartsWith(kind));
-        game.tap("Retry");
+        EXPECT_EQ(popup->title(), "サーバーエラー") << kind;
+        EXPECT_EQ(popup->message(), "サーバー側で問題が発生しました。もう一度お試しください。") << kind;
+        EXPECT_EQ(game.errors.linesWith(kind), 1);
+        if (kind == std::string_view("Cannot apply")) {
+            game.runFor(600);
+            readScreen(game, "sync-refused-ja", {"serverError", "serverErrorMessage"});
+        }
+        game.tap("再試行");
         game.waitUntil("the popup to close", [&] { return popup->isDisposed(); });
     }
     game.waitForScene("GAME_MENU");

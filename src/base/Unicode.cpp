@@ -1,12 +1,16 @@
 #include "base/Unicode.h"
 
+#include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utext.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <memory>
 
 namespace tarrowind {
 
@@ -28,6 +32,35 @@ std::size_t skipCharacters(std::string_view text, std::size_t offset, std::size_
     for (; count > 0 && offset < text.size(); --count)
         takeCharacter(text, offset);
     return offset;
+}
+
+/// The ICU locale whose line rules are the language's own.
+std::string lineLocale(std::string_view languageTag)
+{
+    const std::string language = toLowerCase(languageTag.substr(0, languageTag.find_first_of("-_")));
+    if (language == "ja")
+        return "ja@lw=phrase";
+    return language;
+}
+
+bool isKorean(std::string_view languageTag)
+{
+    return toLowerCase(languageTag.substr(0, languageTag.find_first_of("-_"))) == "ko";
+}
+
+/// Korean breaks between its words, never inside one, as ICU's rules would between any two syllables.
+void keepWordsWhole(std::string_view text, std::vector<std::size_t>& breaks)
+{
+    const auto isWordCharacter = [&](std::size_t offset) {
+        return u_isalnum(static_cast<UChar32>(takeCharacter(text, offset))) != 0;
+    };
+    std::erase_if(breaks, [&](std::size_t offset) {
+        if (offset == 0 || offset >= text.size() || !isWordCharacter(offset))
+            return false;
+        std::size_t before = offset;
+        U8_BACK_1(reinterpret_cast<const std::uint8_t*>(text.data()), 0, before);
+        return isWordCharacter(before);
+    });
 }
 
 } // namespace
@@ -80,6 +113,44 @@ bool isValidUtf8(std::string_view text)
 std::string toValidUtf8(std::string_view bytes)
 {
     return fromCodePoints(toCodePoints(bytes));
+}
+
+std::vector<std::size_t> lineBreaks(std::string_view text, std::string_view languageTag)
+{
+    // Making a breaker loads its rules and dictionaries: each thread keeps one per language.
+    thread_local std::map<std::string, std::unique_ptr<icu::BreakIterator>, std::less<>> breakers;
+    const std::string locale = lineLocale(languageTag);
+    auto found = breakers.find(locale);
+    if (found == breakers.end()) {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createLineInstance(icu::Locale(locale.c_str()), status));
+        if (U_FAILURE(status))
+            made.reset();
+        found = breakers.emplace(locale, std::move(made)).first;
+    }
+
+    std::vector<std::size_t> breaks;
+    icu::BreakIterator* const breaker = found->second.get();
+    UErrorCode status = text.size() < std::size_t(INT32_MAX) ? U_ZERO_ERROR : U_INDEX_OUTOFBOUNDS_ERROR;
+    UText* const units = utext_openUTF8(nullptr, text.data(), static_cast<std::int64_t>(text.size()), &status);
+    if (breaker && U_SUCCESS(status)) {
+        breaker->setText(units, status);
+        // Offsets in a text of UTF-8 are its bytes.
+        for (std::int32_t offset = breaker->first(); U_SUCCESS(status) && offset != icu::BreakIterator::DONE;
+             offset = breaker->next()) {
+            if (offset > 0)
+                breaks.push_back(static_cast<std::size_t>(offset));
+        }
+        // The breaker keeps no pointer into a text that is gone.
+        breaker->setText(icu::UnicodeString());
+    }
+    utext_close(units);
+    if (breaks.empty() || breaks.back() != text.size())
+        breaks.push_back(text.size());
+    if (isKorean(languageTag))
+        keepWordsWhole(text, breaks);
+    return breaks;
 }
 
 std::u32string toCodePoints(std::string_view text)

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// UTF-8 text. A character is a code point, and an ill-formed sequence counts as U+FFFD.
 namespace tarrowind {
@@ -27,6 +28,12 @@ std::string toValidUtf8(std::string_view bytes);
 /// Outside bytes made fit for display and cut to `maxCharacters`, with an ellipsis in place of what is left
 /// out. It reads no further than it must, so a text of any size costs no more than a short one.
 std::string abbreviated(std::string_view bytes, std::size_t maxCharacters);
+
+/// Where a line of this text may end, by the rules of the language of `languageTag` (such as "ja" or "zh-TW"): the
+/// byte offset of each character that may begin a new line, in order, the text's end included. Japanese keeps its
+/// phrases whole (a number stays with its counter, a word with its particle) and Korean its words, as their own
+/// typesetting does; the other languages follow Unicode's rules, with Thai's words found by its dictionary.
+std::vector<std::size_t> lineBreaks(std::string_view text, std::string_view languageTag);
 
 std::u32string toCodePoints(std::string_view text);
 std::string fromCodePoints(std::u32string_view codePoints);

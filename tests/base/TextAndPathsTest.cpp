@@ -42,6 +42,40 @@ TEST(Unicode, AnAbbreviationKeepsWholeCharactersAndMarksTheCut)
     EXPECT_EQ(characterCount(abbreviated(huge, 300)), 300U);
 }
 
+TEST(Unicode, LinesBreakByTheRulesOfTheirLanguage)
+{
+    const auto pieces = [](const std::string& text, const std::string& language) {
+        std::vector<std::string> split;
+        std::size_t start = 0;
+        for (const std::size_t end : lineBreaks(text, language)) {
+            split.push_back(text.substr(start, end - start));
+            start = end;
+        }
+        return split;
+    };
+    using Pieces = std::vector<std::string>;
+    const struct {
+        std::string language;
+        std::string text;
+        Pieces pieces;
+    } cases[] = {
+        {"en", "The old tower", {"The ", "old ", "tower"}},
+        // A number stays with its counter, a word with its particle.
+        {"ja", "ヒーロー10人", {"ヒーロー", "10人"}},
+        {"ja", "100を賭ける", {"100を", "賭ける"}},
+        {"ja-JP", "ヒーロー10人", {"ヒーロー", "10人"}},
+        // Korean breaks between its words.
+        {"ko", "영웅 10명을 얻으세요", {"영웅 ", "10명을 ", "얻으세요"}},
+        // Thai writes no spaces between words, and its dictionary finds them.
+        {"th", "ได้รับรางวัล", {"ได้", "รับ", "รางวัล"}},
+        {"zh-CN", "获得10位英雄", {"获", "得", "10", "位", "英", "雄"}},
+        {"xx", "a b", {"a ", "b"}},
+        {"ja", "", {""}},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(pieces(each.text, each.language), each.pieces) << each.language << ": " << each.text;
+}
+
 TEST(SafeJoin, StaysInsideItsFolder)
 {
     EXPECT_EQ(safeJoin("/art", "SD/a.png"), "/art/SD/a.png");

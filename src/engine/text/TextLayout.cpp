@@ -67,12 +67,36 @@ void addFormat(PangoAttrList* attributes, const TextFormat& format, std::size_t 
     }
 }
 
+/// Lets lines break only where the language breaks them: Pango's own rules break Japanese between any two
+/// characters, a counter from its number among them.
+void keepUnbreakableRunsWhole(PangoAttrList* attributes, const std::string& text)
+{
+    std::size_t start = 0;
+    for (const std::size_t end : lineBreaks(text, Fonts::language())) {
+        if (end - start > 1) {
+            PangoAttribute* attribute = pango_attr_allow_breaks_new(FALSE);
+            attribute->start_index = static_cast<guint>(start);
+            attribute->end_index = static_cast<guint>(end);
+            pango_attr_list_insert(attributes, attribute);
+        }
+        start = end;
+    }
+}
+
 /// The width without the blank at which a line was wrapped.
 double lineWidth(PangoLayoutLine* line)
 {
     PangoRectangle logical;
     pango_layout_line_get_extents(line, nullptr, &logical);
     return pango_units_to_double(logical.width);
+}
+
+double widestLine(PangoLayout* layout)
+{
+    double widest = 0;
+    for (GSList* each = pango_layout_get_lines_readonly(layout); each; each = each->next)
+        widest = std::max(widest, lineWidth(static_cast<PangoLayoutLine*>(each->data)));
+    return widest;
 }
 
 /// Cairo's pixels are words in the machine's byte order.
@@ -147,13 +171,22 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, const ParagraphStyle& s
 
     PangoLayout* layout = _shaped->layout;
     pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
-    pango_layout_set_attributes(layout, attributes);
-    pango_attr_list_unref(attributes);
     if (style.wordWrap && style.width && *style.width < MAX_LINE_WIDTH) {
-        pango_layout_set_width(layout, pango_units_from_double(std::max(0.0, *style.width)));
+        const double width = std::max(0.0, *style.width);
+        pango_layout_set_width(layout, pango_units_from_double(width));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
         pango_layout_set_justify(layout, style.align == TextAlign::Justify);
+        PangoAttrList* const whole = pango_attr_list_copy(attributes);
+        keepUnbreakableRunsWhole(whole, text);
+        pango_layout_set_attributes(layout, whole);
+        pango_attr_list_unref(whole);
+        // A run that is wider than the box on its own is broken where Pango can, rather than run out of it.
+        if (widestLine(layout) > width)
+            pango_layout_set_attributes(layout, attributes);
+    } else {
+        pango_layout_set_attributes(layout, attributes);
     }
+    pango_attr_list_unref(attributes);
     placeLines(style);
 }
 

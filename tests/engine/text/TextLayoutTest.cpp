@@ -34,6 +34,24 @@ TEST(TextLayout, WrapsOnlyWhenAskedAndNeverAtItsOwnMeasuredWidth)
     }
 }
 
+TEST(TextLayout, BreaksLinesByTheRulesOfItsLanguage)
+{
+    Fonts::setLanguage("ja");
+    const double unbroken = layOut("ヒーロー10").width();
+    // Room for all but the counter: the number goes down with it.
+    const TextLayout count = layOut("ヒーロー10人", {.width = unbroken + 2, .wordWrap = true});
+    EXPECT_EQ(count.numLines(), 2);
+    EXPECT_EQ(count.caretBounds(std::string("ヒーロー").size()).y,
+              count.caretBounds(std::string("ヒーロー1").size()).y);
+    EXPECT_GT(count.caretBounds(std::string("ヒーロー").size()).y, 0);
+
+    // A phrase wider than its box is broken where it must, and does not run out of it.
+    const TextLayout phrase = layOut("ヒーローを", {.width = 50, .wordWrap = true});
+    EXPECT_GT(phrase.numLines(), 1);
+    EXPECT_LE(phrase.width(), 50);
+    Fonts::setLanguage("en");
+}
+
 TEST(TextLayout, AlignsAndJustifies)
 {
     const double width = layOut("Gold").width();

@@ -22,6 +22,7 @@ constexpr double CHEST_GAP = 80;
 constexpr double TAG_OVERLAP = 10;
 constexpr double CAPTION_GAP = 25;
 constexpr double CAPTION_HEIGHT = 32;
+constexpr double LABEL_MARGIN = 6;
 constexpr int CHEST_COUNT = 3;
 
 std::shared_ptr<Movie> dailyMovie(std::string_view symbol)
@@ -59,7 +60,11 @@ void GambleBetContainer::onInitialize()
                              StringUtils::format(Localization::getText("gambleBetContainerBetText"), _betAmount)));
     label->setTouchable(false);
     label->validate();
-    label->setPosition(std::max(6.0, (icon->x() - label->width()) / 2), (height - label->height()) / 2);
+    // A stake that is written longer than the room beside the icon is drawn smaller, never under it.
+    const double room = icon->x() - 2 * LABEL_MARGIN;
+    if (label->width() > room && room > 0)
+        label->setScale(room / label->width());
+    label->setPosition(std::max(LABEL_MARGIN, (icon->x() - label->width()) / 2), (height - label->height()) / 2);
 }
 
 bool GambleChests::stakeIsGems(const proto::DailyRewardsTO& day)

@@ -3,6 +3,8 @@
 #include "content-compiler/Texts.h"
 #include "devserver/ServerFixture.h"
 
+#include <set>
+
 namespace tarrowind::devserver {
 namespace {
 
@@ -65,6 +67,35 @@ TEST(Translations, HaveEveryIdWithItsPlaceholdersInEveryLanguage)
         const auto tables = contentcompiler::readTextTables(path, warnings);
         EXPECT_THAT(warnings, IsEmpty());
         EXPECT_THAT(contentcompiler::translationFaults(path, tables), IsEmpty()) << folder;
+    }
+}
+
+TEST(Translations, SpeakTheirLanguageAndCallOneThingByOneName)
+{
+    std::vector<std::string> warnings;
+    const auto tables = contentcompiler::readTextTables(checkout() / "content/texts", warnings);
+    // Names that every language writes alike.
+    const std::set<std::string> sameEverywhere = {"lang_en"};
+    // Texts that name one thing, each of which a player meets on another screen.
+    const std::vector<std::vector<std::string>> oneThing = {
+        {"quickCombatPopUpTitle", "quickCombatButtonText", "shopTabQuickCombat"},
+    };
+    const auto& english = tables.at("en");
+    const auto isLatin = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto hasWords = [&](const std::string& text) {
+        return std::ranges::adjacent_find(text, [&](char a, char b) { return isLatin(a) && isLatin(b); }) != text.end();
+    };
+    for (const auto& [language, table] : tables) {
+        if (language == "en")
+            continue;
+        for (const auto& [id, text] : table) {
+            if (!sameEverywhere.contains(id) && english.contains(id) && english.at(id) == text && hasWords(text))
+                ADD_FAILURE() << language << ": \"" << id << "\" is still English: " << text;
+        }
+        for (const auto& ids : oneThing) {
+            for (const auto& id : ids)
+                EXPECT_EQ(table.at(id), table.at(ids.front())) << language << ": " << id;
+        }
     }
 }
 

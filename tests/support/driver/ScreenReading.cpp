@@ -12,7 +12,7 @@ void readScreen(Driver& game, const std::string& name, std::initializer_list<con
     game.screenshot(name);
     for (const char* id : textIds) {
         const std::string text = Localization::getText(id);
-        EXPECT_NE(text, id) << name << ": no text for " << id;
+        EXPECT_TRUE(Localization::hasLocalization(id)) << name << ": no text for " << id;
         EXPECT_TRUE(game.shows(text)) << name << ": " << id << " (\"" << text << "\") is not shown";
     }
     EXPECT_THAT(game.cutTexts(), testing::IsEmpty()) << name;

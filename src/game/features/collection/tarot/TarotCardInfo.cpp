@@ -90,8 +90,9 @@ void TarotCardInfo::onInitialize()
     _lock = cardGroup->addChild(make<LockedTarotSprite>());
     _lock->setVisible(false);
     setLayoutData(*_lock, centerInParent());
-    _badge = cardGroup->addChild(
-        make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 18), "EQUIPPED"));
+    _badge =
+        cardGroup->addChild(make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 18),
+                                        Localization::getText("EQUIPPED")));
     _badge->setName("equippedBadge");
     _badge->setBackgroundSkin(lobby.getScale9Image("send-home", 24, 24, 2, 2));
     _badge->setPadding({.top = 6, .right = 14, .bottom = 6, .left = 14});

@@ -106,7 +106,7 @@ void TarotCardDescription::updateButtons()
     _equipButton->setVisible(visible);
     _refillButton->setVisible(visible);
     if (_card)
-        _equipButton->setLabel(isEquipped(*_card) ? "UNEQUIP" : "EQUIP");
+        _equipButton->setLabel(Localization::getText(isEquipped(*_card) ? "UNEQUIP" : "EQUIP"));
 }
 
 TarotCardLocations::TarotCardLocations() : SpriteBase(true, 0, 0)

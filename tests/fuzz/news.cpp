@@ -27,10 +27,13 @@ void fuzz(std::string_view input)
     } catch (const std::runtime_error&) {
         // A page that nests too deep is refused; the drawer stays empty and must still draw.
     }
-    const double height = drawer.layout(770);
-    require(height >= 0, "a page has a height");
     const auto page = make<Container>();
-    drawer.draw(*page);
+    try {
+        require(drawer.layout(770) >= 0, "a page has a height");
+        drawer.draw(*page);
+    } catch (const std::runtime_error&) {
+        // A page too costly to lay out or draw is refused as well.
+    }
     drawer.linkAt({20, 20});
     page->dispose();
 }

@@ -2,6 +2,8 @@
 
 #include <gumbo.h>
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <memory>
 #include <stdexcept>
@@ -13,26 +15,67 @@ namespace {
 
 constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";
 
-/// The position of the first tag past the bound, or the end.
+/// The tags whose elements the parser keeps a list of while they are open, to open them again where they were cut
+/// off. A link or a `nobr` closes the one before it.
+constexpr std::array<std::string_view, 14> FORMATTING_TAGS{"a",    "b", "big",   "code",   "em",     "font", "i",
+                                                           "nobr", "s", "small", "strike", "strong", "tt",   "u"};
+
+bool isTagLetter(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
+
+/// The position of the first tag past the bounds, or the end. Open formatting tags are counted as the parser's list
+/// of them would grow at most: each end tag closes one of its name, and nothing else closes any.
 std::size_t endOfAllowedTags(std::string_view html)
 {
     std::size_t tags = 0;
+    std::array<std::size_t, FORMATTING_TAGS.size()> open{};
+    std::size_t allOpen = 0;
     for (std::size_t at = html.find('<'); at != std::string_view::npos; at = html.find('<', at + 1)) {
-        if (at + 1 < html.size() && std::isalpha(static_cast<unsigned char>(html[at + 1])) && ++tags > MAX_PAGE_TAGS)
+        const bool isEnd = at + 1 < html.size() && html[at + 1] == '/';
+        const std::size_t nameStart = at + (isEnd ? 2 : 1);
+        if (nameStart >= html.size() || !std::isalpha(static_cast<unsigned char>(html[nameStart])))
+            continue;
+        if (!isEnd && ++tags > MAX_PAGE_TAGS)
             return at;
+        std::size_t nameEnd = nameStart;
+        while (nameEnd < html.size() && isTagLetter(html[nameEnd]))
+            ++nameEnd;
+        std::string name(html.substr(nameStart, nameEnd - nameStart));
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        const auto found = std::ranges::find(FORMATTING_TAGS, name);
+        if (found == FORMATTING_TAGS.end())
+            continue;
+        std::size_t& count = open[static_cast<std::size_t>(found - FORMATTING_TAGS.begin())];
+        const bool closesTheOneBefore = name == "a" || name == "nobr";
+        if (isEnd) {
+            allOpen -= count > 0 ? 1 : 0;
+            count -= count > 0 ? 1 : 0;
+        } else if (!closesTheOneBefore || count == 0) {
+            if (++allOpen > MAX_OPEN_FORMATTING_TAGS)
+                return at;
+            ++count;
+        }
     }
     return html.size();
 }
 
-/// As deep as the parser's tree goes, walked without recursion. Its parser is the one that litehtml calls.
-int depthOf(const std::string& text)
+/// What the parser's tree holds: how deep it goes and how many elements it has, walked without recursion. Its
+/// parser is the one that litehtml calls.
+struct Shape {
+    int depth = 0;
+    std::size_t elements = 0;
+};
+
+Shape shapeOf(const std::string& text)
 {
     const std::unique_ptr<GumboOutput, void (*)(GumboOutput*)> output(
         gumbo_parse_with_options(&kGumboDefaultOptions, text.data(), text.size()),
         [](GumboOutput* parsed) { gumbo_destroy_output(&kGumboDefaultOptions, parsed); });
     if (!output)
         throw std::runtime_error("The page cannot be parsed");
-    int deepest = 0;
+    Shape shape;
     std::vector<std::pair<const GumboNode*, int>> toVisit{{output->document, 0}};
     while (!toVisit.empty()) {
         const auto [node, depth] = toVisit.back();
@@ -42,32 +85,34 @@ int depthOf(const std::string& text)
             children = &node->v.document.children;
         } else if (node->type == GUMBO_NODE_ELEMENT || node->type == GUMBO_NODE_TEMPLATE) {
             children = &node->v.element.children;
-            deepest = std::max(deepest, depth);
+            shape.depth = std::max(shape.depth, depth);
+            ++shape.elements;
         }
         for (unsigned int i = 0; children && i < children->length; ++i)
             toVisit.emplace_back(static_cast<const GumboNode*>(children->data[i]), depth + 1);
     }
-    return deepest;
+    return shape;
 }
 
 } // namespace
 
-std::string boundedPage(std::string_view html)
+BoundedPage::BoundedPage(std::string_view html)
 {
     html = html.substr(0, endOfAllowedTags(html));
-    std::string text;
-    text.reserve(html.size());
+    _text.reserve(html.size());
     for (std::size_t at = 0; at < html.size();) {
         const std::size_t nul = html.find('\0', at);
-        text += html.substr(at, nul - at);
+        _text += html.substr(at, nul - at);
         if (nul == std::string_view::npos)
             break;
-        text += REPLACEMENT;
+        _text += REPLACEMENT;
         at = nul + 1;
     }
-    if (depthOf(text) > MAX_PAGE_DEPTH)
+    const Shape shape = shapeOf(_text);
+    if (shape.depth > MAX_PAGE_DEPTH)
         throw std::runtime_error("The page nests deeper than " + std::to_string(MAX_PAGE_DEPTH) + " elements");
-    return text;
+    if (shape.elements > MAX_PAGE_ELEMENTS)
+        throw std::runtime_error("The page makes more than " + std::to_string(MAX_PAGE_ELEMENTS) + " elements");
 }
 
 } // namespace tarrowind

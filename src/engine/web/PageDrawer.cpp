@@ -4,7 +4,11 @@
 #include "engine/display/Quad.h"
 #include "engine/render/Texture.h"
 #include "engine/text/TextBlock.h"
+#include "engine/web/CountedElements.h"
 #include "engine/web/PageBounds.h"
+#include "engine/web/PageWork.h"
+#include "platform/Loop.h"
+#include "platform/Platform.h"
 
 #include <fmt/format.h>
 #include <litehtml.h>
@@ -13,6 +17,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <map>
 
 namespace tarrowind {
@@ -59,6 +64,21 @@ hr { border: 1px inset; margin: 0.5em auto; }
 a { color: #0000ee; text-decoration: underline; cursor: pointer; }
 )";
 
+/// What measuring a text with the engine takes, and making a drawn piece, in `PageWork`'s steps, besides the steps
+/// of its text.
+constexpr std::uint64_t STEPS_A_MEASURE = 600;
+constexpr std::uint64_t STEPS_A_FONT = 3000;
+constexpr std::uint64_t STEPS_A_PIECE = 1200;
+
+/// Drawing a text takes time by its pixels as well: a step for this many of them.
+constexpr std::uint64_t PIXELS_A_STEP = 8;
+
+std::uint64_t stepsOfPixels(const litehtml::position& area)
+{
+    return static_cast<std::uint64_t>(std::max(0, area.width)) * static_cast<std::uint64_t>(std::max(0, area.height)) /
+           PIXELS_A_STEP;
+}
+
 std::uint32_t rgb(const litehtml::web_color& color)
 {
     return std::uint32_t(color.red) << 16 | std::uint32_t(color.green) << 8 | color.blue;
@@ -68,17 +88,23 @@ std::uint32_t rgb(const litehtml::web_color& color)
 
 /// The page and litehtml's side of it: the callbacks that measure and draw.
 struct PageDrawer::Page final : litehtml::document_container {
-    explicit Page(Look look);
+    Page(Look look, PageWork::Clock clock);
     ~Page();
 
-    void load(std::string_view html, const std::string& url);
+    void clear(const std::string& url);
+    void load(const BoundedPage& page, const std::string& url);
     void setPicture(const std::string& url, std::shared_ptr<Texture> picture);
+    /// Runs `work` in a turn of its own; a turn that is spent leaves the drawer empty, and the target too.
+    template <class Work>
+    auto inTurn(Container* target, Work work);
     double layout(double width);
     void draw(Container& target);
     std::optional<std::string> linkAt(Point point);
 
     struct Font;
 
+    litehtml::uint_ptr makeFont(const TextFormat& format, bool underlined);
+    litehtml::uint_ptr nearestFont(const TextFormat& format) const;
     std::string resolve(const std::string& address, const char* base) const;
     const Font& fontOf(litehtml::uint_ptr handle) const;
     void fillRect(const litehtml::position& area, const litehtml::web_color& color);
@@ -109,17 +135,17 @@ struct PageDrawer::Page final : litehtml::document_container {
     void set_caption(const char* caption) override { _title = caption ? caption : ""; }
     void set_base_url(const char* base) override;
     void link(const std::shared_ptr<litehtml::document>&, const litehtml::element::ptr&) override {}
-    void on_anchor_click(const char* url, const litehtml::element::ptr&) override;
+    void on_anchor_click(const char*, const litehtml::element::ptr&) override {}
     void set_cursor(const char*) override {}
     void transform_text(litehtml::tstring& text, litehtml::text_transform transform) override;
     void import_css(litehtml::tstring& text, const litehtml::tstring& url, litehtml::tstring& base) override;
     void set_clip(const litehtml::position&, const litehtml::border_radiuses&, bool, bool) override {}
     void del_clip() override {}
     void get_client_rect(litehtml::position& client) const override;
-    std::shared_ptr<litehtml::element> create_element(const char*, const litehtml::string_map&,
-                                                      const std::shared_ptr<litehtml::document>&) override
+    std::shared_ptr<litehtml::element> create_element(const char* tag, const litehtml::string_map&,
+                                                      const std::shared_ptr<litehtml::document>& document) override
     {
-        return nullptr;
+        return makeCountedElement(tag ? tag : "", document, _work);
     }
     void get_media_features(litehtml::media_features& media) const override;
     void get_language(litehtml::tstring& language, litehtml::tstring& culture) const override;
@@ -141,7 +167,7 @@ struct PageDrawer::Page final : litehtml::document_container {
     std::map<std::string, std::string> _importedBy;
     std::size_t _styleBytesLeft = 0;
     int _piecesLeft = 0;
-    std::optional<std::string> _clickedLink;
+    PageWork _work;
     Container* _target = nullptr;
 };
 
@@ -150,10 +176,12 @@ struct PageDrawer::Page::Font {
     double descent = 0;
     double ascent = 0;
     bool underlined = false;
+    /// The fonts of litehtml's that are this one.
+    int uses = 0;
     mutable std::map<std::string, int, std::less<>> widths;
 };
 
-PageDrawer::Page::Page(Look look) : _look(std::move(look))
+PageDrawer::Page::Page(Look look, PageWork::Clock clock) : _look(std::move(look)), _work(std::move(clock))
 {
     const std::string sheet = fmt::format("{}html {{ color: #{:06x}; }}", BASE_STYLE, _look.color & 0xFFFFFFu);
     _context.load_master_stylesheet(sheet.c_str());
@@ -165,7 +193,7 @@ PageDrawer::Page::~Page()
     _document.reset();
 }
 
-void PageDrawer::Page::load(std::string_view html, const std::string& url)
+void PageDrawer::Page::clear(const std::string& url)
 {
     _url = url;
     _baseUrl = url;
@@ -174,14 +202,41 @@ void PageDrawer::Page::load(std::string_view html, const std::string& url)
     _importedBy.clear();
     _styleBytesLeft = MAX_STYLE_BYTES;
     _document.reset();
-    const std::string text = boundedPage(html);
-    _document = litehtml::document::createFromUTF8(text.c_str(), this, &_context);
+}
+
+void PageDrawer::Page::load(const BoundedPage& page, const std::string& url)
+{
+    clear(url);
+    _work.startPage(PAGE);
+    const auto turn = _work.startTurn(TURN);
+    try {
+        _document = litehtml::document::createFromUTF8(page.text().c_str(), this, &_context);
+    } catch (const PageWork::Spent&) {
+        _document.reset();
+        throw std::runtime_error("The page's style rules take too long to match");
+    }
 }
 
 void PageDrawer::Page::setPicture(const std::string& url, std::shared_ptr<Texture> picture)
 {
     _pictures[url] = std::move(picture);
     _wantedPictures.erase(url);
+}
+
+template <class Work>
+auto PageDrawer::Page::inTurn(Container* target, Work work)
+{
+    const auto turn = _work.startTurn(TURN);
+    try {
+        return work();
+    } catch (const PageWork::Spent&) {
+        // Left half laid out or drawn, which nothing may show.
+        _target = nullptr;
+        _document.reset();
+        if (target)
+            target->removeChildren(true);
+        throw std::runtime_error("The page takes too long to lay out and draw");
+    }
 }
 
 double PageDrawer::Page::layout(double width)
@@ -209,13 +264,20 @@ std::optional<std::string> PageDrawer::Page::linkAt(Point point)
 {
     if (!_document)
         return std::nullopt;
-    _clickedLink.reset();
-    litehtml::position::vector redrawn;
+    // Found by hand rather than by litehtml's clicks, which match the page's :active rules again on every element:
+    // as costly as styling the page, and a tap should cost nothing.
     const int x = static_cast<int>(point.x);
     const int y = static_cast<int>(point.y);
-    _document->on_lbutton_down(x, y, x, y, redrawn);
-    _document->on_lbutton_up(x, y, x, y, redrawn);
-    return std::exchange(_clickedLink, std::nullopt);
+    const auto turn = _work.startTurn(TURN);
+    try {
+        for (auto element = _document->root()->get_element_by_point(x, y, x, y); element; element = element->parent()) {
+            const char* address = element->get_attr("href");
+            if (std::strcmp(element->get_tagName(), "a") == 0 && address && *address)
+                return resolve(address, nullptr);
+        }
+    } catch (const PageWork::Spent&) {
+    }
+    return std::nullopt;
 }
 
 std::string PageDrawer::Page::resolve(const std::string& address, const char* base) const
@@ -235,6 +297,7 @@ void PageDrawer::Page::fillRect(const litehtml::position& area, const litehtml::
 {
     if (!_target || color.alpha == 0 || area.width <= 0 || area.height <= 0 || !takePiece())
         return;
+    _work.charge(STEPS_A_PIECE);
     auto quad = _target->addChild(make<Quad>(area.width, area.height, rgb(color)));
     quad->setPosition(area.x, area.y);
     quad->setAlpha(color.alpha / 255.0);
@@ -244,31 +307,54 @@ void PageDrawer::Page::fillRect(const litehtml::position& area, const litehtml::
 litehtml::uint_ptr PageDrawer::Page::create_font(const char*, int size, int weight, litehtml::font_style italic,
                                                  unsigned int decoration, litehtml::font_metrics* metrics)
 {
+    const TextFormat format{.font = {.fontName = _look.font.fontName,
+                                     .bold = _look.font.bold || weight >= 600,
+                                     .italic = _look.font.italic || italic == litehtml::fontStyleItalic},
+                            .size = std::clamp(double(size), 1.0, 400.0),
+                            .color = _look.color};
+    const bool underlined = (decoration & litehtml::font_decoration_underline) != 0;
+    litehtml::uint_ptr handle = _fonts.size() < MAX_FONTS ? makeFont(format, underlined) : nearestFont(format);
+    Font& font = *_fonts.at(handle);
+    ++font.uses;
+    if (metrics) {
+        metrics->ascent = static_cast<int>(font.ascent);
+        metrics->descent = static_cast<int>(font.descent);
+        metrics->height = metrics->ascent + metrics->descent;
+        metrics->x_height = std::max(1, static_cast<int>(font.format.size / 2));
+        metrics->draw_spaces = font.underlined;
+    }
+    return handle;
+}
+
+litehtml::uint_ptr PageDrawer::Page::makeFont(const TextFormat& format, bool underlined)
+{
+    _work.charge(STEPS_A_FONT);
     auto font = std::make_unique<Font>();
-    font->format = {.font = {.fontName = _look.font.fontName,
-                             .bold = _look.font.bold || weight >= 600,
-                             .italic = _look.font.italic || italic == litehtml::fontStyleItalic},
-                    .size = std::clamp(double(size), 1.0, 400.0),
-                    .color = _look.color};
-    font->underlined = (decoration & litehtml::font_decoration_underline) != 0;
+    font->format = format;
+    font->underlined = underlined;
     const TextLayout measure({{"x", font->format}}, {});
     font->ascent = std::round(measure.baseline());
     font->descent = std::round(measure.height()) - font->ascent;
-    if (metrics) {
-        metrics->ascent = static_cast<int>(font->ascent);
-        metrics->descent = static_cast<int>(font->descent);
-        metrics->height = metrics->ascent + metrics->descent;
-        metrics->x_height = std::max(1, static_cast<int>(font->format.size / 2));
-        metrics->draw_spaces = font->underlined;
-    }
     const litehtml::uint_ptr handle = _nextFont++;
     _fonts[handle] = std::move(font);
     return handle;
 }
 
+litehtml::uint_ptr PageDrawer::Page::nearestFont(const TextFormat& format) const
+{
+    // Of the same weight and slant if there is one, then of the nearest size.
+    const auto distance = [&format](const Font& font) {
+        const bool sameFace =
+            font.format.font.bold == format.font.bold && font.format.font.italic == format.font.italic;
+        return std::pair(!sameFace, std::abs(font.format.size - format.size));
+    };
+    return std::ranges::min_element(_fonts, {}, [&](const auto& entry) { return distance(*entry.second); })->first;
+}
+
 void PageDrawer::Page::delete_font(litehtml::uint_ptr handle)
 {
-    _fonts.erase(handle);
+    if (const auto found = _fonts.find(handle); found != _fonts.end() && --found->second->uses <= 0)
+        _fonts.erase(found);
 }
 
 int PageDrawer::Page::text_width(const char* text, litehtml::uint_ptr handle)
@@ -277,6 +363,7 @@ int PageDrawer::Page::text_width(const char* text, litehtml::uint_ptr handle)
     const std::string_view key(text ? text : "");
     if (const auto known = font.widths.find(key); known != font.widths.end())
         return known->second;
+    _work.charge(STEPS_A_MEASURE + PageWork::stepsOfText(key.size()));
     const int width = static_cast<int>(std::ceil(TextLayout({{std::string(key), font.format}}, {}).width()));
     font.widths.emplace(std::string(key), width);
     return width;
@@ -287,6 +374,7 @@ void PageDrawer::Page::draw_text(litehtml::uint_ptr, const char* text, litehtml:
 {
     if (!_target || !text || !*text || !takePiece())
         return;
+    _work.charge(STEPS_A_PIECE + PageWork::stepsOfText(std::strlen(text)) + stepsOfPixels(area));
     const Font& font = fontOf(handle);
     TextFormat format = font.format;
     format.color = rgb(color);
@@ -327,6 +415,7 @@ void PageDrawer::Page::draw_list_marker(litehtml::uint_ptr, const litehtml::list
     default: {
         if (!takePiece())
             return;
+        _work.charge(STEPS_A_PIECE + STEPS_A_MEASURE);
         const Font& font = fontOf(marker.font);
         TextFormat format = font.format;
         format.color = rgb(marker.color);
@@ -369,6 +458,7 @@ void PageDrawer::Page::draw_background(litehtml::uint_ptr, const litehtml::backg
     if (found == _pictures.end() || !found->second || paint.image_size.width <= 0 || paint.image_size.height <= 0 ||
         !takePiece())
         return;
+    _work.charge(STEPS_A_PIECE);
     auto image = _target->addChild(make<Image>(found->second));
     image->setPosition(paint.position_x, paint.position_y);
     image->setSize(paint.image_size.width, paint.image_size.height);
@@ -398,12 +488,6 @@ void PageDrawer::Page::set_base_url(const char* base)
     _baseUrl = base && *base ? resolve(base, _url.c_str()) : _url;
 }
 
-void PageDrawer::Page::on_anchor_click(const char* url, const litehtml::element::ptr&)
-{
-    if (url && *url)
-        _clickedLink = resolve(url, nullptr);
-}
-
 void PageDrawer::Page::transform_text(litehtml::tstring& text, litehtml::text_transform transform)
 {
     // Only the Latin letters change case: the page's other scripts have none, or need the locale's rules.
@@ -428,6 +512,7 @@ void PageDrawer::Page::import_css(litehtml::tstring& text, const litehtml::tstri
     }
     if (const auto found = _stylesheets.find(address); found != _stylesheets.end()) {
         if (found->second.size() <= _styleBytesLeft) {
+            _work.charge(stepsToParseSheet(found->second));
             _styleBytesLeft -= found->second.size();
             _importedBy[address] = importer;
             text = found->second;
@@ -461,14 +546,30 @@ void PageDrawer::Page::get_language(litehtml::tstring& language, litehtml::tstri
     culture.clear();
 }
 
-PageDrawer::PageDrawer(Look look) : _page(std::make_unique<Page>(std::move(look))) {}
+PageDrawer::PageDrawer(Look look, PageWork::Clock clock)
+    : _page(std::make_unique<Page>(
+          std::move(look), clock ? std::move(clock) : PageWork::Clock([] { return Platform::current().loop().now(); })))
+{
+}
 
 PageDrawer::~PageDrawer() = default;
 
 void PageDrawer::load(std::string_view html, const std::string& url)
 {
+    std::optional<BoundedPage> page;
     try {
-        _page->load(html, url);
+        page.emplace(html);
+    } catch (...) {
+        _page->clear(url);
+        throw;
+    }
+    load(*page, url);
+}
+
+void PageDrawer::load(const BoundedPage& page, const std::string& url)
+{
+    try {
+        _page->load(page, url);
     } catch (...) {
         _page->_document.reset();
         throw;
@@ -497,17 +598,31 @@ const std::set<std::string>& PageDrawer::wantedPictures() const
 
 double PageDrawer::layout(double width)
 {
-    return _page->layout(width);
+    return _page->inTurn(nullptr, [&] { return _page->layout(width); });
 }
 
 void PageDrawer::draw(Container& target)
 {
-    _page->draw(target);
+    _page->inTurn(&target, [&] { _page->draw(target); });
+}
+
+double PageDrawer::redraw(double width, Container& target)
+{
+    return _page->inTurn(&target, [&] {
+        const double height = _page->layout(width);
+        _page->draw(target);
+        return height;
+    });
 }
 
 std::optional<std::string> PageDrawer::linkAt(Point point)
 {
     return _page->linkAt(point);
+}
+
+std::uint64_t PageDrawer::stepsTaken() const
+{
+    return _page->_work.done();
 }
 
 const std::string& PageDrawer::title() const

@@ -2,6 +2,8 @@
 
 #include "engine/display/Container.h"
 #include "engine/text/TextFormat.h"
+#include "engine/web/PageBounds.h"
+#include "engine/web/PageWork.h"
 
 #include <memory>
 #include <optional>
@@ -25,7 +27,9 @@ public:
         std::string language = "en";
     };
 
-    explicit PageDrawer(Look look);
+    /// Turns are timed by `clock`, by default the loop's: on virtual time they take none, and only their steps
+    /// count.
+    explicit PageDrawer(Look look, PageWork::Clock clock = {});
     PageDrawer(const PageDrawer&) = delete;
     ~PageDrawer();
 
@@ -36,12 +40,23 @@ public:
     /// rule is matched against every element: thirty times the game's own sheet.
     static constexpr std::size_t MAX_IMPORT_DEPTH = 4;
     static constexpr std::size_t MAX_STYLE_BYTES = 16 << 10;
+    /// What one turn of the game thread may take of a page: a load that styles it, or a layout with its drawing; and
+    /// what all of its turns from a load on may take together, however often pictures that come have it laid out
+    /// again. The page is refused past either. The sample news page takes a few per cent of a turn.
+    static constexpr PageWork::Allowance TURN{.steps = 2'500'000, .milliseconds = 30};
+    static constexpr PageWork::Allowance PAGE{.steps = 50'000'000, .milliseconds = 1500};
+    /// The most fonts that a page may make; past them, each that it asks for is the nearest of those it has. The
+    /// engine keeps a few fonts at hand, and a page of a hundred sizes would have each of its words measured afresh.
+    /// A news page takes a handful.
+    static constexpr std::size_t MAX_FONTS = 16;
     /// The most texts, boxes and pictures drawn; what comes after them is cut. A news page draws a few hundred.
     static constexpr int MAX_DRAWN_PIECES = 1000;
 
-    /// Parses the page, bounded as `boundedPage` says; throws `std::runtime_error` for one that it refuses, which
-    /// leaves the drawer empty. The style sheets that it links and that `setStylesheet` has not given are left out,
-    /// and so is a sheet that would import itself on the way.
+    /// Parses the page and styles it; throws `std::runtime_error` for one that it refuses, bounded as `BoundedPage`
+    /// says or too costly to style, which leaves the drawer empty. The style sheets that it links and that
+    /// `setStylesheet` has not given are left out, and so is a sheet that would import itself on the way.
+    void load(const BoundedPage& page, const std::string& url);
+    /// The same, bounding the page here.
     void load(std::string_view html, const std::string& url);
     void setStylesheet(const std::string& url, std::string text);
     void setPicture(const std::string& url, std::shared_ptr<Texture> picture);
@@ -50,14 +65,20 @@ public:
     const std::set<std::string>& wantedStylesheets() const;
     const std::set<std::string>& wantedPictures() const;
 
-    /// Lays out at this width; returns the page's height. Nothing without a page.
+    /// Lays out at this width; returns the page's height. Nothing without a page. Throws `std::runtime_error` for
+    /// a page that takes too long, which leaves the drawer empty.
     double layout(double width);
-    /// Replaces the target's children by the page as last laid out, up to `MAX_DRAWN_PIECES`.
+    /// Replaces the target's children by the page as last laid out, up to `MAX_DRAWN_PIECES`. Throws
+    /// `std::runtime_error` for a page that takes too long, which leaves the drawer and the target empty.
     void draw(Container& target);
+    /// Both in one turn, as a frame may take them; returns the page's height.
+    double redraw(double width, Container& target);
 
     /// The address of the link at that point of the page, resolved.
     std::optional<std::string> linkAt(Point point);
     const std::string& title() const;
+    /// What the last turn took, in `PageWork`'s steps.
+    std::uint64_t stepsTaken() const;
 
 private:
     struct Page;

@@ -45,8 +45,10 @@ void WebView::setViewSize(double width, double height)
     _viewHeight = height;
     _touchArea->setSize(width, height);
     setMask(Mask{.area = {0, 0, width, height}});
-    if (widthChanged)
-        redraw();
+    if (widthChanged && _page) {
+        _needsLayout = true;
+        runFrames();
+    }
     setScrollPosition(_scrollPosition);
 }
 
@@ -58,6 +60,7 @@ void WebView::load(const std::string& url)
     _picturesOnTheirWay = 0;
     _pixelsTaken = 0;
     _needsLayout = false;
+    _page.reset();
     _url = url;
     _content->removeChildren(true);
     _contentHeight = 0;
@@ -102,15 +105,42 @@ void WebView::onPage(const HttpResponse& response)
         pageFailed.dispatch(response.error);
         return;
     }
-    _html = response.body;
+    // Parsed on a worker first, where the costliest page takes tens of milliseconds and the game thread nothing;
+    // once bounded, the parse that styling it needs takes little.
+    Platform::current().workers().run(
+        _loading, [html = response.body] { return BoundedPage(html); },
+        [this](BoundedPage& page) {
+            _page = std::move(page);
+            if (parse())
+                fetchStylesheets();
+        },
+        [this](const std::string& reason) { fail(reason); });
+}
+
+bool WebView::parse()
+{
+    if (!_page)
+        return false;
+    _hasLoadedThisFrame = true;
     try {
-        _drawer->load(_html, _url);
+        _drawer->load(*_page, _url);
+        return true;
     } catch (const std::runtime_error& refused) {
-        _html.clear();
-        pageFailed.dispatch(refused.what());
-        return;
+        fail(refused.what());
+        return false;
     }
-    fetchStylesheets();
+}
+
+void WebView::fail(const std::string& reason)
+{
+    _page.reset();
+    _frames.reset();
+    _picturesToFetch.clear();
+    _needsLayout = false;
+    _content->removeChildren(true);
+    _contentHeight = 0;
+    setScrollPosition(0);
+    pageFailed.dispatch(reason);
 }
 
 void WebView::fetchStylesheets()
@@ -126,28 +156,32 @@ void WebView::fetchStylesheets()
         Platform::current().http().send(request, _loading, [this, address](const HttpResponse& response) {
             // A style sheet that does not come leaves the page in its plain look.
             _drawer->setStylesheet(address, response.ok() ? response.body : std::string());
-            if (--_stylesheetsAwaited == 0) {
-                _drawer->load(_html, _url);
+            if (--_stylesheetsAwaited == 0 && parse())
                 finishLoading();
-            }
         });
     }
 }
 
 void WebView::finishLoading()
 {
-    // Drawn in a frame of its own, apart from the parsing.
     _needsLayout = true;
     const auto& wanted = _drawer->wantedPictures();
     _picturesToFetch.assign(wanted.begin(), wanted.end());
-    enterFrame().add(_frames, [this](double) { onFrame(); });
+    runFrames();
     pageLoaded.dispatch();
 }
 
-/// Where the page's pictures move on: a few more are asked for, and those that have come are laid out together.
+void WebView::runFrames()
+{
+    _frames.reset();
+    enterFrame().add(_frames, [this](double) { onFrame(); });
+}
+
+/// Where the page moves on, one costly turn a frame at most: it is laid out and drawn in a frame apart from its
+/// parsing; a few more pictures are asked for, and those that have come are laid out together.
 void WebView::onFrame()
 {
-    if (std::exchange(_needsLayout, false))
+    if (!std::exchange(_hasLoadedThisFrame, false) && std::exchange(_needsLayout, false))
         redraw();
     for (; _picturesOnTheirWay < MAX_FETCHES_AT_ONCE && !_picturesToFetch.empty(); _picturesToFetch.pop_front()) {
         ++_picturesOnTheirWay;
@@ -194,8 +228,11 @@ void WebView::redraw()
 {
     if (_viewWidth <= 0)
         return;
-    _contentHeight = _drawer->layout(_viewWidth);
-    _drawer->draw(*_content);
+    try {
+        _contentHeight = _drawer->redraw(_viewWidth, *_content);
+    } catch (const std::runtime_error& refused) {
+        return fail(refused.what());
+    }
     setScrollPosition(_scrollPosition);
 }
 

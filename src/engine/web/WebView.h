@@ -16,9 +16,10 @@ class Quad;
 /// engine's own text and quads, so that it looks like the rest of the game. It scrolls by dragging; a tapped
 /// link opens outside the game.
 ///
-/// The page comes from outside, so whatever it holds costs the game thread little in any one frame: pictures are
-/// fetched a few at a time, one frame after another, decoded on the workers, and the page is laid out again at
-/// most once a frame. A picture over a bound is left out, as a broken one is.
+/// The page comes from outside, so whatever it holds costs the game thread little in any one frame: it is parsed
+/// and bounded on a worker first; styling, layout and drawing each stop at their allowance, which fails the page;
+/// pictures are fetched a few at a time, one frame after another, decoded on the workers, and the page is laid out
+/// again at most once a frame. A picture over a bound is left out, as a broken one is.
 class WebView : public Container {
 public:
     using Look = PageDrawer::Look;
@@ -38,7 +39,7 @@ public:
     /// After the page and its style sheets have come; it is drawn at the next frame, and pictures may still be on
     /// their way.
     Signal<> pageLoaded;
-    /// With why the page did not come. The view stays empty.
+    /// With why the page did not come, or was given up as too costly to style or lay out. The view stays empty.
     Signal<std::string> pageFailed;
     /// A tapped link that nothing on the device could open, with its address.
     Signal<std::string> linkRefused;
@@ -63,10 +64,14 @@ protected:
 
 private:
     void onPage(const HttpResponse& response);
+    /// False when the page is refused, which has then failed.
+    bool parse();
+    void fail(const std::string& reason);
     void fetchStylesheets();
     void onPicture(const std::string& address, const HttpResponse& response);
-    void onFrame();
     void finishLoading();
+    void runFrames();
+    void onFrame();
     void redraw();
     void onTouch(const struct TouchEvent& event);
 
@@ -74,7 +79,7 @@ private:
     std::shared_ptr<Quad> _touchArea;
     std::shared_ptr<Container> _content;
     std::string _url;
-    std::string _html;
+    std::optional<BoundedPage> _page;
     double _viewWidth = 0;
     double _viewHeight = 0;
     double _contentHeight = 0;
@@ -84,6 +89,8 @@ private:
     int _picturesOnTheirWay = 0;
     std::uint64_t _pixelsTaken = 0;
     bool _needsLayout = false;
+    /// Whether the page was parsed since the last frame, which then does nothing more.
+    bool _hasLoadedThisFrame = false;
     Scope _loading;
     Scope _frames;
     std::optional<Point> _touchStart;

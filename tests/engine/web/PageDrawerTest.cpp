@@ -12,6 +12,14 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 
+std::string repeated(std::string_view piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
 constexpr const char* PAGE = R"(<!DOCTYPE html>
 <html><head><title>Fair news</title><link rel="stylesheet" href="look.css"></head>
 <body>
@@ -199,6 +207,83 @@ TEST_F(PageDrawing, APageTakesAtMostItsBoundsOfPicturesStyleSheetsAndDrawing)
     EXPECT_EQ(textOf("w0").runs().at(0).format.color, RED);
     EXPECT_EQ(textOf("Head").runs().at(0).format.color, WHITE);
     EXPECT_THAT(texts(), testing::Not(Contains("w" + std::to_string(2 * PageDrawer::MAX_DRAWN_PIECES - 1))));
+}
+
+TEST_F(PageDrawing, StyleRulesThatWouldHoldTheGameThreadAreGivenUpAtTheAllowanceOfATurn)
+{
+    const std::string deep = repeated("<div>", 120) + "<p>deepest";
+    const std::string wide = "<div>" + repeated("<p>x", 300);
+    const struct {
+        const char* what;
+        std::string html;
+    } pages[] = {
+        // Each backtracks over every way of placing its parts among the ancestors or the siblings before.
+        {"descendants", deep + "<style>p div div div { color: red }</style>"},
+        {"siblings", wide + "<style>b ~ p ~ p { color: red }</style>"},
+        {"negations", deep + "<style>div:not(:not(:not(:not(p)))) div div { color: red }</style>"},
+        // Looked up in the parent again for ever, as its value names it.
+        {"a property that names itself", deep + "<style>* { --c: var(--c) }</style>"},
+        // Each word of the content becomes an element of its own, on every paragraph.
+        {"generated words", wide + "<style>p::before { content: \"" + repeated("w ", 1000) + "\" }</style>"},
+    };
+    for (const auto& [what, html] : pages) {
+        SCOPED_TRACE(what);
+        EXPECT_THROW(drawer.load(html, "http://host/"), std::runtime_error);
+        EXPECT_EQ(drawer.stepsTaken(), PageDrawer::TURN.steps);
+        EXPECT_EQ(drawer.layout(300), 0);
+    }
+    // A page of the same elements and simpler rules styles in a small part of it.
+    drawer.load(deep + "<style>div p { color: red }</style>", "http://host/");
+    EXPECT_LT(drawer.stepsTaken(), PageDrawer::TURN.steps / 4);
+    drawer.redraw(300, *page);
+    EXPECT_EQ(textOf("deepest").runs().at(0).format.color, 0xFF0000u);
+}
+
+TEST_F(PageDrawing, ATurnEndsAtItsTimeAndThePageOnceItsTurnsHaveTakenTheirsTogether)
+{
+    // Each reading of the clock finds it moved on by `tick`, as a slow device would.
+    double now = 0;
+    double tick = 0;
+    PageDrawer timed({.fontSize = 16}, [&] { return now += tick; });
+    const std::string costly = repeated("<div>", 120) + "<p>deepest<style>p div div div { color: red }</style>";
+
+    tick = PageDrawer::TURN.milliseconds / 8;
+    EXPECT_THROW(timed.load(costly, "http://host/"), std::runtime_error);
+    EXPECT_LT(timed.stepsTaken(), PageDrawer::TURN.steps / 10);
+
+    // Each redraw of a small page takes a fraction of its turn's time, until the page's time is spent.
+    tick = 0;
+    timed.load("<p>Tents have gone up.</p>", "http://host/");
+    tick = PageDrawer::TURN.milliseconds / 4;
+    int redraws = 0;
+    try {
+        for (; redraws < 1000; ++redraws)
+            timed.redraw(300, *page);
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_GT(redraws, 10);
+    EXPECT_LT(redraws, PageDrawer::PAGE.milliseconds / tick);
+    EXPECT_EQ(page->numChildren(), 0);
+    EXPECT_EQ(timed.layout(300), 0);
+}
+
+TEST_F(PageDrawing, FormattingTagsLeftOpenPastTheirBoundCutThePageAndThoseOpenedAgainCount)
+{
+    std::string open = "<p>";
+    for (std::size_t i = 0; i < MAX_OPEN_FORMATTING_TAGS; ++i)
+        open += "<b id=" + std::to_string(i) + ">";
+    drawer.load(open + "kept<i>cut", "http://host/");
+    drawer.redraw(300, *page);
+    EXPECT_THAT(texts(), ElementsAre("kept"));
+
+    // The parser opens all of them again in each paragraph: a few bytes making thousands of elements.
+    EXPECT_THROW(drawer.load(open + repeated("</p><p>x", 1000), "http://host/"), std::runtime_error);
+    EXPECT_EQ(drawer.layout(300), 0);
+
+    // Closed ones are not counted, nor links, each of which closes the one before.
+    drawer.load(repeated("<b>bold</b><a href=x>link", 100) + "<p>end", "http://host/");
+    drawer.redraw(300, *page);
+    EXPECT_THAT(texts(), Contains("end"));
 }
 
 } // namespace

@@ -99,8 +99,8 @@ TEST_F(WebViewTest, APictureOverItsOwnBoundOrThePagesIsLeftOutAsABrokenOneIs)
 TEST_F(WebViewTest, APageThatNestsTooDeepOrIsTooLongFailsAndStaysEmpty)
 {
     std::string deep;
-    for (int i = 0; i < 5000; ++i)
-        deep += "<b>";
+    for (int i = 0; i < 3000; ++i)
+        deep += "<div>";
     serve("/news/deep.html", deep + "words");
     serve("/news/long.html", std::string(WebView::MAX_PAGE_BYTES + 1, 'x'));
     std::vector<std::string> failures;
@@ -111,6 +111,20 @@ TEST_F(WebViewTest, APageThatNestsTooDeepOrIsTooLongFailsAndStaysEmpty)
         EXPECT_EQ(view->contentHeight(), 0);
     }
     EXPECT_THAT(failures, testing::ElementsAre(testing::HasSubstr("nests deeper"), testing::HasSubstr("larger than")));
+}
+
+TEST_F(WebViewTest, APageWhoseRulesWouldHoldTheGameThreadFailsAndStaysEmpty)
+{
+    std::string deep;
+    for (int i = 0; i < 120; ++i)
+        deep += "<div>";
+    serve("/news/costly.html", deep + "<p>words<style>p div div div { color: red }</style>");
+    std::vector<std::string> failures;
+    view->pageFailed.add(*this, [&](const std::string& reason) { failures.push_back(reason); });
+    load("/news/costly.html");
+    platform.loop().runFor(1000);
+    EXPECT_THAT(failures, testing::ElementsAre(testing::HasSubstr("too long")));
+    EXPECT_EQ(view->contentHeight(), 0);
 }
 
 } // namespace

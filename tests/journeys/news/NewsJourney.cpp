@@ -209,6 +209,29 @@ TEST_P(News, AHostilePageKeepsTheFramesComingAndClosesAtOnce)
     EXPECT_LE(shown, int(PageDrawer::MAX_PICTURES / 2));
 }
 
+TEST_P(News, APageWhoseRulesWouldTakeMinutesStaysEmptyAndClosesAtOnce)
+{
+    // A kilobyte: five descendants in a rule, matched against each way of placing them among 120 ancestors.
+    std::string page = "<h1>Costly</h1>";
+    for (int i = 0; i < 120; ++i)
+        page += "<div>";
+    game.host().overrideHttp("/newspage/newsPage_en", 200, page + "<p>deepest<style>p div div div div div {}</style>");
+    game.start("mid");
+    const auto popup = game.waitFor<NewsPopUp>();
+    game.waitUntil("the popup to take taps", [&] { return popup->touchable(); });
+    game.runFor(1000);
+    EXPECT_EQ(popup->webView()->contentHeight(), 0);
+    EXPECT_FALSE(game.shows("Costly", popup.get()));
+
+    int frames = 0;
+    Scope counting;
+    game.loop().frame.add(counting, [&](double) { ++frames; });
+    game.tap(*popup->getChildByName("closeButton"));
+    game.waitUntil("the popup to close", [&] { return popup->isClosing(); });
+    EXPECT_LE(frames, 6);
+    game.waitUntilGone<NewsPopUp>();
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, News, testing::Values("phone", "tablet"));
 
 } // namespace tarrowind

@@ -36,6 +36,9 @@ constexpr std::uint64_t STEPS_A_GENERATED_BYTE = 128;
 constexpr std::uint64_t BYTES_COPIED_A_STEP = 8;
 constexpr std::uint64_t BYTES_SEARCHED_A_STEP = 32;
 
+/// Parsing an element and making it, with its attributes, takes about this many steps.
+constexpr std::uint64_t STEPS_AN_ELEMENT = 100;
+
 /// Passing over a child to draw it, or to find that it is drawn in another pass, takes this many steps.
 constexpr std::uint64_t STEPS_A_DRAWN_CHILD = 2;
 
@@ -385,6 +388,7 @@ std::uint64_t stepsToParseSheet(std::string_view sheet)
 std::shared_ptr<litehtml::element>
 makeCountedElement(std::string_view tag, const std::shared_ptr<litehtml::document>& document, PageWork& work)
 {
+    work.charge(STEPS_AN_ELEMENT);
     const auto& table = factories();
     if (const auto found = table.find(tag); found != table.end())
         return found->second ? found->second(document, work) : nullptr;

@@ -10,10 +10,10 @@
 
 namespace tarrowind {
 
-/// The element that litehtml would make for this tag, which also charges `work` with what matching style rules
-/// against it, styling, laying out and drawing it take, and a style element with what parsing its sheet takes.
-/// Null for script elements, which litehtml makes itself: they hold nothing but their text, and what styling them
-/// takes is charged to their parent.
+/// The element that litehtml would make for this tag, charged to `work` with what parsing and making it take. It
+/// charges `work` with what matching style rules against it, styling, laying out and drawing it take, and a style
+/// element with what parsing its sheet takes. Null for script elements, which litehtml makes itself: they hold
+/// nothing but their text, and what styling them takes is charged to their parent.
 std::shared_ptr<litehtml::element>
 makeCountedElement(std::string_view tag, const std::shared_ptr<litehtml::document>& document, PageWork& work);
 

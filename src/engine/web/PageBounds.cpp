@@ -70,9 +70,16 @@ struct Shape {
 
 Shape shapeOf(const std::string& text)
 {
+    // The parser keeps a copy of all the open elements with each error, which a page nested thousands deep makes at
+    // each tag: a hundred megabytes and a few hundred milliseconds for errors that nothing reads.
+    static const GumboOptions OPTIONS = [] {
+        GumboOptions options = kGumboDefaultOptions;
+        options.max_errors = 0;
+        return options;
+    }();
     const std::unique_ptr<GumboOutput, void (*)(GumboOutput*)> output(
-        gumbo_parse_with_options(&kGumboDefaultOptions, text.data(), text.size()),
-        [](GumboOutput* parsed) { gumbo_destroy_output(&kGumboDefaultOptions, parsed); });
+        gumbo_parse_with_options(&OPTIONS, text.data(), text.size()),
+        [](GumboOutput* parsed) { gumbo_destroy_output(&OPTIONS, parsed); });
     if (!output)
         throw std::runtime_error("The page cannot be parsed");
     Shape shape;

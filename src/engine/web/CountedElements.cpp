@@ -31,10 +31,8 @@ constexpr std::uint64_t STEPS_A_DECLARED_BYTE = 12;
 constexpr std::uint64_t STEPS_A_GENERATED_BYTE = 128;
 
 /// Style text that is copied, as a sheet's parser copies a rule's declarations into each of its selectors, takes
-/// a step for this many bytes; a sheet's parser removes each comment by searching the sheet again from its start,
-/// this many bytes a step.
+/// a step for this many bytes.
 constexpr std::uint64_t BYTES_COPIED_A_STEP = 8;
-constexpr std::uint64_t BYTES_SEARCHED_A_STEP = 32;
 
 /// Parsing an element and making it, with its attributes, takes about this many steps.
 constexpr std::uint64_t STEPS_AN_ELEMENT = 100;
@@ -296,7 +294,7 @@ private:
     PageWork& _work;
 };
 
-/// A style element, whose sheet is charged before litehtml parses it.
+/// A style element, whose sheet is charged before litehtml parses it, and given to it without its comments.
 class CountedStyle final : public litehtml::el_style {
 public:
     CountedStyle(const std::shared_ptr<litehtml::document>& document, PageWork& work) : el_style(document), _work(work)
@@ -311,8 +309,9 @@ public:
 
     void parse_attributes() override
     {
-        _work.charge(stepsToParseSheet(_sheet));
-        el_style::parse_attributes();
+        const std::string sheet = sheetWithoutComments(_sheet);
+        _work.charge(stepsToParseSheet(sheet));
+        get_document()->add_stylesheet(sheet.c_str(), nullptr, get_attr("media"));
     }
 
 private:
@@ -360,6 +359,28 @@ const std::map<std::string_view, Factory>& factories()
 
 } // namespace
 
+std::string sheetWithoutComments(std::string_view sheet)
+{
+    // As litehtml removes them, each from the first "/*" left to the next "*/", in one pass; a comment that a removal
+    // closes up with the "/" before it starts there.
+    std::string text;
+    text.reserve(sheet.size());
+    for (std::size_t at = 0; at < sheet.size();) {
+        const bool joined = sheet[at] == '*' && !text.empty() && text.back() == '/';
+        if (!joined && sheet.compare(at, 2, "/*") != 0) {
+            text += sheet[at++];
+            continue;
+        }
+        if (joined)
+            text.pop_back();
+        const std::size_t end = sheet.find("*/", at + (joined ? 1 : 2));
+        if (end == std::string_view::npos)
+            break;
+        at = end + 2;
+    }
+    return text;
+}
+
 std::uint64_t stepsToParseSheet(std::string_view sheet)
 {
     // Where each block of declarations ends, found from the end so that the sheet is read once.
@@ -368,7 +389,6 @@ std::uint64_t stepsToParseSheet(std::string_view sheet)
         endOfBlock[i] = sheet[i] == '}' ? i : endOfBlock[i + 1];
     std::uint64_t steps = sheet.size();
     std::uint64_t selectors = 1;
-    std::uint64_t comments = 0;
     for (std::size_t i = 0; i < sheet.size(); ++i) {
         switch (sheet[i]) {
         case ',': ++selectors; break;
@@ -378,11 +398,10 @@ std::uint64_t stepsToParseSheet(std::string_view sheet)
             break;
         case '}':
         case ';': selectors = 1; break;
-        case '*': comments += i > 0 && sheet[i - 1] == '/' ? 1 : 0; break;
         default: break;
         }
     }
-    return steps + comments * (sheet.size() / BYTES_SEARCHED_A_STEP);
+    return steps;
 }
 
 std::shared_ptr<litehtml::element>

@@ -512,10 +512,10 @@ void PageDrawer::Page::import_css(litehtml::tstring& text, const litehtml::tstri
     }
     if (const auto found = _stylesheets.find(address); found != _stylesheets.end()) {
         if (found->second.size() <= _styleBytesLeft) {
-            _work.charge(stepsToParseSheet(found->second));
+            text = sheetWithoutComments(found->second);
+            _work.charge(stepsToParseSheet(text));
             _styleBytesLeft -= found->second.size();
             _importedBy[address] = importer;
-            text = found->second;
         }
     } else if (_stylesheets.size() + _wantedStylesheets.size() < MAX_STYLESHEETS) {
         _wantedStylesheets.insert(address);

@@ -209,6 +209,18 @@ TEST_F(PageDrawing, APageTakesAtMostItsBoundsOfPicturesStyleSheetsAndDrawing)
     EXPECT_THAT(texts(), testing::Not(Contains("w" + std::to_string(2 * PageDrawer::MAX_DRAWN_PIECES - 1))));
 }
 
+TEST_F(PageDrawing, ACommentLeftOpenRunsToTheEndOfItsSheet)
+{
+    // litehtml's own parser never ends removing one that starts at the sheet's second byte.
+    drawer.setStylesheet("http://host/open.css", " /* h1 { color: #0000ff }");
+    drawer.load("<link rel='stylesheet' href='open.css'><h1>Head</h1><p>Low</p>"
+                "<style>/**/ p { color: #00ff00 } / /* p { color: #ff0000 }</style>",
+                "http://host/");
+    drawer.redraw(300, *page);
+    EXPECT_EQ(textOf("Head").runs().at(0).format.color, WHITE);
+    EXPECT_EQ(textOf("Low").runs().at(0).format.color, GREEN);
+}
+
 TEST_F(PageDrawing, StyleRulesThatWouldHoldTheGameThreadAreGivenUpAtTheAllowanceOfATurn)
 {
     const std::string deep = repeated("<div>", 120) + "<p>deepest";

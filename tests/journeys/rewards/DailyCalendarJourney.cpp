@@ -1,4 +1,5 @@
 #include "devserver/Periods.h"
+#include "engine/display/Stage.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Label.h"
 #include "game/core/Globals.h"
@@ -125,6 +126,68 @@ TEST_P(DailyCalendar, OpensByItselfAndAPlainClaimFliesToItsCounterAndIsKept)
     game.tap("button_dailyReward");
     waitForCalendar();
     EXPECT_EQ(marks(), expected(BOTH_STAKES_DAY + 1, 'N', dayCount()));
+}
+
+/// The calendar on each shape of screen, in a language of Latin letters and in one without spaces.
+struct DailyCalendarLayout : Journey, testing::WithParamInterface<std::tuple<std::string, std::string>> {
+    static std::string name(const testing::TestParamInfo<ParamType>& info)
+    {
+        return std::get<0>(info.param) + "_" + std::get<1>(info.param);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, DailyCalendarLayout,
+                         testing::Combine(testing::Values("phone", "tablet", "wide"), testing::Values("en", "ja")),
+                         DailyCalendarLayout::name);
+
+TEST_P(DailyCalendarLayout, ShowsTheWholeMonthWithEachAmountClearOfItsPicture)
+{
+    const auto& [screen, language] = GetParam();
+    if (screen != "phone")
+        game.settings.device = screen == "tablet" ? Driver::TABLET : Driver::WIDE_PHONE;
+    game.settings.device.language = language;
+    game.showsDailyReward = true;
+    // Thirty days claimed, the last one today: the last day counts down, in the last row.
+    game.installAccount("mid");
+    game.server().editAccount([&](proto::StoredAccount& account) {
+        auto& profile = *account.progress->state->profile;
+        profile.lastClaimedRewardId = 30;
+        profile.lastDailyRewardClaimTime = static_cast<std::int64_t>(game.settings.virtualStartTime);
+        profile.lang = language;
+    });
+    game.start("mid");
+    game.tap("button_dailyReward");
+    waitForCalendar(game);
+
+    const Rect list = game.find("dayList")->boundsIn(nullptr);
+    const auto within = [](const Rect& inner, const Rect& outer) {
+        constexpr double ROUNDING = 0.01;
+        return inner.x > outer.x - ROUNDING && inner.y > outer.y - ROUNDING &&
+               inner.right() < outer.right() + ROUNDING && inner.bottom() < outer.bottom() + ROUNDING;
+    };
+    EXPECT_TRUE(within(list, Rect{0, 0, game.stage().stageWidth(), game.stage().stageHeight()}));
+    const auto tiles = game.findAll<DayRewardItemRenderer>();
+    EXPECT_EQ(tiles.size(), GameContent::instance().dailyRewards().size());
+    int amounts = 0;
+    for (const auto& tile : tiles) {
+        EXPECT_TRUE(within(tile->boundsIn(nullptr), list)) << tile->name();
+        const auto amount = game.find("rewardAmount", tile.get());
+        if (!amount || dynamic_cast<Label&>(*amount).text().empty())
+            continue;
+        ++amounts;
+        const Rect box = amount->boundsIn(nullptr);
+        EXPECT_FALSE(box.intersects(game.find("rewardPicture", tile.get())->boundsIn(nullptr))) << tile->name();
+        EXPECT_TRUE(within(box, tile->boundsIn(nullptr))) << tile->name();
+    }
+    EXPECT_GT(amounts, 0);
+    // The countdown stands over the next day's pictures, not over its amount.
+    const auto countdown = game.find<NextDayRewardTimer>();
+    ASSERT_NE(countdown, nullptr);
+    const auto next = game.find("rewardAmount", countdown->parent());
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(countdown->boundsIn(nullptr).intersects(next->boundsIn(nullptr)));
+    EXPECT_THAT(game.cutTexts(), testing::IsEmpty());
+    game.screenshot("daily-month-" + DailyCalendarLayout::name({GetParam(), 0}));
 }
 
 TEST_P(DailyCalendar, ACalendarOpenedFromTheButtonAsTheMenuComesUpIsTheRunsOnlyOne)

@@ -1,10 +1,12 @@
 #include "game/features/rewards/daily/DailyRewardCalendarPopUp.h"
 
+#include "base/Numbers.h"
 #include "engine/display/Image.h"
 #include "engine/ui/controls/Label.h"
 #include "game/features/rewards/daily/DailyRewardPopUp.h"
 #include "game/features/rewards/daily/DayRewardItemRenderer.h"
 #include "game/model/TimeUtil.h"
+#include "game/model/content/GameContent.h"
 #include "game/shell/MenuAssetsLoadingScreen.h"
 #include "game/ui/FontHelper.h"
 #include "game/ui/TextRenderUtils.h"
@@ -15,9 +17,31 @@
 namespace tarrowind {
 
 namespace {
+
+constexpr double TITLE_TOP = 4;
+constexpr double LIST_TOP = 6;
 constexpr double LIST_NARROWER = 50;
 constexpr double LIST_BOTTOM = 10;
+/// The painted frame ends this far above the bottom, and the days stand within it.
+constexpr double FRAME_BOTTOM = 26;
 constexpr double TILE_GAP = 10;
+/// Below this, a day's texts would be too small to read; the list then scrolls.
+constexpr double SMALLEST_SCALE = 0.7;
+constexpr double SCALE_STEP = 0.01;
+
+/// The largest scale, at most 1, at which the month's days stand whole in rows within the room.
+double scaleToFit(Size room, Size tile, int days)
+{
+    double scale = 1;
+    for (; scale > SMALLEST_SCALE; scale -= SCALE_STEP) {
+        const int columns = std::max(1, toInt((room.width / scale + TILE_GAP) / (tile.width + TILE_GAP)));
+        const int rows = (days + columns - 1) / columns;
+        if (rows * (tile.height + TILE_GAP) - TILE_GAP <= room.height / scale)
+            return scale;
+    }
+    return scale;
+}
+
 } // namespace
 
 DailyRewardCalendarPopUp::DailyRewardCalendarPopUp()
@@ -52,7 +76,7 @@ void DailyRewardCalendarPopUp::build()
 
     const auto title = addChild(assets.getImage("titleDailyReward"));
     title->setTouchable(false);
-    setLayoutData(*title, AnchorLayoutData{.top = 4, .horizontalCenter = 0});
+    setLayoutData(*title, AnchorLayoutData{.top = TITLE_TOP, .horizontalCenter = 0});
 
     const auto monthRow =
         addChild(make<LayoutGroup>(HorizontalLayout{.gap = 12, .verticalAlign = VerticalAlign::Middle}));
@@ -69,14 +93,23 @@ void DailyRewardCalendarPopUp::build()
     _list = addChild(make<Days>());
     _list->setName("dayList");
     _list->setItemRendererType<DayRewardItemRenderer>();
-    _list->setLayout(TiledRowsLayout{.horizontalGap = TILE_GAP, .verticalGap = TILE_GAP});
+    // A month is few days, each with a tile of its own.
+    _list->setLayout(TiledRowsLayout{.horizontalGap = TILE_GAP, .verticalGap = TILE_GAP, .useVirtualLayout = false});
     _list->setHorizontalScrollPolicy(ScrollPolicy::Off);
-    // The days stay within the painted frame, which is narrower than a wide screen.
+    // The days stay within the painted frame, which is narrower than a wide screen, and are drawn as large as lets
+    // the whole month stand in it.
     const double frameWidth = background->width() > 0 ? std::min(width(), background->width()) : width();
-    _list->setWidth(frameWidth - LIST_NARROWER);
+    monthRow->validate();
+    const Size room{frameWidth - LIST_NARROWER,
+                    height() - TITLE_TOP - title->height() - monthRow->height() - LIST_TOP - FRAME_BOTTOM};
+    const auto tile = lobby.getImage("tile");
+    const double scale = scaleToFit(room, {tile->width(), tile->height()},
+                                    static_cast<int>(GameContent::instance().dailyRewards().size()));
+    _list->setScale(scale);
+    _list->setWidth(room.width / scale);
     setLayoutData(
-        *_list,
-        AnchorLayoutData{.top = 6, .bottom = LIST_BOTTOM, .horizontalCenter = 0, .topAnchorDisplayObject = monthRow});
+        *_list, AnchorLayoutData{
+                    .top = LIST_TOP, .bottom = LIST_BOTTOM, .horizontalCenter = 0, .topAnchorDisplayObject = monthRow});
     _list->itemTriggered.add(*this, [this](auto&) { openClaim(); });
 
     addCloseButton(-10);

@@ -146,6 +146,7 @@ void DayRewardItemRenderer::addRewards(const proto::DailyRewardsTO& day)
         auto picture = makeDailyRewardImage(rewards[i], fits, onLoaded);
         if (!picture)
             continue;
+        picture->setName("rewardPicture");
         _rewardContainer->addChild(picture);
         // One in the middle; of two or three, the first at the left, the second at the right, a third at the top.
         const auto place = rewards.size() == 1 ? Place::Middle
@@ -168,6 +169,7 @@ void DayRewardItemRenderer::addRewards(const proto::DailyRewardsTO& day)
             amount = dailyRewardAmountText(reward.amount);
         const auto label = _rewardContainer->addChild(
             make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_BOLD_DESC(), 20, colour), amount));
+        label->setName("rewardAmount");
         label->validate();
         centreLabel(*label, _tileWidth / 2, _tileHeight - 30 - label->height());
     }

@@ -1,3 +1,5 @@
+#include "base/Numbers.h"
+#include "engine/display/DisplayEngine.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Touch.h"
 #include "engine/ui/controls/Label.h"
@@ -11,6 +13,7 @@
 #include "game/features/collection/rewards/CardCollectionRewards.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/GamePlayer.h"
+#include "game/ui/controls/CharacterGraphic.h"
 #include "game/ui/controls/locations/LocationListItemRenderer.h"
 #include "journeys/collection/BookFixture.h"
 #include "proto/Cards.h"
@@ -206,6 +209,43 @@ TEST_P(BookScreens, AreComplete)
     this->game.template waitFor<CharacterBioPopUp>();
     this->game.runFor(800);
     this->screenshot("book-bio");
+    this->game.tap("closeButton");
+    this->game.template waitUntilGone<CharacterBioPopUp>();
+    this->game.tap("closeButton");
+    this->game.template waitUntilGone<ArcanaDetailsPopUp>();
+
+    // A tall figure stands before the lower half of its picture, which fades into the panel, frame and all, so that
+    // no edge of the card is seen about its feet.
+    this->game.tap("pikeWardenTile");
+    auto& column = this->game.template waitFor<ArcanaDetailsPopUp>()->characterColumn();
+    this->game.waitUntil("the character", [&] { return !column.characterGraphicId().empty(); });
+    this->game.runFor(1500);
+    this->screenshot("book-details-figure");
+    const Rect figure = this->game.template find<CharacterGraphic>(&column)->boundsIn(nullptr);
+    const Rect picture = this->game.find("cardPicture", &column)->boundsIn(nullptr);
+    const Rect frame = column.boundsIn(nullptr);
+    EXPECT_GT(figure.x, frame.x);
+    EXPECT_LT(figure.right(), frame.right());
+    EXPECT_LT(figure.bottom(), frame.bottom());
+    EXPECT_GT(figure.bottom(), picture.bottom());
+    const Bitmap shot = DisplayEngine::current().screenshot();
+    const double scale = shot.width / this->game.stage().stageWidth();
+    const auto colourAt = [&](double x, double y) { return shot.pixel(toInt(x * scale), toInt(y * scale)); };
+    const auto channelsApart = [](std::uint32_t a, std::uint32_t b) {
+        int most = 0;
+        for (const int shift : {0, 8, 16})
+            most =
+                std::max(most, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+        return most;
+    };
+    // The corners, clear of the figure, where the card's frame ends.
+    const std::uint32_t panel = colourAt(picture.x + 4, picture.bottom() + 8);
+    int most = 0;
+    for (const double inset : {4, 10, 16, 22})
+        for (const double up : {2, 8, 14, 20})
+            for (const double x : {picture.x + inset, picture.right() - inset})
+                most = std::max(most, channelsApart(colourAt(x, picture.bottom() - up), panel));
+    EXPECT_LT(most, 24);
 }
 
 } // namespace

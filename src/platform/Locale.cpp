@@ -3,9 +3,13 @@
 #include "base/Numbers.h"
 
 #include <unicode/dtfmtsym.h>
+#include <unicode/dtptngen.h>
 #include <unicode/numfmt.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
 #include <unicode/uloc.h>
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 
@@ -40,6 +44,29 @@ std::string monthName(int month, std::string_view language, MonthStyle style)
 
     std::string name;
     return names[month].toUTF8String(name);
+}
+
+std::string monthAndYearName(int month, int year, std::string_view language)
+{
+    const std::string name = monthName(month, language);
+    const icu::Locale locale = localeOrEnglish(language);
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::DateTimePatternGenerator> patterns(
+        icu::DateTimePatternGenerator::createInstance(locale, status));
+    if (U_FAILURE(status))
+        return name + " " + std::to_string(year);
+    icu::SimpleDateFormat format(patterns->getBestPattern("yMMMM", status), locale, status);
+    if (U_FAILURE(status))
+        return name + " " + std::to_string(year);
+    format.setTimeZone(*icu::TimeZone::getGMT());
+
+    // The middle of the month, which no time zone moves into another.
+    using namespace std::chrono;
+    const sys_days middle = std::chrono::year(year) / static_cast<unsigned>(month + 1) / 15;
+    icu::UnicodeString formatted;
+    std::string text;
+    return format.format(static_cast<UDate>(duration_cast<milliseconds>(middle.time_since_epoch()).count()), formatted)
+        .toUTF8String(text);
 }
 
 std::string localeNumberText(double value, int maxDecimals, std::string_view language)

@@ -105,6 +105,10 @@ TEST(Locale, NamesMonthsAndWritesNumbers)
     EXPECT_EQ(monthName(0, "zh-TW"), "1月");
     EXPECT_EQ(monthName(11, "nonsense", MonthStyle::Abbreviated), "Dec");
     EXPECT_THROW(monthName(12, "en"), std::out_of_range);
+    EXPECT_EQ(monthAndYearName(3, 2034, "en"), "April 2034");
+    EXPECT_EQ(monthAndYearName(0, 2027, "ja"), "2027年1月");
+    EXPECT_EQ(monthAndYearName(11, 2026, "nonsense"), "December 2026");
+    EXPECT_THROW(monthAndYearName(-1, 2026, "en"), std::out_of_range);
     EXPECT_EQ(localeNumberText(1234.25, 1, "de_DE"), "1.234,3");
     EXPECT_EQ(localeNumberText(2.0, 2, "en"), "2");
 }

@@ -93,11 +93,22 @@ int TimeUtil::daysUntilTheEndOfTheWeek()
 
 void TimeUtil::setEndOfMonthResetCountdownLabel(Label& label, std::string_view daysTextId, std::string_view hoursTextId)
 {
-    const double remaining = timeUntilTheEndOfTheMonth();
-    const auto monthNumber = static_cast<unsigned>(chrono::year_month_day(serverDay()).month());
-    const auto month = toUpperCase(getLocalizedMonthName(static_cast<int>(monthNumber) - 1));
+    setEndOfMonthResetCountdownLabel(label, daysTextId, hoursTextId, GameClock::instance().serverTime());
+}
+
+void TimeUtil::setEndOfMonthResetCountdownLabel(Label& label, std::string_view daysTextId, std::string_view hoursTextId,
+                                                double monthTime)
+{
+    const chrono::year_month_day shown(dayOf(monthTime));
+    const chrono::year_month_day today(serverDay());
+    const double remaining = timeUntil((shown.year() / shown.month() + chrono::months(1)) / 1);
+    const int monthNumber = static_cast<int>(static_cast<unsigned>(shown.month())) - 1;
+    const bool isThisMonth = shown.year() == today.year() && shown.month() == today.month();
+    const auto month = toUpperCase(
+        isThisMonth ? getLocalizedMonthName(monthNumber)
+                    : monthAndYearName(monthNumber, static_cast<int>(shown.year()), global<CalendarLanguage>().code));
     if (remaining > ONE_DAY) {
-        label.setText(StringUtils::format(Localization::getText(daysTextId), month, daysUntilTheEndOfTheMonth(),
+        label.setText(StringUtils::format(Localization::getText(daysTextId), month, toInt(remaining / ONE_DAY),
                                           convertTimestampToUIString(std::fmod(remaining, ONE_DAY))));
     } else {
         label.setText(

@@ -28,6 +28,9 @@ struct TimeUtil {
     static int daysUntilTheEndOfTheWeek();
     static void setEndOfMonthResetCountdownLabel(Label& label, std::string_view daysTextId,
                                                  std::string_view hoursTextId);
+    /// The same for the month of a time from now on, which is named with its year when it is not the server's month.
+    static void setEndOfMonthResetCountdownLabel(Label& label, std::string_view daysTextId,
+                                                 std::string_view hoursTextId, double monthTime);
     static void setEndOfWeekResetCountdownLabel(Label& label, std::string_view daysTextId,
                                                 std::string_view hoursTextId);
 

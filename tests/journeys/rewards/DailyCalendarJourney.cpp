@@ -456,10 +456,60 @@ TEST_P(DailyCalendar, AClockThatGoesBackIntoTheMonthOfTheLastClaimFindsTheMonths
     game.tap("button_dailyReward");
     waitForCalendar();
     EXPECT_EQ(marks(), expected(CLAIMED + 1, 'N', dayCount()));
-    // The countdown runs to the day after that claim, March 30, not to tonight.
-    const auto hoursLeft = (APRIL_1_2024 - 2 * DAY - game.server().now()) / devserver::HOUR;
-    EXPECT_THAT(game.named<Label>("timeLeft").text(), testing::StartsWith(std::to_string(hoursLeft) + ":"));
+    // The countdown runs to the day after that claim, March 30, not to tonight, and says it in days.
+    const auto daysLeft = (APRIL_1_2024 - 2 * DAY - game.server().now()) / DAY;
+    EXPECT_EQ(game.named<Label>("timeLeft").text(), std::to_string(daysLeft) + " days");
+    EXPECT_THAT(game.named<Label>("monthLabel").text(), testing::StartsWith("MARCH ·"));
     screenshot("daily-clock-back");
+}
+
+TEST_P(DailyCalendar, ACalendarBehindALaterMonthsClaimShowsThatMonth)
+{
+    // Two days claimed in March, the last one yesterday.
+    startHaving(2);
+    waitForCalendar();
+    game.tap("closeButton");
+    game.waitUntilGone<DailyRewardCalendarPopUp>();
+    constexpr devserver::Time APRIL_1_2024 = 1'711'929'600'000;
+    const auto moveAndOpen = [&](devserver::Time to) {
+        game.server().moveClock(to - game.server().now());
+        game.player().saveTeamSwitch();
+        game.runFor(2000);
+        game.tap("button_dailyReward");
+        waitForCalendar();
+    };
+    struct Case {
+        const char* what;
+        devserver::Time claimAt;
+        const char* shot;
+        const char* month;
+        const char* timeLeft;
+    };
+    // The clock goes on into a new month, whose first day is claimed, and then back before that day: the count is the
+    // later month's, and so are the calendar's month and the wait for its second day. Ten years on, alike.
+    const devserver::Time backTo = APRIL_1_2024 - devserver::HOUR - 11 * devserver::MINUTE - 44'000;
+    for (const Case c :
+         {Case{"a month on", APRIL_1_2024 + 12 * devserver::HOUR, "daily-behind-a-month", "APRIL 2024", "1 day"},
+          Case{"ten years on", APRIL_1_2024 + 3652 * DAY + 12 * devserver::HOUR, "daily-behind-ten-years", "APRIL 2034",
+               "3653 days"}}) {
+        SCOPED_TRACE(c.what);
+        moveAndOpen(c.claimAt);
+        ASSERT_EQ(marks(), expected(0, 'T', dayCount()));
+        openClaim();
+        game.waitUntil("the claim button", [&] { return game.named<Button>("claimButton").touchable(); });
+        game.tap("claimButton");
+        waitForTheEnd();
+        ASSERT_EQ(game.profile().lastClaimedRewardId(), 1);
+
+        moveAndOpen(backTo);
+        EXPECT_EQ(marks(), expected(1, 'N', dayCount()));
+        EXPECT_THAT(game.named<Label>("monthLabel").text(), testing::StartsWith(c.month));
+        EXPECT_EQ(game.named<Label>("timeLeft").text(), c.timeLeft);
+        screenshot(c.shot);
+        game.tap("closeButton");
+        game.waitUntilGone<DailyRewardCalendarPopUp>();
+    }
+    game.expectInSyncWithServer();
 }
 
 } // namespace

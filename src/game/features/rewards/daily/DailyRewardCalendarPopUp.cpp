@@ -3,10 +3,14 @@
 #include "base/Numbers.h"
 #include "engine/display/Image.h"
 #include "engine/ui/controls/Label.h"
+#include "game/clocks/GameClock.h"
 #include "game/features/rewards/daily/DailyRewardPopUp.h"
+#include "game/features/rewards/daily/DailyRewardRules.h"
 #include "game/features/rewards/daily/DayRewardItemRenderer.h"
 #include "game/model/TimeUtil.h"
 #include "game/model/content/GameContent.h"
+#include "game/model/player/AccountManager.h"
+#include "game/model/player/PlayerProfile.h"
 #include "game/shell/MenuAssetsLoadingScreen.h"
 #include "game/ui/FontHelper.h"
 #include "game/ui/TextRenderUtils.h"
@@ -125,8 +129,11 @@ void DailyRewardCalendarPopUp::build()
 
 void DailyRewardCalendarPopUp::updateMonthLabel()
 {
-    TimeUtil::setEndOfMonthResetCountdownLabel(*_monthLabel, "dailyRewardCalendarPopUpMonthAndResetText",
-                                               "dailyRewardCalendarPopUpTimeResetCountdownText");
+    // The month of the days shown, which is the server's but while its clock stands behind the last claim of a later
+    // month: then the days are that month's, and so is the end that the label counts to.
+    TimeUtil::setEndOfMonthResetCountdownLabel(
+        *_monthLabel, "dailyRewardCalendarPopUpMonthAndResetText", "dailyRewardCalendarPopUpTimeResetCountdownText",
+        DailyRewardRules::calendarTime(GameClock::instance().serverTime(), signedInProfile().lastClaimedRewardTime()));
 }
 
 void DailyRewardCalendarPopUp::setUpListData(std::vector<DailyRewardCalendarData> entries)

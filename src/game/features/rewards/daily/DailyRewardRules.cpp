@@ -5,6 +5,7 @@
 #include "game/model/content/GameContent.h"
 #include "game/model/player/PlayerProfile.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace tarrowind {
@@ -30,6 +31,11 @@ DailyRewardRules::Availability DailyRewardRules::check(double now, double lastCl
     const bool sameMonth = today.year() == claimed.year() && today.month() == claimed.month();
     const int count = sameMonth ? storedCount : 0;
     return {.available = count < dayCount, .claimed = count};
+}
+
+double DailyRewardRules::calendarTime(double now, double lastClaimTime)
+{
+    return std::max(now, lastClaimTime);
 }
 
 int DailyRewardRules::claimedThisMonth(const PlayerProfile& profile)

@@ -4,6 +4,7 @@
 #include "engine/display/SlicedImage.h"
 #include "engine/ui/controls/Label.h"
 #include "game/clocks/GameClock.h"
+#include "game/features/rewards/daily/DailyRewardRules.h"
 #include "game/model/TimeUtil.h"
 #include "game/model/content/Localization.h"
 #include "game/model/player/AccountManager.h"
@@ -12,9 +13,6 @@
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/AssetPacks.h"
 
-#include <fmt/core.h>
-
-#include <algorithm>
 #include <cmath>
 
 namespace tarrowind {
@@ -28,17 +26,12 @@ NextDayRewardTimer::NextDayRewardTimer() : SpriteBase(false, 0, 0)
     setName("nextDayRewardTimer");
 }
 
-std::string NextDayRewardTimer::clockText(double milliseconds)
-{
-    const auto seconds = static_cast<long long>(std::floor(std::max(0.0, milliseconds) / 1000));
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
-
 void NextDayRewardTimer::onInitialize()
 {
     setLayout(AnchorLayout{});
     // Behind a last claim (a clock set back), the next day is the one after that claim, as the availability holds.
-    const double from = std::max(GameClock::instance().serverTime(), signedInProfile().lastClaimedRewardTime());
+    const double from =
+        DailyRewardRules::calendarTime(GameClock::instance().serverTime(), signedInProfile().lastClaimedRewardTime());
     _resetTime = (std::floor(from / TimeUtil::ONE_DAY) + 1) * TimeUtil::ONE_DAY;
 
     const auto background = addChild(LobbyAssets::manager().getScale3Image("coutdownBG", 20, 11));
@@ -77,7 +70,9 @@ void NextDayRewardTimer::tick()
         return;
     const double left = _resetTime - GameClock::instance().serverTime();
     if (left > 0) {
-        _timeLeft->setText(clockText(left));
+        // Within a day "HH:MM:SS"; beyond it, which only a clock set back behind the last claim brings, in whole days
+        // as the game's other countdowns write them, which the tile has room for.
+        _timeLeft->setText(TimeUtil::convertTimestampToUIString(left));
         return;
     }
     _isComplete = true;

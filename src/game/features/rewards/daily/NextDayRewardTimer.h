@@ -14,9 +14,6 @@ public:
     /// Once, when the countdown reaches zero. The tile becomes claimable through the availability check, not this.
     Signal<> countdownComplete;
 
-    /// "HH:mm:ss" of a time left; the hours pass 24 only behind a last claim.
-    static std::string clockText(double milliseconds);
-
 protected:
     void onInitialize() override;
     void onArrival() override;

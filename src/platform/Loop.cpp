@@ -54,8 +54,10 @@ void Loop::schedule(double delay, bool repeats, Callback<> callback)
 
 void Loop::run()
 {
-    advance(INFINITE, [this] { return _quitting.load(); });
-    _quitting = false;
+    const bool wasRunning = std::exchange(_isRunning, true);
+    advance(INFINITE, [this] { return _quitRequested.load(); });
+    _isRunning = wasRunning;
+    _quitRequested = false;
 }
 
 void Loop::runFor(double duration)
@@ -89,7 +91,7 @@ void Loop::skipTime(double duration)
 
 void Loop::turn(const std::function<void()>& work)
 {
-    if (_quitting)
+    if (_isRunning && _quitRequested)
         return;
     ++_turnDepth;
     try {

@@ -50,11 +50,12 @@ public:
     /// The work behind `setTimeout` and `setInterval`. A callback that does not repeat is cancelled after its call.
     void schedule(double delay, bool repeats, Callback<> callback);
 
-    /// Runs until `quit()`.
+    /// Runs until `quit()`; at once when it was asked for since the last `run()` ended.
     void run();
     /// Ends `run()` after the turn under way; the turns left in its round are skipped, as the game is ending.
-    /// Safe from any thread.
-    void quit() { _quitting = true; }
+    /// Asked for outside `run()` (a stop signal during the start), it holds back nothing meanwhile: `settle()`,
+    /// `runFor()` and `runUntil()` run every turn, and the next `run()` ends before its first. Safe from any thread.
+    void quit() { _quitRequested = true; }
     void runFor(double duration);
     void runFrames(int count);
     /// False when the time-out passed first. Virtual time passes only while the condition is false.
@@ -100,7 +101,8 @@ private:
     double _nextFrameTime = FRAME_DURATION;
     long _frameCount = 0;
     int _turnDepth = 0;
-    std::atomic<bool> _quitting = false;
+    bool _isRunning = false;
+    std::atomic<bool> _quitRequested = false;
     std::deque<Callback<>> _posted;
     std::multimap<double, Scheduled> _timers;
     std::vector<EventSource*> _sources;

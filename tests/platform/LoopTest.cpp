@@ -47,6 +47,25 @@ TEST_F(LoopTest, QuittingSkipsWhatIsLeftOfTheRound)
     EXPECT_THAT(log, IsEmpty());
 }
 
+// As when a stop signal comes while the game is still starting.
+TEST_F(LoopTest, AQuitBeforeRunHoldsBackNoTurnAndEndsTheNextRunAtOnce)
+{
+    loop.quit();
+    callLater(owner, note("posted"));
+    loop.settle();
+    setTimeout(owner, 10, note("timer"));
+    EXPECT_TRUE(loop.runUntil([&] { return log.size() == 2; }));
+    EXPECT_THAT(takeLog(), ElementsAre("posted", "timer"));
+
+    callLater(owner, note("after the quit"));
+    loop.run();
+    EXPECT_THAT(log, IsEmpty());
+    // Only that run was ended.
+    callLater(owner, [this] { loop.quit(); });
+    loop.run();
+    EXPECT_THAT(log, ElementsAre("after the quit"));
+}
+
 // In a process of their own, whose every thread leaves the stop signals to the watching one.
 TEST(StopSignalsDeathTest, AStopSignalEndsTheLoopAndOneThatIsNotHeededEndsTheProcessASecondLater)
 {

@@ -5,9 +5,11 @@
 #include "platform/Timers.h"
 #include "platform/Workers.h"
 
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <future>
 #include <thread>
 
 namespace tarrowind {
@@ -89,6 +91,19 @@ TEST(StopSignalsDeathTest, AStopSignalEndsTheLoopAndOneThatIsNotHeededEndsThePro
             std::exit(0);
         },
         testing::ExitedWithCode(128 + SIGTERM), "");
+    // A thread made before them, which does not leave the signals to the watching one.
+    EXPECT_EXIT(
+        {
+            std::promise<void> ended;
+            std::thread earlier([ended = ended.get_future()] { ended.wait(); });
+            StopSignals stopSignals;
+            Platform platform;
+            const StopSignals::Watching watching(stopSignals, platform.loop());
+            pthread_kill(earlier.native_handle(), SIGTERM);
+            platform.loop().run();
+            std::exit(7);
+        },
+        testing::ExitedWithCode(7), "");
 }
 
 TEST_F(LoopTest, GoesOnWhenTheErrorHandlerThrowsToo)

@@ -4,6 +4,7 @@
 #include "platform/Lifecycle.h"
 #include "platform/Locale.h"
 #include "platform/PlatformFixture.h"
+#include "platform/ProcessEnvironment.h"
 #include "platform/SecureStore.h"
 #include "platform/Storage.h"
 #include "platform/Timers.h"
@@ -11,6 +12,8 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 
 #include <cstdlib>
 #include <optional>
@@ -97,6 +100,49 @@ TEST_F(DeviceTest, OpensOnlyWebAndMailAddresses)
     for (const char* address : {"file:///etc/passwd", "--help", "/bin/sh", "mailto:a@example.com"})
         platform.addressOpener().open(address);
     EXPECT_THAT(platform.addressOpener().opened(), ElementsAre("mailto:a@example.com"));
+}
+
+// A bus found by its address or in the user's runtime folder is left to the libraries; with neither, they are
+// given one that starts nothing, which the programs that the game starts are not given.
+TEST(ProcessEnvironmentDeathTest, KeepsTheLibrariesFromStartingABusOnlyWhereNoneIsFound)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const Storage temporary(Settings{});
+    const std::filesystem::path& runtime = temporary.dataDirectory();
+    const std::filesystem::path withBus = runtime / "withBus";
+    std::filesystem::create_directories(withBus);
+    const int bus = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    (withBus / "bus").string().copy(address.sun_path, sizeof(address.sun_path) - 1);
+    ASSERT_EQ(bind(bus, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+
+    struct Case {
+        const char* busAddress;
+        std::filesystem::path runtime;
+        const char* expected;
+    };
+    for (const auto& [busAddress, folder, expected] :
+         {Case{nullptr, runtime, "disabled:"}, Case{nullptr, withBus, nullptr},
+          Case{"unix:path=/b", runtime, "unix:path=/b"}}) {
+        EXPECT_EXIT(
+            {
+                busAddress ? setenv("DBUS_SESSION_BUS_ADDRESS", busAddress, 1) : unsetenv("DBUS_SESSION_BUS_ADDRESS");
+                setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+                keepLibrariesFromStartingPrograms();
+                const char* given = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+                const std::vector<std::string> passedOn = environmentForPrograms();
+                const bool isPassedOn = std::ranges::any_of(passedOn, [](const std::string& variable) {
+                    return variable.starts_with("DBUS_SESSION_BUS_ADDRESS=");
+                });
+                std::exit(std::string(given ? given : "") == (expected ? expected : "") &&
+                                  isPassedOn == (busAddress != nullptr)
+                              ? 0
+                              : 1);
+            },
+            testing::ExitedWithCode(0), "")
+            << (busAddress ? busAddress : "no address") << " in " << folder;
+    }
+    close(bus);
 }
 
 TEST(Locale, NamesMonthsAndWritesNumbers)

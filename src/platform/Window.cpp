@@ -7,6 +7,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
 #include <stdexcept>
 #include <utility>
 
@@ -38,15 +40,19 @@ bool isUnaskedOffscreen()
 
 } // namespace
 
-Window::Window(const Settings& settings, Loop& loop, Input& input, Lifecycle& lifecycle, Preparation prepare)
+Window::Window(const Settings& settings, Loop& loop, Input& input, Lifecycle& lifecycle, Preparation prepare,
+               std::chrono::milliseconds openingBound)
     : _screenWidth(settings.device.screenWidth), _screenHeight(settings.device.screenHeight), _loop(loop),
-      _input(input), _lifecycle(lifecycle), _isVirtual(loop.isVirtual())
+      _input(input), _lifecycle(lifecycle), _isVirtual(loop.isVirtual()), _openingBound(openingBound),
+      _openingDeadline(std::chrono::steady_clock::now() + openingBound), _openingStep("the start of its thread")
 {
     _opening = std::thread([this, &settings, prepare = std::move(prepare)] {
         try {
             open(settings);
-            if (prepare)
+            if (prepare) {
+                beginStep("what is made with its OpenGL ES 3.0 context on its thread");
                 prepare(*this);
+            }
             // Made current on the loop's thread as it is first used; a context is current on one thread at a time.
             if (SDL_GL_MakeCurrent(_window, nullptr) != 0)
                 throwWindowError("Cannot hand the OpenGL ES 3.0 context over");
@@ -55,8 +61,24 @@ Window::Window(const Settings& settings, Loop& loop, Input& input, Lifecycle& li
         }
         // SDL keeps the current context and the last error for each thread, and frees them only when asked.
         SDL_TLSCleanup();
+        const std::lock_guard lock(_settling);
         _isSettled = true;
+        _settled.notify_all();
     });
+}
+
+bool Window::isSettled() const
+{
+    if (!_isSettled && std::chrono::steady_clock::now() >= _openingDeadline)
+        giveUp();
+    return _isSettled;
+}
+
+void Window::giveUp() const
+{
+    std::cerr << "tarrowind: The window has not opened in " << numberText(_openingBound.count() / 1000.0)
+              << " s; it still waits for " << _openingStep.load() << '\n';
+    std::_Exit(EXIT_FAILURE);
 }
 
 Window::~Window()
@@ -71,8 +93,13 @@ Window& Window::awaitOpen()
 {
     if (_isCurrent)
         return *this;
-    if (_opening.joinable())
+    if (_opening.joinable()) {
+        std::unique_lock lock(_settling);
+        if (!_settled.wait_until(lock, _openingDeadline, [this] { return _isSettled.load(); }))
+            giveUp();
+        lock.unlock();
         _opening.join();
+    }
     if (!_openingError && SDL_GL_MakeCurrent(_window, _context) != 0) {
         try {
             throwWindowError("Cannot use the OpenGL ES 3.0 context");
@@ -102,6 +129,7 @@ void Window::open(const Settings& settings)
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // A battle on auto-play runs for minutes without a touch.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    beginStep("the display, whose start also asks the desktop's session bus for input methods and the screensaver");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throwWindowError("Cannot use the display");
     if (isUnaskedOffscreen())
@@ -112,12 +140,14 @@ void Window::open(const Settings& settings)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(bits, 8);
+    beginStep("a window with OpenGL ES 3.0");
 
     _window = SDL_CreateWindow(settings.application.name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                _screenWidth, _screenHeight,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window)
         throwWindowError("Cannot open a window with OpenGL ES 3.0");
+    beginStep("its OpenGL ES 3.0 context, which loads the GL driver");
     _context = SDL_GL_CreateContext(_window);
     if (!_context)
         throwWindowError("Cannot get an OpenGL ES 3.0 context");

@@ -15,7 +15,9 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <optional>
 #include <thread>
 
@@ -217,6 +219,30 @@ TEST(Window, ThatCannotOpenEndsTheLoopAndSaysWhyWheneverItIsAsked)
         setenv("SDL_VIDEODRIVER", driver->c_str(), 1);
     else
         unsetenv("SDL_VIDEODRIVER");
+}
+
+// The window's thread held, as a library that waits for ever would hold it.
+TEST(WindowDeathTest, ThatDoesNotOpenInTimeEndsTheProgramSayingWhatItWaitsFor)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const bool isAwaited : {false, true}) {
+        EXPECT_EXIT(
+            {
+                Platform platform(Settings{.device = {.screenWidth = 320, .screenHeight = 240}});
+                std::promise<void> forever;
+                const std::shared_future<void> never = forever.get_future().share();
+                Window window(
+                    platform.settings(), platform.loop(), platform.input(), platform.lifecycle(),
+                    [never](Window&) { never.wait(); }, std::chrono::milliseconds(300));
+                if (isAwaited)
+                    window.awaitOpen();
+                while (!window.isSettled())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                std::exit(0);
+            },
+            testing::ExitedWithCode(EXIT_FAILURE),
+            "The window has not opened in 0.3 s; it still waits for what is made with its OpenGL ES 3.0 context");
+    }
 }
 
 TEST(Window, GivesScreenPixelsWhenResizedAndDeactivatesOnlyWhenMinimised)

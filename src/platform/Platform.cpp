@@ -44,7 +44,7 @@ struct Platform::Services {
     Random random{settings.seed};
     Lifecycle lifecycle{loop};
     Input input{loop};
-    AddressOpener addressOpener{settings.timeMode == TimeMode::Real};
+    AddressOpener addressOpener{loop, settings.timeMode == TimeMode::Real};
     PhoneKits kits;
     std::optional<Storage> storage;
     std::optional<SecureStore> secureStore;

@@ -97,11 +97,51 @@ TEST(SecureStore, OutlivesThePlatformOutOfReachOfOthersAndOfArtPacks)
     EXPECT_EQ(restarted.secureStore().get("key"), std::nullopt);
 }
 
-TEST_F(DeviceTest, OpensOnlyWebAndMailAddresses)
+TEST_F(DeviceTest, OpensOnlyWebAndMailAddressesAndRefusesTheRestLater)
 {
     for (const char* address : {"file:///etc/passwd", "--help", "/bin/sh", "mailto:a@example.com"})
-        platform.addressOpener().open(address);
+        platform.addressOpener().open(address, {owner, [this, address] { log.emplace_back(address); }});
+    EXPECT_THAT(log, IsEmpty());
+    loop.settle();
+    EXPECT_THAT(log, ElementsAre("file:///etc/passwd", "--help", "/bin/sh"));
     EXPECT_THAT(platform.addressOpener().opened(), ElementsAre("mailto:a@example.com"));
+}
+
+// Real openers on the PATH: none at all, one that finds no program for the address, and one that opens it.
+TEST(AddressOpener, LearnsWhatTheDesktopsOpenerMadeOfTheAddress)
+{
+    const Storage temporary(Settings{});
+    const std::filesystem::path& folder = temporary.dataDirectory();
+    const auto addOpener = [&](const std::string& name, const std::string& script) {
+        std::filesystem::create_directories(folder / name);
+        replaceFile(folder / name / "xdg-open", asBytes("#!/bin/sh\n" + script + "\n"));
+        std::filesystem::permissions(folder / name / "xdg-open", std::filesystem::perms::owner_all);
+    };
+    addOpener("none", "");
+    std::filesystem::remove(folder / "none" / "xdg-open");
+    addOpener("failing", "exit 3");
+    addOpener("opening", R"(printf %s "$1" >"${0%/*}/address")");
+    // Taken as one argument, with no shell to read it.
+    const std::string address = "https://example.com/a b;$(exit 1)'\"";
+
+    const std::string formerPath = std::getenv("PATH");
+    for (const auto& [opener, isRefused] : {std::pair{"none", true}, {"failing", true}, {"opening", false}}) {
+        setenv("PATH", (folder / opener).c_str(), 1);
+        Platform platform(Settings{.timeMode = TimeMode::Real});
+        Scope owner;
+        bool refused = false;
+        platform.addressOpener().open(address, {owner, [&] { refused = true; }});
+        EXPECT_FALSE(refused) << opener;
+        const auto written = folder / opener / "address";
+        platform.loop().runUntil([&] { return refused || std::filesystem::exists(written); }, 10'000);
+        // Long enough for the opener's end to come back.
+        platform.loop().runFor(300);
+        EXPECT_EQ(refused, isRefused) << opener;
+        if (!isRefused) {
+            EXPECT_EQ(readWholeFile(written), toBytes(address));
+        }
+    }
+    setenv("PATH", formerPath.c_str(), 1);
 }
 
 // A bus found by its address or in the user's runtime folder is left to the libraries; with neither, they are

@@ -87,8 +87,8 @@ bool WebView::followLinkAt(Point local)
     const auto link = _drawer->linkAt({local.x, local.y + _scrollPosition});
     if (!link)
         return false;
-    if (!Platform::current().addressOpener().open(*link))
-        linkRefused.dispatch(*link);
+    Platform::current().addressOpener().open(*link,
+                                             {*this, [this, address = *link] { linkRefused.dispatch(address); }});
     return true;
 }
 

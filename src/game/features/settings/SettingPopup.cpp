@@ -251,8 +251,11 @@ void SettingPopup::openForum()
 
 void SettingPopup::openOutside(const std::string& address, const std::string& buttonName)
 {
-    if (Platform::current().addressOpener().open(address))
-        return;
+    Platform::current().addressOpener().open(address, {*this, [this, buttonName] { sayCannotOpen(buttonName); }});
+}
+
+void SettingPopup::sayCannotOpen(const std::string& buttonName)
+{
     restoreAddressCaptions();
     if (const auto caption = std::dynamic_pointer_cast<Label>(getChildByName(buttonName + "Caption"))) {
         caption->setWordWrap(true);

@@ -64,6 +64,8 @@ private:
     void showLinkAnswer(const std::string& textId);
     /// Hands the address to the device; when nothing there takes it, the button's caption says so for a while.
     void openOutside(const std::string& address, const std::string& buttonName);
+    /// Says under the button that nothing on the device could open its address, for a while.
+    void sayCannotOpen(const std::string& buttonName);
     void restoreAddressCaptions();
 
     GamePlayer& _player;

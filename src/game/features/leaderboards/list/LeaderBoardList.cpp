@@ -24,10 +24,11 @@ LeaderBoardList::LeaderBoardList()
     setSelectable(false);
     setHeaderRendererType<LeaderBoardListHeaderRenderer>();
     setFooterRendererType<LeaderBoardListFooterRenderer>();
-    setItemRendererType<LeaderBoardListRankItemRenderer>();
-    setSingleItemRendererType<LeaderBoardListRankItemRenderer>();
-    setFirstItemRendererType<LeaderBoardListFirstItemRenderer>();
-    setLastItemRendererType<LeaderBoardListLastItemRenderer>();
+    // One class of row for every place in a band, each place with renderers of its own.
+    setItemRendererType<LeaderBoardBaseItemRenderer>();
+    setSingleItemRendererType<LeaderBoardBaseItemRenderer>();
+    setFirstItemRendererType<LeaderBoardBaseItemRenderer>();
+    setLastItemRendererType<LeaderBoardBaseItemRenderer>();
 }
 
 void LeaderBoardList::setData(const std::vector<LeaderBoardSlotData>& slots, int period)

@@ -100,6 +100,10 @@ struct LeaderBoardRowEvent : Event {
 
 /// One player of a board, drawn in the colours of the band: caps where a band begins and ends, a divider between
 /// rows. A row works out from its place in the band which of them it shows. A tap asks for the player's details.
+///
+/// Every row of the list is of this class. The list still keeps the renderers of a band's first row, its last, its
+/// only one and the others apart, as it reuses a renderer only for a row of the same place in a band: a renderer is
+/// reused at the height and with the caps that it had.
 class LeaderBoardBaseItemRenderer : public GroupedItemRenderer<LeaderBoardPlayer> {
 public:
     static constexpr double ROW_HEIGHT = 68;
@@ -130,16 +134,5 @@ private:
     std::shared_ptr<LeaderBoardPlayerLevel> _level;
     std::shared_ptr<HonourPoints> _honour;
 };
-
-// The list keeps a kind of row for each place in a band, and reuses a renderer only for a row of its own kind.
-
-/// The first row of a band of two or more.
-class LeaderBoardListFirstItemRenderer : public LeaderBoardBaseItemRenderer {};
-
-/// The middle rows, and the only row of a band of one.
-class LeaderBoardListRankItemRenderer : public LeaderBoardBaseItemRenderer {};
-
-/// The last row of a band of two or more.
-class LeaderBoardListLastItemRenderer : public LeaderBoardBaseItemRenderer {};
 
 } // namespace tarrowind

@@ -5,7 +5,6 @@
 #include "engine/ui/controls/Label.h"
 #include "game/events/MenuEvents.h"
 #include "game/model/cards/LeaderSkillVO.h"
-#include "game/model/cards/TarotCard.h"
 #include "game/model/content/Localization.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
@@ -16,7 +15,6 @@
 #include "game/ui/controls/cards/TeamSwitcher.h"
 #include "game/ui/theme/UITheme.h"
 #include "game/ui/tiles/CharacterProfileEditTeamItemRenderer.h"
-#include "proto/Locations.h"
 
 namespace tarrowind {
 
@@ -99,56 +97,9 @@ void TeamContentBase::setLeaderSkillText()
     }
 }
 
-void TeamContentBase::frameBox(LayoutGroup& box, double width, double height, double top, double centre)
-{
-    box.setSize(width, height);
-    box.setBackgroundSkin(make<Scale9Image>(UITheme::boxBorderTextures()));
-    setLayoutData(box, AnchorLayoutData{.top = top, .horizontalCenter = centre});
-}
-
-std::string TeamContentBase::tarotCaptionId() const
-{
-    const auto& tarot = _profile.equippedTarotCard();
-    if (!tarot)
-        return "noTarotCard";
-    return tarot->isActivated() ? "activeCard" : "passiveTarotCard";
-}
-
-void TeamContentBase::fillLeaderSkillRow()
-{
-    const auto addText = [this](const TextRendererFactory& style, std::string text, double y) {
-        auto label = _leaderSkillContainer->addChild(make<Label>(style, std::move(text)));
-        label->setPosition(64, y);
-        return label;
-    };
-    _leaderSkillContainer->addChild(_leaderSkillImage);
-    _leaderSkillTitleLabel = addText(_sectionsmalltitle, Localization::getText("leaderSkill"), 3);
-    _leaderSkillLabel = addText(_leaderskilltextrenderer, {}, 22);
-    _noLeaderSkillLabel = addText(_leaderskilltextrenderer, Localization::getText(Localization::NONE), 22);
-}
-
-void TeamContentBase::showLeaderSkillRow()
-{
-    const auto* const skill = leaderSkill();
-    if (skill)
-        _leaderSkillImage->setSkill(skill->id());
-    _leaderSkillImage->setVisible(skill != nullptr);
-    setLeaderSkillText();
-}
-
 void TeamContentBase::onTeamMemberSelected()
 {
     dispatchEvent(GameMenuSceneSwitchEvent(GameMenuSceneSwitchEvent::SHOW, MenuId::TEAM_SWAP_CARDS));
-}
-
-std::uint32_t TeamContentBase::getHonourPoints() const
-{
-    std::uint32_t points = 0;
-    if (_locationInfo) {
-        for (const auto& layer : _locationInfo->layers)
-            points += static_cast<std::uint32_t>(layer.honourPoints);
-    }
-    return points;
 }
 
 } // namespace tarrowind

@@ -8,10 +8,6 @@
 
 namespace tarrowind {
 
-namespace proto {
-struct LocationTO;
-}
-
 class GamePlayer;
 class LeaderSkillImageButton;
 class LeaderSkillVO;
@@ -36,21 +32,9 @@ protected:
     /// Shows `_leaderSkillLabel` with the skill's name, or else `_noLeaderSkillLabel`.
     virtual void setLeaderSkillText();
     virtual void onTeamMemberSelected();
-    /// What all the location's layers are worth together.
-    virtual std::uint32_t getHonourPoints() const;
 
     /// Null without a leader, or for a leader without one.
     const LeaderSkillVO* leaderSkill() const;
-
-    // What the location entry screens share.
-    /// A bordered box of that size, its top `top` below the screen's and its centre `centre` beside the screen's.
-    static void frameBox(LayoutGroup& box, double width, double height, double top, double centre);
-    /// The caption of the tarot card's box: none equipped, one that is played in the battle, or one that works alone.
-    std::string tarotCaptionId() const;
-    /// Puts `_leaderSkillImage` into `_leaderSkillContainer`, and beside it the title and the skill's name or none.
-    void fillLeaderSkillRow();
-    /// Shows the leader's skill in that row.
-    void showLeaderSkillRow();
 
     void onInitialize() override;
     void onAddedToStage() override;
@@ -82,7 +66,6 @@ protected:
     PlayerProfile& _profile;
     std::shared_ptr<CharacterCard> _leader;
     std::shared_ptr<TeamSwitcher> _teamSwitcher;
-    const proto::LocationTO* _locationInfo = nullptr;
 
 private:
     void onSwitcherChanged();

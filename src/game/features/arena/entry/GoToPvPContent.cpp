@@ -8,8 +8,6 @@
 #include "game/events/MenuEvents.h"
 #include "game/features/arena/entry/PVPAreaLeader.h"
 #include "game/features/arena/harvest/HarvestInfoPopUp.h"
-#include "game/model/cards/LeaderSkillVO.h"
-#include "game/model/content/GameContent.h"
 #include "game/model/content/Localization.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/shell/menu/MenuSwitch.h"
@@ -21,7 +19,6 @@
 #include "game/ui/audio/AudioHelper.h"
 #include "game/ui/controls/HonourPoints.h"
 #include "game/ui/controls/cards/BigTarotCard.h"
-#include "game/ui/controls/cards/SkillButtons.h"
 #include "game/ui/controls/cards/TeamSwitcher.h"
 #include "game/ui/controls/currency/SpendCurrencyButton.h"
 #include "game/ui/popups/currency/Shortfall.h"
@@ -34,21 +31,13 @@
 namespace tarrowind {
 
 GoToPvPContent::GoToPvPContent(const std::optional<std::string>& locationId)
+    : LocationEntryContent(locationId, "PvP entry screen")
 {
-    if (locationId)
-        _locationInfo = GameContent::instance().getMapLocation(*locationId);
 }
 
 void GoToPvPContent::onInitialize()
 {
-    TeamContentBase::onInitialize();
-    if (!_locationInfo)
-        _locationInfo = GameContent::instance().getMapLocation(savedPropertiesObject().locationId.value_or(""));
-    if (!_locationInfo)
-        throw UnknownContentError("The PvP entry screen has no location");
-
-    _leaderSkillImage = make<LeaderSkillImageButton>();
-    _leaderSkillImage->setScale(0.5);
+    LocationEntryContent::onInitialize();
     _areaLeader = make<PVPAreaLeader>(_locationInfo->id.str());
 
     const std::string fight = Localization::getText("goToBattleFight");
@@ -83,7 +72,7 @@ double GoToPvPContent::boxWidth()
 
 void GoToPvPContent::setUpContainers()
 {
-    TeamContentBase::setUpContainers();
+    LocationEntryContent::setUpContainers();
 
     // From the left: the tarot card, the team, the master.
     _tarotBox = make<LayoutGroup>(AnchorLayout{});
@@ -116,7 +105,7 @@ void GoToPvPContent::fillTeamBox()
 
 void GoToPvPContent::setUpLabels()
 {
-    TeamContentBase::setUpLabels();
+    LocationEntryContent::setUpLabels();
     _titleLabel->setText(Localization::getText(_locationInfo->name));
     _partyLabel->setText(Localization::getText("team"));
     MenuParts::addCaption(*_tarotBox, Localization::getText(tarotCaptionId()));
@@ -125,7 +114,7 @@ void GoToPvPContent::setUpLabels()
 
 void GoToPvPContent::onAddedToStage()
 {
-    TeamContentBase::onAddedToStage();
+    LocationEntryContent::onAddedToStage();
     addChild(_titleContainer);
     addChild(_tarotBox);
     addChild(_teamContainer);
@@ -213,10 +202,8 @@ void GoToPvPContent::onCloseButtonPressed()
 
 void GoToPvPContent::onDispose()
 {
-    if (_locationInfo)
-        savedPropertiesObject().locationId = _locationInfo->id;
     _countdown.cancel();
-    TeamContentBase::onDispose();
+    LocationEntryContent::onDispose();
 }
 
 } // namespace tarrowind

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
-#include "game/shell/team/TeamContentBase.h"
+#include "game/shell/team/LocationEntryContent.h"
 #include "platform/Timers.h"
 #include "proto/Currency.h"
 
@@ -13,7 +13,7 @@ class PVPAreaLeader;
 class SpendCurrencyButton;
 
 /// The entry screen of a PvP location: its master, the player's team and tarot card, and the attack buttons.
-class GoToPvPContent final : public TeamContentBase {
+class GoToPvPContent final : public LocationEntryContent {
 public:
     struct MatchRequestEvent : Event {
         MatchRequestEvent(EventType<MatchRequestEvent> type, std::vector<std::string> locationIds)

@@ -7,8 +7,6 @@
 #include "game/core/Constants.h"
 #include "game/core/GameMonitor.h"
 #include "game/events/MapLocationEvent.h"
-#include "game/model/cards/LeaderSkillVO.h"
-#include "game/model/content/GameContent.h"
 #include "game/model/content/Localization.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/model/player/Stamina.h"
@@ -21,7 +19,6 @@
 #include "game/ui/audio/AudioHelper.h"
 #include "game/ui/controls/HonourPoints.h"
 #include "game/ui/controls/cards/BigTarotCard.h"
-#include "game/ui/controls/cards/SkillButtons.h"
 #include "game/ui/controls/cards/TeamSwitcher.h"
 #include "game/ui/controls/currency/SpendCurrencyButton.h"
 #include "game/ui/popups/currency/RefillStaminaPopup.h"
@@ -36,21 +33,13 @@
 namespace tarrowind {
 
 GoToBattleContent::GoToBattleContent(const std::optional<std::string>& locationId)
+    : LocationEntryContent(locationId, "entry screen")
 {
-    if (locationId)
-        _locationInfo = GameContent::instance().getMapLocation(*locationId);
 }
 
 void GoToBattleContent::onInitialize()
 {
-    TeamContentBase::onInitialize();
-    if (!_locationInfo)
-        _locationInfo = GameContent::instance().getMapLocation(savedPropertiesObject().locationId.value_or(""));
-    if (!_locationInfo)
-        throw UnknownContentError("The entry screen has no location");
-
-    _leaderSkillImage = make<LeaderSkillImageButton>();
-    _leaderSkillImage->setScale(0.5);
+    LocationEntryContent::onInitialize();
 
     _quickCombatButton = createButtonWithStyle(UITheme::BUTTON_QUICK_COMBAT_STYLE);
     _quickCombatButton->setName("quickCombat");
@@ -73,7 +62,7 @@ double GoToBattleContent::boxWidth()
 
 void GoToBattleContent::setUpContainers()
 {
-    TeamContentBase::setUpContainers();
+    LocationEntryContent::setUpContainers();
 
     _rewardsBox = make<LayoutGroup>(AnchorLayout{});
     _tarotBox = make<LayoutGroup>(AnchorLayout{});
@@ -106,7 +95,7 @@ void GoToBattleContent::fillTeamBox()
 
 void GoToBattleContent::setUpLabels()
 {
-    TeamContentBase::setUpLabels();
+    LocationEntryContent::setUpLabels();
     _titleLabel->setText(Localization::getText(_locationInfo->name));
     _partyLabel->setText(Localization::getText("team"));
     MenuParts::addCaption(*_rewardsBox, Localization::getText("rewards"));
@@ -116,7 +105,7 @@ void GoToBattleContent::setUpLabels()
 
 void GoToBattleContent::onAddedToStage()
 {
-    TeamContentBase::onAddedToStage();
+    LocationEntryContent::onAddedToStage();
     _quickCombatButton->setVisible(_player->playerTokens().hasToken(_locationInfo->id));
 
     addChild(_titleContainer);
@@ -207,13 +196,6 @@ void GoToBattleContent::showTutorialStep()
         picture->setScale(TEAM_SCALE);
         Tutorial::showStep(Constants::TUTORIAL_STEP_ENTER_LOCATION, firstSlot->boundsIn(nullptr), picture);
     }
-}
-
-void GoToBattleContent::onDispose()
-{
-    if (_locationInfo)
-        savedPropertiesObject().locationId = _locationInfo->id;
-    TeamContentBase::onDispose();
 }
 
 } // namespace tarrowind

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/events/ShowQuickCombatEvent.h"
-#include "game/shell/team/TeamContentBase.h"
+#include "game/shell/team/LocationEntryContent.h"
 #include "game/shell/tutorial/ITutorialComponent.h"
 
 namespace tarrowind {
@@ -9,7 +9,7 @@ namespace tarrowind {
 class SpendCurrencyButton;
 
 /// A location's entry screen: what it can give, who goes in, and the buttons that pay for the fight.
-class GoToBattleContent final : public TeamContentBase, public ITutorialComponent {
+class GoToBattleContent final : public LocationEntryContent, public ITutorialComponent {
 public:
     static constexpr EventType<ShowQuickCombatEvent> SHOW_QUICK_COMBAT{"GoToBattleContent.SHOW_QUICK_COMBAT"};
 
@@ -27,7 +27,6 @@ protected:
     void onCreationComplete() override { turnOnTutorialOnCreationComplete(); }
     void onTeamSwitched(int index) override;
     void onCloseButtonPressed() override { goToMainMenu(); }
-    void onDispose() override;
 
 private:
     static constexpr double BOX_TOP = 86;

@@ -50,11 +50,43 @@ std::shared_ptr<LayoutGroup> addRewardRow(LayoutGroup& parent)
     return parent.addChild(make<LayoutGroup>(HorizontalLayout{.gap = -40, .verticalAlign = VerticalAlign::Middle}));
 }
 
+/// A band's name in the low panel: as the table has it, the legend band's too.
+std::string rankName(const proto::LeaderboardRankTO& rank, int)
+{
+    return rank.rankName.str();
+}
+
 /// A band's name in the medium panel, where the legend band goes by its title.
 std::string rankDisplayName(const proto::LeaderboardRankTO& rank, int month)
 {
     return ranks().isLegendRank(rank.honourNeeded, month) ? Localization::getText("legendRank") : rank.rankName.str();
 }
+
+/// What the low and the medium panel show of the bands ahead.
+struct BandsAhead {
+    Label& nextRankLabel;
+    HonourPoints& honourStillNeeded;
+    Label& nextRewardsLabel;
+    LayoutGroup& nextRewardRow;
+    std::string (*nameOf)(const proto::LeaderboardRankTO& rank, int month);
+
+    /// The next band with the honour still missing for it, and the first band above with other rewards than the
+    /// one reached, with those rewards.
+    void show(const LeaderBoardPeriodData& period) const
+    {
+        const int honour = LeaderBoardInfoScreen::honourOf(period);
+        const int month = LeaderBoardInfoScreen::currentMonth();
+        if (const auto* next = ranks().getNextRank(honour, month)) {
+            nextRankLabel.setText(
+                StringUtils::format(Localization::getText("leaderBoardHonourNeeded"), nameOf(*next, month)));
+            honourStillNeeded.setHonourPoints(next->honourNeeded - honour);
+        }
+        const proto::LeaderboardRankTO& better = ranks().getNextRankWithBiggerRewards(honour, month);
+        nextRewardsLabel.setText(
+            StringUtils::format(Localization::getText("leaderBoardReachRankToGet"), nameOf(better, month)));
+        fillRewardRow(nextRewardRow, better.rewards);
+    }
+};
 
 } // namespace
 
@@ -181,16 +213,7 @@ void LeaderBoardInfoLowRank::onInitialize()
 void LeaderBoardInfoLowRank::setData(const LeaderBoardPeriodData& period)
 {
     validate();
-    const int honour = LeaderBoardInfoScreen::honourOf(period);
-    const int month = LeaderBoardInfoScreen::currentMonth();
-    if (const auto* next = ranks().getNextRank(honour, month)) {
-        _nextRankLabel->setText(StringUtils::format(Localization::getText("leaderBoardHonourNeeded"), next->rankName));
-        _honourPoints->setHonourPoints(next->honourNeeded - honour);
-    }
-    const proto::LeaderboardRankTO& better = ranks().getNextRankWithBiggerRewards(honour, month);
-    _nextRewardsLabel->setText(
-        StringUtils::format(Localization::getText("leaderBoardReachRankToGet"), better.rankName));
-    fillRewardRow(*_rewardHolder, better.rewards);
+    BandsAhead{*_nextRankLabel, *_honourPoints, *_nextRewardsLabel, *_rewardHolder, rankName}.show(period);
 }
 
 // The medium panel.
@@ -226,18 +249,11 @@ void LeaderBoardInfoMedRank::onInitialize()
 void LeaderBoardInfoMedRank::setData(const LeaderBoardPeriodData& period)
 {
     validate();
-    const int honour = LeaderBoardInfoScreen::honourOf(period);
-    const int month = LeaderBoardInfoScreen::currentMonth();
-    if (const auto* next = ranks().getNextRank(honour, month)) {
-        _nextRankLabel->setText(
-            StringUtils::format(Localization::getText("leaderBoardHonourNeeded"), rankDisplayName(*next, month)));
-        _honourPoints->setHonourPoints(next->honourNeeded - honour);
-    }
-    fillRewardRow(*_currRewardHolder, ranks().getRankForHonour(honour, month).rewards);
-    const proto::LeaderboardRankTO& better = ranks().getNextRankWithBiggerRewards(honour, month);
-    _nextRewardsLabel->setText(
-        StringUtils::format(Localization::getText("leaderBoardReachRankToGet"), rankDisplayName(better, month)));
-    fillRewardRow(*_nextRewardHolder, better.rewards);
+    fillRewardRow(*_currRewardHolder,
+                  ranks()
+                      .getRankForHonour(LeaderBoardInfoScreen::honourOf(period), LeaderBoardInfoScreen::currentMonth())
+                      .rewards);
+    BandsAhead{*_nextRankLabel, *_honourPoints, *_nextRewardsLabel, *_nextRewardHolder, rankDisplayName}.show(period);
 }
 
 // The legend panel.

@@ -13,7 +13,6 @@ class DiscountTag final : public SpriteBase {
 public:
     DiscountTag();
 
-    double discountAmount() const { return _discountAmount; }
     void setDiscountAmount(double amount);
 
 protected:

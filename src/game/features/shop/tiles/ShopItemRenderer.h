@@ -23,7 +23,6 @@ public:
 
     ShopItemRendererBase();
 
-    const std::optional<proto::FlashSaleTO>& flashSaleData() const { return _flashSaleData; }
     void setFlashSaleData(std::optional<proto::FlashSaleTO> sale);
 
     /// Null while the renderer shows nothing.

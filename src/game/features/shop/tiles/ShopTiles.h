@@ -150,9 +150,6 @@ class CharacterCardShopItem final : public ShopItemBase {
 public:
     explicit CharacterCardShopItem(std::shared_ptr<const IShopProduct> product);
 
-    /// The graphics of the pack's cards that the content knows, in order.
-    const std::vector<std::string>& graphicIds() const { return _graphicIds; }
-
 protected:
     void onInitialize() override;
     void onAddedToStage() override;
@@ -162,6 +159,7 @@ private:
     static constexpr double PORTRAIT_SCALE = 0.5;
     static constexpr double FAN_ANGLE = 10;
 
+    /// The graphics of the pack's cards that the content knows, in order.
     std::vector<std::string> _graphicIds;
     std::vector<std::shared_ptr<CustomImageLoader>> _portraits;
 };

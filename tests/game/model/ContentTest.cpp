@@ -165,29 +165,64 @@ TEST(Texts, BuiltInOnesAreInEveryLanguageWithTheirPlaceholders)
     }
 }
 
-TEST(HonourRanks, AreFoundByHonourAndComparedRewardForReward)
+namespace {
+
+// The rewards of the honour ranks below.
+const proto::LeaderboardRewardTO FIVE_GEMS{.rewardType = proto::LeaderboardRewardsType::LeaderboardReward_Gems,
+                                           .amount = 5};
+const proto::LeaderboardRewardTO THREE_COINS{.rewardType = proto::LeaderboardRewardsType::LeaderboardReward_Coins,
+                                             .amount = 3};
+
+} // namespace
+
+TEST(HonourRanks, AreFoundByHonour)
 {
     GameFixture game;
-    const proto::LeaderboardRewardTO gems{.rewardType = proto::LeaderboardRewardsType::LeaderboardReward_Gems,
-                                          .amount = 5};
-    const proto::LeaderboardRewardTO coins{.rewardType = proto::LeaderboardRewardsType::LeaderboardReward_Coins,
-                                           .amount = 3};
     const std::vector<proto::LeaderboardRankMonthTO> rows = {
         {3, proto::LeaderboardRankTO{1000, "legend"}},
-        {3, proto::LeaderboardRankTO{50, "first", {gems, coins}}},
-        {3, proto::LeaderboardRankTO{250, "third", {gems, gems}}},
-        {3, proto::LeaderboardRankTO{100, "second", {coins, gems}}},
+        {3, proto::LeaderboardRankTO{50, "first", {FIVE_GEMS, THREE_COINS}}},
+        {3, proto::LeaderboardRankTO{250, "third", {FIVE_GEMS, FIVE_GEMS}}},
+        {3, proto::LeaderboardRankTO{100, "second", {THREE_COINS, FIVE_GEMS}}},
     };
     const LeaderBoardRankData ranks(rows);
 
     for (const auto& [honour, name] : {std::pair{10, "first"}, {99, "first"}, {100, "second"}, {5000, "legend"}})
         EXPECT_EQ(ranks.getRankForHonour(honour, 3).rankName, name);
+    // The second pays the first's rewards in another order.
     EXPECT_EQ(ranks.getNextRankWithBiggerRewards(50, 3).rankName, "third");
     EXPECT_EQ(ranks.getRankIconForHonour(999, 3), "rank40-50");
     EXPECT_EQ(ranks.getRankIconForHonour(1000, 3), "rankLegend");
     game.errors.expect("Tried to get next rank for Legend rank");
     EXPECT_EQ(ranks.getNextRank(1000, 3), nullptr);
     EXPECT_THROW(ranks.isLegendRank(0, 4), UnknownContentError);
+}
+
+TEST(HonourRanks, PayTheSameOnlyWithTheSameRewardsInAnyOrder)
+{
+    GameFixture game;
+    using Rewards = proto::List<proto::LeaderboardRewardTO>;
+    const struct {
+        const char* what;
+        Rewards current;
+        Rewards higher;
+        bool passedOver;
+    } cases[] = {
+        {"the same in another order", {FIVE_GEMS, THREE_COINS}, {THREE_COINS, FIVE_GEMS}, true},
+        // Each of the higher rank's rewards is among the current ones, but it pays no coins.
+        {"5 gems twice over 5 gems and 3 coins", {FIVE_GEMS, THREE_COINS}, {FIVE_GEMS, FIVE_GEMS}, false},
+        {"5 gems and 3 coins over 5 gems twice", {FIVE_GEMS, FIVE_GEMS}, {FIVE_GEMS, THREE_COINS}, false},
+        {"one reward more", {FIVE_GEMS}, {FIVE_GEMS, FIVE_GEMS}, false},
+    };
+    for (const auto& c : cases) {
+        const std::vector<proto::LeaderboardRankMonthTO> rows = {
+            {3, proto::LeaderboardRankTO{0, "current", c.current}},
+            {3, proto::LeaderboardRankTO{100, "higher", c.higher}},
+            {3, proto::LeaderboardRankTO{1000, "legend"}},
+        };
+        EXPECT_EQ(LeaderBoardRankData(rows).getNextRankWithBiggerRewards(0, 3).rankName,
+                  c.passedOver ? "legend" : "higher")
+            << c.what;
+    }
 }
 
 } // namespace tarrowind

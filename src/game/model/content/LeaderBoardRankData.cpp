@@ -34,6 +34,9 @@ const proto::LeaderboardRankTO& LeaderBoardRankData::getNextRankWithBiggerReward
 {
     const auto& current = getRankForHonour(honour, month).rewards;
     for (const auto& rank : ranksAbove(honour, month)) {
+        // The same rewards in any order, each as often: asking only that each of the rank's rewards be among the
+        // current ones, as long as the lists are as long, would take 5 gems twice for 5 gems and 3 coins, and pass
+        // over a rank that pays otherwise.
         if (!std::ranges::is_permutation(rank.rewards, current))
             return rank;
     }

@@ -44,7 +44,9 @@ public:
 
     void startAnimation();
 
-    /// The stake is in gems only when the day has no coin cost, as the coin cost is what a gamble charges.
+    /// In gems only for a day without a coin cost. A day with both costs is charged its coins, so its tags show the
+    /// coin stake and a pick the coin shower, rather than the gem stake that the day also names: the tags show what
+    /// the gamble takes.
     static bool stakeIsGems(const proto::DailyRewardsTO& day);
     static int stake(const proto::DailyRewardsTO& day);
     /// The effect of a pick: what is charged falls. Null for a day without a stake.

@@ -9,17 +9,23 @@
 #include "game/events/MenuEvents.h"
 #include "game/features/leaderboards/LeaderBoardMenu.h"
 #include "game/features/leaderboards/UntoldLeaderBoardWins.h"
+#include "game/features/leaderboards/info/LeaderBoardInfoScreen.h"
 #include "game/features/leaderboards/list/LeaderBoardList.h"
 #include "game/features/leaderboards/popups/LeaderBoardPlayerDetailsPopUp.h"
 #include "game/features/leaderboards/popups/LeaderBoardRewardPopUp.h"
 #include "game/features/leaderboards/popups/LeaderBoardWinResultPopup.h"
 #include "game/features/leaderboards/prizes/LeaderBoardPrizeContainer.h"
 #include "game/features/settings/language/LanguageChangeEvent.h"
+#include "game/model/content/GameContent.h"
+#include "game/model/content/LeaderBoardRankData.h"
+#include "game/model/content/Localization.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/services/notifications/NotificationManager.h"
 #include "game/transfer/LocalStorage.h"
+#include "game/ui/controls/HonourPoints.h"
 #include "game/ui/popups/ErrorPopup.h"
+#include "game/utils/StringUtils.h"
 #include "journeys/leaderboards/LeaderboardSteps.h"
 #include "platform/Loop.h"
 #include "proto/Operations.h"
@@ -536,6 +542,49 @@ TEST_F(Leaderboards, OnlyTheFirstPlaceWearsTheCrownInAPlayersTitle)
         EXPECT_EQ(title->getChildByName("positionBadge")->visible(), position != 1) << position;
         EXPECT_THAT(game.texts(title.get()), testing::Contains("Ada\nof\nReedhaven")) << position;
         game.loop().turn([&] { title->removeFromParent(true); });
+    }
+}
+
+TEST_F(Leaderboards, MyRankNamesTheHonourRankWhereTheListCountsPlaces)
+{
+    // No honour yet this month: every player of the board has more, and the player is in none of its places.
+    struct Language {
+        std::string code;
+        std::string tab;
+        std::string caption;
+    };
+    for (const Language& language : {Language{"en", "My rank", "Your honour rank this month"},
+                                     Language{"ja", "自分のランク", "今月の名誉ランク"}}) {
+        SCOPED_TRACE(language.code);
+        game.settings.device.language = language.code;
+        startEdited(game, "mid", [&](proto::PlayerStateTO& state) { state.profile->lang = language.code; });
+        open();
+        const LeaderBoardRankData& ranks = GameContent::instance().leaderBoardRankData();
+        const int month = LeaderBoardInfoScreen::currentMonth();
+        const auto* next = ranks.getNextRank(0, month);
+        ASSERT_TRUE(next);
+
+        EXPECT_TRUE(game.shows(language.tab));
+        EXPECT_EQ(game.named<Label>("rankTextLabel").text(), language.caption);
+        EXPECT_EQ(game.named<Label>("rankLabel").text(), ranks.getRankForHonour(0, month).rankName.str());
+        EXPECT_EQ(game.named<Label>("playerHonourLabel").text(), "0");
+        const auto panel = game.find<LeaderBoardInfoLowRank>();
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(game.find<HonourPoints>(panel.get())->honourPoints(), next->honourNeeded);
+        EXPECT_EQ(game.named<Label>("nextRankLabel").text(),
+                  StringUtils::format(Localization::getText("leaderBoardHonourNeeded"), next->rankName));
+
+        game.tap(*game.find<TabBar>()->getTabAt(1));
+        game.runFor(1000);
+        int place = 0;
+        for (const auto& band : game.find<LeaderBoardList>()->groups()) {
+            for (const LeaderBoardPlayer& row : band.items) {
+                EXPECT_EQ(row.position(), ++place);
+                EXPECT_NE(row.name(), game.profile().name());
+            }
+        }
+        EXPECT_GT(place, 100);
+        game.quit();
     }
 }
 

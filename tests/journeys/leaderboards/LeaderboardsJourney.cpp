@@ -615,6 +615,54 @@ TEST_F(Leaderboards, ReadInOtherScripts)
 
 using LeaderboardScreens = JourneyOnEachScreen;
 
+TEST_P(LeaderboardScreens, ALongNameShrinksShortOfTheLevelsColumn)
+{
+    for (const std::string language : {"en", "ja"}) {
+        SCOPED_TRACE(language);
+        game.settings.device.language = language;
+        startEdited(game, "mid", [&](proto::PlayerStateTO& state) { state.profile->lang = language; });
+        game.tap("button_leaderboard");
+        game.waitFor("leaderBoardTabs");
+        game.runFor(1000);
+        screenshot("leaderboards-my-rank-" + language);
+        EXPECT_THAT(game.cutTexts(), testing::IsEmpty());
+        game.tap(*game.find<TabBar>()->getTabAt(1));
+        game.runFor(1000);
+        const auto list = game.find<LeaderBoardList>();
+        const std::vector<std::string> names = {"Caddock of the Old Tower", "Ada", "Quenby Quillfeather of Reedhaven",
+                                                "Wren Marrowmere"};
+        std::vector<LeaderBoardPlayer> rows;
+        for (const std::string& name : names)
+            rows.emplace_back(proto::LeaderboardPlayerTO{.name = name, .honourPoints = 900, .level = 40},
+                              static_cast<int>(rows.size()) + 1, 1);
+        game.loop().turn([&] {
+            list->setData({LeaderBoardSlotData(proto::LeaderboardSlotsTO{}, 0, {}),
+                           LeaderBoardSlotData(proto::LeaderboardSlotsTO{}, 1, rows)},
+                          2);
+        });
+        game.runFor(500);
+        screenshot("leaderboards-long-names-" + language);
+
+        const auto renderers = list->renderers<LeaderBoardBaseItemRenderer>();
+        ASSERT_EQ(renderers.size(), names.size());
+        for (const auto& row : renderers) {
+            const auto labels = game.findAll<Label>(row.get());
+            const auto named = std::ranges::find(labels, row->data().name(), &Label::text);
+            ASSERT_NE(named, labels.end()) << row->data().name();
+            const auto& label = *named;
+            const Rect name = label->boundsIn(nullptr);
+            const Rect level = game.find<LeaderBoardPlayerLevel>(row.get())->boundsIn(nullptr);
+            EXPECT_LT(name.x + name.width, level.x) << row->data().name();
+            if (row->data().name().size() <= 15) {
+                EXPECT_EQ(label->scaleX(), 1) << "a name that fits keeps its size: " << row->data().name();
+            }
+            EXPECT_NEAR(name.y + name.height / 2, level.y + level.height / 2, 2) << row->data().name();
+        }
+        EXPECT_THAT(game.cutTexts(list.get()), testing::IsEmpty());
+        game.quit();
+    }
+}
+
 TEST_P(LeaderboardScreens, AreComplete)
 {
     visitEveryBoard(game, [&](const std::string& name) { screenshot("leaderboards-" + name); });

@@ -13,6 +13,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace tarrowind {
 
 // The list.
@@ -213,7 +215,7 @@ void LeaderBoardBaseItemRenderer::commitData()
     }
     _name->setText(data().name());
     _playerContainer->addChild(_name);
-    setLayoutData(*_name, AnchorLayoutData{.left = 72, .verticalCenter = 0});
+    setLayoutData(*_name, AnchorLayoutData{.left = NAME_LEFT, .verticalCenter = 0});
     _level->setLevel(data().level());
     _level->setColour(colour);
     _playerContainer->addChild(_level);
@@ -234,6 +236,18 @@ void LeaderBoardBaseItemRenderer::commitData()
         addChild(cap);
         setLayoutData(*cap, atTop ? AnchorLayoutData{.top = 0, .right = 0, .left = 0}
                                   : AnchorLayoutData{.right = 0, .bottom = 0, .left = 0});
+    }
+}
+
+void LeaderBoardBaseItemRenderer::postLayout()
+{
+    // A long name shrinks to end short of the level, whose column is in the middle of the row, rather than run
+    // into it. Only a change is laid out again, so that a row at rest lays out nothing.
+    const double room = actualWidth() / 2 - _level->width() / 2 - NAME_GAP - NAME_LEFT;
+    const double scale = _name->actualWidth() > 0 ? std::clamp(room / _name->actualWidth(), 0.0, 1.0) : 1.0;
+    if (scale != _name->scaleX()) {
+        _name->setScale(scale);
+        notifyParentOf(*_name);
     }
 }
 

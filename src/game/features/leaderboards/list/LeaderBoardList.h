@@ -115,9 +115,14 @@ public:
 protected:
     void initialize() override;
     void commitData() override;
+    void postLayout() override;
     void onTap() override;
 
 private:
+    static constexpr double NAME_LEFT = 72;
+    /// Between a name and the level's column.
+    static constexpr double NAME_GAP = 12;
+
     bool isInBand() const { return groupIndex() < LeaderBoardList::TINTED_BANDS; }
     bool isFirstOfBand() const { return itemIndex() == 0; }
     bool isLastOfBand() const { return itemIndex() == groupItemCount() - 1; }

@@ -34,16 +34,23 @@ private:
     std::size_t _at;
 };
 
-/// Whether two quads give the same pixels: the same corners with the same texture, drawn by the same program in the
-/// same state. Their batches may differ otherwise.
+/// Whether two quads give the same pixels: the same corners with the same texture, drawn in the same state. Their
+/// batches may differ otherwise, and so may the texture's slot in them: a batch of more textures samples the same
+/// texel of it, as a texture that one quad more takes a slot before it moves the slots of the quads after it.
 bool drawsAlike(const Corners& one, const Batch& oneBatch, const Corners& other, const Batch& otherBatch)
 {
-    if (one != other)
-        return false;
-    const auto slot = static_cast<std::size_t>(std::clamp(toInt(one[0].slot), 0, DrawList::MAX_TEXTURES - 1));
+    const auto slotOf = [](const Corners& quad) {
+        return static_cast<std::size_t>(std::clamp(toInt(quad[0].slot), 0, DrawList::MAX_TEXTURES - 1));
+    };
+    for (std::size_t corner = 0; corner < one.size(); ++corner) {
+        const Vertex& mine = one[corner];
+        const Vertex& theirs = other[corner];
+        if (mine.x != theirs.x || mine.y != theirs.y || mine.u != theirs.u || mine.v != theirs.v ||
+            mine.color != theirs.color)
+            return false;
+    }
     return oneBatch.blendMode == otherBatch.blendMode && oneBatch.scissor == otherBatch.scissor &&
-           oneBatch.numTextures == otherBatch.numTextures && oneBatch.textures[slot] == otherBatch.textures[slot] &&
-           oneBatch.masks == otherBatch.masks;
+           oneBatch.textures[slotOf(one)] == otherBatch.textures[slotOf(other)] && oneBatch.masks == otherBatch.masks;
 }
 
 /// Around the corners: the pixels that a quad can touch, whatever its masks and scissor leave of them.

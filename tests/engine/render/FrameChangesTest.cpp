@@ -56,13 +56,17 @@ TEST(FrameChanges, AreFoundAroundTheQuadsThatDifferAndNoFurther)
         {"a colour", {ground, left, {middle.box, 128}, right}, {39, 39, 51, 51}},
         {"a move, both places", {ground, left, {{60, 40, 70, 50}}, right}, {39, 39, 71, 51}},
         {"two apart, and not what lies between", {ground, {left.box, 1}, middle, {right.box, 1}}, {9, 9, 91, 91}},
-        // What follows is now batched alone, and so drawn by another program.
-        {"the blending", {ground, left, {middle.box, 255, {}, BlendMode::Add}, right}, {39, 39, 91, 91}},
+        // What follows is now batched alone, and so drawn by another program, which gives it the same pixels.
+        {"the blending", {ground, left, {middle.box, 255, {}, BlendMode::Add}, right}, {39, 39, 51, 51}},
         {"new pixels of a texture under its name",
          {{ground.box, 40, repainted}, left, middle, right},
          {-1, -1, 101, 101}},
         {"one more between what begins and ends alike",
          {ground, left, {{60, 60, 70, 70}}, middle, right},
+         {59, 59, 71, 71}},
+        // It takes a slot of the batch, and moves the slots of those after it, which still sample what they did.
+        {"one more of another texture, in the same batch",
+         {ground, left, {{60, 60, 70, 70}, 255, {.name = 9, .contentId = 3}}, middle, right},
          {59, 59, 71, 71}},
         {"one gone at the end", {ground, left, middle}, {79, 79, 91, 91}},
         {"a corner that is not a number", {ground, left, {{nan, 40, 50, 50}}, right}, PixelBox::everything()},
@@ -121,6 +125,7 @@ TEST_F(PartialFrames, ShowWhatAWholeFrameShowsWhateverChanged)
     const auto cursor = addQuad(stage, {100, 40, 2, 14}, WHITE);
     cursor->setAlpha(0.8);
     std::shared_ptr<Quad> extra;
+    std::shared_ptr<Image> another;
 
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
         {"the cursor blinks off", [&] { cursor->setVisible(false); }},
@@ -150,6 +155,14 @@ TEST_F(PartialFrames, ShowWhatAWholeFrameShowsWhateverChanged)
          }},
         {"turned", [&] { extra->setRotation(std::numbers::pi / 7); }},
         {"gone again", [&] { extra->removeFromParent(); }},
+        // It takes a slot in the batch of those after it, which then sample their textures from other slots.
+        {"a picture of a texture of its own comes in under the others",
+         [&] {
+             another = make<Image>(Texture::fromBitmap(paint(12, 12, [](int x, int) { return x * 20 << 8; })));
+             another->setPosition(4, 70);
+             stage.addChildAt(another, 1);
+         }},
+        {"and goes", [&] { another->removeFromParent(); }},
         {"added light", [&] { added->setAlpha(0.5); }},
         {"a screenshot comes between two frames",
          [&] {

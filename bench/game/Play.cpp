@@ -8,11 +8,11 @@
 
 namespace tarrowind {
 
-void startAsShipped(Driver& game)
+void startAsShipped(Driver& game, const char* preset)
 {
     game.settings.decodeImagesWhenDrawn = false;
     game.preparePlatform = [](Platform& platform) { platform.sound().mixIntoMemory(); };
-    game.start("all");
+    game.start(preset);
 }
 
 void dragAroundTheMap(Driver& game)

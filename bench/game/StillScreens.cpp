@@ -6,16 +6,38 @@
 #include "engine/display/Stage.h"
 #include "engine/movies/Movie.h"
 #include "engine/ui/controls/TextInput.h"
+#include "game/features/arena/entry/GoToPvPContent.h"
+#include "game/features/arena/layers/PVPLayers.h"
+#include "game/features/collection/details/ArcanaDetailsPopUp.h"
+#include "game/features/collection/details/ArcanaPopUpCharacterContainer.h"
+#include "game/features/collection/tarot/SwapTarotCardView.h"
+#include "game/features/growth/evolve/SelectEvolveCardsView.h"
+#include "game/features/settings/account/ChangeUserNamePopup.h"
+#include "game/features/settings/account/ResetUserWarningPopUp.h"
+#include "game/features/settings/credits/CreditsPopUp.h"
+#include "game/features/settings/language/LanguageChangePopUp.h"
+#include "game/features/settings/rules/GameBiblePopUp.h"
+#include "game/features/shop/purchase/PurchasePopups.h"
+#include "game/features/shop/screen/ShopContent.h"
+#include "game/features/shop/timed/ActiveTimedProductPackagesContainer.h"
 #include "game/features/worldmap/WorldMapLayer.h"
+#include "game/shell/MenuAssetsLoadingScreen.h"
 #include "game/ui/controls/ParticleAnimation.h"
 #include "game/utils/AnimationClockController.h"
 #include "platform/Loop.h"
 #include "platform/Platform.h"
 #include "platform/sound/SoundOutput.h"
 #include "support/driver/Driver.h"
+#include "support/driver/MapSteps.h"
+#include "support/driver/TeamSteps.h"
 
 #include <GLES3/gl3.h>
 #include <sys/resource.h>
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace tarrowind {
 namespace {
@@ -77,6 +99,22 @@ Stillness measureStillness(Driver& game)
     return {.percentOfACore = 100 * (processTime() - processBefore) / (wallTime() - wallBefore),
             .framesShown = double(display.framesShown() - shownBefore),
             .frames = double(game.frameCount() - framesBefore)};
+}
+
+/// Opens a screen or a popup from the map.
+using Opening = std::function<void(Driver&)>;
+
+/// Restarts on the map, stops its scenery, opens the screen and leaves it alone.
+void measureOpened(benchmark::State& state, Driver& game, const std::string& name, const Opening& open)
+{
+    game.restart();
+    const FinishedFrames finished(game);
+    stopSceneryIn(*game.waitFor<WorldMapLayer>());
+    open(game);
+    game.runFor(TIME_TO_COME_TO_REST);
+    const Stillness still = measureStillness(game);
+    state.counters[name + "Percent"] = still.percentOfACore;
+    state.counters[name + "FramesShown"] = still.framesShown;
 }
 
 void stillMenuScreens(benchmark::State& state)
@@ -154,16 +192,11 @@ void stillMenuBarScreens(benchmark::State& state)
     game.settings.timeMode = TimeMode::Real;
     startAsShipped(game);
     const auto measure = [&](const std::string& name, const char* button, const char* shown) {
-        game.restart();
-        const FinishedFrames finished(game);
-        stopSceneryIn(*game.waitFor<WorldMapLayer>());
-        game.tap(button);
-        game.runFor(TIME_TO_COME_TO_REST);
-        if (shown)
-            game.waitFor(shown);
-        const Stillness still = measureStillness(game);
-        state.counters[name + "Percent"] = still.percentOfACore;
-        state.counters[name + "FramesShown"] = still.framesShown;
+        measureOpened(state, game, name, [button, shown](Driver& game) {
+            game.tap(button);
+            if (shown)
+                game.waitFor(shown);
+        });
     };
     for (const Screen& screen : SCREENS)
         measure(screen.name, screen.button, nullptr);
@@ -173,6 +206,97 @@ void stillMenuBarScreens(benchmark::State& state)
         game.server().moveClock(nextInTheWeek(now, day.weekday, day.hour) - now);
         measure(day.name, "button_shop", day.countdown);
     }
+}
+
+/// Taps these in turn, and waits for what they open.
+template <class Shown>
+Opening tapping(std::vector<std::string> names)
+{
+    return [names = std::move(names)](Driver& game) {
+        for (const std::string& name : names) {
+            game.tap(name);
+            game.runFor(600);
+        }
+        game.waitFor<Shown>();
+    };
+}
+
+/// Measures each screen in turn, the game started as that preset.
+void measureEach(benchmark::State& state, const char* preset, std::span<const std::pair<const char*, Opening>> screens)
+{
+    Driver game;
+    game.settings.timeMode = TimeMode::Real;
+    startAsShipped(game, preset);
+    for (const auto& [name, open] : screens)
+        measureOpened(state, game, name, open);
+}
+
+/// The screens that lie deeper than the menu's bars and want a player in the middle of the game, with a hero that can
+/// still evolve: the book's hero page, the tarot screen and the two screens of a hero's growth.
+void stillScreensOfTheMiddleGame(benchmark::State& state)
+{
+    // The first card of the preset, in view on the list's first page.
+    constexpr int FIRST_CARD = 1;
+    const std::pair<const char*, Opening> SCREENS[] = {
+        {"bookHero",
+         [](Driver& game) {
+             game.tap("button_arcana");
+             game.runFor(1000);
+             game.tap("rustyRainTile");
+             auto& column = game.waitFor<ArcanaDetailsPopUp>()->characterColumn();
+             game.waitUntil("the hero", [&column] { return !column.characterGraphicId().empty(); });
+         }},
+        {"tarot", tapping<SwapTarotCardView>({"button_team", "tarotCard"})},
+        {"enchant", [](Driver& game) { openEnchant(game, FIRST_CARD); }},
+        {"evolve",
+         [](Driver& game) {
+             openEnchant(game, FIRST_CARD);
+             game.tap("evolve");
+             game.waitFor<SelectEvolveCardsView>();
+         }},
+    };
+    measureEach(state, "mid", SCREENS);
+}
+
+/// The arena's two screens, the settings' popups and what a bought package says of itself, each opened from a fresh
+/// map whose scenery has stopped, and left alone.
+void stillDeeperScreens(benchmark::State& state)
+{
+    const std::pair<const char*, Opening> SCREENS[] = {
+        {"arenaEntry",
+         [](Driver& game) {
+             tapMapLocation(game, "crownArena");
+             game.waitFor<GoToPvPContent>();
+         }},
+        {"arenaLayers",
+         [](Driver& game) {
+             showOnMap(game, "crownArena");
+             game.tap("crownArena");
+             game.tap("layers");
+             game.waitFor<PVPLayers>();
+         }},
+        {"nameChange", tapping<ChangeUserNamePopup>({"button_settings", "changeNameButton"})},
+        {"gameRules", tapping<GameBiblePopUp>({"button_settings", "gameRulesButton"})},
+        {"resetAccount", tapping<ResetUserWarningPopUp>({"button_settings", "resetAccountButton"})},
+        {"languages", tapping<LanguageChangePopUp>({"button_settings", "languageButton"})},
+        {"credits", tapping<CreditsPopUp>({"button_settings", "creditsButton"})},
+        // Last, as the package that it buys would go on counting down on the map under the screens after it.
+        {"packageDetails",
+         [](Driver& game) {
+             game.tap("button_shop");
+             game.waitFor<ShopContent>();
+             game.waitUntil("the shop", [&game] { return !game.find<MenuAssetsLoadingScreen>(); });
+             game.runFor(500);
+             game.tap("stamina");
+             game.runFor(500);
+             game.tap("staminaBronze");
+             game.tap("confirmButton");
+             game.waitFor<InProgressPopup>();
+             game.waitUntilGone<InProgressPopup>();
+             game.waitFor<ActiveTimeProductDetailsPopUp>();
+         }},
+    };
+    measureEach(state, "all", SCREENS);
 }
 
 /// A newcomer's first start: the name popup, whose only motion is the text cursor's blink.
@@ -198,6 +322,8 @@ void stillScreens(benchmark::State& state)
 {
     stillMenuScreens(state);
     stillMenuBarScreens(state);
+    stillScreensOfTheMiddleGame(state);
+    stillDeeperScreens(state);
     stillNamePopup(state);
 }
 

@@ -13,21 +13,6 @@
 
 namespace tarrowind {
 
-/// Goes from the map through the hero's information to its enchant screen, and waits for the hero to show.
-inline void openEnchant(Driver& game, int cardId)
-{
-    game.tap("button_all-heroes");
-    game.runFor(800);
-    game.tap("ALL");
-    game.runFor(800);
-    tapCardTile(game, cardId);
-    game.waitFor<CharacterInfoView>();
-    game.runFor(800);
-    game.tap("enchantButton");
-    game.waitFor<EnchantContentView>();
-    game.runFor(1500);
-}
-
 /// Asks for the enchant and says yes.
 inline void confirmEnchant(Driver& game)
 {

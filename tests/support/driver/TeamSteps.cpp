@@ -1,5 +1,7 @@
 #include "support/driver/TeamSteps.h"
 
+#include "game/features/growth/enchant/EnchantContentView.h"
+#include "game/features/team/info/CharacterInfoView.h"
 #include "game/model/cards/CharacterCard.h"
 #include "game/ui/tiles/CharacterProfileItemRenderer.h"
 
@@ -16,6 +18,20 @@ void tapCardTile(Driver& game, int cardId)
         return found != nullptr;
     });
     game.tap(*found);
+}
+
+void openEnchant(Driver& game, int cardId)
+{
+    game.tap("button_all-heroes");
+    game.runFor(800);
+    game.tap("ALL");
+    game.runFor(800);
+    tapCardTile(game, cardId);
+    game.waitFor<CharacterInfoView>();
+    game.runFor(800);
+    game.tap("enchantButton");
+    game.waitFor<EnchantContentView>();
+    game.runFor(1500);
 }
 
 } // namespace tarrowind

@@ -249,14 +249,25 @@ private:
         return {.bytes = serverReply(failure(ServerStatus::SERVER_ERROR, "Test error"))};
     }
 
-    /// A request refused by a time that its game could not know: the clock has moved since the last reply that told
-    /// the account the time. An honest game can send it, so it is refused as any other but is no problem.
-    class RefusalOfAnUnheardClock : public Refusal {
-    public:
-        using Refusal::Refusal;
-    };
-
     void tellsTheTime(const std::string& accountId) { clockMovesHeard[accountId] = clockMoves; }
+
+    /// An account that no reply has told the time in this run has heard none of the moves.
+    bool hasHeardEveryClockMove(const std::string& accountId) const
+    {
+        const auto heard = clockMovesHeard.find(accountId);
+        return (heard == clockMovesHeard.end() ? 0 : heard->second) == clockMoves;
+    }
+
+    /// A request refused by a time that its game could not know: the clock has moved since the last reply that told
+    /// the account the time. An honest game can send it, so it is refused as any other but is no problem. Judged
+    /// after the refusal has undone the request, which tells no time.
+    bool isRefusalByAnUnheardClock(const std::exception& error, const proto::ServerHeaderReq& header)
+    {
+        if (!dynamic_cast<const ClockRefusal*>(&error))
+            return false;
+        const auto ticket = store.check(AccountStore::SecretKind::Ticket, header.authenticationTicket);
+        return ticket && !hasHeardEveryClockMove(ticket->accountId);
+    }
 
     Answer answer(const proto::ServerHeaderReq& header, const BaseReq& request, bool firstOnConnection)
     {
@@ -267,10 +278,9 @@ private:
                                 : answerPlayer(header, request, firstOnConnection);
             transaction.commit();
             return result;
-        } catch (const RefusalOfAnUnheardClock& error) {
-            return failure(ServerStatus::SERVER_ERROR, error.what());
         } catch (const std::exception& error) {
-            report(fmt::format("operation {} refused: {}", static_cast<int>(request.type), error.what()));
+            if (!isRefusalByAnUnheardClock(error, header))
+                report(fmt::format("operation {} refused: {}", static_cast<int>(request.type), error.what()));
             return failure(ServerStatus::SERVER_ERROR, error.what());
         }
     }
@@ -298,14 +308,7 @@ private:
         if (mustResync && request.type != ReqRepType::AuditChange)
             return resync;
 
-        BaseResp reply;
-        try {
-            reply = applyOnce(ticket->accountId, request, firstOnConnection);
-        } catch (const ClockRefusal& refusal) {
-            if (clockMovesHeard[ticket->accountId] == clockMoves)
-                throw;
-            throw RefusalOfAnUnheardClock(refusal.what());
-        }
+        BaseResp reply = applyOnce(ticket->accountId, request, firstOnConnection);
         if (reply.respSyncPlayer)
             addUpdates(*reply.respSyncPlayer, header);
         return mustResync ? resync : Answer{.body = std::move(reply)};

@@ -138,6 +138,8 @@ public:
     /// Whether a call would run anything.
     explicit operator bool() const { return _binding && _binding->owner(); }
     const Owner* owner() const { return _binding ? _binding->owner() : nullptr; }
+    /// Whether it was given a function that can no longer run: its owner has gone, or it was cancelled.
+    bool hasLapsed() const { return _binding && !_binding->owner(); }
 
     void operator()(detail::Param<Args>... args) const
     {

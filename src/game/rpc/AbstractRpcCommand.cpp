@@ -30,8 +30,12 @@ std::string AbstractRpcCommand::toString() const
 
 void AbstractRpcCommand::announceSending()
 {
-    if (!std::exchange(_hasBeenSent, true) && onFirstSend)
+    if (std::exchange(_hasBeenSent, true))
+        return;
+    if (onFirstSend)
         onFirstSend();
+    else if (isJudgedAsItLeaves && onFirstSend.hasLapsed())
+        withdraw();
 }
 
 void AbstractRpcCommand::announceDropped()

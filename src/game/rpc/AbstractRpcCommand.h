@@ -32,6 +32,10 @@ public:
     /// Called once, as the request first leaves: the moment at which the server will apply it. A change that
     /// depends on the time, such as spending energy that regrows, is made locally then.
     Callback<> onFirstSend;
+    /// Set where `onFirstSend` judges whether the request may still leave. Such a request whose callback's owner is
+    /// gone by then (a reload stops every task) is withdrawn, as nobody is left to judge it; any other leaves, and the
+    /// reloaded game reads what it did.
+    bool isJudgedAsItLeaves = false;
 
     /// Keeps the request from leaving, when `onFirstSend` finds that what it asks for is gone: an offer or an event
     /// that ended while it waited in the queue, which the server would refuse. It is dropped unsent, `onSuccess`

@@ -235,6 +235,32 @@ TEST_F(Requests, ARequestWithdrawnAsItWouldLeaveIsNotSentAndTheNextOneGoes)
     EXPECT_TRUE(RequestManager::instance().isIdle());
 }
 
+TEST_F(Requests, ARequestWhoseJudgeIsGoneBeforeItLeavesIsNotSentAndOneThatIsOnlyAnnouncedIs)
+{
+    for (const bool isJudged : {true, false}) {
+        SCOPED_TRACE(isJudged ? "judged" : "announced");
+        server.requests.clear();
+        send(ReqRepType::AccountReset);
+        auto owner = make<Object>();
+        const auto waiting = make<BareCommand>(ReqRepType::LangChange);
+        waiting->onFirstSend = {*owner, [] {}};
+        waiting->isJudgedAsItLeaves = isJudged;
+        sendAndSettle(waiting);
+        send(ReqRepType::SyncPlayer);
+        // As a reload stops the task that queued it.
+        owner = nullptr;
+
+        reply();
+        if (!isJudged) {
+            EXPECT_EQ(sent().back(), ReqRepType::LangChange);
+            reply();
+        }
+        EXPECT_EQ(sent().back(), ReqRepType::SyncPlayer);
+        reply();
+        EXPECT_TRUE(RequestManager::instance().isIdle());
+    }
+}
+
 /// Balances that the test sets by hand.
 struct CountedSession final : RequestSession {
     proto::ServerHeaderReq header() const override { return {}; }

@@ -13,6 +13,8 @@
 #include "game/ui/popups/ErrorPopup.h"
 #include "game/ui/popups/currency/RefillStaminaPopup.h"
 #include "game/ui/rewards/BattleRewardListData.h"
+#include "platform/Lifecycle.h"
+#include "platform/Platform.h"
 #include "support/driver/BattleRoadSteps.h"
 #include "support/driver/Journey.h"
 #include "support/driver/MapSteps.h"
@@ -157,6 +159,30 @@ TEST_F(TimedEvents, AnEntryThatWaitsUntilItsEventHasEndedSaysSoSpendsNothingAndG
     // Energy grew back meanwhile, and none was spent.
     EXPECT_GE(game.player().getCurrentEnergyAmount(), energy);
     EXPECT_FALSE(liveObjectsByClass().contains("BattleEnterCommand"));
+    game.expectInSyncWithServer();
+}
+
+TEST_F(TimedEvents, AnEntryThatWaitsWhileTheGameIsAwayPastItsEventsEndIsNotSentOnTheReload)
+{
+    game.start("mid");
+    open("goldMine");
+    const auto entries = requestsOf(game, proto::ReqRepType::EnterLocation).size();
+    // The entry waits behind a slow change as the game goes away until long after the mine has closed, and comes
+    // back to the reload, which stops the entry's task.
+    holdTheQueue(game);
+    game.tap(*game.find("enterWithStamina"));
+    game.runFrames(2);
+    game.platform().lifecycle().setActive(false);
+    game.skipTime(11 * HOUR);
+    game.platform().lifecycle().setActive(true);
+    game.waitFor<RpcErrorPopup>();
+    game.runFor(1000);
+    game.tap("Reload");
+    game.waitForScene("GAME_MENU", 20'000);
+    game.runFor(1000);
+
+    EXPECT_EQ(requestsOf(game, proto::ReqRepType::EnterLocation).size(), entries);
+    EXPECT_FALSE(game.find<RpcErrorPopup>());
     game.expectInSyncWithServer();
 }
 

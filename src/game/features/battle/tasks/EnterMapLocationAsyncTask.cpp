@@ -43,7 +43,9 @@ void EnterMapLocationAsyncTask::execute()
     const auto request = make<EnterMapLocationCommand>(_locationId, _currency);
     request->onSuccess = {*this, &EnterMapLocationAsyncTask::onReply};
     // Energy regrows, so it is spent as the server will spend it: when the entry leaves, not while it waits in
-    // the queue behind others, or for the game to come back from the background. An event may end meanwhile.
+    // the queue behind others, or for the game to come back from the background. An event may end meanwhile, also
+    // when a reload has stopped this task, and the entry must not leave then.
+    request->isJudgedAsItLeaves = true;
     request->onFirstSend = {*this, [this, &request = *request] {
                                 const auto& location = *GameContent::instance().getMapLocation(_locationId);
                                 const double now = GameClock::instance().serverTime();

@@ -126,6 +126,7 @@ void InAppPurchaseController::purchase()
     // A sale's own product is sold only while its sale runs. Confirmed as the sale ends, or held in the queue behind
     // other requests meanwhile, it would reach the server too late and be refused.
     if (_product->hideInShop()) {
+        request->isJudgedAsItLeaves = true;
         request->onFirstSend = {*this, [this, &request = *request] {
                                     if (_flashSales->sells(_product->id(), GameClock::instance().serverTime()))
                                         return;

@@ -5,7 +5,9 @@
 #include "game/rpc/RequestManager.h"
 #include "game/rpc/RequestSession.h"
 #include "game/rpc/socket/SocketResponse.h"
+#include "platform/Timers.h"
 
+#include <cmath>
 #include <utility>
 
 namespace tarrowind {
@@ -23,6 +25,18 @@ void AbstractRpcCommand::onResponse(const SocketResponse& response)
     onSuccess(body);
 }
 
+double AbstractRpcCommand::serverTimeApplied(const proto::BaseResp& reply) const
+{
+    const auto replyTime = static_cast<double>(reply.serverTime);
+    if (_sendings < 2 || !_serverTimeAtFirstSend)
+        return replyTime;
+    // The stored reply tells its own time instead when the server's clock has gone back since the first arrival.
+    // Which of the two it is, the game's clock at the first sending tells, as it read the time of the first arrival.
+    const double firstArrival = GameClock::instance().serverTime() - (monotonicTime() - _firstSentAt);
+    const double readAtFirstSend = *_serverTimeAtFirstSend;
+    return std::abs(firstArrival - readAtFirstSend) < std::abs(replyTime - readAtFirstSend) ? firstArrival : replyTime;
+}
+
 std::string AbstractRpcCommand::toString() const
 {
     return typeName(typeid(*this));
@@ -30,8 +44,12 @@ std::string AbstractRpcCommand::toString() const
 
 void AbstractRpcCommand::announceSending()
 {
-    if (std::exchange(_hasBeenSent, true))
+    if (_sendings++ > 0)
         return;
+    _firstSentAt = monotonicTime();
+    // Before the login's reply the game has no clock.
+    if (GameClock::instance().initialized())
+        _serverTimeAtFirstSend = GameClock::instance().serverTime();
     if (onFirstSend)
         onFirstSend();
     else if (isJudgedAsItLeaves && onFirstSend.hasLapsed())

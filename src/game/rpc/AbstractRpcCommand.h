@@ -4,6 +4,7 @@
 #include "base/Object.h"
 #include "proto/Forward.h"
 
+#include <optional>
 #include <string>
 
 namespace tarrowind {
@@ -51,6 +52,13 @@ public:
     /// Takes a successful reply: sets the clock, hands over the notifications, then calls `onSuccess`.
     void onResponse(const SocketResponse& response);
 
+    /// The server's time at which the server applied this request, read from its reply, for what depends on it. A
+    /// request that left once was applied as its reply was made. One that left again, after its reply was lost or
+    /// read too late, was applied as it first arrived, and the server answers the repeat with the reply that it
+    /// stored then, but at the time of the repeat: so it is the time of the first sending, on the clock that the
+    /// reply has just set, unless the reply tells the time of the first arrival itself.
+    double serverTimeApplied(const proto::BaseResp& reply) const;
+
     /// For log lines.
     virtual std::string toString() const;
 
@@ -61,7 +69,9 @@ public:
     void announceDropped();
 
 private:
-    bool _hasBeenSent = false;
+    int _sendings = 0;
+    double _firstSentAt = 0;
+    std::optional<double> _serverTimeAtFirstSend;
     bool _isWithdrawn = false;
     bool _isDropped = false;
 };

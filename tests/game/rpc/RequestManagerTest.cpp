@@ -1,3 +1,4 @@
+#include "base/Numbers.h"
 #include "game/clocks/GameClock.h"
 #include "game/core/Constants.h"
 #include "game/model/ArtModel.h"
@@ -258,6 +259,29 @@ TEST_F(Requests, ARequestWhoseJudgeIsGoneBeforeItLeavesIsNotSentAndOneThatIsOnly
         EXPECT_EQ(sent().back(), ReqRepType::SyncPlayer);
         reply();
         EXPECT_TRUE(RequestManager::instance().isIdle());
+    }
+}
+
+TEST_F(Requests, ARequestRepeatedAfterItsReplyCameTooLateWasAppliedAtItsFirstArrival)
+{
+    game.errors.allow("request timeout for BareCommand");
+    // The stored reply answers the repeat at the time of the repeat, or at its own when the server's clock has gone
+    // back since.
+    for (const int timeouts : {0, 1, 3}) {
+        for (const bool atItsOwnTime : {false, true}) {
+            SCOPED_TRACE(testing::Message() << timeouts << (atItsOwnTime ? " at its own time" : " at the repeat's"));
+            GameClock::instance().syncWithServerTime(REPLY_TIME);
+            const auto command = make<BareCommand>(ReqRepType::LangChange);
+            std::optional<double> applied;
+            command->onSuccess = {*this,
+                                  [&](const proto::BaseResp& body) { applied = command->serverTimeApplied(body); }};
+            sendAndSettle(command);
+            const double away = timeouts * 10'500.0;
+            wait(away);
+            reply(successFrame(REPLY_TIME + toInt64(atItsOwnTime ? 0 : away)));
+            ASSERT_TRUE(applied);
+            EXPECT_NEAR(*applied, REPLY_TIME, 1);
+        }
     }
 }
 

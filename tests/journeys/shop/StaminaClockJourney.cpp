@@ -8,6 +8,8 @@
 #include "game/ui/popups/currency/RefillStaminaPopup.h"
 #include "journeys/arena/ArenaSteps.h"
 #include "journeys/shop/ShopSteps.h"
+#include "platform/Lifecycle.h"
+#include "platform/Platform.h"
 #include "proto/Tuning.h"
 #include "rules/Harvestable.h"
 #include "support/driver/MapSteps.h"
@@ -175,6 +177,37 @@ TEST_F(StaminaAndAClockThatGoesBack, AFightThatReachesTheServerAfterThePackagesE
         EXPECT_FALSE(game.player().hasTimeProduct(proto::ProductType::ProductType_Stamina));
         expectSoundStamina("after the fight");
     }
+    game.expectInSyncWithServer();
+}
+
+TEST_F(StaminaAndAClockThatGoesBack, AFightWhoseReplyIsReadOnlyOnTheGamesReturnCostsWhatTheServerTookAsItArrived)
+{
+    // With a full store, which the server spends as the fight arrives and which grows back full while the game is
+    // away. The reply comes too late to be read, and the repeat is answered at the time of the game's return.
+    game.errors.allow("request timeout for QuickCombatRPCCommand");
+    game.start("mid");
+    game.server().editAccount([&](proto::StoredAccount& account) {
+        account.progress->state->profile->energy->lastHarvestTime =
+            static_cast<std::int64_t>(game.loop().deviceTime()) - devserver::DAY;
+    });
+    game.restart();
+    ASSERT_EQ(stamina(), cap());
+    openQuickCombat(game, LOCATION);
+    game.addFault({.operation = proto::ReqRepType::QuickCombat, .delay = devserver::MINUTE});
+    game.tap("quickCombatCoins");
+    game.runFrames(2);
+    game.platform().lifecycle().setActive(false);
+    game.skipTime(50 * devserver::MINUTE);
+    game.platform().lifecycle().setActive(true);
+    game.waitForScene("BATTLE_COMPLETE", 20'000);
+    game.runFor(1000);
+    game.tap("confirm");
+    game.waitForScene("GAME_MENU");
+    game.runFor(1000);
+
+    EXPECT_EQ(requestsOf(game, proto::ReqRepType::QuickCombat).size(), 2u);
+    expectSoundStamina("after the fight");
+    EXPECT_EQ(stamina(), cap());
     game.expectInSyncWithServer();
 }
 

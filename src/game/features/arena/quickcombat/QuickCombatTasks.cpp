@@ -83,10 +83,11 @@ void QuickCombatRequestCommand::execute()
 {
     const auto command = make<QuickCombatRPCCommand>(_event->locationId, _event->currency);
     command->onSuccess = {
-        *this, [this](const proto::BaseResp& reply) {
+        *this, [this, &command = *command](const proto::BaseResp& reply) {
             const proto::RespQuickCombat& verdict = *reply.respQuickCombat;
-            signedInProfile().settleEnergySpend(static_cast<double>(reply.serverTime));
-            payFeeIfTakenAfterTheWaiversEnd(static_cast<double>(reply.serverTime));
+            const double applied = command.serverTimeApplied(reply);
+            signedInProfile().settleEnergySpend(applied);
+            payFeeIfTakenAfterTheWaiversEnd(applied);
             _model->battleWon = verdict.isBattleWon;
             _model->battleRewardData = std::make_shared<BattleRewardData>(verdict.rewards);
             _model->resetRewardIds.assign(verdict.resetRewardId.begin(), verdict.resetRewardId.end());

@@ -41,7 +41,9 @@ void EnterMapLocationAsyncTask::execute()
     spendPrice(*GameContent::instance().getMapLocation(_locationId));
 
     const auto request = make<EnterMapLocationCommand>(_locationId, _currency);
-    request->onSuccess = {*this, &EnterMapLocationAsyncTask::onReply};
+    request->onSuccess = {*this, [this, &request = *request](const proto::BaseResp& reply) {
+                              onReply(reply, request.serverTimeApplied(reply));
+                          }};
     // Energy regrows, so it is spent as the server will spend it: when the entry leaves, not while it waits in
     // the queue behind others, or for the game to come back from the background. An event may end meanwhile, also
     // when a reload has stopped this task, and the entry must not leave then.
@@ -83,7 +85,7 @@ void EnterMapLocationAsyncTask::onEventEnded(const proto::LocationTO& location)
     dispatchCompleteSignal();
 }
 
-void EnterMapLocationAsyncTask::onReply(const proto::BaseResp& reply)
+void EnterMapLocationAsyncTask::onReply(const proto::BaseResp& reply, double serverTimeApplied)
 {
     const proto::RespEnterLocation& entry = *reply.respEnterLocation;
     if (entry.result != proto::EnterLocationResult::ENTER_SUCCESS || !entry.battleMap) {
@@ -94,7 +96,7 @@ void EnterMapLocationAsyncTask::onReply(const proto::BaseResp& reply)
         offerReload();
     } else {
         if (_currency == proto::Currency::CurrencyStamina)
-            signedInProfile().settleEnergySpend(static_cast<double>(reply.serverTime));
+            signedInProfile().settleEnergySpend(serverTimeApplied);
         recordEntry(entry.battleMap->locationId);
         dispatchCompleteSignal();
     }

@@ -28,7 +28,7 @@ public:
 private:
     void spendPrice(const proto::LocationTO& location) const;
     void onEventEnded(const proto::LocationTO& location);
-    void onReply(const proto::BaseResp& reply);
+    void onReply(const proto::BaseResp& reply, double serverTimeApplied);
     void recordEntry(const std::string& locationId);
     static void offerReload();
 

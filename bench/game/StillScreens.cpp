@@ -57,16 +57,24 @@ double processTime()
 }
 
 /// No display paces an offscreen window, so the driver would queue a dozen frames and draw them all at once, some
-/// seconds later: the opening's frames in another screen's five seconds. Each frame is finished as it is shown.
+/// seconds later: the opening's frames in another screen's five seconds. Each frame is finished as it is shown, and
+/// only then: the software driver's finish of a frame that drew nothing still wakes its threads, a cost that a
+/// window paced by its display never has.
 class FinishedFrames {
 public:
     explicit FinishedFrames(Driver& game)
     {
-        game.loop().frame.add(_scope, [] { glFinish(); });
+        game.loop().frame.add(_scope, [this] {
+            const long shown = DisplayEngine::current().framesShown();
+            if (shown != _shownBefore)
+                glFinish();
+            _shownBefore = shown;
+        });
     }
 
 private:
     Scope _scope;
+    long _shownBefore = -1;
 };
 
 /// The scenery's movies and particles, which play for ever.

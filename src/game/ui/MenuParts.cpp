@@ -102,7 +102,12 @@ std::shared_ptr<Button> MenuParts::createBackButton()
 
 double MenuParts::scaleToFit(double width)
 {
-    return std::min(1.0, (DeviceHelper::gameWidth() - 2 * SCREEN_SIDE_MARGIN) / width);
+    return scaleToFit(width, DeviceHelper::gameWidth() - 2 * SCREEN_SIDE_MARGIN);
+}
+
+double MenuParts::scaleToFit(double width, double room)
+{
+    return width > 0 ? std::clamp(room / width, 0.0, 1.0) : 1.0;
 }
 
 TextRendererFactory MenuParts::captionStyle()

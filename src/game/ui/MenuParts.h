@@ -37,6 +37,9 @@ struct MenuParts {
 
     /// The scale at which something this wide fits the screen; never above 1.
     static double scaleToFit(double width);
+    /// The scale at which something this wide fits a room this wide: never above 1, nor below 0, and 1 for what has
+    /// no width.
+    static double scaleToFit(double width, double room);
     static TextRendererFactory captionStyle();
 };
 

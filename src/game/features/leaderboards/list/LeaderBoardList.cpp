@@ -5,6 +5,7 @@
 #include "engine/ui/layout/LayoutData.h"
 #include "game/model/content/Localization.h"
 #include "game/ui/FontHelper.h"
+#include "game/ui/MenuParts.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/audio/AudioHelper.h"
@@ -12,8 +13,6 @@
 #include "game/utils/StringUtils.h"
 
 #include <fmt/format.h>
-
-#include <algorithm>
 
 namespace tarrowind {
 
@@ -244,7 +243,7 @@ void LeaderBoardBaseItemRenderer::postLayout()
     // A long name shrinks to end short of the level, whose column is in the middle of the row, rather than run
     // into it. Only a change is laid out again, so that a row at rest lays out nothing.
     const double room = actualWidth() / 2 - _level->width() / 2 - NAME_GAP - NAME_LEFT;
-    const double scale = _name->actualWidth() > 0 ? std::clamp(room / _name->actualWidth(), 0.0, 1.0) : 1.0;
+    const double scale = MenuParts::scaleToFit(_name->actualWidth(), room);
     if (scale != _name->scaleX()) {
         _name->setScale(scale);
         notifyParentOf(*_name);

@@ -9,6 +9,7 @@
 #include "game/model/content/Localization.h"
 #include "game/ui/FontHelper.h"
 #include "game/ui/GlobalParticleLayer.h"
+#include "game/ui/MenuParts.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/utils/StringUtils.h"
@@ -62,8 +63,8 @@ void GambleBetContainer::onInitialize()
     label->validate();
     // A stake that is written longer than the room beside the icon is drawn smaller, never under it.
     const double room = icon->x() - 2 * LABEL_MARGIN;
-    if (label->width() > room && room > 0)
-        label->setScale(room / label->width());
+    if (room > 0)
+        label->setScale(MenuParts::scaleToFit(label->width(), room));
     label->setPosition(std::max(LABEL_MARGIN, (icon->x() - label->width()) / 2), (height - label->height()) / 2);
 }
 

@@ -8,6 +8,7 @@
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/PlayerProfile.h"
 #include "game/ui/FontHelper.h"
+#include "game/ui/MenuParts.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/assets/ExtendedAssetManager.h"
@@ -100,7 +101,7 @@ void SpendCurrencyButton::draw()
     hLayoutGroup->validate();
     const double width = std::isnan(fixedSize().width) ? button->preferredSize().width : fixedSize().width;
     if (const double room = width - 2 * SIDE_MARGIN; room > 0)
-        hLayoutGroup->setScale(std::min(1.0, room / hLayoutGroup->actualWidth()));
+        hLayoutGroup->setScale(MenuParts::scaleToFit(hLayoutGroup->actualWidth(), room));
     LayoutGroup::draw();
 }
 

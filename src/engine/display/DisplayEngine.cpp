@@ -55,9 +55,12 @@ DisplayEngine::DisplayEngine(Platform& platform, Size stageSize)
     platform.loop().frame.add(*this, &DisplayEngine::onFrame);
     platform.input().pointer.add(*this, &DisplayEngine::onPointer);
     platform.input().wheel.add(*this, [this](const WheelInput& input) {
+        _stillFrames.wake();
         if (_isStarted)
             _touches.turnWheel(toStage(input.x, input.y), input.notches);
     });
+    platform.input().text.add(*this, [this](const std::string&) { _stillFrames.wake(); });
+    platform.input().key.add(*this, [this](Key) { _stillFrames.wake(); });
     currentDisplayEngine = this;
 }
 
@@ -104,6 +107,7 @@ void DisplayEngine::requestVideoPlanes(Callback<std::vector<VideoPlane*>> answer
 void DisplayEngine::start()
 {
     _isStarted = true;
+    _stillFrames.wake();
     // A surface given back after a pause may have lost its picture.
     if (std::exchange(_isSuspended, false) && _hasRenderer)
         _renderer->forgetShown();
@@ -157,8 +161,17 @@ void DisplayEngine::onFrame(double seconds)
         _stage->layoutPass.dispatch();
         _overlay->layoutPass.dispatch();
     });
-    // A frame whose picture cannot have changed is not drawn again: a still screen costs next to nothing.
-    if (_drawsFrames && renderer().renderChanges(*_stage, _overlay.get())) {
+    if (!_drawsFrames)
+        return;
+    // A frame whose picture cannot have changed is not drawn again, and a picture that has held still for some
+    // frames is recorded only now and then: a still screen costs next to nothing.
+    if (!_stillFrames.isRecorded()) {
+        renderer().passFrame();
+        return;
+    }
+    const bool hasChanged = renderer().renderChanges(*_stage, _overlay.get());
+    _stillFrames.recorded(hasChanged);
+    if (hasChanged) {
         _platform.window().present();
         ++_framesShown;
     }
@@ -166,6 +179,7 @@ void DisplayEngine::onFrame(double seconds)
 
 void DisplayEngine::onPointer(const PointerInput& input)
 {
+    _stillFrames.wake();
     if (!_isStarted)
         return;
     const TouchPhase phase = touchPhaseOf(input.phase);
@@ -196,7 +210,10 @@ Renderer& DisplayEngine::renderer()
         Window& window = _platform.window();
         if (!_renderer)
             _renderer = std::make_unique<Renderer>(window);
-        window.redrawNeeded.add(*this, [this] { _renderer->forgetShown(); });
+        window.redrawNeeded.add(*this, [this] {
+            _renderer->forgetShown();
+            _stillFrames.wake();
+        });
         _hasRenderer = true;
     }
     return *_renderer;

@@ -2,6 +2,7 @@
 
 #include "base/Object.h"
 #include "engine/display/Stage.h"
+#include "engine/display/StillFrames.h"
 #include "engine/display/TouchProcessor.h"
 #include "engine/render/Bitmap.h"
 
@@ -78,6 +79,7 @@ private:
     bool _isStarted = true;
     bool _isSuspended = false;
     bool _drawsFrames;
+    StillFrames _stillFrames;
     long _framesShown = 0;
 };
 

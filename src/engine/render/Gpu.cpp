@@ -121,6 +121,11 @@ void Gpu::beginFrame()
     glDeleteTextures(static_cast<GLsizei>(_retiredTextures->size()), _retiredTextures->data());
     _retiredTextures->clear();
     _drawCalls = 0;
+    passFrame();
+}
+
+void Gpu::passFrame()
+{
     _framesSinceLargeChange = std::min(_framesSinceLargeChange + 1, SETTLED_FRAMES);
     // The software driver's compiler keeps its built-in functions, about 7 MB, from the first program to the next
     // release; making a program after one costs it some milliseconds more.

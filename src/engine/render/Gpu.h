@@ -24,6 +24,9 @@ public:
     /// Deletes the textures that were let go, restarts the count of draw calls, lets the driver free its compiler
     /// once `COMPILER_KEPT_FRAMES` frames have made no program, and counts the frames since a large change.
     void beginFrame();
+    /// Counts a frame that hands the driver nothing, as most of a still picture's: the counts of frames above are on
+    /// the wall, not of frames drawn.
+    void passFrame();
     /// Programs come in bursts, as a screen or a battle first draws its kinds of batch. Two seconds at 60 frames.
     static constexpr int COMPILER_KEPT_FRAMES = 120;
     int drawCalls() const { return _drawCalls; }

@@ -62,6 +62,13 @@ void Renderer::record(Stage& stage, Stage* overlay)
     TexturePage::uploadWaiting(_gpu, UPLOAD_MILLISECONDS);
 }
 
+void Renderer::passFrame()
+{
+    _gpu.passFrame();
+    if (TexturePage::numWaiting() > 0)
+        TexturePage::uploadWaiting(_gpu, UPLOAD_MILLISECONDS);
+}
+
 void Renderer::submit()
 {
     const Window::Area framebuffer = _window.framebuffer();

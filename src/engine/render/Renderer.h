@@ -34,6 +34,9 @@ public:
     void record(Stage& stage, Stage* overlay = nullptr);
     /// Hands them to the driver, which draws them whole into the window.
     void submit();
+    /// For a frame that records nothing, as most of a still picture's: counts it, and goes on uploading what waits
+    /// for the frames before it is drawn.
+    void passFrame();
     /// Has the driver compile the shaders that a start draws with, into the window, which the first frame then
     /// clears: it does so on the first draw that uses them, for tens of milliseconds each.
     void warmUp();

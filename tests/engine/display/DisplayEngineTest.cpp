@@ -1,5 +1,6 @@
 #include "engine/animation/Scheduler.h"
 #include "engine/display/Image.h"
+#include "engine/display/StillFrames.h"
 #include "engine/display/VideoPlane.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/text/TextBlock.h"
@@ -11,6 +12,8 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace tarrowind {
 namespace {
@@ -116,6 +119,78 @@ TEST_F(DisplayFrames, AStillPictureIsShownOnceAndEveryChangeAtItsFrame)
               1);
     EXPECT_EQ(shownIn(10, [&] { quad->removeFromParent(); }), 1);
     EXPECT_EQ(shownIn(10, [] {}), 0);
+}
+
+TEST_F(DisplayFrames, AStillPictureIsRecordedOnlyNowAndThenUntilItChangesOrThePlayerActs)
+{
+    /// Counts the records of the frames that it is in.
+    class CountedQuad : public Quad {
+    public:
+        CountedQuad() : Quad(20, 20, RED) {}
+        int records = 0;
+
+    protected:
+        void render(Painter& painter) override
+        {
+            ++records;
+            Quad::render(painter);
+        }
+    };
+    const auto quad = stage.addChild(make<CountedQuad>());
+    display.setDrawsFrames(true);
+    loop.runFrames(StillFrames::SETTLING_FRAMES + 1);
+    const auto framesUntilShown = [&] {
+        const long before = display.framesShown();
+        int frames = 0;
+        while (display.framesShown() == before && frames < 10 * StillFrames::STRIDE) {
+            loop.runFrames(1);
+            ++frames;
+        }
+        return frames;
+    };
+
+    const int recordsBefore = quad->records;
+    loop.runFrames(10 * StillFrames::STRIDE);
+    EXPECT_EQ(quad->records - recordsBefore, 10);
+
+    // Whatever the turn of the stride, a change comes within it; after a touch, or a key, at the next frame.
+    for (int late = 0; late < StillFrames::STRIDE; ++late) {
+        SCOPED_TRACE(late);
+        loop.runFrames(StillFrames::SETTLING_FRAMES + late);
+        quad->setColor(quad->color() == RED ? GREEN : RED);
+        EXPECT_LE(framesUntilShown(), StillFrames::STRIDE);
+    }
+    const std::vector<std::pair<const char*, std::function<void()>>> inputs{
+        {"hover",
+         [&] {
+             platform.input().sendPointer({0, PointerInput::Phase::Hover, 150, 150});
+         }},
+        {"wheel",
+         [&] {
+             platform.input().sendWheel({150, 150, 1});
+         }},
+        {"key", [&] { platform.input().sendKey(Key::Tab); }},
+        {"text", [&] { platform.input().sendText("a"); }},
+    };
+    for (const auto& [what, send] : inputs) {
+        SCOPED_TRACE(what);
+        loop.runFrames(StillFrames::SETTLING_FRAMES + 1);
+        send();
+        quad->setColor(quad->color() == RED ? GREEN : RED);
+        EXPECT_EQ(framesUntilShown(), 1);
+    }
+
+    // Motion is drawn at every frame, and so is a change after a pause shorter than the settling.
+    loop.runFrames(StillFrames::SETTLING_FRAMES + 1);
+    platform.input().sendPointer({0, PointerInput::Phase::Hover, 150, 150});
+    for (int frame = 0; frame < 10; ++frame) {
+        quad->setX(quad->x() + 1);
+        EXPECT_EQ(framesUntilShown(), 1);
+    }
+    loop.runFrames(StillFrames::SETTLING_FRAMES - 1);
+    quad->setX(quad->x() + 1);
+    EXPECT_EQ(framesUntilShown(), 1);
+    EXPECT_TRUE(shows({{20, 5, BLACK}, {24, 5, quad->color()}, {60, 5, quad->color()}, {64, 5, BLACK}}));
 }
 
 TEST_F(DisplayFrames, WhatAnOpaqueFillHidesWholeMakesNoFrameWhenItChanges)

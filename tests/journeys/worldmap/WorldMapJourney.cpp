@@ -148,11 +148,11 @@ TEST_F(MapJourney, OneCityAtATimeOpensItsFightAndHistoryButtons)
     game.start("all");
     showOnMap(game, "reedhaven");
     game.runFor(1000);
-    // The town's picture on the map, above its name, opens its buttons as the name does.
+    // The town's picture on the map, below its name, opens its buttons as the name does.
     const auto& layer = *game.find<ButtonLocationMap>();
     const auto& place =
         std::dynamic_pointer_cast<LocationButtonContainer>(layer.findLocationButton("reedhaven"))->getLocationInfo();
-    game.tapAt(layer.localToGlobal({place.x + 138.0, place.y - 80.0}));
+    game.tapAt(layer.localToGlobal({place.x + 138.0, place.y + 190.0}));
     game.tap("history");
     EXPECT_TRUE(game.shows("stilts and barges", game.waitFor<HistoryPopUp>().get()));
     EXPECT_FALSE(game.find<ButtonLocationMap>());

@@ -8,6 +8,7 @@
 #include "game/model/SmallWorld.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
+#include "game/model/player/PlayerStateBounds.h"
 #include "game/model/shop/TimeProductPackage.h"
 #include "game/rpc/RequestManager.h"
 #include "game/rpc/ScriptedServer.h"
@@ -262,6 +263,62 @@ TEST_F(Player, AnIncompleteStateIsRefusedAndOddEntriesAreSkipped)
 
     EXPECT_THAT(profile().currentTeamCharacterIds(), ElementsAre(2));
     EXPECT_THAT(player().timedPackages(), IsEmpty());
+}
+
+TEST_F(Player, AStateThatHoldsMoreThanAPlayerCanIsRefusedBeforeAnythingIsBuilt)
+{
+    using State = proto::PlayerStateTO;
+    const auto cards = [](int count) {
+        proto::List<proto::CharacterCardTO> list;
+        for (int id = 1; id <= count; ++id)
+            list.push_back({id, "squire", 1});
+        return list;
+    };
+    const auto texts = [](std::size_t count) { return proto::List<proto::Text>(count, "death"); };
+    const auto ids = [](std::size_t count, int id) { return proto::List<std::int32_t>(count, id); };
+    // The small world has a tarot, two resources and two card templates: room for 66, 68 and 68.
+    const std::pair<const char*, std::function<void(State&)>> cases[] = {
+        {"20001 cards, more than 20000", [&](State& state) { state.profile->cards = cards(20'001); }},
+        {"17 heroes in a team, more than 16",
+         [&](State& state) {
+             state.profile->teamEntries = {{0, ids(9, 1)}, {1, {1}}, {0, ids(8, 2)}};
+         }},
+        {"21 team entries", [](State& state) { state.profile->teamEntries = proto::List<proto::TeamEntriesTO>(21); }},
+        {"67 unlocked tarot cards, more than 66", [&](State& state) { state.profile->tarotIds = texts(67); }},
+        {"69 resources", [](State& state) { state.profile->resources = proto::List<proto::ResourceTO>(69); }},
+        {"67 tarot use times", [](State& state) { state.tarotUsedTimes = proto::List<proto::TarotUsedTimeTO>(67); }},
+        {"69 card templates ever owned", [&](State& state) { state.playerTokens->ownedCardRefId = texts(69); }},
+        {"257 leaderboard wins",
+         [](State& state) { state.leaderboardWins = proto::List<proto::LeaderboardWinDataTO>(257); }},
+        {"17 fighters", [&](State& state) { state.ongoingBattle = proto::BattleTO{.playerCharacters = cards(17)}; }},
+        {"20001 cards in all, more than 20000",
+         [&](State& state) {
+             state.profile->cards = cards(19'990);
+             state.pvpMaps = {{.refId = "arena", .layers = {{.enemies = cards(6)}, {.enemies = cards(5)}}}};
+         }},
+    };
+    for (const auto& [refusal, edit] : cases) {
+        auto state = smallworld::player("bea");
+        edit(state);
+        try {
+            make<GamePlayer>(state, GamePlayer::Role::Display);
+            ADD_FAILURE() << "built a player of " << refusal;
+        } catch (const PlayerStateTooLarge& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(refusal));
+        }
+    }
+
+    // At the bounds a player is built; a later amount of a resource wins.
+    auto state = smallworld::player("bea");
+    state.profile->tarotIds = texts(66);
+    state.profile->resources = {{"dust", 7}, {"dust", 9}, {"gold", 3}};
+    state.profile->teamEntries = {{0, ids(8, 1)}, {0, ids(8, 2)}};
+    const auto bea = make<GamePlayer>(state, GamePlayer::Role::Display);
+    EXPECT_TRUE(bea->profile().isTarotCardUnlocked("death"));
+    EXPECT_EQ(bea->profile().getResource("dust")->amount, 9);
+    EXPECT_EQ(bea->profile().getResource("Pearl")->amount, 0);
+    EXPECT_EQ(bea->profile().getResource("gold"), nullptr);
+    EXPECT_EQ(player().clide(), "ada") << "the signed-in player stays";
 }
 
 struct Notifications : Player {

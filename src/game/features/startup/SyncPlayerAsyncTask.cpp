@@ -11,6 +11,7 @@
 #include "game/model/content/GameContent.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
+#include "game/model/player/PlayerStateBounds.h"
 #include "game/model/timed/TimedLocationModel.h"
 #include "game/rpc/RequestManager.h"
 #include "game/ui/FontHelper.h"
@@ -36,8 +37,11 @@ void SyncPlayerAsyncTask::onReply(const proto::BaseResp& reply)
     const auto now = std::chrono::floor<std::chrono::seconds>(GameClock::instance().serverDate());
     Debug::logWarning(fmt::format("Server time: {:%F %T} UTC", fmt::gmtime(now.time_since_epoch().count())));
 
-    // The player is built over the content, so that comes first.
+    // The player is built over the content, so that comes first; but a state that is refused keeps nothing of
+    // the reply, so it is weighed against the content that will be in use before that is taken.
     const auto& sync = *reply.respSyncPlayer;
+    checkPlayerStateBounds(*sync.playerState,
+                           sync.gameContent ? ContentCounts::of(*sync.gameContent) : ContentCounts::ofStore());
     if (sync.gameContent)
         takeContent(*sync.gameContent);
     takePlayer(*sync.playerState);

@@ -11,6 +11,7 @@
 #include "game/model/audits/PlayerAudits.h"
 #include "game/model/audits/TeamAudits.h"
 #include "game/model/content/GameContent.h"
+#include "game/model/player/PlayerStateBounds.h"
 #include "game/model/pvp/PvPMapMatch.h"
 #include "game/model/requests/CardDrawCommands.h"
 #include "game/model/shop/TimeProductPackage.h"
@@ -28,6 +29,12 @@ namespace {
 
 constexpr char FIRST_LOCATION[] = "theOldTower";
 
+const proto::PlayerStateTO& weighed(const proto::PlayerStateTO& state)
+{
+    checkPlayerStateBounds(state, ContentCounts::ofStore());
+    return state;
+}
+
 template <class Map, class Key>
 const typename Map::mapped_type* recordOrNull(const Map& map, const Key& key)
 {
@@ -37,8 +44,9 @@ const typename Map::mapped_type* recordOrNull(const Map& map, const Key& key)
 
 } // namespace
 
+// The first member made weighs the state, so that nothing is built from one that is refused.
 GamePlayer::GamePlayer(const proto::PlayerStateTO& state, Role role)
-    : ongoingBattle(state.ongoingBattle.toOptional()), _role(role), _clide(state.clide),
+    : ongoingBattle(weighed(state).ongoingBattle.toOptional()), _role(role), _clide(state.clide),
       _profile(*state.profile, *this),
       _tokens(role == Role::SignedIn ? *state.playerTokens : state.playerTokens.value_or({})),
       _leaderboardWins(state.leaderboardWins.begin(), state.leaderboardWins.end()),

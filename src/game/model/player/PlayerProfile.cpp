@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <utility>
 
 namespace tarrowind {
@@ -68,8 +69,9 @@ PlayerProfile::PlayerProfile(const proto::PlayerProfileTO& profile, GamePlayer& 
 
 void PlayerProfile::fillTarotCards(const proto::PlayerProfileTO& profile)
 {
+    const std::set<std::string_view> unlocked(profile.tarotIds.begin(), profile.tarotIds.end());
     for (const auto& tarot : GameContent::instance().tarotCards())
-        _tarotCards.push_back(make<TarotCard>(tarot.id, std::ranges::count(profile.tarotIds, tarot.id) > 0));
+        _tarotCards.push_back(make<TarotCard>(tarot.id, unlocked.contains(tarot.id)));
     if (profile.equippedTarotId)
         _equippedTarotCard = getTarotCard(*profile.equippedTarotId);
 }
@@ -91,13 +93,16 @@ void PlayerProfile::fillTeams(const proto::PlayerProfileTO& profile)
 
 void PlayerProfile::fillResources(const proto::PlayerProfileTO& profile)
 {
+    // A later amount for one resource wins.
+    std::map<std::string_view, int> amounts;
+    for (const auto& held : profile.resources)
+        amounts[held.resourceId] = held.amount;
     for (const auto& row : GameContent::instance().resources()) {
-        _resources.push_back(
-            {.resourceId = row.id, .hasCost = row.coinsCost.has_value(), .costAmount = row.coinsCost.value_or(0)});
-    }
-    for (const auto& held : profile.resources) {
-        if (auto* resource = findResource(held.resourceId))
-            resource->amount = held.amount;
+        const auto held = amounts.find(std::string_view(row.id));
+        _resources.push_back({.resourceId = row.id,
+                              .amount = held == amounts.end() ? 0 : held->second,
+                              .hasCost = row.coinsCost.has_value(),
+                              .costAmount = row.coinsCost.value_or(0)});
     }
 }
 

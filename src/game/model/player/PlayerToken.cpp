@@ -39,14 +39,4 @@ bool PlayerToken::hasTokens(std::span<const proto::Text> ids) const
     return std::ranges::all_of(ids, [this](const auto& id) { return hasToken(id); });
 }
 
-bool PlayerToken::hasOwnedCard(std::string_view refId) const
-{
-    return std::ranges::find(_ownedCardRefIds, refId) != _ownedCardRefIds.end();
-}
-
-bool PlayerToken::hasOnBoardingToken(std::string_view key) const
-{
-    return std::ranges::find(_onboardingTokens, key) != _onboardingTokens.end();
-}
-
 } // namespace tarrowind

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 
 namespace tarrowind {
@@ -29,18 +30,19 @@ public:
     bool hasTokens(std::span<const proto::Text> ids) const;
 
     /// The templates of all the cards that the player has ever owned.
-    void addOwnedCard(std::string refId) { _ownedCardRefIds.push_back(std::move(refId)); }
-    bool hasOwnedCard(std::string_view refId) const;
+    void addOwnedCard(std::string refId) { _ownedCardRefIds.insert(std::move(refId)); }
+    bool hasOwnedCard(std::string_view refId) const { return _ownedCardRefIds.contains(refId); }
 
     /// The finished tutorials.
-    void addOnBoardingToken(std::string key) { _onboardingTokens.push_back(std::move(key)); }
-    bool hasOnBoardingToken(std::string_view key) const;
+    void addOnBoardingToken(std::string key) { _onboardingTokens.insert(std::move(key)); }
+    bool hasOnBoardingToken(std::string_view key) const { return _onboardingTokens.contains(key); }
 
 private:
     std::map<std::string, proto::TokenTO, std::less<>> _earnedTokens;
     std::map<std::string, std::string, std::less<>> _cookies;
-    std::vector<std::string> _ownedCardRefIds;
-    std::vector<std::string> _onboardingTokens;
+    // Sets, as a screen asks of each card or tutorial in turn.
+    std::set<std::string, std::less<>> _ownedCardRefIds;
+    std::set<std::string, std::less<>> _onboardingTokens;
     std::shared_ptr<proto::SettingTO> _setting;
 };
 

@@ -5,6 +5,7 @@
 #include "game/core/Constants.h"
 #include "game/features/startup/FirstStartEnterNamePopup.h"
 #include "game/model/content/Localization.h"
+#include "game/model/player/AccountManager.h"
 #include "game/model/player/PlayerProfile.h"
 #include "game/transfer/LocalStorage.h"
 #include "game/ui/popups/VersionUpgradePopup.h"
@@ -191,6 +192,35 @@ TEST_F(StartUp, ASyncReplyThatCannotBeAppliedOrDecodedOrThatHasAnAbsurdClockIsAs
         game.waitUntil("the popup to close", [&] { return popup->isDisposed(); });
     }
     game.waitForScene("GAME_MENU");
+    game.expectInSyncWithServer();
+}
+
+TEST_F(StartUp, AStateThatHoldsMoreThanAPlayerCanIsRefusedKeepingNothingOfTheReplyAndAskedForAgain)
+{
+    install();
+    proto::PlayerStateTO stored;
+    game.server().editAccount([&](proto::StoredAccount& account) {
+        stored = *account.progress->state;
+        account.progress->state->profile->tarotIds = proto::List<proto::Text>(100'000, "theFool");
+    });
+    game.errors.expect(
+        "Cannot apply server response for SyncPlayerCommand: The player's state holds 100000 unlocked tarot cards");
+
+    game.launch();
+    const auto popup = game.waitFor<ErrorPopup>();
+    EXPECT_EQ(popup->title(), "Server error");
+    const auto cache = storage() / ("1818-" + Constants::CLIENT_APP_VERSION());
+    EXPECT_FALSE(std::filesystem::exists(cache)) << "the content of the refused reply";
+    EXPECT_EQ(AccountManager::instance().player(), nullptr);
+
+    // Mended, the server answers the request sent again afresh.
+    game.server().editAccount([&](proto::StoredAccount& account) {
+        *account.progress->state = stored;
+        account.lastRequest.clear();
+    });
+    game.tap("Retry");
+    game.waitForScene("GAME_MENU");
+    EXPECT_TRUE(std::filesystem::exists(cache));
     game.expectInSyncWithServer();
 }
 

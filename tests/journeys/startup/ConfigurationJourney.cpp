@@ -1,5 +1,6 @@
 #include "engine/ui/controls/TextInput.h"
 #include "game/core/Constants.h"
+#include "game/features/startup/ParseClientConfigAsyncTask.h"
 #include "game/model/content/Localization.h"
 #include "game/transfer/LocalStorage.h"
 #include "game/ui/popups/VersionUpgradePopup.h"
@@ -91,6 +92,37 @@ TEST_F(StartUp, AHugeMalformedConfigurationShowsTheStartOfItsFirstLineAndAnEndle
     game.waitForScene("GAME_MENU");
     for (const auto& line : game.errors.log())
         EXPECT_LT(line.size(), 2000U) << line.substr(0, 100);
+}
+
+TEST_F(StartUp, AConfigurationBesideADeepFieldOrWithEndlessListsIsRefusedAndAskedForAgain)
+{
+    const std::string gateway = R"({"version": "1.0.0", "environmentName": "e", "url": "h"})";
+    std::string gateways = gateway;
+    for (std::size_t count = 1; count <= ParseClientConfigAsyncTask::MAX_GATEWAYS; ++count)
+        gateways += ", " + gateway;
+    std::string ports = "1";
+    for (std::size_t count = 1; count <= ParseClientConfigAsyncTask::MAX_PORTS; ++count)
+        ports += ", 1";
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::string files[] = {
+        R"({"deep": )" + deep + R"(, "iOS": {"gateways": [)" + gateway + "]}}",
+        R"({"iOS": {"gateways": [)" + gateways + "]}}",
+        R"({"ports": [)" + ports + R"(], "iOS": {"gateways": [)" + gateway + "]}}",
+    };
+    install();
+    for (const auto& file : files)
+        game.host().overrideHttp(CONFIG_PATH, 200, file);
+    // Far deeper, and so longer than any configuration.
+    game.host().overrideHttp(CONFIG_PATH, 200, R"({"deep": )" + std::string(2'000'000, '[') + "]}");
+    game.errors.allow("Cannot parse config JSON. ");
+    game.errors.expect("Unable to load config file The reply is larger than");
+
+    game.launch();
+    for (int refused = 0; refused < 3; ++refused)
+        answer("Server error");
+    answer("No connection.");
+    game.waitForScene("GAME_MENU");
+    EXPECT_EQ(game.errors.linesWith("Cannot parse config JSON. "), 3);
 }
 
 static std::string configurationFor(int port)

@@ -1,5 +1,6 @@
 #include "game/features/startup/ParseClientConfigAsyncTask.h"
 
+#include "base/JsonDepth.h"
 #include "base/Numbers.h"
 #include "base/Unicode.h"
 #include "engine/ui/PopUpManager.h"
@@ -43,14 +44,22 @@ int readPort(const nlohmann::json& value)
 std::optional<ClientConfig> readClientConfig(const std::string& text)
 {
     using Array = const nlohmann::json::array_t&;
+    if (!jsonNestsWithin(text))
+        return std::nullopt;
     try {
         const auto file = nlohmann::json::parse(text);
-        ClientConfig config;
         // The key is "iOS" on every platform.
-        for (const auto& gateway : file.at("iOS").at("gateways").get_ref<Array>())
+        const auto& gateways = file.at("iOS").at("gateways").get_ref<Array>();
+        const auto ports = file.find("ports");
+        const bool hasPorts = ports != file.end() && !ports->is_null();
+        if (gateways.size() > ParseClientConfigAsyncTask::MAX_GATEWAYS ||
+            (hasPorts && ports->get_ref<Array>().size() > ParseClientConfigAsyncTask::MAX_PORTS))
+            return std::nullopt;
+        ClientConfig config;
+        for (const auto& gateway : gateways)
             config.gateways.push_back({textForm(gateway.at("version")), textForm(gateway.at("environmentName")),
                                        textForm(gateway.at("url"))});
-        if (const auto ports = file.find("ports"); ports != file.end() && !ports->is_null())
+        if (hasPorts)
             std::ranges::transform(ports->get_ref<Array>(), std::back_inserter(config.ports), readPort);
         return config;
     } catch (const std::exception&) {
@@ -83,7 +92,8 @@ void ParseClientConfigAsyncTask::execute()
         });
     };
     Platform::current().http().send(
-        {.url = Constants::CONFIG_FILE_URL(), .idleTimeout = IDLE_TIMEOUT, .deadline = DEADLINE}, *this, onResponse);
+        {.url = Constants::CONFIG_FILE_URL(), .idleTimeout = IDLE_TIMEOUT, .deadline = DEADLINE, .sizeLimit = MAX_SIZE},
+        *this, onResponse);
 }
 
 void ParseClientConfigAsyncTask::onLoaded(const std::string& text)

@@ -8,6 +8,12 @@ namespace tarrowind {
 /// no gateway serves.
 class ParseClientConfigAsyncTask final : public AsyncTask {
 public:
+    // A real file lists a gateway for each client version still served and a port or two, in a kilobyte or so. A
+    // longer one fails as a connection does, one more nested or with more entries as a file that does not parse.
+    static constexpr std::uint64_t MAX_SIZE = 256 << 10;
+    static constexpr std::size_t MAX_GATEWAYS = 1000;
+    static constexpr std::size_t MAX_PORTS = 64;
+
     void execute() override;
 
 private:

@@ -21,11 +21,6 @@ namespace tarrowind {
 
 namespace {
 
-struct ClientConfig {
-    std::vector<Gateway> gateways;
-    std::vector<int> ports;
-};
-
 /// Throws for what is neither a text nor a number.
 std::string textForm(const nlohmann::json& value)
 {
@@ -41,7 +36,19 @@ int readPort(const nlohmann::json& value)
     throw std::out_of_range("not a port");
 }
 
-std::optional<ClientConfig> readClientConfig(const std::string& text)
+void applyVersionOverride()
+{
+    const auto version = LocalStorage::retrieveMessage(LocalStorage::PREF_CLIENT_VERSION_DEBUG_OVERRIDE);
+    if (!version || version->empty())
+        return;
+    Constants::CLIENT_APP_VERSION() = *version;
+    Debug::logWarning("!!!!!WARNING: Overriding app version to " + *version);
+}
+
+} // namespace
+
+std::optional<ParseClientConfigAsyncTask::ClientConfig>
+ParseClientConfigAsyncTask::readClientConfig(const std::string& text)
 {
     using Array = const nlohmann::json::array_t&;
     if (!jsonNestsWithin(text))
@@ -52,8 +59,7 @@ std::optional<ClientConfig> readClientConfig(const std::string& text)
         const auto& gateways = file.at("iOS").at("gateways").get_ref<Array>();
         const auto ports = file.find("ports");
         const bool hasPorts = ports != file.end() && !ports->is_null();
-        if (gateways.size() > ParseClientConfigAsyncTask::MAX_GATEWAYS ||
-            (hasPorts && ports->get_ref<Array>().size() > ParseClientConfigAsyncTask::MAX_PORTS))
+        if (gateways.size() > MAX_GATEWAYS || (hasPorts && ports->get_ref<Array>().size() > MAX_PORTS))
             return std::nullopt;
         ClientConfig config;
         for (const auto& gateway : gateways)
@@ -66,17 +72,6 @@ std::optional<ClientConfig> readClientConfig(const std::string& text)
         return std::nullopt;
     }
 }
-
-void applyVersionOverride()
-{
-    const auto version = LocalStorage::retrieveMessage(LocalStorage::PREF_CLIENT_VERSION_DEBUG_OVERRIDE);
-    if (!version || version->empty())
-        return;
-    Constants::CLIENT_APP_VERSION() = *version;
-    Debug::logWarning("!!!!!WARNING: Overriding app version to " + *version);
-}
-
-} // namespace
 
 void ParseClientConfigAsyncTask::execute()
 {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "game/core/Constants.h"
 #include "game/tasks/AsyncTask.h"
+
+#include <optional>
+#include <vector>
 
 namespace tarrowind {
 
@@ -13,6 +17,14 @@ public:
     static constexpr std::uint64_t MAX_SIZE = 256 << 10;
     static constexpr std::size_t MAX_GATEWAYS = 1000;
     static constexpr std::size_t MAX_PORTS = 64;
+
+    struct ClientConfig {
+        std::vector<Gateway> gateways;
+        std::vector<int> ports;
+    };
+
+    /// None for a file that does not parse, lacks a part, or holds more than the bounds above.
+    static std::optional<ClientConfig> readClientConfig(const std::string& text);
 
     void execute() override;
 

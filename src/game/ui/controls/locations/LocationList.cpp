@@ -9,6 +9,7 @@
 #include "proto/TimedLocations.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace tarrowind {
 
@@ -51,7 +52,8 @@ std::vector<std::string> LocationList::locationsThatReward(proto::ChanceRewardTy
 std::optional<EnchantMonsterLocation> LocationList::entryOf(const std::string& locationId)
 {
     const auto& content = GameContent::instance();
-    for (const auto& timed : content.timedLocations()) {
+    // Of several events that hold the place, the last in the content's order names it.
+    for (const auto& timed : std::views::reverse(content.timedLocations())) {
         if (std::ranges::count(timed.locationIds, locationId) > 0)
             return {{timed.id, Localization::getText(timed.locationName), EnchantMonsterLocation::TIMED}};
     }

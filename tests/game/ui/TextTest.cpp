@@ -74,6 +74,12 @@ TEST_F(StyledTextTest, AnOutsideValueShowsAsItIs)
     EXPECT_THAT(runsOf(text), ElementsAre(TextRun{name, title}));
 }
 
+TEST_F(StyledTextTest, ABareAmpersandIsReadAsItselfAndTheSpansKeepTheirLooks)
+{
+    EXPECT_THAT(runsOf("<span class='title'>Fish & Chips</span> &amp; &more;"),
+                ElementsAre(TextRun{"Fish & Chips", title}, TextRun{" & &more;", {}}));
+}
+
 TEST_F(StyledTextTest, FaultyMarkUpAndRulesAreReportedAndStillShown)
 {
     errors.expect("HTML text rendering error <span>open");

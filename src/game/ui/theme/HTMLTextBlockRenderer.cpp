@@ -76,6 +76,8 @@ std::vector<TextRun> HTMLTextBlockRenderer::createContent(const std::string& tex
 
 std::optional<std::vector<TextRun>> HTMLTextBlockRenderer::parseHTML(const std::string& text)
 {
+    // A bare "&" that starts no character reference, as in a translated "Fish & Chips", is read as itself: the
+    // sentence is whole and keeps its looks, where refusing it would show the player its tags instead.
     pugi::xml_document document;
     if (!document.load_string(("<root>" + text + "</root>").c_str(), pugi::parse_default | pugi::parse_ws_pcdata)) {
         Debug::logError("HTML text rendering error " + text);

@@ -1,3 +1,4 @@
+#include "engine/display/Stage.h"
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/layout/LayoutData.h"
@@ -6,6 +7,7 @@
 #include "game/model/content/GameContent.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/services/notifications/NotificationManager.h"
+#include "game/shell/navbar/InfoBanner.h"
 #include "game/shell/navbar/UnreadNotificationButton.h"
 #include "game/ui/controls/AmountSelector.h"
 #include "game/ui/controls/HonourPoints.h"
@@ -54,6 +56,35 @@ TEST_P(Bars, TheStaminaCountdownAndTheMailBadgeRunLive)
     game.waitFor(stamina(cap));
     EXPECT_FALSE(game.find("staminaCountdown"));
     EXPECT_THAT(game.texts(game.find<UnreadNotificationButton>().get()), testing::IsEmpty());
+}
+
+/// Hidden ones too.
+std::shared_ptr<DisplayObject> findNamed(DisplayObject& root, std::string_view name)
+{
+    if (root.name() == name)
+        return shared(root);
+    if (const auto* container = dynamic_cast<Container*>(&root)) {
+        for (const auto& child : container->children()) {
+            if (auto found = findNamed(*child, name))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+struct InfoBannerJourney : Journey {};
+
+TEST_F(InfoBannerJourney, AFullStoreShowsNoCountdownFromTheFirstFrame)
+{
+    game.start("mid");
+    ASSERT_TRUE(game.player().isCurrentEnergyFull());
+    const auto banner = game.stage().addChild(make<InfoBanner>());
+    banner->validate();
+
+    const auto countdown = findNamed(*banner, "staminaCountdown");
+    ASSERT_TRUE(countdown);
+    EXPECT_FALSE(countdown->visible());
+    game.stage().removeChild(*banner, true);
 }
 
 /// The shared controls side by side, on a popup of their own.

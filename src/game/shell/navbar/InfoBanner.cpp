@@ -144,6 +144,9 @@ void InfoBanner::updateEnergyInfo()
     _staminaLabel->setText(StringUtils::format("{0}/{1}", current, cap));
     _nameLabel->setText(player.profile().name());
 
+    // Read at once, from the banner's first filling on: a full store shows no countdown even for its first second,
+    // where a wait for the first tick would flash "00:00" beside a full bar on every return to the map. A store
+    // that is spent again counts down again.
     const bool isFull = player.isCurrentEnergyFull();
     _countdownLabel->setVisible(!isFull);
     if (isFull) {

@@ -153,6 +153,18 @@ TEST_P(TarotScreens, AreComplete)
     startWithAUsedPriestess();
     openTarotScreen();
     screenshot("tarot-first");
+    // The thumbnails scroll inside the box that frames them, never through one of its edges.
+    const Rect box = game.find("tarotListBox")->boundsIn(nullptr);
+    const Rect list = game.find("tarotList")->boundsIn(nullptr);
+    EXPECT_TRUE(box.x <= list.x && box.y <= list.y && list.right() <= box.right() && list.bottom() <= box.bottom());
+    const auto first = game.find("deathThumb");
+    const double top = first->boundsIn(nullptr).y;
+    game.drag(list.center(), list.center() - Point{0, 150});
+    game.runFor(1500);
+    EXPECT_LT(first->boundsIn(nullptr).y, top - 50);
+    screenshot("tarot-scrolled");
+    game.drag(list.center(), list.center() + Point{0, 300});
+    game.runFor(1500);
     // The description scrolls above the box that frames the counter and the buttons.
     for (const char* card : {"deathThumb", "theEmpressThumb", "theHighPriestessThumb"}) {
         game.tap(card);

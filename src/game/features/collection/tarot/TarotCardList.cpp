@@ -62,15 +62,18 @@ TarotCardList::TarotCardList() : SpriteBase(true, WIDTH, HEIGHT)
 void TarotCardList::onInitialize()
 {
     setBackgroundSkin(ExtendedAssetManager::getScale9ImageByTextures(UITheme::menuBackgroundFadeUpTextures()));
+    // The box frames the whole list, so that the rows scroll within its edges and none stands across one of them.
     const auto border = addChild(ExtendedAssetManager::getScale9ImageByTextures(UITheme::boxBorderTextures()));
-    setLayoutData(*border, AnchorLayoutData{.top = 150, .right = 6, .bottom = 6, .left = 6});
+    border->setName("tarotListBox");
+    setLayoutData(*border, fillParent(BOX_INSET));
     const auto ornament = addChild(LobbyAssets::manager().getImage("border-deco"));
     setLayoutData(*ornament, AnchorLayoutData{.bottom = -4, .horizontalCenter = 0});
 
     _list = addChild(make<List<std::shared_ptr<TarotCard>>>());
+    _list->setName("tarotList");
     _list->setItemRendererType<TarotCardListButton>();
     _list->setLayout(TiledRowsLayout{.gap = 7, .paddingTop = 10, .verticalAlign = VerticalAlign::Top});
-    setLayoutData(*_list, fillParent(8));
+    setLayoutData(*_list, fillParent(BOX_INSET + 2));
 }
 
 void TarotCardList::setUpList()

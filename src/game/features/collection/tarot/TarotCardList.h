@@ -55,6 +55,8 @@ protected:
     void onInitialize() override;
 
 private:
+    static constexpr double BOX_INSET = 6;
+
     std::shared_ptr<List<std::shared_ptr<TarotCard>>> _list;
 };
 

@@ -47,6 +47,18 @@ struct Shop : ShopSteps<Journey>, testing::WithParamInterface<std::string> {
     }
 
     void screenshot(const std::string& name) { game.screenshot("shop-" + name + "-" + GetParam()); }
+
+    /// The sale's banner lies across the middle of a discounted tile, behind its picture, which it hides none of.
+    void expectTheSaleBannerBehindThePicture(const std::string& id)
+    {
+        auto& renderer = game.named<ShopItemRenderer>(id);
+        const auto& tile = *renderer.tile();
+        const auto banner = tile.getChildByName("sale_Banner");
+        const auto icon = tile.getChildByName(renderer.product()->iconName());
+        ASSERT_TRUE(banner && icon) << id;
+        EXPECT_NEAR(banner->boundsIn(nullptr).center().y, tile.boundsIn(nullptr).center().y, 1) << id;
+        EXPECT_LT(tile.getChildIndex(*banner), tile.getChildIndex(*icon)) << id;
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(, Shop, testing::Values("phone", "tablet"), [](const auto& info) { return info.param; });
@@ -69,6 +81,7 @@ TEST_P(Shop, OpensFromTheBarThePlusAndTheShortfallWithATabForEachKind)
     EXPECT_TRUE(game.shows("30 MINS"));
     EXPECT_TRUE(game.shows("1.5 HOURS"));
     EXPECT_TRUE(game.find("explanation"));
+    expectTheSaleBannerBehindThePicture("staminaGoldSale");
     // The most popular's ribbon lies across the tile's foot, over none of its pictures.
     auto& popular = game.named<ShopItemRenderer>("staminaSilver");
     const Rect ribbon = game.find("ribbon", &popular)->boundsIn(nullptr);
@@ -84,6 +97,7 @@ TEST_P(Shop, OpensFromTheBarThePlusAndTheShortfallWithATabForEachKind)
     game.runFor(500);
     screenshot("quickCombat");
     EXPECT_THAT(listed(), testing::ElementsAre("quickCombatBronze", "quickCombatSilverSale", "quickCombatGold"));
+    expectTheSaleBannerBehindThePicture("quickCombatSilverSale");
 
     game.tap("close");
     game.waitUntilGone<ShopContent>();

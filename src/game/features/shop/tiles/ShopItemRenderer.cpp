@@ -81,8 +81,9 @@ void ShopItemRendererBase::onDispose()
 
 void ShopItemRenderer::commitData()
 {
-    if (_saleBanner->parent())
-        removeChild(*_saleBanner);
+    // The banner lies inside the last tile, which goes now.
+    if (auto* holder = _saleBanner->parent())
+        holder->removeChild(*_saleBanner);
     if (_discountTag->parent())
         removeChild(*_discountTag);
     if (_tile) {
@@ -104,6 +105,8 @@ void ShopItemRenderer::commitData()
         _tile->setPriceText(StringUtils::format("{0}", _product->price()));
         if (_product->hasTypeKey() && _product->typeKey() != BEST_VALUE_KEY)
             _tile->setRibbonRoom(RIBBON_HEIGHT + 2 * RIBBON_GAP);
+        if (isOnSale())
+            _tile->setSaleBanner(_saleBanner);
         addChild(_tile);
         _tile->validate();
         // The best value's ribbon hangs below the tile.
@@ -153,9 +156,7 @@ std::shared_ptr<ShopItemBase> ShopItemRenderer::createTile()
 
 void ShopItemRenderer::addSaleDecoration()
 {
-    addChild(_saleBanner);
-    _saleBanner->setVisible(_product->hideInShop() && _flashSaleData.has_value());
-    if (!_saleBanner->visible())
+    if (!isOnSale())
         return;
     _discountTag->setDiscountAmount(ShopUtil::wholeDiscount(*_product));
     addChild(_discountTag);
@@ -165,8 +166,12 @@ void ShopItemRenderer::preLayout()
 {
     if (!_tile)
         return;
-    setLayoutData(*_saleBanner, AnchorLayoutData{.right = 0, .left = 0, .verticalCenter = 0});
     setLayoutData(*_discountTag, AnchorLayoutData{.right = -14, .verticalCenter = -14});
+}
+
+bool ShopItemRenderer::isOnSale() const
+{
+    return _product->hideInShop() && _flashSaleData.has_value();
 }
 
 } // namespace tarrowind

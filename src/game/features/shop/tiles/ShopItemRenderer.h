@@ -56,6 +56,8 @@ protected:
 
 private:
     std::shared_ptr<ShopItemBase> createTile();
+    /// Its sale product stands in for a listed one while the sale runs.
+    bool isOnSale() const;
     void addSaleDecoration();
 };
 

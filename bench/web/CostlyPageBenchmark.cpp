@@ -163,6 +163,41 @@ CostlyPage mediaQueriesAndComments()
             })};
 }
 
+/// Media blocks nested as deep as the sheet's bytes allow, with a rule at the bottom: the sheet's parser copies and
+/// reads what is inside a block again at each level.
+std::string nestedMediaSheet(std::size_t bytes)
+{
+    const std::string open = "@media{";
+    const std::string rule = "p{color:red}";
+    const std::size_t levels = (bytes - rule.size()) / (open.size() + 1);
+    return repeated(open, static_cast<int>(levels)) + rule + repeated("}", static_cast<int>(levels));
+}
+
+CostlyPage nestedMedia()
+{
+    return {pageOf("<p>x"), nestedMediaSheet(PageDrawer::MAX_STYLE_BYTES)};
+}
+
+/// The same inside the page, which leaves it fewer bytes.
+CostlyPage nestedMediaInPage()
+{
+    const std::string style = "<style></style>";
+    return {"<p>x<style>" + nestedMediaSheet(WebView::MAX_PAGE_BYTES - style.size() - 8) + "</style>", ""};
+}
+
+/// Each selector chains thousands of descendants or children: the sheet's parser splits all that stands before each
+/// of them again.
+CostlyPage longSelectors()
+{
+    return {pageOf("<p>x"), repeated("p ", 4000) + "{ color: red }\n" + repeated("p>", 4000) + "p { color: red }"};
+}
+
+/// A brace that closes nothing before each rule, which the parser reads as reaching to the end of the sheet.
+CostlyPage strayBraces()
+{
+    return {pageOf("<p>x"), repeated("p}", 4000) + "{" + repeated("margin: 1px;", 660) + "}"};
+}
+
 /// Tables nested in tables, each cell laid out again at each level, and cells spanning countless columns.
 CostlyPage nestedTables()
 {
@@ -328,6 +363,10 @@ COSTLY_PAGE(reopenedFormatting, 1);
 COSTLY_PAGE(selectorLists, 1);
 COSTLY_PAGE(unmatchedSelectorLists, 1);
 COSTLY_PAGE(mediaQueriesAndComments, 1);
+COSTLY_PAGE(nestedMedia, 1);
+COSTLY_PAGE(nestedMediaInPage, 1);
+COSTLY_PAGE(longSelectors, 1);
+COSTLY_PAGE(strayBraces, 1);
 COSTLY_PAGE(deepLists, 1);
 COSTLY_PAGE(laidOutForEachPicture, int(PageDrawer::MAX_PICTURES));
 

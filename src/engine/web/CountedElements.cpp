@@ -1,5 +1,7 @@
 #include "engine/web/CountedElements.h"
 
+#include "engine/web/PageBounds.h"
+
 #include <el_anchor.h>
 #include <el_base.h>
 #include <el_body.h>
@@ -163,6 +165,9 @@ public:
     /// of its own: charged by its bytes before it is made, as a long content takes milliseconds.
     void apply_stylesheet(const litehtml::css& sheet) override
     {
+        // The page's sheets are parsed just before the root is styled with them, which counts nothing.
+        if (!this->parent())
+            _work.look();
         for (const auto& selector : sheet.selectors()) {
             if (makesContent(*selector) && this->select(*selector, false) != litehtml::select_no_match)
                 _work.charge(STEPS_A_GENERATED_BYTE * PageWork::stepsOfText(selector->m_style.size()));
@@ -294,7 +299,7 @@ private:
     PageWork& _work;
 };
 
-/// A style element, whose sheet is charged before litehtml parses it, and given to it without its comments.
+/// A style element, whose sheet is bounded and charged before litehtml parses it.
 class CountedStyle final : public litehtml::el_style {
 public:
     CountedStyle(const std::shared_ptr<litehtml::document>& document, PageWork& work) : el_style(document), _work(work)
@@ -307,11 +312,13 @@ public:
         return el_style::appendChild(element);
     }
 
+    /// Bounded here as well as in the page, for a style element inside a drawing or a formula, whose text may come
+    /// in pieces.
     void parse_attributes() override
     {
-        const std::string sheet = sheetWithoutComments(_sheet);
-        _work.charge(stepsToParseSheet(sheet));
-        get_document()->add_stylesheet(sheet.c_str(), nullptr, get_attr("media"));
+        const BoundedSheet sheet(_sheet);
+        _work.charge(stepsToParseSheet(sheet.text()));
+        get_document()->add_stylesheet(sheet.text().c_str(), nullptr, get_attr("media"));
     }
 
 private:
@@ -358,28 +365,6 @@ const std::map<std::string_view, Factory>& factories()
 }
 
 } // namespace
-
-std::string sheetWithoutComments(std::string_view sheet)
-{
-    // As litehtml removes them, each from the first "/*" left to the next "*/", in one pass; a comment that a removal
-    // closes up with the "/" before it starts there.
-    std::string text;
-    text.reserve(sheet.size());
-    for (std::size_t at = 0; at < sheet.size();) {
-        const bool joined = sheet[at] == '*' && !text.empty() && text.back() == '/';
-        if (!joined && sheet.compare(at, 2, "/*") != 0) {
-            text += sheet[at++];
-            continue;
-        }
-        if (joined)
-            text.pop_back();
-        const std::size_t end = sheet.find("*/", at + (joined ? 1 : 2));
-        if (end == std::string_view::npos)
-            break;
-        at = end + 2;
-    }
-    return text;
-}
 
 std::uint64_t stepsToParseSheet(std::string_view sheet)
 {

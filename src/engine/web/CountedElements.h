@@ -18,11 +18,7 @@ namespace tarrowind {
 std::shared_ptr<litehtml::element>
 makeCountedElement(std::string_view tag, const std::shared_ptr<litehtml::document>& document, PageWork& work);
 
-/// The sheet without its comments, which litehtml's parser would remove one by one, each time searching the sheet
-/// again from its start, and which it never ends removing when an unclosed one starts at its second byte. A comment
-/// left open runs to the end of the sheet, as CSS has it.
-std::string sheetWithoutComments(std::string_view sheet);
-/// What litehtml takes to parse a style sheet without comments, in `PageWork`'s steps.
+/// What litehtml takes to parse a style sheet bounded as `BoundedSheet` says, in `PageWork`'s steps.
 std::uint64_t stepsToParseSheet(std::string_view sheet);
 
 } // namespace tarrowind

@@ -159,7 +159,7 @@ struct PageDrawer::Page final : litehtml::document_container {
     double _width = 0;
     std::map<litehtml::uint_ptr, std::unique_ptr<Font>> _fonts;
     litehtml::uint_ptr _nextFont = 1;
-    std::map<std::string, std::string> _stylesheets;
+    std::map<std::string, BoundedSheet> _stylesheets;
     std::map<std::string, std::shared_ptr<Texture>> _pictures;
     std::set<std::string> _wantedStylesheets;
     std::set<std::string> _wantedPictures;
@@ -211,6 +211,7 @@ void PageDrawer::Page::load(const BoundedPage& page, const std::string& url)
     const auto turn = _work.startTurn(TURN);
     try {
         _document = litehtml::document::createFromUTF8(page.text().c_str(), this, &_context);
+        _work.look();
     } catch (const PageWork::Spent&) {
         _document.reset();
         throw std::runtime_error("The page's style rules take too long to match");
@@ -245,6 +246,8 @@ double PageDrawer::Page::layout(double width)
         return 0;
     _width = width;
     _document->render(std::max(1, static_cast<int>(width)));
+    // A turn that has passed its time is given up at its end, however few steps it was charged.
+    _work.look();
     return _document->height();
 }
 
@@ -257,6 +260,7 @@ void PageDrawer::Page::draw(Container& target)
     _piecesLeft = MAX_DRAWN_PIECES;
     const litehtml::position clip(0, 0, std::max(1, _document->width()), std::max(1, _document->height()));
     _document->draw(0, 0, 0, &clip);
+    _work.look();
     _target = nullptr;
 }
 
@@ -511,10 +515,10 @@ void PageDrawer::Page::import_css(litehtml::tstring& text, const litehtml::tstri
         above = found == _importedBy.end() ? std::nullopt : std::optional(found->second);
     }
     if (const auto found = _stylesheets.find(address); found != _stylesheets.end()) {
-        if (found->second.size() <= _styleBytesLeft) {
-            text = sheetWithoutComments(found->second);
+        if (found->second.text().size() <= _styleBytesLeft) {
+            text = found->second.text();
             _work.charge(stepsToParseSheet(text));
-            _styleBytesLeft -= found->second.size();
+            _styleBytesLeft -= text.size();
             _importedBy[address] = importer;
         }
     } else if (_stylesheets.size() + _wantedStylesheets.size() < MAX_STYLESHEETS) {
@@ -576,9 +580,14 @@ void PageDrawer::load(const BoundedPage& page, const std::string& url)
     }
 }
 
-void PageDrawer::setStylesheet(const std::string& url, std::string text)
+void PageDrawer::setStylesheet(const std::string& url, BoundedSheet sheet)
 {
-    _page->_stylesheets[url] = std::move(text);
+    _page->_stylesheets.insert_or_assign(url, std::move(sheet));
+}
+
+void PageDrawer::setStylesheet(const std::string& url, std::string_view text)
+{
+    setStylesheet(url, BoundedSheet(text));
 }
 
 void PageDrawer::setPicture(const std::string& url, std::shared_ptr<Texture> picture)

@@ -58,7 +58,9 @@ public:
     void load(const BoundedPage& page, const std::string& url);
     /// The same, bounding the page here.
     void load(std::string_view html, const std::string& url);
-    void setStylesheet(const std::string& url, std::string text);
+    void setStylesheet(const std::string& url, BoundedSheet sheet);
+    /// The same, bounding the sheet here.
+    void setStylesheet(const std::string& url, std::string_view text);
     void setPicture(const std::string& url, std::shared_ptr<Texture> picture);
 
     /// Addresses that the page named and that have not been given yet.

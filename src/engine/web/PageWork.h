@@ -18,7 +18,8 @@ namespace tarrowind {
 /// There are two allowances: one turn's, which keeps a frame short, and the page's, shared by all the turns from
 /// its load on, which keeps a page that is laid out again and again from taking the game thread in the end. Each
 /// is counted in steps, which tell the same on every machine, and in time as well, which holds on a slow one and
-/// for any work that the steps weigh too lightly.
+/// for any work that the steps weigh too lightly: the clock is read every few thousand steps, after each call of
+/// the library that counts nothing, and at the turn's end.
 class PageWork {
 public:
     struct Spent {};
@@ -72,13 +73,19 @@ public:
             spend(_turnSteps);
         take(steps);
         // The clock is read only every few thousand steps, which take some tens of microseconds.
-        if (steps >= _stepsToNextLook) {
-            _stepsToNextLook = STEPS_BETWEEN_LOOKS;
-            if (_clock() >= _deadline)
-                spend(0);
-        } else {
+        if (steps >= _stepsToNextLook)
+            look();
+        else
             _stepsToNextLook -= steps;
-        }
+    }
+
+    /// Reads the clock, and spends the turn if it is past its deadline, however few steps it has been charged: at
+    /// its end, and after a call of the library that counts nothing, which may take long over few steps.
+    void look()
+    {
+        _stepsToNextLook = STEPS_BETWEEN_LOOKS;
+        if (_clock() >= _deadline)
+            spend(0);
     }
 
     /// The steps that the current or last turn took.

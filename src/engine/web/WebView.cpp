@@ -154,10 +154,16 @@ void WebView::fetchStylesheets()
     for (const std::string& address : wanted) {
         const HttpRequest request{.url = address, .sizeLimit = MAX_STYLESHEET_BYTES};
         Platform::current().http().send(request, _loading, [this, address](const HttpResponse& response) {
-            // A style sheet that does not come leaves the page in its plain look.
-            _drawer->setStylesheet(address, response.ok() ? response.body : std::string());
-            if (--_stylesheetsAwaited == 0 && parse())
-                finishLoading();
+            const auto take = [this, address](BoundedSheet& sheet) {
+                _drawer->setStylesheet(address, std::move(sheet));
+                if (--_stylesheetsAwaited == 0 && parse())
+                    finishLoading();
+            };
+            // Bounded on a worker, as the page was. A style sheet that does not come leaves the page in its plain
+            // look.
+            Platform::current().workers().run(
+                _loading, [sheet = response.ok() ? response.body : std::string()] { return BoundedSheet(sheet); },
+                take);
         });
     }
 }

@@ -266,7 +266,7 @@ TEST_F(PageDrawing, ATurnEndsAtItsTimeAndThePageOnceItsTurnsHaveTakenTheirsToget
     // Each redraw of a small page takes a fraction of its turn's time, until the page's time is spent.
     tick = 0;
     timed.load("<p>Tents have gone up.</p>", "http://host/");
-    tick = PageDrawer::TURN.milliseconds / 4;
+    tick = PageDrawer::TURN.milliseconds / 10;
     int redraws = 0;
     try {
         for (; redraws < 1000; ++redraws)
@@ -277,6 +277,76 @@ TEST_F(PageDrawing, ATurnEndsAtItsTimeAndThePageOnceItsTurnsHaveTakenTheirsToget
     EXPECT_LT(redraws, PageDrawer::PAGE.milliseconds / tick);
     EXPECT_EQ(page->numChildren(), 0);
     EXPECT_EQ(timed.layout(300), 0);
+}
+
+TEST_F(PageDrawing, ATurnPastItsTimeIsGivenUpAtItsEndHoweverFewStepsItTook)
+{
+    // The clock is read as a turn starts and at its first step, then only every few thousand steps; a small page
+    // takes fewer, and a library call that counts nothing, such as parsing the page's sheets, may take long.
+    double now = 0;
+    double tick = 0;
+    PageDrawer timed({.fontSize = 16}, [&] { return now += tick; });
+    const double moreThanHalfATurn = PageDrawer::TURN.milliseconds * 0.6;
+    tick = moreThanHalfATurn;
+    EXPECT_THROW(timed.load("<p>x<style>p { color: red }</style>", "http://host/"), std::runtime_error);
+
+    tick = 0;
+    timed.load("<p>x", "http://host/");
+    tick = moreThanHalfATurn;
+    EXPECT_THROW(timed.redraw(300, *page), std::runtime_error);
+    EXPECT_EQ(page->numChildren(), 0);
+}
+
+TEST(SheetBounds, ASheetIsCutBeforeTheFirstRuleThatItsParserWouldTakeLongOver)
+{
+    const std::string deepest = repeated("@media screen{", int(MAX_SHEET_DEPTH) - 1);
+    const std::string longest = repeated("p ", int(MAX_SELECTOR_PARTS) - 1);
+    const struct {
+        const char* what;
+        std::string sheet;
+        std::string bounded;
+    } cases[] = {
+        {"comments", "a { b: c } /* d { e: f } */ g{}", "a { b: c }  g{}"},
+        {"blocks left open", "@media screen { p { color: red", "@media screen { p { color: red}}"},
+        {"at-rules whose blocks hold blocks", "@keyframes k { from { a: b } } @font-face { c: d }",
+         "@keyframes k { from { a: b } } @font-face { c: d }"},
+        {"media blocks as deep as they may nest", "a{}" + deepest + "p{}",
+         "a{}" + deepest + "p{}" + repeated("}", int(MAX_SHEET_DEPTH) - 1)},
+        {"a media block whose rules nest too deep", "a{}" + deepest + "@media print{p{}} b{}",
+         "a{}" + deepest + "@media print{" + repeated("}", int(MAX_SHEET_DEPTH))},
+        {"another block nested too deep", "a{}@supports (x:y){" + deepest + "p{}}}", "a{}"},
+        {"a selector as long as it may be", "a{}" + longest + "p{} b{}", "a{}" + longest + "p{} b{}"},
+        {"a selector too long", "a{}" + longest + "p>p{} b{}", "a{}"},
+        {"parentheses in a selector", "a{} b" + repeated(":not(", int(MAX_SELECTOR_PARTS)) + "p{} c{}", "a{} "},
+        {"a brace that closes nothing", "a{} } p{color:red} b{}", "a{} "},
+        {"a rule whose block holds a block", "@media screen{a{} p{b{c:d}} e{}}", "@media screen{a{} }"},
+    };
+    for (const auto& [what, sheet, bounded] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(BoundedSheet(sheet).text(), bounded);
+        // What was bounded is kept as it is.
+        EXPECT_EQ(BoundedSheet(bounded).text(), bounded);
+    }
+}
+
+TEST_F(PageDrawing, ASheetOfNestedMediaBlocksIsCutWhereItNestsTooDeepInThePageOrLinkedFromIt)
+{
+    // The parser copies what is inside a media block at each level, all of a sheet's bytes a thousand times.
+    const std::string nested =
+        "h1 { color: #00ff00 }" + repeated("@media screen{", 1000) + "p { color: #ff0000 }" + repeated("}", 1000);
+    const std::string html = "<h1>Head</h1><p>Low</p>";
+    for (const bool isLinked : {false, true}) {
+        SCOPED_TRACE(isLinked ? "linked" : "in the page");
+        drawer.setStylesheet("http://host/nested.css", nested);
+        drawer.load(isLinked ? "<link rel='stylesheet' href='nested.css'>" + html
+                             : html + "<style>" + nested + "</style>",
+                    "http://host/");
+        EXPECT_LT(drawer.stepsTaken(), PageDrawer::TURN.steps / 100);
+        drawer.redraw(300, *page);
+        EXPECT_EQ(textOf("Head").runs().at(0).format.color, GREEN);
+        EXPECT_EQ(textOf("Low").runs().at(0).format.color, WHITE);
+    }
+    EXPECT_THAT(BoundedPage(html + "<style>a{}}b{}</style>").text(), testing::HasSubstr("<style>a{}</style>"));
 }
 
 TEST_F(PageDrawing, FormattingTagsLeftOpenPastTheirBoundCutThePageAndThoseOpenedAgainCount)

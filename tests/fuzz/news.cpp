@@ -1,6 +1,8 @@
-// The news page: any text lays out, draws and answers a tap without breaking.
+// The news page: any text lays out, draws and answers a tap without breaking, and any text bounded as a style sheet
+// stays as it is when bounded again.
 
 #include "engine/display/Container.h"
+#include "engine/web/PageBounds.h"
 #include "engine/web/PageDrawer.h"
 #include "fuzz/Fuzz.h"
 #include "platform/Platform.h"
@@ -16,6 +18,8 @@ namespace tarrowind {
 void fuzz(std::string_view input)
 {
     static Platform platform;
+    const BoundedSheet sheet(input);
+    require(BoundedSheet(sheet.text()).text() == sheet.text(), "a bounded sheet is kept as it is");
     PageDrawer drawer({.fontSize = 18});
     const std::string html(input);
     try {

@@ -1,5 +1,6 @@
 #include "../render/RenderFixture.h"
 #include "engine/assets/ImageFile.h"
+#include "engine/assets/ImageHeader.h"
 #include "engine/display/Image.h"
 #include "support/HeapPeak.h"
 #include "support/SampleAssets.h"
@@ -265,6 +266,14 @@ TEST_F(PictureForms, EveryFormOfEveryKindShowsItsPixels)
         SCOPED_TRACE(c.what);
         EXPECT_TRUE(showsEveryPixel(c.file, c.width, 8, c.shown, c.tolerance));
     }
+}
+
+TEST(PictureDecoding, AGifIsMeasuredByTheFrameThatItsDecoderFindsPastAStrayByte)
+{
+    // The decoder passes over a byte that begins no block and shows the frame after it, larger than the screen.
+    const ImageHeader header = ImageHeader::read(asBytes(gifWith("\x01", 8, 8)));
+    EXPECT_EQ(header.width, 8);
+    EXPECT_EQ(header.height, 8);
 }
 
 /// Each file is a few bytes, or a few hundred kilobytes, that a decoder left to itself would spend hundreds of

@@ -1,8 +1,11 @@
 #include "proto/Arena.h"
 
+#include "proto/Codec.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -80,19 +83,21 @@ void* allocateChunk(std::size_t size)
 
 } // namespace
 
-Arena::Arena(Chunk* chunk, char* position)
-    : _chunk(chunk), _position(position), _end(reinterpret_cast<char*>(chunk) + chunk->size)
+Arena::Arena(Chunk* chunk, char* position, std::size_t most)
+    : _chunk(chunk), _position(position), _end(reinterpret_cast<char*>(chunk) + chunk->size),
+      _room(most > chunk->size ? most - chunk->size : 0)
 {
     poison(_position, static_cast<std::size_t>(_end - _position));
 }
 
-Arena* Arena::create(std::size_t expected)
+Arena* Arena::create(std::size_t expected, std::size_t most)
 {
     constexpr std::size_t HEADER = sizeof(Chunk) + sizeof(Arena);
-    std::size_t size = std::max(SMALLEST_CHUNK, HEADER + expected);
+    std::size_t size = std::max(SMALLEST_CHUNK, std::min(HEADER + expected, most));
     void* block = nullptr;
     // A kept chunk much larger than asked for stays kept, so that a small message does not hold it for long.
-    if (constexpr std::size_t MOST_SPARE = 4; !keptGone && kept.size >= size && kept.size <= MOST_SPARE * size) {
+    if (constexpr std::size_t MOST_SPARE = 4;
+        !keptGone && kept.size >= size && kept.size <= MOST_SPARE * size && kept.size <= most) {
         block = std::exchange(kept.block, nullptr);
         size = std::exchange(kept.size, 0);
         unpoison(block, HEADER);
@@ -100,7 +105,7 @@ Arena* Arena::create(std::size_t expected)
         block = allocateChunk(size);
     }
     auto* chunk = new (block) Chunk{nullptr, size};
-    return new (chunk + 1) Arena(chunk, reinterpret_cast<char*>(chunk + 1) + sizeof(Arena));
+    return new (chunk + 1) Arena(chunk, reinterpret_cast<char*>(chunk + 1) + sizeof(Arena), most);
 }
 
 void* Arena::allocateInNewChunk(std::size_t size, std::size_t alignment)
@@ -108,8 +113,14 @@ void* Arena::allocateInNewChunk(std::size_t size, std::size_t alignment)
     static_assert(sizeof(Chunk) % alignof(std::max_align_t) == 0);
     if (alignment > alignof(std::max_align_t) || size > (std::size_t{1} << 62))
         throw std::bad_alloc();
-    // Each chunk is at least twice the last, so that a message takes few of them however large it is.
-    const std::size_t chunkSize = std::max(2 * _chunk->size, sizeof(Chunk) + size);
+    // Each chunk is at least twice the last, so that a message takes few of them however large it is, and the
+    // last is cut to what is left of the arena's room.
+    const std::size_t needed = sizeof(Chunk) + size;
+    if (needed > _room)
+        throw DecodeError("The message takes more memory than " + std::to_string(capacity() + _room) +
+                          " bytes once decoded");
+    const std::size_t chunkSize = std::min(std::max(2 * _chunk->size, needed), _room);
+    _room -= chunkSize;
     _chunk = new (allocateChunk(chunkSize)) Chunk{_chunk, chunkSize};
     _position = reinterpret_cast<char*>(_chunk + 1);
     _end = reinterpret_cast<char*>(_chunk) + chunkSize;

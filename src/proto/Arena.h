@@ -18,8 +18,10 @@ public:
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
 
-    /// An arena held once, by the caller, whose first chunk has room for about `expected` bytes.
-    static Arena* create(std::size_t expected);
+    /// An arena held once, by the caller, whose first chunk has room for about `expected` bytes. Its chunks
+    /// together take at most `most` bytes, or about a kilobyte if that is less: past it, `allocate()` throws
+    /// `DecodeError`, so that a few bytes that claim millions of parts are refused before they are built.
+    static Arena* create(std::size_t expected, std::size_t most);
 
     /// Only while unsealed.
     void* allocate(std::size_t size, std::size_t alignment)
@@ -59,7 +61,7 @@ private:
         std::size_t size;
     };
 
-    Arena(Chunk* chunk, char* position);
+    Arena(Chunk* chunk, char* position, std::size_t most);
 
     void* allocateInNewChunk(std::size_t size, std::size_t alignment);
     void destroy() noexcept;
@@ -73,6 +75,8 @@ private:
     Chunk* _chunk;
     char* _position;
     char* _end;
+    /// What further chunks may still take.
+    std::size_t _room;
 };
 
 /// Holds the arena of one decoding from its making, and seals it at the end.
@@ -89,11 +93,11 @@ public:
         }
     }
 
-    /// The arena, made on first use with room for about `expected` bytes.
-    Arena& get(std::size_t expected)
+    /// The arena, made on first use with room for about `expected` bytes, and `most` at most.
+    Arena& get(std::size_t expected, std::size_t most)
     {
         if (!_arena)
-            _arena = Arena::create(expected);
+            _arena = Arena::create(expected, most);
         return *_arena;
     }
 

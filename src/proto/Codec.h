@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,11 +24,17 @@ public:
 
 class Arena;
 
+/// The most memory that the lists, sub-messages and texts of one decoded message may take. The largest message
+/// that the game is sent, a sync reply with the whole content, takes about 4 MB at a live game's size (the sample
+/// world's, under 1.5 MB): a reply of a few bytes that claims millions of parts is refused at this, before it holds
+/// the memory or the time that building them would take.
+inline constexpr std::size_t MAX_DECODED_SIZE = std::size_t{32} << 20;
+
 /// Compiled once for each message, in the library, rather than wherever a message is used.
 template <class Message>
 struct MessageFunctions {
     static std::string encode(const Message& message);
-    static Message decode(std::string_view bytes);
+    static Message decode(std::string_view bytes, std::size_t mostDecoded);
 
     /// These make a message that `destroy()` will end: on the heap, or in an arena that it then holds.
     static Message* create(Arena* arena = nullptr);
@@ -42,11 +49,12 @@ std::string encode(const Message& message)
     return MessageFunctions<Message>::encode(message);
 }
 
-/// Reads bytes that hold exactly one message. Throws `DecodeError`.
+/// Reads bytes that hold exactly one message, which takes at most `mostDecoded` bytes of memory beside its own
+/// fields and its outer texts, which are no larger than the bytes. Throws `DecodeError`.
 template <class Message>
-Message decode(std::string_view bytes)
+Message decode(std::string_view bytes, std::size_t mostDecoded = MAX_DECODED_SIZE)
 {
-    return MessageFunctions<Message>::decode(bytes);
+    return MessageFunctions<Message>::decode(bytes, mostDecoded);
 }
 
 } // namespace tarrowind::proto

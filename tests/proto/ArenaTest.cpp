@@ -200,6 +200,41 @@ TEST(Arena, AMessageLargerThanItsFirstChunkTakesMore)
     EXPECT_EQ(encode(cookies), bytes);
 }
 
+TEST(Arena, AMessageThatWouldTakeMoreThanItsBoundIsRefusedBeforeItIsBuilt)
+{
+    // Cookies two bytes each on the wire, a run or one by one: counted first, or grown into.
+    const std::string emptyCookie = fromHex("0A 00");
+    std::string run;
+    for (int i = 0; i < 5000; ++i)
+        run += emptyCookie;
+    std::string scattered = run;
+    for (std::size_t i = 2; i < scattered.size(); i += 4)
+        scattered.replace(i, 2, fromHex("10 01"));
+    for (const std::string& bytes : {run, scattered}) {
+        const std::size_t most = 3000 * sizeof(CookieTO);
+        EXPECT_THROW(decode<CookiesTO>(bytes, most), DecodeError);
+        const auto cookies = decode<CookiesTO>(bytes, 4 * most);
+        EXPECT_EQ(cookies.cookies.size(), bytes == run ? 5000 : 2500);
+        EXPECT_LE(arenaOf(cookies.cookies)->capacity(), 4 * most) << "its chunks cut to the bound";
+    }
+
+    // A player's state of 400,000 empty cards is less than a megabyte of bytes.
+    const std::string emptyCard = fromHex("42 00");
+    std::string cards;
+    for (int i = 0; i < 400'000; ++i)
+        cards += emptyCard;
+    std::string state = fromHex("12");
+    for (std::size_t length = cards.size(); length > 0; length >>= 7)
+        state += static_cast<char>((length & 0x7F) | (length > 0x7F ? 0x80 : 0));
+    state += cards;
+    try {
+        decode<PlayerStateTO>(state);
+        ADD_FAILURE() << "decoded within the default bound";
+    } catch (const DecodeError& error) {
+        EXPECT_STREQ(error.what(), "The message takes more memory than 33554432 bytes once decoded");
+    }
+}
+
 TEST(Arena, BadBytesLeaveNothingBehind)
 {
     // Each fails after lists and parts were made in the arena; the leak sanitizer sees whatever stays.

@@ -20,10 +20,10 @@ std::string MessageFunctions<Message>::encode(const Message& message)
 }
 
 template <class Message>
-Message MessageFunctions<Message>::decode(std::string_view bytes)
+Message MessageFunctions<Message>::decode(std::string_view bytes, std::size_t mostDecoded)
 {
     Message message;
-    Reader reader(bytes);
+    Reader reader(bytes, mostDecoded);
     readFields(reader, message);
     return message;
 }

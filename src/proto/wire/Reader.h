@@ -22,7 +22,11 @@ namespace tarrowind::proto {
 /// share one arena.
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : _position(bytes.data()), _end(_position + bytes.size()), _limit(_end) {}
+    /// The lists, sub-messages and texts that it fills take `mostDecoded` bytes at most.
+    Reader(std::string_view bytes, std::size_t mostDecoded)
+        : _position(bytes.data()), _end(_position + bytes.size()), _limit(_end), _mostDecoded(mostDecoded)
+    {
+    }
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
 
@@ -110,7 +114,10 @@ private:
         list.reserve(count);
     }
 
-    Arena& arena() { return _arena.get(ARENA_ROOM_PER_BYTE * static_cast<std::size_t>(_end - _position)); }
+    Arena& arena()
+    {
+        return _arena.get(ARENA_ROOM_PER_BYTE * static_cast<std::size_t>(_end - _position), _mostDecoded);
+    }
 
     /// How many values with the current key follow one another from here, this one included. Bad bytes end
     /// the count; reading them fails later.
@@ -177,6 +184,7 @@ private:
     const char* _end;
     /// The end of the message or packed run being read. A value may run past it, but never past `_end`.
     const char* _limit;
+    std::size_t _mostDecoded;
     std::uint32_t _key = 0;
     /// How deep in sub-messages the field being read is: 0 in the outer message.
     unsigned _depth = 0;

@@ -116,7 +116,8 @@ std::string Constants::GAME_FORUM()
 
 std::size_t Constants::maxReplySize()
 {
-    constexpr std::size_t DEFAULT_SIZE = 64 << 20;
+    // The largest reply, a sync with the whole content, is under 2 MB at a live game's size.
+    constexpr std::size_t DEFAULT_SIZE = 16 << 20;
     const std::size_t size = toUint(parseNumber(platformSettings().service("maxReplySize", "")));
     return size > 0 ? size : DEFAULT_SIZE;
 }

@@ -19,6 +19,8 @@ void loadingPacks(benchmark::State& state);
 void undrawnBattle(benchmark::State& state);
 void stillScreens(benchmark::State& state);
 void startUp(benchmark::State& state);
+/// Makes processes of its own, so it needs one in which no other thread has started.
+void hostileInputs(benchmark::State& state);
 
 /// One start of the game in this process, for `startUp`: "returning" or "new". Prints its figures.
 int oneStart(const std::string& player);

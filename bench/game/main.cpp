@@ -29,6 +29,7 @@ int main(int argc, char** argv)
     add("undrawnBattle", undrawnBattle);
     add("stillScreens", stillScreens);
     add("startUp", startUp);
+    add("hostileInputs", hostileInputs);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -3,31 +3,52 @@
 
 #include "Measurements.h"
 #include "game/clocks/GameClock.h"
+#include "game/core/Constants.h"
 #include "game/features/startup/ParseClientConfigAsyncTask.h"
 #include "game/model/SmallWorld.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/model/player/PlayerStateBounds.h"
+#include "game/rpc/socket/SocketReader.h"
 #include "platform/Platform.h"
+#include "proto/AccountOperations.h"
+#include "proto/Envelope.h"
+#include "proto/Frame.h"
 #include "proto/Operations.h"
 
-#include <sys/resource.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
+#include <fstream>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 namespace tarrowind {
 namespace {
 
 struct Taken {
     double milliseconds = 0;
-    double peakMegabytes = 0;
+    /// What the peak of resident memory rose by while it was taken.
+    double addedMegabytes = 0;
 };
 
-/// Runs `take` in a child process made from this one, which has no other thread yet.
+/// A figure of this process's memory, "VmHWM" (the peak of resident memory) or "VmRSS", in megabytes.
+double residentMegabytes(std::string_view field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line[field.size()] == ':')
+            return std::stod(line.substr(field.size() + 1)) * 1024 / 1e6;
+    }
+    throw std::runtime_error("No " + std::string(field) + " in the status of the process");
+}
+
+/// Runs `take` in a child process made from this one, which has no other thread yet. Only what `take` adds to
+/// the peak is counted, not what `prepare` built: the peak is set back to what is resident when it starts.
 Taken inAChild(const std::function<void()>& prepare, const std::function<void()>& take)
 {
     std::array<int, 2> pipe{};
@@ -39,23 +60,27 @@ Taken inAChild(const std::function<void()>& prepare, const std::function<void()>
     if (pid == 0) {
         close(pipe[0]);
         prepare();
+        // What `prepare` let go goes back to the system, so that `take` pays for the pages it uses again.
+        malloc_trim(0);
+        if (std::ofstream clearing("/proc/self/clear_refs"); !(clearing << "5" << std::flush))
+            _exit(EXIT_FAILURE);
+        const double before = residentMegabytes("VmHWM");
         const auto start = std::chrono::steady_clock::now();
         take();
-        const double milliseconds =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        _exit(write(pipe[1], &milliseconds, sizeof milliseconds) == sizeof milliseconds ? EXIT_SUCCESS : EXIT_FAILURE);
+        const std::array figures{
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+            residentMegabytes("VmHWM") - before};
+        _exit(write(pipe[1], figures.data(), sizeof figures) == sizeof figures ? EXIT_SUCCESS : EXIT_FAILURE);
     }
     close(pipe[1]);
-    Taken taken;
-    const bool read = ::read(pipe[0], &taken.milliseconds, sizeof taken.milliseconds) == sizeof taken.milliseconds;
+    std::array<double, 2> figures{};
+    const bool read = ::read(pipe[0], figures.data(), sizeof figures) == sizeof figures;
     close(pipe[0]);
     int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    waitpid(pid, &status, 0);
     if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS)
         throw std::runtime_error("The child failed");
-    taken.peakMegabytes = static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
-    return taken;
+    return {.milliseconds = figures[0], .addedMegabytes = figures[1]};
 }
 
 void prepareContent()
@@ -65,12 +90,32 @@ void prepareContent()
     (new GameClock)->syncWithServerTime(1.5e12);
 }
 
-/// As a sync reply's state is taken: decoded, weighed and, within its bounds, built.
-void takeState(const std::string& bytes)
+/// A sync reply that carries the state, as the server frames it.
+std::string syncReply(proto::PlayerStateTO state)
 {
+    proto::BaseResp reply;
+    reply.respSyncPlayer.emplace().playerState = std::move(state);
+    return proto::encodeFrame({proto::encode(proto::ProxyResp{proto::ProxyStatus::PROXY_OK}),
+                               proto::encode(proto::ServerHeaderResp{proto::ServerStatus::SERVER_OK}),
+                               proto::encode(reply)});
+}
+
+/// As a sync reply is taken: read from the connection in the pieces that it delivers, decoded, its state weighed
+/// and, within its bounds, built.
+void takeSyncReply(std::string_view frame)
+{
+    constexpr std::size_t DELIVERY_SIZE = 256 << 10;
     try {
-        const auto state = proto::decode<proto::PlayerStateTO>(bytes);
+        SocketReader reader(Constants::maxReplySize());
+        reader.awaitReply();
+        std::optional<SocketResponse> response;
+        for (std::size_t start = 0; !response && start < frame.size(); start += DELIVERY_SIZE) {
+            reader.append(frame.substr(start, DELIVERY_SIZE));
+            response = reader.readData();
+        }
+        const auto& state = *response.value().serverResp->respSyncPlayer->playerState;
         checkPlayerStateBounds(state, ContentCounts::ofStore());
+        // Built as the signed-in player is, but for the reports to the server that nothing here would take.
         benchmark::DoNotOptimize(make<GamePlayer>(state, GamePlayer::Role::Display));
     } catch (const proto::DecodeError&) {
     } catch (const PlayerStateTooLarge&) {
@@ -78,7 +123,7 @@ void takeState(const std::string& bytes)
 }
 
 /// Some hundreds of heroes, four teams of four.
-std::string honestState()
+std::string honestReply()
 {
     auto state = smallworld::player();
     auto& profile = *state.profile;
@@ -88,39 +133,67 @@ std::string honestState()
     profile.teamEntries.clear();
     for (int team = 0; team < 4; ++team)
         profile.teamEntries.push_back({team, {4 * team + 1, 4 * team + 2, 4 * team + 3, 4 * team + 4}});
-    return proto::encode(state);
+    return syncReply(std::move(state));
 }
 
-std::string hostileState(const std::string& kind)
+/// Gives the state `count` of its kind of entry: cards, heroes in each of four teams, or unlocked tarots.
+void fill(proto::PlayerStateTO& state, const std::string& kind, std::size_t count)
 {
-    auto state = smallworld::player();
     auto& profile = *state.profile;
     if (kind == "cards") {
-        profile.cards.resize(1'000'000);
+        profile.cards.clear();
+        profile.cards.resize(count);
     } else if (kind == "teams") {
+        profile.teamEntries.clear();
         profile.teamEntries.resize(4);
         for (auto& team : profile.teamEntries)
-            team.teamCardIds.assign(3'000'000, 1);
+            team.teamCardIds.assign(count, 1);
     } else {
-        profile.tarotIds.assign(3'000'000, "t");
+        profile.tarotIds.assign(count, "t");
     }
-    return proto::encode(state);
+}
+
+/// The reply of the most entries that the game reads: as many as its frame bound leaves room for.
+std::string hostileReply(const std::string& kind)
+{
+    const auto replyOf = [&kind](std::size_t count) {
+        auto state = smallworld::player();
+        fill(state, kind, count);
+        return syncReply(std::move(state));
+    };
+    // An entry's bytes are told from two replies whose lengths are written in as many bytes: those of the parts
+    // that hold the entries grow by a few bytes each on the way to the largest.
+    constexpr std::size_t SOME = 1000;
+    constexpr std::size_t LENGTHS = 32;
+    const std::size_t some = replyOf(SOME).size();
+    const std::size_t each = (replyOf(2 * SOME).size() - some) / SOME;
+    auto reply = replyOf(SOME + (Constants::maxReplySize() - some - LENGTHS) / each);
+    if (reply.size() > Constants::maxReplySize())
+        throw std::logic_error("The hostile reply is over the bound of a reply's bytes");
+    return reply;
 }
 
 } // namespace
 
 void hostileInputs(benchmark::State& state)
 {
-    const auto measureState = [&](const std::string& name, const std::string& bytes, const Taken& honest) {
-        const Taken taken = inAChild(prepareContent, [&] { takeState(bytes); });
-        state.counters[name + "Ms"] = taken.milliseconds;
-        state.counters[name + "ExtraMB"] = taken.peakMegabytes - honest.peakMegabytes;
+    // The replies are made in the child, which has the settings that bound them.
+    const auto measureState = [](const std::function<std::string()>& makeReply) {
+        std::string reply;
+        return inAChild(
+            [&] {
+                prepareContent();
+                reply = makeReply();
+            },
+            [&] { takeSyncReply(reply); });
     };
-    const std::string honestBytes = honestState();
-    const Taken honest = inAChild(prepareContent, [&] { takeState(honestBytes); });
+    const Taken honest = measureState(honestReply);
     state.counters["honestStateMs"] = honest.milliseconds;
-    for (const char* kind : {"cards", "teams", "tarots"})
-        measureState(std::string(kind) + "State", hostileState(kind), honest);
+    for (const std::string kind : {"cards", "teams", "tarots"}) {
+        const Taken taken = measureState([&] { return hostileReply(kind); });
+        state.counters[kind + "StateMs"] = taken.milliseconds;
+        state.counters[kind + "StateExtraMB"] = taken.addedMegabytes - honest.addedMegabytes;
+    }
 
     // A configuration of the most bytes that are read, nested all the way, beside a real one.
     const std::string real = R"({"gateways": [{"clientVersion": "1.0", "host": "localhost"}], "ports": [9000]})";
@@ -133,7 +206,7 @@ void hostileInputs(benchmark::State& state)
     const Taken nestedConfig = inAChild([] { new Platform; }, read(nested));
     state.counters["honestConfigMs"] = honestConfig.milliseconds;
     state.counters["nestedConfigMs"] = nestedConfig.milliseconds;
-    state.counters["nestedConfigExtraMB"] = nestedConfig.peakMegabytes - honestConfig.peakMegabytes;
+    state.counters["nestedConfigExtraMB"] = nestedConfig.addedMegabytes - honestConfig.addedMegabytes;
 }
 
 } // namespace tarrowind

@@ -1,6 +1,7 @@
 #include "proto/Frame.h"
 
 #include <climits>
+#include <utility>
 
 namespace tarrowind::proto {
 
@@ -68,15 +69,24 @@ std::optional<Frame> FrameReader::next()
         return std::nullopt;
 
     Frame frame{.proxy = between(bytes, 2 * LENGTH_SIZE, *proxyEnd)};
+    const bool endsTheBytes = bytes.size() == total;
     if (headerEnd) {
         frame.header = between(bytes, *proxyEnd + LENGTH_SIZE, *headerEnd);
-        frame.body = between(bytes, *headerEnd, total);
+        // The body of a frame that ends what has arrived, as a large reply does, is the buffer itself: the reply is
+        // not held twice while it is decoded, and the buffer does not stay at its size.
+        if (endsTheBytes) {
+            _buffer.erase(0, _start + *headerEnd);
+            frame.body = std::exchange(_buffer, {});
+        } else {
+            frame.body = between(bytes, *headerEnd, total);
+        }
     }
-    _start += total;
     _consumed += total;
-    if (_start == _buffer.size()) {
+    if (endsTheBytes) {
         _buffer.clear();
         _start = 0;
+    } else {
+        _start += total;
     }
     return frame;
 }

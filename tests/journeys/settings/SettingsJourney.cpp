@@ -184,29 +184,68 @@ TEST_F(Settings, TheResetOfTheAccountLooksLikeAWarningAndNotLikeTheMainButton)
     EXPECT_GT(red, blue + 40) << "rgb " << red << " " << green << " " << blue;
 }
 
-TEST_F(Settings, SwitchesActAtOnceAndTheCloseButtonReportsThemOnce)
+TEST_F(Settings, SwitchesActAndAreSentAtOnce)
 {
     game.start("mid");
     const auto before = audits(game, AuditChangeType::UpdateSetting).size();
+    const auto sent = requestsOf(game, ReqRepType::AuditChange).size();
     openSettings();
 
     go("musicSwitch");
     EXPECT_FALSE(AudioHelper::instance().musicOn());
     EXPECT_TRUE(AudioHelper::instance().soundOn());
-    EXPECT_EQ(audits(game, AuditChangeType::UpdateSetting).size(), before);
-
-    go("closeButton");
+    // On its way without waiting for the next batch of changes.
+    EXPECT_EQ(requestsOf(game, ReqRepType::AuditChange).size(), sent + 1);
     const auto changes = audits(game, AuditChangeType::UpdateSetting);
     ASSERT_EQ(changes.size(), before + 1);
     EXPECT_FALSE(changes.back().updateSettingAuditChange->setting->musicOnOrDefault());
     EXPECT_TRUE(changes.back().updateSettingAuditChange->setting->soundOnOrDefault());
 
+    go("closeButton");
+    ASSERT_EQ(audits(game, AuditChangeType::UpdateSetting).size(), before + 2);
     game.restart();
     EXPECT_FALSE(AudioHelper::instance().musicOn());
     openSettings();
     EXPECT_FALSE(game.named<ToggleSwitch>("musicSwitch").isSelected());
     EXPECT_TRUE(game.named<ToggleSwitch>("soundSwitch").isSelected());
 }
+
+/// Music and sound switched off in the settings, and how the game is left after that.
+struct SwitchesOffAndThen : SettingsFixture<Journey>, testing::WithParamInterface<std::string> {};
+
+TEST_P(SwitchesOffAndThen, StayOffAtTheNextStart)
+{
+    game.start("mid");
+    // Long after the start's own report of the switches has left, which would otherwise carry them.
+    game.runFor(10000);
+    openSettings();
+    go("musicSwitch");
+    go("soundSwitch");
+    if (GetParam() == "languageChange") {
+        // The settings stay open under the reload, and their close button is never pressed.
+        chooseLanguage("ja");
+        game.tap("confirmButton");
+        game.waitForScene("PRELOADER");
+        game.waitForScene("GAME_MENU");
+        EXPECT_EQ(game.profile().lang(), "ja");
+    } else {
+        go("closeButton");
+        game.runFor(2000);
+        game.restart();
+    }
+
+    EXPECT_FALSE(AudioHelper::instance().musicOn());
+    EXPECT_FALSE(AudioHelper::instance().soundOn());
+    const auto setting = *game.server().playerState().playerTokens->setting;
+    EXPECT_FALSE(setting.musicOnOrDefault());
+    EXPECT_FALSE(setting.soundOnOrDefault());
+    openSettings();
+    EXPECT_FALSE(game.named<ToggleSwitch>("musicSwitch").isSelected());
+    EXPECT_FALSE(game.named<ToggleSwitch>("soundSwitch").isSelected());
+}
+
+INSTANTIATE_TEST_SUITE_P(, SwitchesOffAndThen, testing::Values("languageChange", "closeAndQuit"),
+                         [](const auto& info) { return info.param; });
 
 TEST_F(Settings, ANewNameIsTrimmedShownAndSent)
 {

@@ -199,6 +199,7 @@ void SettingPopup::onMusicChanged()
     const bool on = _musicSwitch->isSelected();
     _player.playerTokens().setting().musicOn = on;
     AudioHelper::instance().setMusicOn(on);
+    _player.saveSettings();
 }
 
 void SettingPopup::onSoundChanged()
@@ -206,6 +207,7 @@ void SettingPopup::onSoundChanged()
     const bool on = _soundSwitch->isSelected();
     _player.playerTokens().setting().soundOn = on;
     AudioHelper::instance().setSoundOn(on);
+    _player.saveSettings();
 }
 
 void SettingPopup::showInPlace(const std::shared_ptr<PopupBase>& popUp)

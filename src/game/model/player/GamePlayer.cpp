@@ -162,6 +162,12 @@ void GamePlayer::updateSettings()
     reportChange(UpdateSettingAuditCommand(_tokens.sharedSetting()), [] {});
 }
 
+void GamePlayer::saveSettings()
+{
+    updateSettings();
+    flushReports();
+}
+
 void GamePlayer::evolveCard(int cardId, std::span<const int> materialIds, proto::Currency currency)
 {
     const auto card = _profile.getCharacterById(cardId);

@@ -49,7 +49,10 @@ public:
     void setCookie(const std::string& name, const std::string& value);
     void removeCookie(const std::string& name);
     void finishOnboarding(const std::vector<std::string>& tutorialKeys);
+    /// Queues the switches with the next batch of changes.
     void updateSettings();
+    /// Sends the switches at once, so that a window closed or a reload begun soon after finds the player's choice kept.
+    void saveSettings();
 
     // Cards.
     /// Follows the server's consent, so nothing is reported.

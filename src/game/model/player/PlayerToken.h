@@ -15,7 +15,7 @@ class PlayerToken {
 public:
     explicit PlayerToken(const proto::PlayerTokenTO& tokens);
 
-    /// The live record: change it, then call `GamePlayer::updateSettings()`.
+    /// The live record: change it, then call `GamePlayer::saveSettings()`.
     proto::SettingTO& setting() { return *_setting; }
     const proto::SettingTO& setting() const { return *_setting; }
     std::shared_ptr<const proto::SettingTO> sharedSetting() const { return _setting; }

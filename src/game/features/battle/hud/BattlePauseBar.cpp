@@ -99,7 +99,7 @@ void BattlePauseBar::onSoundChanged(bool on)
     AudioHelper::instance().playAudio(AudioHelper::SELECT);
     AudioHelper::instance().setSoundOn(on);
     signedInPlayer().playerTokens().setting().soundOn = on;
-    signedInPlayer().updateSettings();
+    signedInPlayer().saveSettings();
 }
 
 void BattlePauseBar::onMusicChanged(bool on)
@@ -107,7 +107,7 @@ void BattlePauseBar::onMusicChanged(bool on)
     AudioHelper::instance().playAudio(AudioHelper::SELECT);
     AudioHelper::instance().setMusicOn(on);
     signedInPlayer().playerTokens().setting().musicOn = on;
-    signedInPlayer().updateSettings();
+    signedInPlayer().saveSettings();
 }
 
 } // namespace tarrowind

@@ -553,8 +553,10 @@ TEST_F(Leaderboards, MyRankNamesTheHonourRankWhereTheListCountsPlaces)
         std::string tab;
         std::string caption;
     };
-    for (const Language& language : {Language{"en", "My rank", "Your honour rank this month"},
-                                     Language{"ja", "自分のランク", "今月の名誉ランク"}}) {
+    for (const Language& language :
+         {Language{"en", "My rank", "Your honour rank this month"}, Language{"ja", "自分のランク", "今月の名誉ランク"},
+          Language{"ko", "내 등급", "이번 달 내 명예 등급"}, Language{"th", "ระดับของฉัน", "ระดับเกียรติของคุณเดือนนี้"},
+          Language{"zh-cn", "我的段位", "你本月的荣誉段位"}}) {
         SCOPED_TRACE(language.code);
         game.settings.device.language = language.code;
         startEdited(game, "mid", [&](proto::PlayerStateTO& state) { state.profile->lang = language.code; });

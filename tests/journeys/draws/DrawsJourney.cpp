@@ -218,12 +218,16 @@ TEST_P(Draws, TooLittleCurrencyOpensThatCurrencysShortfallAndExactlyEnoughDraws)
     game.runFor(500);
     screenshot("cta-short");
     EXPECT_TRUE(game.shows("gem")) << "the gems variant";
+    // The currency is named in the sentence's own case, as every other text names it.
+    EXPECT_THAT(game.texts(), testing::Contains("Not enough gems"));
     EXPECT_EQ(screen().state(), State::Main);
     game.tap("closeButton");
     game.waitUntilGone<NotEnoughCurrencyPopup>();
 
     game.tap("BULK_COINS");
     game.waitFor<NotEnoughCurrencyPopup>();
+    EXPECT_THAT(game.texts(), testing::Contains("Not enough coins"));
+    EXPECT_THAT(game.texts(), testing::Contains(testing::StartsWith("You need more coins for that.")));
     game.tap("closeButton");
     game.waitUntilGone<NotEnoughCurrencyPopup>();
     game.runFor(600);

@@ -60,6 +60,8 @@ TEST_P(TeamOnEachScreen, TwoTapsSwapACardInAndItIsStillThereAfterARestart)
     game.start();
     openSwapScreen();
     screenshot("team-swap");
+    // Named by the word of the Team screen that opens it, not by another one.
+    EXPECT_TRUE(game.shows("Team members"));
 
     tapCard(HEDGE_ARCHER);
     screenshot("team-compare");

@@ -24,11 +24,11 @@ public:
 
 class Arena;
 
-/// The most memory that the lists, sub-messages and texts of one decoded message may take. The largest message
-/// that the game is sent, a sync reply with the whole content, takes about 4 MB at a live game's size (the sample
-/// world's, under 1.5 MB): a reply of a few bytes that claims millions of parts is refused at this, before it holds
-/// the memory or the time that building them would take.
-inline constexpr std::size_t MAX_DECODED_SIZE = std::size_t{32} << 20;
+/// The most memory that the lists, sub-messages and texts of one decoded message may take: four times the largest
+/// message that the game is sent, a sync reply with the whole content, at a live game's size (about 4 MB; the sample
+/// world's 0.8 MB). A reply of a few bytes that claims millions of parts is refused at this, before it holds the
+/// memory or the time that building them would take.
+inline constexpr std::size_t MAX_DECODED_SIZE = std::size_t{16} << 20;
 
 /// Compiled once for each message, in the library, rather than wherever a message is used.
 template <class Message>

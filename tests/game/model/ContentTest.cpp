@@ -1,6 +1,7 @@
 #include "base/Numbers.h"
 #include "game/model/SmallWorld.h"
 #include "game/model/cards/TarotCard.h"
+#include "game/model/content/ContentBounds.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/content/LeaderBoardRankData.h"
 #include "game/model/content/Localization.h"
@@ -11,8 +12,10 @@
 #include "rules/formula/FormulaExpression.h"
 #include "support/GameFixture.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <regex>
 
 namespace tarrowind {
@@ -29,13 +32,55 @@ TEST(ContentCache, ARestartReportsTheCachedVersion)
     EXPECT_TRUE(exists(device.storageDirectory() / "1818-1.0.0"));
 }
 
+namespace {
+
+/// The small world with its tarot card's properties nested so deep.
+proto::GameContentTO withDeepTarotProperties(std::size_t depth)
+{
+    auto content = smallworld::content();
+    content.version = 8;
+    content.tarots.front().properties = std::string(depth, '[') + std::string(depth, ']');
+    return content;
+}
+
+} // namespace
+
+TEST(ContentCache, RefusedContentIsNeitherInstalledNorKeptSoTheNextStartReadsTheLastGoodOne)
+{
+    const Storage device{Settings{}};
+    auto looping = smallworld::content();
+    looping.version = 8;
+    looping.cards.at(1).nextEvolutionCharacterCardId = "squire";
+    {
+        const GameFixture game({.dataDirectory = device.dataDirectory()});
+        auto& store = GameContent::instance();
+        store.updateContent(smallworld::content());
+        store.cacheContent();
+        // As the sync does: install, then keep.
+        for (const auto& refused : {withDeepTarotProperties(100'000), looping}) {
+            EXPECT_THROW(
+                {
+                    store.updateContent(refused);
+                    store.cacheContent();
+                },
+                RefusedContentError);
+        }
+        EXPECT_EQ(store.contentVersion(), 7);
+        EXPECT_EQ(store.tarotCards().front().properties, R"({"damage": 0.25})");
+    }
+    const GameFixture game({.dataDirectory = device.dataDirectory()});
+    EXPECT_EQ(GameContent::instance().contentVersion(), 7);
+}
+
 TEST(ContentCache, ADamagedFileIsDeletedAndCountsAsVersionZero)
 {
     const auto intact = proto::encode(smallworld::content());
     auto withBadFormula = intact;
     withBadFormula.replace(intact.find("2*x"), 3, "2*?");
+    // As an earlier build may have kept it.
+    const auto refused = proto::encode(withDeepTarotProperties(100'000));
 
-    for (const auto& bytes : {intact.substr(0, intact.size() - 3), withBadFormula}) {
+    for (const auto& bytes : {intact.substr(0, intact.size() - 3), withBadFormula, refused}) {
         const GameFixture game;
         LocalStorage::storeFile("1818-1.0.0", asBytes(bytes));
         EXPECT_EQ(GameContent::instance().contentVersion(), 0);
@@ -75,6 +120,77 @@ TEST(Content, AnEvolutionThatLoopsIsRefusedAndLeavesTheStoreAsItWas)
                 testing::ThrowsMessage<std::runtime_error>("The evolution of card squire comes back to card squire"));
     EXPECT_EQ(store.contentVersion(), 7);
     EXPECT_FALSE(store.getCard("squire_2").nextEvolutionCharacterCardId);
+}
+
+TEST(Content, EachEvolutionLinkIsFollowedOnceHoweverLongTheLines)
+{
+    constexpr int LENGTH = 2'000;
+    proto::List<proto::CardTemplateTO> cards;
+    for (int stage = 0; stage < LENGTH; ++stage)
+        cards.push_back(
+            {.id = fmt::format("stage{}", stage), .nextEvolutionCharacterCardId = fmt::format("stage{}", stage + 1)});
+    // Two more lines that join the long one.
+    cards.push_back({.id = "branch", .nextEvolutionCharacterCardId = "stage1500"});
+    cards.push_back({.id = "twig", .nextEvolutionCharacterCardId = "branch"});
+    EXPECT_EQ(refuseLoopingEvolutions(cards), LENGTH + 2);
+
+    cards.at(LENGTH - 1).nextEvolutionCharacterCardId = "stage1000";
+    EXPECT_THAT(
+        [&] { refuseLoopingEvolutions(cards); },
+        testing::ThrowsMessage<RefusedContentError>("The evolution of card branch comes back to card stage1500"));
+}
+
+TEST(Content, ContentBeyondWhatARealWorldHoldsIsRefusedWhole)
+{
+    const GameFixture game;
+    auto& store = GameContent::instance();
+    store.updateContent(smallworld::content());
+    const struct {
+        const char* what;
+        std::function<void(proto::GameContentTO&)> change;
+        const char* refusal;
+    } cases[] = {
+        {"tarot cards", [](auto& content) { content.tarots.resize(101, content.tarots.front()); },
+         "The content holds 101 tarot cards, more than the 100 that the game takes"},
+        {"levels", [](auto& content) { content.cards.front().maxLevel = 1'001; },
+         "Card squire grows to level 1001, beyond the 1000 that the game takes"},
+        {"a list inside an entry",
+         [](auto& content) { content.cards.front().locationIds.resize(201, proto::Text("tower")); },
+         "The content holds 201 locations of a card, more than the 200 that the game takes"},
+        {"entries in all",
+         [](auto& content) {
+             content.cards.front().locationIds.resize(200, proto::Text("tower"));
+             content.cards.resize(2'001, content.cards.front());
+         },
+         "entries in all, more than the 400000 that the game takes"},
+        {"properties", [](auto& content) { content = withDeepTarotProperties(65); },
+         "The properties of tarot card death nest too deep"},
+    };
+    for (const auto& c : cases) {
+        auto content = smallworld::content();
+        content.version = 8;
+        c.change(content);
+        EXPECT_THAT([&] { store.updateContent(content); },
+                    testing::ThrowsMessage<RefusedContentError>(testing::HasSubstr(c.refusal)))
+            << c.what;
+    }
+    EXPECT_EQ(store.contentVersion(), 7);
+    // Within the bounds, the same content goes in.
+    auto withinBounds = withDeepTarotProperties(63);
+    withinBounds.tarots.resize(100, withinBounds.tarots.front());
+    withinBounds.cards.front().maxLevel = 1'000;
+    store.updateContent(withinBounds);
+    EXPECT_EQ(store.contentVersion(), 8);
+}
+
+TEST(Content, TarotPropertiesThatNestTooDeepAreNotRead)
+{
+    std::string deep;
+    for (int level = 0; level < 100'000; ++level)
+        deep += R"({"a":)";
+    deep += "1" + std::string(100'000, '}');
+    EXPECT_EQ(TarotProperties::parse(deep), std::nullopt);
+    EXPECT_EQ(TarotProperties::parse(R"({"damage": 0.25, "turns": "3"})")->number("turns"), 3);
 }
 
 TEST(Content, NewerContentKeepsTheEntriesThatItLacks)

@@ -1,5 +1,6 @@
 #include "game/model/cards/TarotCard.h"
 
+#include "base/JsonDepth.h"
 #include "base/Numbers.h"
 #include "game/clocks/GameClock.h"
 #include "game/core/Debug.h"
@@ -45,6 +46,8 @@ void replaceFirst(std::string& text, const std::string& placeholder, const std::
 
 std::optional<TarotProperties> TarotProperties::parse(std::string_view json)
 {
+    if (!jsonNestsWithin(json))
+        return std::nullopt;
     const auto document = nlohmann::json::parse(json, nullptr, false);
     if (!document.is_object())
         return std::nullopt;

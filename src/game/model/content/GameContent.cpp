@@ -5,6 +5,7 @@
 #include "game/core/Debug.h"
 #include "game/model/cards/LeaderSkillVO.h"
 #include "game/model/cards/Skill.h"
+#include "game/model/content/ContentBounds.h"
 #include "game/model/content/LeaderBoardRankData.h"
 #include "game/model/shop/ShopProduct.h"
 #include "game/model/tutorial/TutorialModel.h"
@@ -29,6 +30,7 @@ struct GameContent::Edition {
     std::vector<Skill> skills;
     std::vector<LeaderSkillVO> leaderSkills;
     std::vector<std::string> cardIds;
+    std::set<std::string_view, std::less<>> knownCardIds;
     std::vector<const proto::LocationTO*> locations;
     ById<proto::CardTemplateTO> evolutionCards;
     ShopProducts shopProducts;
@@ -79,28 +81,11 @@ auto firstOrNull(const Range& range, Predicate matches) -> decltype(&*range.begi
     return found == range.end() ? nullptr : &*found;
 }
 
-/// An evolution that leads back into its own line would keep every walk along the line going for ever.
-void refuseLoopingEvolutions(const proto::List<proto::CardTemplateTO>& cards)
-{
-    std::map<std::string_view, std::string_view> nextOf;
-    for (const auto& card : cards) {
-        if (card.nextEvolutionCharacterCardId)
-            nextOf[card.id] = *card.nextEvolutionCharacterCardId;
-    }
-    for (const auto& [first, ignored] : nextOf) {
-        std::set<std::string_view> seen{first};
-        for (auto link = nextOf.find(first); link != nextOf.end(); link = nextOf.find(link->second)) {
-            if (!seen.insert(link->second).second)
-                throw std::runtime_error(
-                    fmt::format("The evolution of card {} comes back to card {}", first, link->second));
-        }
-    }
-}
-
 } // namespace
 
 GameContent::Edition::Edition(proto::GameContentTO content) : message(std::move(content))
 {
+    judgeContent(message);
     const auto foldedId = [](const auto& entry) { return toLowerCase(entry.id); };
     std::ranges::stable_sort(message.resources, {}, foldedId);
     std::ranges::stable_sort(message.tarots, {}, foldedId);
@@ -117,9 +102,9 @@ GameContent::Edition::Edition(proto::GameContentTO content) : message(std::move(
     for (const auto& entry : TutorialModel::tutorials())
         tutorials.emplace_back(entry);
 
-    refuseLoopingEvolutions(message.cards);
     for (const auto& card : message.cards) {
         cardIds.push_back(card.id);
+        knownCardIds.insert(card.id);
         if (card.nextEvolutionCharacterCardId)
             evolutionCards[*card.nextEvolutionCharacterCardId] = &card;
     }
@@ -361,6 +346,11 @@ const GameContent::ShopProducts& GameContent::shopProducts() const
 const std::vector<std::string>& GameContent::getAllCardIds() const
 {
     return edition().cardIds;
+}
+
+bool GameContent::hasCard(std::string_view id) const
+{
+    return edition().knownCardIds.contains(id);
 }
 
 const proto::List<proto::TarotTemplateTO>& GameContent::tarotCards() const

@@ -38,7 +38,7 @@ public:
 
     /// While nothing is installed, tries the cached file first; 0 when that gives nothing.
     int contentVersion();
-    /// Throws, and changes nothing, when a formula does not compile.
+    /// Throws, and changes nothing, when a formula does not compile or the content is refused (`judgeContent`).
     void updateContent(proto::GameContentTO content);
     void cacheContent() const;
 
@@ -68,6 +68,8 @@ public:
 
     // Lists and tables.
     const std::vector<std::string>& getAllCardIds() const;
+    /// Whether `getAllCardIds` holds the id.
+    bool hasCard(std::string_view id) const;
     const ById<proto::LocationTO>& getAllNormalLocations() const { return _locations; }
     /// In the order in which they are unlocked.
     const proto::List<proto::Text>& getRaces() const;

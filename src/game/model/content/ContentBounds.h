@@ -1,0 +1,25 @@
+#pragma once
+
+#include "proto/Forward.h"
+#include "proto/List.h"
+
+#include <cstddef>
+#include <stdexcept>
+
+namespace tarrowind {
+
+/// Content that the game will not install, nor keep, nor read again.
+struct RefusedContentError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Weighs content from outside as a whole before anything is built from it or stored: the number of entries of each
+/// kind and of all of them, the levels that a card is grown through one at a time, the evolutions that must end, and
+/// the depth of the tarot cards' properties. Throws `RefusedContentError`. docs/bounds.md gives the bounds.
+void judgeContent(const proto::GameContentTO& content);
+
+/// Throws when an evolution leads back into its own line, which would keep every walk along the line going for ever.
+/// Gives the number of links that it followed: each link once, however long the lines.
+std::size_t refuseLoopingEvolutions(const proto::List<proto::CardTemplateTO>& cards);
+
+} // namespace tarrowind

@@ -1,5 +1,6 @@
 #include "engine/movies/LibraryDescription.h"
 
+#include "base/JsonDepth.h"
 #include "base/Numbers.h"
 
 #include <nlohmann/json.hpp>
@@ -450,6 +451,8 @@ private:
 
 LibraryDescription LibraryDescription::read(std::string_view json)
 {
+    if (!jsonNestsWithin(json))
+        throw std::runtime_error("The library's description nests too deep");
     Reader reader;
     Json::sax_parse(json, &reader);
     reader.finish();

@@ -1,5 +1,6 @@
 #include "game/ui/particles/SimLoader.h"
 
+#include "base/JsonDepth.h"
 #include "base/Numbers.h"
 #include "base/ZipArchive.h"
 #include "engine/assets/TextureAtlas.h"
@@ -78,7 +79,10 @@ void SimLoader::readDescriptor()
 {
     constexpr double OLDEST_SOUND_VERSION = 2.1;
 
-    const auto descriptor = nlohmann::json::parse(readEntry(DESCRIPTOR_FILENAME));
+    const auto text = readEntry(DESCRIPTOR_FILENAME);
+    if (!jsonNestsWithin(asText(text)))
+        throw std::runtime_error(std::string(DESCRIPTOR_FILENAME) + " nests too deep.");
+    const auto descriptor = nlohmann::json::parse(text);
     if (descriptor.is_null())
         throw std::runtime_error(std::string(DESCRIPTOR_FILENAME) + " not found.");
     _version = editorVersionOf(descriptor);

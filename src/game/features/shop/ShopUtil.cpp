@@ -62,11 +62,14 @@ int ShopUtil::wholeDiscount(const IShopProduct& product)
 
 ShopUtil::Products ShopUtil::applySale(const Products& listed, const proto::FlashSaleTO& sale)
 {
+    // Each sale item is looked up once; of two that take one place, the later wins.
     Products shown = listed;
-    for (std::size_t index = 0; index < listed.size(); ++index) {
-        for (const auto& id : sale.inGameSaleItems) {
-            const auto saleProduct = GameContent::instance().getInGameCurrencyProduct(id);
-            if (saleProduct && saleProduct->productType() == listed[index]->productType() &&
+    for (const auto& id : sale.inGameSaleItems) {
+        const auto saleProduct = GameContent::instance().getInGameCurrencyProduct(id);
+        if (!saleProduct)
+            continue;
+        for (std::size_t index = 0; index < listed.size(); ++index) {
+            if (saleProduct->productType() == listed[index]->productType() &&
                 saleProduct->tier() == listed[index]->tier())
                 shown[index] = saleProduct;
         }

@@ -133,8 +133,7 @@ void FlashSaleItemRenderer::showImage()
     }
     if (_product->productType() == proto::ProductType::ProductType_Cards) {
         const auto& ids = _product->cardIds();
-        const auto& known = GameContent::instance().getAllCardIds();
-        if (ids.empty() || std::ranges::find(known, ids.front()) == known.end())
+        if (ids.empty() || !GameContent::instance().hasCard(ids.front()))
             return;
         const auto path = DynamicAssets::getCardImagePath(GameContent::instance().getCard(ids.front()).graphicId);
         auto picture = make<CustomImageLoader>(path);

@@ -138,10 +138,9 @@ ShopBuyCharacterConfirmPopUp::ShopBuyCharacterConfirmPopUp(std::shared_ptr<const
 
 std::vector<std::string> ShopBuyCharacterConfirmPopUp::knownCardIds(const IShopProduct& product)
 {
-    const auto& known = GameContent::instance().getAllCardIds();
     std::vector<std::string> ids;
     std::ranges::copy_if(product.cardIds(), std::back_inserter(ids),
-                         [&](const std::string& id) { return std::ranges::find(known, id) != known.end(); });
+                         [](const std::string& id) { return GameContent::instance().hasCard(id); });
     return ids;
 }
 

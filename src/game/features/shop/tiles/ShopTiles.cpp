@@ -321,9 +321,8 @@ void TierShopItem::setUpLayout()
 
 CharacterCardShopItem::CharacterCardShopItem(std::shared_ptr<const IShopProduct> product)
 {
-    const auto& known = GameContent::instance().getAllCardIds();
     for (const auto& id : product->cardIds()) {
-        if (std::ranges::find(known, id) != known.end())
+        if (GameContent::instance().hasCard(id))
             _graphicIds.push_back(GameContent::instance().getCard(id).graphicId);
     }
 }

@@ -1,5 +1,5 @@
-// What the game spends on a hostile player's state or client configuration, beside an honest one: each is taken in
-// a process of its own, which tells its hold of the game thread and its peak memory.
+// What the game spends on a hostile player's state, client configuration or content, beside an honest one: each is
+// taken in a process of its own, which tells its hold of the game thread and its peak memory.
 
 #include "Measurements.h"
 #include "game/clocks/GameClock.h"
@@ -14,6 +14,7 @@
 #include "proto/AccountOperations.h"
 #include "proto/Envelope.h"
 #include "proto/Frame.h"
+#include "proto/GameContent.h"
 #include "proto/Operations.h"
 
 #include <malloc.h>
@@ -173,6 +174,47 @@ std::string hostileReply(const std::string& kind)
     return reply;
 }
 
+/// The small world's content, or the same with a line of evolutions 20,000 cards long, with the longest line that
+/// the bound on card templates lets in, or with a tarot card's properties nested 800,000 deep.
+std::string contentBytes(std::string_view kind)
+{
+    auto content = smallworld::content();
+    if (kind == "longEvolutionLine" || kind == "lineWithinTheBounds") {
+        auto card = content.cards.front();
+        const int length = kind == "longEvolutionLine" ? 20'000 : 3'900;
+        for (int stage = 0; stage < length; ++stage) {
+            card.id = "lineStage" + std::to_string(stage);
+            card.nextEvolutionCharacterCardId = "lineStage" + std::to_string(stage + 1);
+            content.cards.push_back(card);
+        }
+    } else if (kind == "deepTarotProperties") {
+        constexpr std::size_t DEPTH = 800'000;
+        constexpr std::string_view LEVEL = R"({"damage":)";
+        std::string properties;
+        properties.reserve(DEPTH * (LEVEL.size() + 1) + 4);
+        for (std::size_t level = 0; level < DEPTH; ++level)
+            properties += LEVEL;
+        content.tarots.front().properties = properties + "0.25" + std::string(DEPTH, '}');
+    }
+    return proto::encode(content);
+}
+
+/// As a sync takes a reply's content: decoded, installed, kept on the device, and the player built over it, its tarot
+/// cards unlocked. Refused content ends it early.
+void takeContent(std::string_view bytes)
+{
+    try {
+        auto& store = GameContent::instance();
+        store.updateContent(proto::decode<proto::GameContentTO>(bytes));
+        store.cacheContent();
+        auto player = smallworld::player();
+        for (const auto& tarot : store.tarotCards())
+            player.profile->tarotIds.push_back(tarot.id);
+        benchmark::DoNotOptimize(make<GamePlayer>(player, GamePlayer::Role::Display));
+    } catch (const std::runtime_error&) {
+    }
+}
+
 } // namespace
 
 void hostileInputs(benchmark::State& state)
@@ -207,6 +249,25 @@ void hostileInputs(benchmark::State& state)
     state.counters["honestConfigMs"] = honestConfig.milliseconds;
     state.counters["nestedConfigMs"] = nestedConfig.milliseconds;
     state.counters["nestedConfigExtraMB"] = nestedConfig.addedMegabytes - honestConfig.addedMegabytes;
+
+    const auto measureContent = [](const std::string& kind) {
+        std::string bytes;
+        return inAChild(
+            [&] {
+                new Platform;
+                new GameContent;
+                (new GameClock)->syncWithServerTime(1.5e12);
+                bytes = contentBytes(kind);
+            },
+            [&] { takeContent(bytes); });
+    };
+    const Taken honestContent = measureContent("honest");
+    state.counters["honestContentMs"] = honestContent.milliseconds;
+    for (const std::string kind : {"longEvolutionLine", "lineWithinTheBounds", "deepTarotProperties"}) {
+        const Taken taken = measureContent(kind);
+        state.counters[kind + "Ms"] = taken.milliseconds;
+        state.counters[kind + "ExtraMB"] = taken.addedMegabytes - honestContent.addedMegabytes;
+    }
 }
 
 } // namespace tarrowind

@@ -1,5 +1,6 @@
 #include "game/transfer/DefaultImplementation.h"
 
+#include "base/Numbers.h"
 #include "base/ZipArchive.h"
 #include "game/transfer/BTProtocol.h"
 #include "game/transfer/ExtendedURLLoader.h"
@@ -11,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace tarrowind {
 
@@ -23,18 +25,39 @@ const std::string& textOf(const TransferKit::Argument& argument)
 
 using Unpacking = DefaultImplementation::Unpacking;
 
+/// What an art pack holds: a folder of art for each resolution and one of art for both, with files of the kinds that
+/// the asset manager reads, and at its top the list of files to remove. Nothing reads anything else, so nothing else
+/// is written.
+bool isPackEntry(std::string_view name)
+{
+    static constexpr std::string_view FOLDERS[] = {"SD/", "HD/", "common/"};
+    static constexpr std::string_view KINDS[] = {"png", "jpg", "jpeg", "gif",  "atf", "xml",
+                                                 "mp3", "ogg", "wav",  "flac", "zip", "psim"};
+    if (name == "deletedFiles.txt")
+        return true;
+    if (!std::ranges::any_of(FOLDERS, [&](std::string_view folder) { return name.starts_with(folder); }))
+        return false;
+    if (name.ends_with('/'))
+        return true;
+    const auto fileName = name.substr(name.rfind('/') + 1);
+    const auto dot = fileName.rfind('.');
+    if (dot == std::string_view::npos)
+        return false;
+    std::string kind(fileName.substr(dot + 1));
+    std::ranges::transform(kind, kind.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return std::ranges::find(KINDS, kind) != std::end(KINDS);
+}
+
 void extractEntry(const ZipArchive& archive, const ZipArchive::Entry& entry, const std::filesystem::path& destination,
                   Unpacking& unpacking)
 {
-    const auto path = safeJoin(destination, entry.name);
-    if (!path)
-        throw ZipError("the entry " + entry.name + " lies outside the destination");
-
+    // Weighing the archive has made sure that it lies within.
+    const auto path = *safeJoin(destination, entry.name);
     if (entry.isFolder()) {
-        std::filesystem::create_directories(*path);
+        std::filesystem::create_directories(path);
         return;
     }
-    FileReplacement file(*path);
+    FileReplacement file(path);
     archive.readInChunks(entry, [&](ByteView chunk) {
         if (unpacking.isCancelled)
             throw ZipError("cancelled");
@@ -44,24 +67,68 @@ void extractEntry(const ZipArchive& archive, const ZipArchive::Entry& entry, con
     file.commit(FileReplacement::Durability::Cached);
 }
 
-/// On a worker. What the entries declare is checked before anything is written, and each entry is refused
-/// as soon as it inflates past its declared size, so an archive cannot fill the disk.
-void unpack(const std::string& zipPath, const std::filesystem::path& destination, std::uint64_t freeSpace,
-            Unpacking& unpacking)
+/// The entries of the pack, once the archive as a whole has been found within its bounds.
+std::vector<const ZipArchive::Entry*> weigh(const ZipArchive& archive, const std::filesystem::path& destination,
+                                            std::uint64_t archiveSize, std::uint64_t freeSpace)
 {
-    const auto archive = ZipArchive::fromFile(zipPath);
-    const std::uint64_t total = archive.declaredSize();
-    if (total > DefaultImplementation::MAX_UNPACKED_SIZE)
-        throw ZipError(fmt::format("it would unpack to {} bytes, more than the {} allowed", total,
-                                   DefaultImplementation::MAX_UNPACKED_SIZE));
+    using Service = DefaultImplementation;
+    if (archive.entries().size() > Service::MAX_ENTRIES)
+        throw ZipError(fmt::format("it holds {} entries, more than the {} allowed", archive.entries().size(),
+                                   Service::MAX_ENTRIES));
+
+    std::vector<const ZipArchive::Entry*> wanted;
+    std::uint64_t total = 0;
+    for (const auto& entry : archive.entries()) {
+        if (!safeJoin(destination, entry.name))
+            throw ZipError("the entry " + entry.name + " lies outside the destination");
+        if (!isPackEntry(entry.name))
+            continue;
+        wanted.push_back(&entry);
+        // No sum of entries of allowed sizes can wrap around.
+        total += std::min(entry.size, Service::MAX_UNPACKED_SIZE + 1);
+    }
+    if (total > Service::MAX_UNPACKED_SIZE)
+        throw ZipError(
+            fmt::format("it would unpack to {} bytes, more than the {} allowed", total, Service::MAX_UNPACKED_SIZE));
+    if (total > Service::MAX_INFLATION * archiveSize)
+        throw ZipError(fmt::format("it would unpack to {} bytes from {}, more than {} times as many", total,
+                                   archiveSize, Service::MAX_INFLATION));
     if (total > freeSpace)
         throw ZipError(fmt::format("it would unpack to {} bytes, and only {} are free", total, freeSpace));
+    return wanted;
+}
+
+/// On a worker. The archive is weighed before anything is written, and each entry is refused as soon as it inflates
+/// past its declared size, so an archive cannot fill the disk. Gives the number of entries left out.
+std::size_t unpack(const std::string& zipPath, const std::filesystem::path& destination, std::uint64_t freeSpace,
+                   Unpacking& unpacking)
+{
+    const auto archive = ZipArchive::fromFile(zipPath);
+    const auto wanted = weigh(archive, destination, std::filesystem::file_size(zipPath), freeSpace);
+    std::uint64_t total = 0;
+    for (const auto* entry : wanted)
+        total += entry->size;
     unpacking.total = total;
-    for (const auto& entry : archive.entries())
-        extractEntry(archive, entry, destination, unpacking);
+    unpacking.entryCount = wanted.size();
+    for (const auto* entry : wanted) {
+        extractEntry(archive, *entry, destination, unpacking);
+        ++unpacking.entriesDone;
+    }
+    return archive.entries().size() - wanted.size();
 }
 
 } // namespace
+
+std::optional<int> DefaultImplementation::Unpacking::percent() const
+{
+    const std::size_t count = entryCount;
+    if (count == 0)
+        return std::nullopt;
+    const std::uint64_t bytes = total;
+    const double byteShare = bytes == 0 ? 1 : static_cast<double>(written) / static_cast<double>(bytes);
+    const double entryShare = static_cast<double>(entriesDone) / static_cast<double>(count);
+    return toInt(50 * (byteShare + entryShare));
+}
 
 DefaultImplementation::~DefaultImplementation()
 {
@@ -158,8 +225,14 @@ TransferKit::Result DefaultImplementation::extractZip(const Arguments& arguments
     const std::uint64_t freeSpace = Platform::current().storage().freeSpace();
     _progressTimer = setInterval(*this, PROGRESS_INTERVAL, &DefaultImplementation::reportUnzipProgress);
     Platform::current().workers().run(
-        *this, [zipPath, destination, freeSpace, unpacking] { unpack(zipPath, destination, freeSpace, *unpacking); },
-        [this](std::monostate&) { endUnzipping(BTInternalMessages::UNZIP_COMPLETE, ""); },
+        *this,
+        [zipPath, destination, freeSpace, unpacking] { return unpack(zipPath, destination, freeSpace, *unpacking); },
+        [this](std::size_t& leftOut) {
+            if (leftOut > 0)
+                sendStatus(BTInternalMessages::DEBUG_LOG,
+                           fmt::format("Left out {} entries that are no part of an art pack", leftOut));
+            endUnzipping(BTInternalMessages::UNZIP_COMPLETE, "");
+        },
         [this, zipPath](const std::string& error) {
             endUnzipping(BTInternalMessages::UNZIP_ERROR, fmt::format("Error unzipping file {} {}", zipPath, error));
         });
@@ -168,9 +241,8 @@ TransferKit::Result DefaultImplementation::extractZip(const Arguments& arguments
 
 void DefaultImplementation::reportUnzipProgress()
 {
-    const std::uint64_t total = _unpacking->total;
-    if (total > 0)
-        sendStatus(BTInternalMessages::UNZIP_PROGRESS, std::to_string(_unpacking->written * 100 / total));
+    if (const auto percent = _unpacking->percent())
+        sendStatus(BTInternalMessages::UNZIP_PROGRESS, std::to_string(*percent));
 }
 
 void DefaultImplementation::endUnzipping(std::string level, std::string code)

@@ -5,6 +5,7 @@
 #include "platform/kits/TransferKit.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -24,14 +25,25 @@ public:
 
     Result call(std::string_view function, const std::vector<Argument>& arguments) override;
 
-    /// An archive may unpack to no more than this, however much room there is.
-    static constexpr std::uint64_t MAX_UNPACKED_SIZE = std::uint64_t{4} << 30;
+    /// What an archive may hold, however much room there is. The sample pack has 563 entries and unpacks to
+    /// 48 MB from as much, as its pictures and sounds are stored as they are; its art at twice the resolution
+    /// would take about four times as much.
+    static constexpr std::size_t MAX_ENTRIES = 4096;
+    static constexpr std::uint64_t MAX_UNPACKED_SIZE = std::uint64_t{512} << 20;
+    /// What it unpacks to against its own size.
+    static constexpr std::uint64_t MAX_INFLATION = 4;
 
     /// What an unpacking on a worker shares with the loop.
     struct Unpacking {
         std::atomic<std::uint64_t> written = 0;
         std::atomic<std::uint64_t> total = 0;
+        std::atomic<std::size_t> entriesDone = 0;
+        std::atomic<std::size_t> entryCount = 0;
         std::atomic<bool> isCancelled = false;
+
+        /// Bytes and entries weigh half each, as an entry costs a file of its own however small; none until the
+        /// archive has been weighed.
+        std::optional<int> percent() const;
     };
 
 protected:

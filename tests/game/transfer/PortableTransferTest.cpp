@@ -73,19 +73,34 @@ std::string declaring(std::string archive, std::uint32_t size)
 
 TEST_F(PortableTransfer, ExtractsOverWhatIsThere)
 {
-    replaceFile(folder / "a/old", asBytes("a longer old text"));
+    replaceFile(folder / "SD/a/old.png", asBytes("a longer old text"));
 
-    EXPECT_THAT(unzip(sample::zip({{"empty/", ""}, {"a/old", "new"}, {"b/c/d", "deep"}})),
+    EXPECT_THAT(unzip(sample::zip({{"SD/empty/", ""},
+                                   {"SD/a/old.png", "new"},
+                                   {"common/c/d.MP3", "deep"},
+                                   {"deletedFiles.txt", "SD/gone.png"}})),
                 ElementsAre("unzip complete: "));
 
-    EXPECT_THAT(files(), ElementsAre("a/old", "b/c/d"));
-    EXPECT_EQ(readWholeFile(folder / "a/old"), toBytes("new"));
-    EXPECT_TRUE(std::filesystem::is_directory(folder / "empty"));
+    EXPECT_THAT(files(), ElementsAre("SD/a/old.png", "common/c/d.MP3", "deletedFiles.txt"));
+    EXPECT_EQ(readWholeFile(folder / "SD/a/old.png"), toBytes("new"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "SD/empty"));
+}
+
+TEST_F(PortableTransfer, LeavesOutWhatNoPackHolds)
+{
+    EXPECT_THAT(unzip(sample::zip({{"SD/ui/button.png", "png"},
+                                   {"unused/huge.png", std::string(4096, 'x')},
+                                   {"SD/ui/huge.bin", "x"},
+                                   {"SD/ui/huge", "x"},
+                                   {"HD/x.pngx", "x"},
+                                   {"deletedFiles.txt.png", "x"}})),
+                ElementsAre("debug log: Left out 5 entries that are no part of an art pack", "unzip complete: "));
+    EXPECT_THAT(files(), ElementsAre("SD/ui/button.png"));
 }
 
 TEST_F(PortableTransfer, ABadArchiveWritesNothingAnywhere)
 {
-    auto flipped = sample::zip({{"file", "sound content"}});
+    auto flipped = sample::zip({{"common/file.wav", "sound content"}});
     flipped[flipped.find("sound")] = 'S';
     const std::string archives[] = {
         "not an archive",
@@ -93,7 +108,7 @@ TEST_F(PortableTransfer, ABadArchiveWritesNothingAnywhere)
         sample::zip({{"../escaped", "x"}}),
         sample::zip({{"a/../../escaped", "x"}}),
         sample::zip({{platform.storage().dataDirectory() / "escaped", "x"}}),
-        declaring(sample::zip({{"longer", "than declared"}}), 4),
+        declaring(sample::zip({{"SD/longer.xml", "than declared"}}), 4),
     };
 
     for (const auto& archive : archives) {
@@ -106,16 +121,45 @@ TEST_F(PortableTransfer, AnArchiveThatWouldNotFitIsRefusedBeforeAnythingIsWritte
 {
     sample::Entries bomb;
     for (int entry = 0; entry < 64; ++entry)
-        bomb.push_back({"SD/" + std::to_string(entry), "x"});
-    EXPECT_THAT(unzip(declaring(sample::zip(bomb), 1U << 30)),
-                ElementsAre(StartsWith("unzip error: Error unzipping file ")));
-    EXPECT_THAT(files(), IsEmpty());
+        bomb.push_back({"SD/" + std::to_string(entry) + ".png", "x"});
+    sample::Entries crowd;
+    for (std::size_t entry = 0; entry <= DefaultImplementation::MAX_ENTRIES; ++entry)
+        crowd.push_back({"SD/" + std::to_string(entry) + ".png", ""});
+    const std::pair<std::string, std::string> refusals[] = {
+        {declaring(sample::zip(bomb), 1U << 30), "more than the 536870912 allowed"},
+        {declaring(sample::zip({{"SD/a.png", "x"}}), 1U << 20), "more than 4 times as many"},
+        {sample::zip(crowd), "it holds 4097 entries, more than the 4096 allowed"},
+    };
+    for (const auto& [archive, reason] : refusals) {
+        EXPECT_THAT(unzip(archive), ElementsAre(testing::EndsWith(reason)));
+        EXPECT_THAT(files(), IsEmpty());
+    }
 
     platform.storage().limitFreeSpace(10);
-    EXPECT_THAT(unzip(sample::zip({{"a", "12345"}, {"b", "678901"}})),
+    EXPECT_THAT(unzip(sample::zip({{"SD/a.png", "12345"}, {"SD/b.png", "678901"}})),
                 ElementsAre(testing::EndsWith("it would unpack to 11 bytes, and only 10 are free")));
     EXPECT_THAT(files(), IsEmpty());
-    EXPECT_THAT(unzip(sample::zip({{"a", "12345"}, {"b", "67890"}})), ElementsAre("unzip complete: "));
+    EXPECT_THAT(unzip(sample::zip({{"SD/a.png", "12345"}, {"SD/b.png", "67890"}})), ElementsAre("unzip complete: "));
+}
+
+TEST(UnpackingProgress, MovesWithTheEntriesAsWellAsTheBytes)
+{
+    DefaultImplementation::Unpacking unpacking;
+    EXPECT_EQ(unpacking.percent(), std::nullopt);
+
+    struct Case {
+        std::uint64_t written, total;
+        std::size_t entriesDone, entryCount;
+        int percent;
+    };
+    for (const Case& row : {Case{0, 0, 100, 200, 75}, Case{1000, 1000, 0, 200'000, 50}, Case{500, 1000, 1, 2, 50},
+                            Case{1000, 1000, 4, 4, 100}, Case{0, 10, 0, 4, 0}}) {
+        unpacking.written = row.written;
+        unpacking.total = row.total;
+        unpacking.entriesDone = row.entriesDone;
+        unpacking.entryCount = row.entryCount;
+        EXPECT_EQ(unpacking.percent(), row.percent) << row.written << " " << row.entriesDone;
+    }
 }
 
 TEST_F(PortableTransfer, OnlyAWholeDownloadLeavesAFile)

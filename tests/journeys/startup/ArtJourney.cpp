@@ -86,7 +86,7 @@ TEST_F(ArtDelivery, ABrokenDownloadIsRetried)
 {
     install();
     game.host().overrideHttp("/art/", 503);
-    offerPatch(sample::zip({{"SD/added.txt", "new"}}));
+    offerPatch(sample::zip({{"SD/added.xml", "new"}}));
 
     game.launch();
     std::vector<std::string> shown;
@@ -101,7 +101,7 @@ TEST_F(ArtDelivery, ABrokenDownloadIsRetried)
     EXPECT_THAT(shown,
                 ElementsAre("Downloading 0 of ?? MB", "Downloading 0.00 of 0.00 MB", "Unpacking... 0%", "Starting..."));
     EXPECT_TRUE(wasTracked("download_native_error"));
-    EXPECT_TRUE(fs::exists(storage() / "SD/added.txt"));
+    EXPECT_TRUE(fs::exists(storage() / "SD/added.xml"));
 }
 
 TEST_F(ArtDelivery, APatchDeletesItsListedFilesButNothingOutside)
@@ -144,11 +144,11 @@ TEST_F(ArtDelivery, AGameKilledAtAnyStepStartsProperlyTheNextTime)
 TEST_F(ArtDelivery, AnArchiveThatWasNotDeletedIsExtractedAgain)
 {
     install();
-    replaceFile(storage() / "assets.zip", asBytes(sample::zip({{"SD/added.txt", "new"}})));
+    replaceFile(storage() / "assets.zip", asBytes(sample::zip({{"SD/added.xml", "new"}})));
 
     game.restart();
 
-    EXPECT_TRUE(fs::exists(storage() / "SD/added.txt"));
+    EXPECT_TRUE(fs::exists(storage() / "SD/added.xml"));
     EXPECT_EQ(storedVersion(), game.host().artVersion());
 }
 
@@ -210,7 +210,7 @@ TEST_F(ArtDelivery, AnArchiveThatWouldFillTheDiskIsRefusedBeforeAnythingIsWritte
     install();
     sample::Entries entries;
     for (int entry = 0; entry < 8; ++entry)
-        entries.push_back({"SD/large" + std::to_string(entry), std::string(1 << 20, 'x')});
+        entries.push_back({"SD/large" + std::to_string(entry) + ".png", std::string(1 << 20, 'x')});
     replaceFile(storage() / "assets.zip", asBytes(sample::zip(entries)));
     game.preparePlatform = [](Platform& platform) { platform.storage().limitFreeSpace(4 << 20); };
     game.errors.expect("it would unpack to 8388608 bytes, and only 4194304 are free");
@@ -218,7 +218,7 @@ TEST_F(ArtDelivery, AnArchiveThatWouldFillTheDiskIsRefusedBeforeAnythingIsWritte
 
     game.launch();
     game.waitFor("Failed to extract assets :(");
-    EXPECT_FALSE(fs::exists(storage() / "SD/large0"));
+    EXPECT_FALSE(fs::exists(storage() / "SD/large0.png"));
     EXPECT_EQ(storedVersion(), "");
 }
 

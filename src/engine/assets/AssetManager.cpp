@@ -1,6 +1,8 @@
 #include "engine/assets/AssetManager.h"
 
 #include "base/Files.h"
+#include "base/ZipArchive.h"
+#include "engine/assets/ImageHeader.h"
 #include "engine/assets/TextureAtlas.h"
 #include "platform/Platform.h"
 #include "platform/Timers.h"
@@ -73,13 +75,24 @@ std::string lowerCaseExtension(const std::filesystem::path& file)
     return extension;
 }
 
+/// What a picture would take, from its header alone; what cannot be read counts nothing here, and fails when it is
+/// loaded.
+std::uint64_t pixelsOf(ByteView file)
+{
+    try {
+        return ImageHeader::read(file).pixels();
+    } catch (const std::runtime_error&) {
+        return 0;
+    }
+}
+
 } // namespace
 
 struct AssetManager::Loaded {
     std::variant<Bytes, std::string, std::shared_ptr<const Sound>, ImageFile, AtlasFiles> content;
 };
 
-AssetManager::Kind AssetManager::QueueEntry::kind() const
+AssetManager::Kind AssetManager::kindOf(std::string_view extension)
 {
     static const std::map<std::string_view, Kind> KINDS{
         {"png", Kind::Image}, {"jpg", Kind::Image}, {"jpeg", Kind::Image}, {"gif", Kind::Image}, {"atf", Kind::Image},
@@ -87,6 +100,33 @@ AssetManager::Kind AssetManager::QueueEntry::kind() const
     };
     const auto found = KINDS.find(extension);
     return found == KINDS.end() ? Kind::Other : found->second;
+}
+
+AssetManager::Kind AssetManager::QueueEntry::kind() const
+{
+    return kindOf(extension);
+}
+
+bool AssetManager::holdsPictures(const QueueEntry& entry) const
+{
+    return entry.extension == "zip";
+}
+
+std::uint64_t AssetManager::pixelsIn(const std::filesystem::path& file, bool isArchive)
+{
+    std::uint64_t pixels = 0;
+    try {
+        if (!isArchive)
+            return pixelsOf(readWholeFile(file));
+        const auto archive = ZipArchive::fromFile(file);
+        for (const auto& inner : archive.entries()) {
+            if (kindOf(lowerCaseExtension(inner.name)) == Kind::Image)
+                pixels += pixelsOf(archive.read(inner));
+        }
+    } catch (const std::exception&) {
+        // No archive, or a file that its own load reports.
+    }
+    return pixels;
 }
 
 void AssetManager::enqueueFiles(const std::filesystem::path& path)
@@ -105,6 +145,33 @@ void AssetManager::loadQueue(Callback<double> onProgress)
     // The largest first, so that no worker is left alone with one at the end.
     auto entries = std::exchange(_queue, {});
     std::ranges::stable_sort(entries, std::greater{}, [](const QueueEntry& entry) { return sizeOf(entry.file); });
+
+    // Weighed as a whole on a worker first, so that nothing is decoded of a load that is refused.
+    std::vector<std::pair<std::filesystem::path, bool>> weighed;
+    for (const auto& entry : entries) {
+        if (entry.kind() == Kind::Image || holdsPictures(entry))
+            weighed.emplace_back(entry.file, entry.kind() != Kind::Image);
+    }
+    Platform::current().workers().run(
+        _jobs,
+        [weighed] {
+            std::uint64_t pixels = 0;
+            for (const auto& [file, isArchive] : weighed)
+                pixels += pixelsIn(file, isArchive);
+            return pixels;
+        },
+        [this, entries](std::uint64_t& pixels) mutable { loadWithin(std::move(entries), pixels); });
+}
+
+void AssetManager::loadWithin(std::vector<QueueEntry> entries, std::uint64_t pixels)
+{
+    const auto allowed = static_cast<std::uint64_t>(double(MAX_PIXELS_TOGETHER) * _scaleFactor * _scaleFactor);
+    if (pixels > allowed) {
+        onLoadFailure(std::to_string(entries.size()) + " files", "their pictures have " + std::to_string(pixels) +
+                                                                     " pixels together, more than the " +
+                                                                     std::to_string(allowed) + " allowed");
+        entries.clear();
+    }
 
     std::set<std::string_view> imageNames;
     ByName<std::filesystem::path> descriptions;

@@ -5,6 +5,7 @@
 #include "base/Object.h"
 #include "engine/assets/ImageFile.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -23,6 +24,11 @@ class TextureAtlas;
 /// A lookup gives null for a name that is not held.
 class AssetManager : public Object {
 public:
+    /// The pixels of all the pictures of one load together, those inside archives too, at one pixel a point: 256 MiB
+    /// once decoded, a third more with mip-maps. The largest load of the sample art, the world map's, has 17 million.
+    /// A manager of two pixels a point allows four times as many.
+    static constexpr std::uint64_t MAX_PIXELS_TOGETHER = std::uint64_t(1) << 26;
+
     /// `scaleFactor` is the images' pixels per point.
     explicit AssetManager(double scaleFactor = 1) : _scaleFactor(scaleFactor) {}
 
@@ -32,7 +38,8 @@ public:
     void enqueueFiles(const std::filesystem::path& path);
 
     /// Loads what is queued now. The callback gets a rising ratio, never inside this call, and 1 exactly
-    /// once, also when files fail. Throws during another load.
+    /// once, also when files fail. Throws during another load. A load whose pictures pass `MAX_PIXELS_TOGETHER`
+    /// is refused as a whole before anything is decoded, and holds nothing.
     virtual void loadQueue(Callback<double> onProgress);
 
     template <class T, class F>
@@ -91,7 +98,12 @@ protected:
         Kind kind() const;
     };
 
+    static Kind kindOf(std::string_view extension);
+
     std::vector<QueueEntry>& queue() { return _queue; }
+
+    /// Whether a file of no picture kind is an archive whose pictures a load counts too.
+    virtual bool holdsPictures(const QueueEntry& entry) const;
 
     virtual void log(const std::string& /*message*/) const {}
     /// The asset stays unheld and the load goes on.
@@ -105,10 +117,13 @@ private:
 
     struct Loaded;
 
+    /// The pixels of the pictures that a file would make: its own, or for an archive those of the pictures in it.
+    static std::uint64_t pixelsIn(const std::filesystem::path& file, bool isArchive);
     static Loaded read(const QueueEntry& entry, const std::filesystem::path& atlasDescription,
                        ImageFile::Decoding decoding);
 
     std::shared_ptr<Object> findObject(std::string_view name) const;
+    void loadWithin(std::vector<QueueEntry> entries, std::uint64_t pixels);
     void load(const QueueEntry& entry, const std::filesystem::path& atlasDescription);
     void hold(const std::string& name, Loaded& loaded);
     void finishJob();

@@ -27,6 +27,18 @@ protected:
         assets->loadQueue(*assets, [this](double ratio) { progress.push_back(ratio); });
     }
 
+    static std::string chunk(const std::string& type, const std::string& data)
+    {
+        return sample::bigEndian(data.size()) + type + data + sample::bigEndian(sample::crc32(type + data));
+    }
+
+    /// The first bytes of a PNG, which say its size.
+    static std::string pngHeader(std::size_t width, std::size_t height)
+    {
+        return "\x89PNG\r\n\x1a\n" +
+               chunk("IHDR", sample::bigEndian(width) + sample::bigEndian(height) + sample::littleEndian(0x0608, 5));
+    }
+
     std::filesystem::path folder = platform.storage().storageDirectory() / "pack";
     std::shared_ptr<AssetManager> assets = make<AssetManager>(2);
     std::vector<double> progress;
@@ -114,15 +126,32 @@ TEST_F(AssetManagerTest, APngLooksTheSameWithOrWithoutAWordOnItsColours)
     }
 }
 
+TEST_F(AssetManagerTest, ALoadWhosePicturesPassTheirBoundTogetherIsRefusedWholeBeforeAnythingIsDecoded)
+{
+    assets = make<AssetManager>(1);
+    std::vector<std::string> errors;
+    platform.loop().uncaughtError.add(*assets,
+                                      [&](const std::exception_ptr& error) { errors.push_back(errorText(error)); });
+    // Each far within the bound of one picture, and nothing but its size.
+    const std::string large = pngHeader(5000, 5000) + chunk("IEND", "");
+    write({{"a.png", large},
+           {"b.png", sample::png(4, 4)},
+           {"library.zip", sample::zip({{"atlas.png", large}, {"more/atlas2.PNG", large}})},
+           {"beep.wav", sample::wav(10)}});
+    startLoad();
+    platform.loop().settle();
+
+    EXPECT_THAT(errors, ElementsAre(testing::HasSubstr(
+                            "their pictures have 75000016 pixels together, more than the 67108864 allowed")));
+    EXPECT_THAT(progress, ElementsAre(1));
+    EXPECT_FALSE(assets->getTexture("b"));
+    EXPECT_FALSE(assets->getSound("beep"));
+    EXPECT_FALSE(assets->getByteArray("library"));
+}
+
 TEST_F(AssetManagerTest, ABrokenOrHugePngIsAnErrorWhateverItsChunksSay)
 {
-    const auto chunk = [](const std::string& type, const std::string& data) {
-        return sample::bigEndian(data.size()) + type + data + sample::bigEndian(sample::crc32(type + data));
-    };
-    const auto header = [&](std::size_t width, std::size_t height) {
-        return "\x89PNG\r\n\x1a\n" +
-               chunk("IHDR", sample::bigEndian(width) + sample::bigEndian(height) + sample::littleEndian(0x0608, 5));
-    };
+    const auto header = pngHeader;
     const std::string files[] = {
         header(4, 4) + chunk("IDAT", "not compressed pixels") + chunk("IEND", ""),
         header(4, 4) + chunk("IEND", ""),

@@ -246,6 +246,11 @@ void ExtendedAssetManager::onLoadFailure(const std::string& name, const std::str
     damagedFileFound.dispatch();
 }
 
+bool ExtendedAssetManager::holdsPictures(const QueueEntry& entry) const
+{
+    return entry.extension == PARTICLE_PROJECT_EXTENSION || entry.extension == ANIMATION_LIBRARY_EXTENSION;
+}
+
 void ExtendedAssetManager::purge()
 {
     _load.reset();

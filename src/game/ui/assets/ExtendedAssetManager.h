@@ -93,6 +93,7 @@ private:
     void log(const std::string& message) const override;
     void warn(const std::string& message) const;
     void onLoadFailure(const std::string& name, const std::string& reason) override;
+    bool holdsPictures(const QueueEntry& entry) const override;
 
     void enqueueWithin(const std::filesystem::path& folder, std::string_view path);
     bool isHeld(const QueueEntry& entry) const;

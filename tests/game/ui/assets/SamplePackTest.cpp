@@ -39,10 +39,14 @@ protected:
 
 TEST_F(SamplePackTest, EveryFileLoadsEveryMovieShowsSomethingAndEveryEffectEmits)
 {
+    // A folder at a time, as the game loads them: all of them are more than one load may take.
     auto& assets = LobbyAssets::manager();
-    assets.enqueueFile(pack);
-    assets.enqueueFile(platform.storage().installDirectory());
-    load(assets);
+    for (const auto& root : {pack / "SD", pack / "common", platform.storage().installDirectory()}) {
+        for (const auto& folder : std::filesystem::directory_iterator(root)) {
+            assets.enqueueFile(folder.path());
+            load(assets);
+        }
+    }
 
     for (const auto& name : namesOf(".zip")) {
         for (const auto& symbol : assets.getAnimationLibrary(name)->movieSymbols()) {

@@ -51,10 +51,17 @@ using SoundTest = PlatformFixture;
 TEST(SoundFile, TakesTheMemoryThatItsSamplesNeedWhateverItsHeaderClaims)
 {
     const Sound honest(toBytes(mp3Claiming(40, 40)));
-    const Sound claimingMinutes(toBytes(mp3Claiming(40, 20'000)));
+    const Sound claimingMore(toBytes(mp3Claiming(40, 1800)));
     const std::size_t heard = honest.decode().size();
     EXPECT_GT(heard, 30U * 1152 * 2);
-    EXPECT_LE(claimingMinutes.decode().size(), heard + 1152 * 2);
+    EXPECT_LE(claimingMore.decode().size(), heard + 1152 * 2);
+}
+
+TEST(SoundFile, IsRefusedWhenItsSamplesWouldTakeMoreThanTheirBound)
+{
+    // 1821 frames of 1152 stereo samples pass 8 MiB; twenty minutes of them once passed nothing.
+    for (const std::uint32_t claimed : {1821U, 20U * 60 * 44'100 / 1152})
+        EXPECT_THROW(Sound(toBytes(mp3Claiming(40, claimed))), std::runtime_error) << claimed;
 }
 
 TEST_F(SoundTest, ChannelsKeepTimeWithoutADevice)

@@ -66,14 +66,17 @@ private:
 
 Sound::Sound(Bytes file) : _file(std::move(file))
 {
-    // Twenty minutes at 48 kHz: a header can claim any length.
-    constexpr sf_count_t MAX_FRAMES = 20 * 60 * 48'000;
-
     const SF_INFO info = SoundFileReader(_file).info();
     if (info.channels < 1 || info.channels > 2 || info.samplerate < 1)
         throw std::runtime_error("A sound must be mono or stereo");
-    if (info.frames < 1 || info.frames > MAX_FRAMES)
-        throw std::runtime_error("The sound is empty or too long");
+    // A header can claim any length, and the decoding stops at the claim.
+    const sf_count_t maxFrames = MAX_DECODED_BYTES / std::int64_t(sizeof(std::int16_t) * info.channels);
+    if (info.frames < 1)
+        throw std::runtime_error("The sound is empty");
+    if (info.frames > maxFrames)
+        throw std::runtime_error("The sound is too long: its samples would take " +
+                                 std::to_string(info.frames * info.channels * 2) + " bytes, more than the " +
+                                 std::to_string(MAX_DECODED_BYTES) + " allowed");
     _frameCount = info.frames;
     _channelCount = info.channels;
     _sampleRate = info.samplerate;

@@ -11,7 +11,13 @@ namespace tarrowind {
 /// may make and use one: `std::make_shared<Sound>(bytes)`.
 class Sound {
 public:
-    /// Throws `std::runtime_error` for bytes that are not a mono or stereo sound.
+    /// What its samples may take once decoded, which is all that a sound holds while it is heard: 8 MiB, about
+    /// four times the longest music of the sample world (32 seconds of mono at 32 kHz), or 47 seconds of stereo at
+    /// 44.1 kHz.
+    static constexpr std::int64_t MAX_DECODED_BYTES = std::int64_t(8) << 20;
+
+    /// Throws `std::runtime_error` for bytes that are not a mono or stereo sound, and for one whose header claims
+    /// more samples than `MAX_DECODED_BYTES` holds.
     explicit Sound(Bytes file);
 
     /// In milliseconds.

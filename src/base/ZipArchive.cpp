@@ -2,12 +2,41 @@
 
 #include "base/Unicode.h"
 
+#include <fmt/format.h>
 #include <zip.h>
 
 #include <algorithm>
+#include <fstream>
+#include <optional>
 #include <utility>
 
 namespace tarrowind {
+
+namespace {
+
+/// The number of entries that the end record among these last bytes of an archive claims, if there is one. An
+/// archive of 65535 entries or more claims 65535 there and the true number elsewhere.
+std::optional<std::size_t> claimedEntryCount(ByteView tail)
+{
+    constexpr std::size_t END_RECORD_SIZE = 22;
+    constexpr std::size_t COUNT_AT = 10;
+    for (std::size_t at = tail.size() < END_RECORD_SIZE ? 0 : tail.size() - END_RECORD_SIZE + 1; at-- > 0;) {
+        if (tail[at] == 'P' && tail[at + 1] == 'K' && tail[at + 2] == 5 && tail[at + 3] == 6)
+            return std::size_t(tail[at + COUNT_AT]) | std::size_t(tail[at + COUNT_AT + 1]) << 8;
+    }
+    return std::nullopt;
+}
+
+void refuseCrowds(ByteView tail)
+{
+    if (const auto count = claimedEntryCount(tail); count && *count > ZipArchive::MAX_ENTRIES)
+        throw ZipError(fmt::format("it claims {} entries, more than the {} allowed", *count, ZipArchive::MAX_ENTRIES));
+}
+
+/// The end record and a comment as long as it may be.
+constexpr std::size_t LONGEST_TAIL = 22 + 65535;
+
+} // namespace
 
 struct ZipArchive::Handle {
     Bytes bytes;
@@ -50,6 +79,7 @@ ZipArchive ZipArchive::fromBytes(Bytes bytes)
     if (bytes.empty())
         throw ZipError("Not a zip archive");
 
+    refuseCrowds(ByteView(bytes).last(std::min(bytes.size(), LONGEST_TAIL)));
     auto handle = std::make_unique<Handle>();
     handle->bytes = std::move(bytes);
     handle->open(zip_source_buffer_create(handle->bytes.data(), handle->bytes.size(), 0, &handle->error));
@@ -58,6 +88,14 @@ ZipArchive ZipArchive::fromBytes(Bytes bytes)
 
 ZipArchive ZipArchive::fromFile(const std::filesystem::path& path)
 {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (file) {
+        const auto size = static_cast<std::size_t>(file.tellg());
+        Bytes tail(std::min(size, LONGEST_TAIL));
+        file.seekg(static_cast<std::streamoff>(size - tail.size()));
+        if (file.read(reinterpret_cast<char*>(tail.data()), std::ssize(tail)))
+            refuseCrowds(tail);
+    }
     auto handle = std::make_unique<Handle>();
     handle->open(zip_source_file_create(path.c_str(), 0, -1, &handle->error));
     return ZipArchive(std::move(handle));
@@ -66,6 +104,8 @@ ZipArchive ZipArchive::fromFile(const std::filesystem::path& path)
 ZipArchive::ZipArchive(std::unique_ptr<Handle> handle) : _handle(std::move(handle))
 {
     const auto count = static_cast<std::size_t>(zip_get_num_entries(_handle->archive, 0));
+    if (count > MAX_ENTRIES)
+        throw ZipError(fmt::format("it holds {} entries, more than the {} allowed", count, MAX_ENTRIES));
     for (std::size_t index = 0; index < count; ++index) {
         const zip_stat_t description = _handle->describe(index);
         _entries.push_back({.name = toValidUtf8(description.name), .size = description.size, .index = index});

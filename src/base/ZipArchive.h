@@ -32,6 +32,9 @@ public:
     };
 
     static constexpr std::uint64_t MAX_SIZE_IN_MEMORY = 256 << 20;
+    /// More entries are refused, as soon as the archive's last record claims them and before the library has read
+    /// what each is: seven times the 563 of the sample art pack, and far more than any archive in it holds.
+    static constexpr std::size_t MAX_ENTRIES = 4096;
 
     static ZipArchive fromBytes(Bytes bytes);
     static ZipArchive fromFile(const std::filesystem::path& path);

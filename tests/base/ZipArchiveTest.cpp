@@ -1,5 +1,6 @@
 #include "base/Files.h"
 #include "base/ZipArchive.h"
+#include "support/SampleAssets.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -48,6 +49,21 @@ TEST(ZipArchive, ListsAndReadsEntriesFromMemoryAndFromAFile)
 
     std::filesystem::remove(path);
     EXPECT_THROW(ZipArchive::fromFile(path), ZipError);
+}
+
+TEST(ZipArchive, RefusesMoreEntriesThanItsBound)
+{
+    const auto path = testing::TempDir() + "crowd-" + std::to_string(getpid()) + ".zip";
+    sample::Entries entries(ZipArchive::MAX_ENTRIES, {"a", ""});
+    replaceFile(path, asBytes(sample::zip(entries)));
+    EXPECT_EQ(ZipArchive::fromFile(path).entries().size(), ZipArchive::MAX_ENTRIES);
+
+    entries.emplace_back("b", "");
+    const std::string crowd = sample::zip(entries);
+    replaceFile(path, asBytes(crowd));
+    EXPECT_THROW(ZipArchive::fromBytes(toBytes(crowd)), ZipError);
+    EXPECT_THROW(ZipArchive::fromFile(path), ZipError);
+    std::filesystem::remove(path);
 }
 
 TEST(ZipArchive, RefusesDamage)

@@ -53,7 +53,7 @@ void fuzz(std::string_view input)
 {
     try {
         const auto archive = ZipArchive::fromBytes(toBytes(input));
-        if (archive.entries().size() > DefaultImplementation::MAX_ENTRIES ||
+        if (archive.entries().size() > ZipArchive::MAX_ENTRIES ||
             archive.declaredSize() > DefaultImplementation::MAX_UNPACKED_SIZE)
             return;
         readEntries(archive, false);

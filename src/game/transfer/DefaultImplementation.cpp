@@ -72,10 +72,6 @@ std::vector<const ZipArchive::Entry*> weigh(const ZipArchive& archive, const std
                                             std::uint64_t archiveSize, std::uint64_t freeSpace)
 {
     using Service = DefaultImplementation;
-    if (archive.entries().size() > Service::MAX_ENTRIES)
-        throw ZipError(fmt::format("it holds {} entries, more than the {} allowed", archive.entries().size(),
-                                   Service::MAX_ENTRIES));
-
     std::vector<const ZipArchive::Entry*> wanted;
     std::uint64_t total = 0;
     for (const auto& entry : archive.entries()) {

@@ -25,10 +25,9 @@ public:
 
     Result call(std::string_view function, const std::vector<Argument>& arguments) override;
 
-    /// What an archive may hold, however much room there is. The sample pack has 563 entries and unpacks to
-    /// 48 MB from as much, as its pictures and sounds are stored as they are; its art at twice the resolution
-    /// would take about four times as much.
-    static constexpr std::size_t MAX_ENTRIES = 4096;
+    /// What an archive may unpack to, however much room there is; its entries are bounded as every archive's are.
+    /// The sample pack has 563 entries and unpacks to 48 MB from as much, as its pictures and sounds are stored as
+    /// they are; its art at twice the resolution would take about four times as much.
     static constexpr std::uint64_t MAX_UNPACKED_SIZE = std::uint64_t{512} << 20;
     /// What it unpacks to against its own size.
     static constexpr std::uint64_t MAX_INFLATION = 4;

@@ -1,4 +1,5 @@
 #include "base/Files.h"
+#include "base/ZipArchive.h"
 #include "devserver/DevServer.h"
 #include "game/transfer/BTProtocol.h"
 #include "game/transfer/DefaultImplementation.h"
@@ -123,12 +124,12 @@ TEST_F(PortableTransfer, AnArchiveThatWouldNotFitIsRefusedBeforeAnythingIsWritte
     for (int entry = 0; entry < 64; ++entry)
         bomb.push_back({"SD/" + std::to_string(entry) + ".png", "x"});
     sample::Entries crowd;
-    for (std::size_t entry = 0; entry <= DefaultImplementation::MAX_ENTRIES; ++entry)
+    for (std::size_t entry = 0; entry <= ZipArchive::MAX_ENTRIES; ++entry)
         crowd.push_back({"SD/" + std::to_string(entry) + ".png", ""});
     const std::pair<std::string, std::string> refusals[] = {
         {declaring(sample::zip(bomb), 1U << 30), "more than the 536870912 allowed"},
         {declaring(sample::zip({{"SD/a.png", "x"}}), 1U << 20), "more than 4 times as many"},
-        {sample::zip(crowd), "it holds 4097 entries, more than the 4096 allowed"},
+        {sample::zip(crowd), "it claims 4097 entries, more than the 4096 allowed"},
     };
     for (const auto& [archive, reason] : refusals) {
         EXPECT_THAT(unzip(archive), ElementsAre(testing::EndsWith(reason)));

@@ -21,6 +21,8 @@ void stillScreens(benchmark::State& state);
 void startUp(benchmark::State& state);
 /// Makes processes of its own, so it needs one in which no other thread has started.
 void hostileInputs(benchmark::State& state);
+/// Packs made to cost much within the bounds of each piece, against the sample pack, each case in turn.
+void hostilePacks(benchmark::State& state);
 
 /// One start of the game in this process, for `startUp`: "returning" or "new". Prints its figures.
 int oneStart(const std::string& player);

@@ -30,6 +30,7 @@ int main(int argc, char** argv)
     add("stillScreens", stillScreens);
     add("startUp", startUp);
     add("hostileInputs", hostileInputs);
+    add("hostilePacks", hostilePacks);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

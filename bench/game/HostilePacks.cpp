@@ -1,0 +1,299 @@
+#include "Measurements.h"
+#include "Samples.h"
+#include "base/Files.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/render/Png.h"
+#include "game/transfer/BTProtocol.h"
+#include "game/transfer/DefaultImplementation.h"
+#include "platform/Loop.h"
+#include "platform/Platform.h"
+#include "platform/Storage.h"
+#include "platform/Timers.h"
+#include "platform/sound/Sound.h"
+#include "support/SampleAssets.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
+
+namespace tarrowind {
+namespace {
+
+double residentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    statm >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+/// The most that the process holds above what it held at the start, sampled on a thread of its own.
+class MemoryWatch {
+public:
+    MemoryWatch()
+        : _base(residentMegabytes()), _sampler([this] {
+              while (!_isOver) {
+                  _most = std::max(_most.load(), residentMegabytes());
+                  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+              }
+          })
+    {
+    }
+
+    MemoryWatch(const MemoryWatch&) = delete;
+    ~MemoryWatch() { stop(); }
+
+    double peakMegabytes()
+    {
+        stop();
+        return std::max(0.0, _most - _base);
+    }
+
+private:
+    void stop()
+    {
+        _isOver = true;
+        if (_sampler.joinable())
+            _sampler.join();
+    }
+
+    double _base;
+    std::atomic<double> _most = 0;
+    std::atomic<bool> _isOver = false;
+    std::thread _sampler;
+};
+
+/// What one case costs: its time to the end, the longest that the game thread went without a turn meanwhile, the
+/// memory that it held at most, and what it left on the disk.
+struct Cost {
+    double ms = 0;
+    double longestHoldMs = 0;
+    double peakMB = 0;
+    double diskMB = 0;
+};
+
+/// Notes the longest time between two turns of the loop while it runs `until`.
+double runWatchingTurns(Platform& platform, const std::function<bool()>& until)
+{
+    Owner owner;
+    double last = wallTime();
+    double longest = 0;
+    const auto interval = setInterval(owner, 1, [&] {
+        const double now = wallTime();
+        longest = std::max(longest, now - std::exchange(last, now));
+    });
+    platform.loop().runUntil(until, 600'000);
+    return longest;
+}
+
+/// What the files take of the disk, which for a small file is a whole block.
+double megabytesBelow(const std::filesystem::path& folder)
+{
+    constexpr double BLOCK = 512;
+    double total = 0;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(folder)) {
+        struct stat status {};
+        if (item.is_regular_file() && stat(item.path().c_str(), &status) == 0)
+            total += static_cast<double>(status.st_blocks) * BLOCK;
+    }
+    return total / 1e6;
+}
+
+/// As the game runs.
+Settings onRealTime()
+{
+    return {.timeMode = TimeMode::Real, .decodeImagesWhenDrawn = false};
+}
+
+/// The unpacking of an archive by the portable service, until it ends either way.
+Cost unpack(const std::filesystem::path& archive)
+{
+    Platform platform(onRealTime());
+    const auto folder = platform.storage().storageDirectory();
+    const auto zip = folder / "assets.zip";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(archive, zip);
+    const auto service = make<DefaultImplementation>();
+    bool isOver = false;
+    service->status.add(*service, [&](const std::string& level, const std::string&) {
+        isOver = isOver || level == BTInternalMessages::UNZIP_COMPLETE || level == BTInternalMessages::UNZIP_ERROR;
+    });
+
+    MemoryWatch memory;
+    const double start = wallTime();
+    service->call(BTNativeMethods::unZipTask, {zip.string(), folder.string()});
+    Cost cost{.longestHoldMs = runWatchingTurns(platform, [&] { return isOver; })};
+    cost.ms = wallTime() - start;
+    cost.peakMB = memory.peakMegabytes();
+    std::filesystem::remove(zip);
+    cost.diskMB = megabytesBelow(folder);
+    return cost;
+}
+
+/// One load of these folders, as a pack's holder loads them.
+Cost loadPictures(const std::vector<std::filesystem::path>& folders)
+{
+    Platform platform(onRealTime());
+    const auto assets = make<AssetManager>(1);
+    for (const auto& folder : folders)
+        assets->enqueueFiles(folder);
+    bool isOver = false;
+    Owner owner;
+    platform.loop().uncaughtError.add(owner, [](const std::exception_ptr&) {});
+
+    MemoryWatch memory;
+    const double start = wallTime();
+    assets->loadQueue(owner, [&](double ratio) { isOver = ratio == 1; });
+    Cost cost{.longestHoldMs = runWatchingTurns(platform, [&] { return isOver; })};
+    cost.ms = wallTime() - start;
+    cost.peakMB = memory.peakMegabytes();
+    return cost;
+}
+
+/// A sound read and decoded whole, as the mixer does on a worker, or refused.
+Cost decodeSound(const std::filesystem::path& file)
+{
+    MemoryWatch memory;
+    const double start = wallTime();
+    try {
+        const Sound sound(readWholeFile(file));
+        benchmark::DoNotOptimize(sound.decode());
+    } catch (const std::runtime_error&) {
+        // Refused.
+    }
+    return {.ms = wallTime() - start, .peakMB = memory.peakMegabytes()};
+}
+
+/// An archive of one deflated entry of zeros beside the entries of `base`, written a piece at a time.
+void addZeros(const std::filesystem::path& base, const std::filesystem::path& target, std::uint64_t size)
+{
+    constexpr std::size_t PIECE = 1 << 20;
+    const std::string name = "unused/zeros.png";
+    const std::string zeros(PIECE, '\0');
+    z_stream stream{};
+    deflateInit2(&stream, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+    std::string deflated;
+    std::uint32_t crc = crc32(0, nullptr, 0);
+    std::string out(PIECE, '\0');
+    for (std::uint64_t done = 0; done < size;) {
+        const auto count = static_cast<uInt>(std::min<std::uint64_t>(PIECE, size - done));
+        done += count;
+        crc = static_cast<std::uint32_t>(crc32(crc, reinterpret_cast<const Bytef*>(zeros.data()), count));
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+        stream.avail_in = count;
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(out.data());
+            stream.avail_out = static_cast<uInt>(out.size());
+            deflate(&stream, done == size ? Z_FINISH : Z_NO_FLUSH);
+            deflated.append(out.data(), out.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+
+    // The base's local records stay where they are; the new entry follows them, and the directories follow it.
+    const auto bytes = readWholeFile(base);
+    const std::string archive(bytes.begin(), bytes.end());
+    const auto read = [&](std::size_t at, int size) {
+        std::size_t value = 0;
+        for (int i = size - 1; i >= 0; --i)
+            value = value << 8 | std::uint8_t(archive.at(at + std::size_t(i)));
+        return value;
+    };
+    const auto end = archive.rfind("PK\5\6");
+    const std::size_t count = read(end + 10, 2);
+    const std::size_t directorySize = read(end + 12, 4);
+    const std::size_t directoryAt = end - directorySize;
+    const auto word = [](std::size_t value, int size) { return sample::littleEndian(value, size); };
+    const std::string facts = word(20, 2) + word(0, 2) + word(8, 2) + word(0, 4) + word(crc, 4) +
+                              word(deflated.size(), 4) + word(size, 4) + word(name.size(), 2) + word(0, 2);
+    std::string result = archive.substr(0, directoryAt);
+    const std::size_t localAt = result.size();
+    result += "PK\3\4" + facts + name + deflated;
+    const std::size_t newDirectoryAt = result.size();
+    result += archive.substr(directoryAt, directorySize);
+    result += "PK\1\2" + word(20, 2) + facts + std::string(10, '\0') + word(localAt, 4) + name;
+    const std::size_t newDirectorySize = result.size() - newDirectoryAt;
+    result += "PK\5\6" + word(0, 4) + word(count + 1, 2) + word(count + 1, 2) + word(newDirectorySize, 4) +
+              word(newDirectoryAt, 4) + word(0, 2);
+    replaceFile(target, asBytes(result));
+}
+
+std::filesystem::path samplePack()
+{
+    for (const auto& item : std::filesystem::recursive_directory_iterator(executableDirectory() / "host/art")) {
+        if (item.path().filename() == "PC_SD.zip")
+            return item.path();
+    }
+    throw std::runtime_error("The sample pack has not been built");
+}
+
+/// Silent MPEG-1 layer III frames of stereo at 48 kHz and 32 kbit/s: twenty minutes in 4.8 MB.
+std::string silentMinutes(int minutes)
+{
+    constexpr std::size_t FRAME_SIZE = 96;
+    const int frames = minutes * 60 * 48'000 / 1152;
+    std::string frame(FRAME_SIZE, '\0');
+    frame.replace(0, 4, std::string("\xFF\xFB\x14\x00", 4));
+    std::string file;
+    file.reserve(FRAME_SIZE * std::size_t(frames));
+    for (int i = 0; i < frames; ++i)
+        file += frame;
+    return file;
+}
+
+void report(benchmark::State& state, const std::string& name, const Cost& cost)
+{
+    state.counters[name + "Ms"] = cost.ms;
+    state.counters[name + "HoldMs"] = cost.longestHoldMs;
+    state.counters[name + "MB"] = cost.peakMB;
+    state.counters[name + "DiskMB"] = cost.diskMB;
+}
+
+} // namespace
+
+void hostilePacks(benchmark::State& state)
+{
+    constexpr std::uint64_t UNUSED_BYTES = std::uint64_t(1) << 30;
+    constexpr int CROWD = 65'000;
+    constexpr int LARGE_PICTURES = 8;
+
+    const auto work = std::filesystem::temp_directory_path() / ("hostile-packs-" + std::to_string(getpid()));
+    std::filesystem::create_directories(work);
+    const auto pack = samplePack();
+
+    report(state, "honestPack", unpack(pack));
+    addZeros(pack, work / "unused.zip", UNUSED_BYTES);
+    report(state, "unusedEntries", unpack(work / "unused.zip"));
+    std::filesystem::remove(work / "unused.zip");
+
+    sample::Entries crowd;
+    for (int entry = 0; entry < CROWD; ++entry)
+        crowd.push_back({"SD/ui/e" + std::to_string(entry) + ".xml", "x"});
+    replaceFile(work / "crowd.zip", asBytes(sample::zip(crowd)));
+    report(state, "manyEntries", unpack(work / "crowd.zip"));
+
+    const auto art = executableDirectory() / "pack/SD";
+    report(state, "honestPictures", loadPictures({art / "heroProfileImages", art / "ui", art / "worldmap"}));
+    {
+        // Each just within the bound of one picture.
+        Bitmap bitmap{.width = 4096, .height = 8000};
+        bitmap.pixels.resize(std::size_t(bitmap.width) * bitmap.height * Bitmap::BYTES_PER_PIXEL);
+        saveAsPng(bitmap, work / "large/picture0.png");
+    }
+    for (int picture = 1; picture < LARGE_PICTURES; ++picture)
+        std::filesystem::copy_file(work / "large/picture0.png",
+                                   work / "large" / ("picture" + std::to_string(picture) + ".png"));
+    report(state, "manyPictures", loadPictures({work / "large"}));
+
+    report(state, "honestSound", decodeSound(executableDirectory() / "pack/common/sounds/mus_map.mp3"));
+    replaceFile(work / "long.mp3", asBytes(silentMinutes(20)));
+    report(state, "longSound", decodeSound(work / "long.mp3"));
+
+    std::filesystem::remove_all(work);
+}
+
+} // namespace tarrowind

@@ -1,6 +1,7 @@
 #include "proto/Messages.h"
 #include "support/Hex.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -231,7 +232,8 @@ TEST(Arena, AMessageThatWouldTakeMoreThanItsBoundIsRefusedBeforeItIsBuilt)
         decode<PlayerStateTO>(state);
         ADD_FAILURE() << "decoded within the default bound";
     } catch (const DecodeError& error) {
-        EXPECT_STREQ(error.what(), "The message takes more memory than 33554432 bytes once decoded");
+        EXPECT_EQ(error.what(),
+                  fmt::format("The message takes more memory than {} bytes once decoded", MAX_DECODED_SIZE));
     }
 }
 

@@ -34,18 +34,58 @@ std::size_t skipCharacters(std::string_view text, std::size_t offset, std::size_
     return offset;
 }
 
+std::string languageOf(std::string_view languageTag)
+{
+    return toLowerCase(languageTag.substr(0, languageTag.find_first_of("-_")));
+}
+
 /// The ICU locale whose line rules are the language's own.
 std::string lineLocale(std::string_view languageTag)
 {
-    const std::string language = toLowerCase(languageTag.substr(0, languageTag.find_first_of("-_")));
+    const std::string language = languageOf(languageTag);
     if (language == "ja")
         return "ja@lw=phrase";
     return language;
 }
 
-bool isKorean(std::string_view languageTag)
+enum class BreakKind { Line, Word };
+
+/// The byte offset of each boundary of that kind after the text's start, its end included.
+std::vector<std::size_t> boundaries(std::string_view text, BreakKind kind, const std::string& locale)
 {
-    return toLowerCase(languageTag.substr(0, languageTag.find_first_of("-_"))) == "ko";
+    // Making a breaker loads its rules and dictionaries: each thread keeps one per kind and language.
+    thread_local std::map<std::pair<BreakKind, std::string>, std::unique_ptr<icu::BreakIterator>> breakers;
+    auto found = breakers.find({kind, locale});
+    if (found == breakers.end()) {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::Locale where(locale.c_str());
+        std::unique_ptr<icu::BreakIterator> made(kind == BreakKind::Line
+                                                     ? icu::BreakIterator::createLineInstance(where, status)
+                                                     : icu::BreakIterator::createWordInstance(where, status));
+        if (U_FAILURE(status))
+            made.reset();
+        found = breakers.emplace(std::pair(kind, locale), std::move(made)).first;
+    }
+
+    std::vector<std::size_t> breaks;
+    icu::BreakIterator* const breaker = found->second.get();
+    UErrorCode status = text.size() < std::size_t(INT32_MAX) ? U_ZERO_ERROR : U_INDEX_OUTOFBOUNDS_ERROR;
+    UText* const units = utext_openUTF8(nullptr, text.data(), static_cast<std::int64_t>(text.size()), &status);
+    if (breaker && U_SUCCESS(status)) {
+        breaker->setText(units, status);
+        // Offsets in a text of UTF-8 are its bytes.
+        for (std::int32_t offset = breaker->first(); U_SUCCESS(status) && offset != icu::BreakIterator::DONE;
+             offset = breaker->next()) {
+            if (offset > 0)
+                breaks.push_back(static_cast<std::size_t>(offset));
+        }
+        // The breaker keeps no pointer into a text that is gone.
+        breaker->setText(icu::UnicodeString());
+    }
+    utext_close(units);
+    if (breaks.empty() || breaks.back() != text.size())
+        breaks.push_back(text.size());
+    return breaks;
 }
 
 /// Korean breaks between its words, never inside one, as ICU's rules would between any two syllables.
@@ -117,39 +157,16 @@ std::string toValidUtf8(std::string_view bytes)
 
 std::vector<std::size_t> lineBreaks(std::string_view text, std::string_view languageTag)
 {
-    // Making a breaker loads its rules and dictionaries: each thread keeps one per language.
-    thread_local std::map<std::string, std::unique_ptr<icu::BreakIterator>, std::less<>> breakers;
-    const std::string locale = lineLocale(languageTag);
-    auto found = breakers.find(locale);
-    if (found == breakers.end()) {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> made(
-            icu::BreakIterator::createLineInstance(icu::Locale(locale.c_str()), status));
-        if (U_FAILURE(status))
-            made.reset();
-        found = breakers.emplace(locale, std::move(made)).first;
-    }
-
-    std::vector<std::size_t> breaks;
-    icu::BreakIterator* const breaker = found->second.get();
-    UErrorCode status = text.size() < std::size_t(INT32_MAX) ? U_ZERO_ERROR : U_INDEX_OUTOFBOUNDS_ERROR;
-    UText* const units = utext_openUTF8(nullptr, text.data(), static_cast<std::int64_t>(text.size()), &status);
-    if (breaker && U_SUCCESS(status)) {
-        breaker->setText(units, status);
-        // Offsets in a text of UTF-8 are its bytes.
-        for (std::int32_t offset = breaker->first(); U_SUCCESS(status) && offset != icu::BreakIterator::DONE;
-             offset = breaker->next()) {
-            if (offset > 0)
-                breaks.push_back(static_cast<std::size_t>(offset));
-        }
-        // The breaker keeps no pointer into a text that is gone.
-        breaker->setText(icu::UnicodeString());
-    }
-    utext_close(units);
-    if (breaks.empty() || breaks.back() != text.size())
-        breaks.push_back(text.size());
-    if (isKorean(languageTag))
+    std::vector<std::size_t> breaks = boundaries(text, BreakKind::Line, lineLocale(languageTag));
+    const std::string language = languageOf(languageTag);
+    if (language == "ko")
         keepWordsWhole(text, breaks);
+    if (language == "zh") {
+        // Chinese may break between any two characters but, as its readers expect, not inside a word: ICU's line
+        // rules alone would set the "保" and "存" of "保存" on two lines. Its words are those of ICU's dictionary.
+        const std::vector<std::size_t> words = boundaries(text, BreakKind::Word, language);
+        std::erase_if(breaks, [&](std::size_t offset) { return !std::ranges::binary_search(words, offset); });
+    }
     return breaks;
 }
 

@@ -32,7 +32,8 @@ std::string abbreviated(std::string_view bytes, std::size_t maxCharacters);
 /// Where a line of this text may end, by the rules of the language of `languageTag` (such as "ja" or "zh-TW"): the
 /// byte offset of each character that may begin a new line, in order, the text's end included. Japanese keeps its
 /// phrases whole (a number stays with its counter, a word with its particle) and Korean its words, as their own
-/// typesetting does; the other languages follow Unicode's rules, with Thai's words found by its dictionary.
+/// typesetting does, and Chinese the words of its dictionary; the other languages follow Unicode's rules, with Thai's
+/// words found by its dictionary.
 std::vector<std::size_t> lineBreaks(std::string_view text, std::string_view languageTag);
 
 std::u32string toCodePoints(std::string_view text);

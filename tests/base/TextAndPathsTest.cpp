@@ -68,7 +68,10 @@ TEST(Unicode, LinesBreakByTheRulesOfTheirLanguage)
         {"ko", "영웅 10명을 얻으세요", {"영웅 ", "10명을 ", "얻으세요"}},
         // Thai writes no spaces between words, and its dictionary finds them.
         {"th", "ได้รับรางวัล", {"ได้", "รับ", "รางวัล"}},
-        {"zh-CN", "获得10位英雄", {"获", "得", "10", "位", "英", "雄"}},
+        // Chinese breaks between characters, but not inside the words of its dictionary.
+        {"zh-CN", "获得10位英雄", {"获得", "10", "位", "英雄"}},
+        {"zh-CN", "将进度安全地保存在云端。", {"将", "进度", "安全", "地", "保存", "在", "云", "端。"}},
+        {"zh-TW", "將進度安全地儲存在雲端", {"將", "進度", "安全", "地", "儲存", "在", "雲端"}},
         {"xx", "a b", {"a ", "b"}},
         {"ja", "", {""}},
     };

@@ -67,13 +67,23 @@ void addFormat(PangoAttrList* attributes, const TextFormat& format, std::size_t 
     }
 }
 
+/// A stretch of the text, in bytes.
+struct ByteRange {
+    std::size_t start;
+    std::size_t end;
+};
+
 /// Lets lines break only where the language breaks them: Pango's own rules break Japanese between any two
-/// characters, a counter from its number among them.
-void keepUnbreakableRunsWhole(PangoAttrList* attributes, const std::string& text)
+/// characters, a counter from its number among them. Runs that meet one of `brokenAnyhow` are left to Pango.
+void keepUnbreakableRunsWhole(PangoAttrList* attributes, const std::string& text,
+                              const std::vector<ByteRange>& brokenAnyhow = {})
 {
+    const auto isBrokenAnyhow = [&](std::size_t start, std::size_t end) {
+        return std::ranges::any_of(brokenAnyhow, [&](ByteRange each) { return each.start < end && start < each.end; });
+    };
     std::size_t start = 0;
     for (const std::size_t end : lineBreaks(text, Fonts::language())) {
-        if (end - start > 1) {
+        if (end - start > 1 && !isBrokenAnyhow(start, end)) {
             PangoAttribute* attribute = pango_attr_allow_breaks_new(FALSE);
             attribute->start_index = static_cast<guint>(start);
             attribute->end_index = static_cast<guint>(end);
@@ -91,12 +101,16 @@ double lineWidth(PangoLayoutLine* line)
     return pango_units_to_double(logical.width);
 }
 
-double widestLine(PangoLayout* layout)
+/// The lines that are wider than `width`.
+std::vector<ByteRange> linesWiderThan(PangoLayout* layout, double width)
 {
-    double widest = 0;
-    for (GSList* each = pango_layout_get_lines_readonly(layout); each; each = each->next)
-        widest = std::max(widest, lineWidth(static_cast<PangoLayoutLine*>(each->data)));
-    return widest;
+    std::vector<ByteRange> wide;
+    for (GSList* each = pango_layout_get_lines_readonly(layout); each; each = each->next) {
+        auto* line = static_cast<PangoLayoutLine*>(each->data);
+        if (lineWidth(line) > width)
+            wide.push_back({std::size_t(line->start_index), std::size_t(line->start_index + line->length)});
+    }
+    return wide;
 }
 
 /// Cairo's pixels are words in the machine's byte order.
@@ -176,13 +190,17 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, const ParagraphStyle& s
         pango_layout_set_width(layout, pango_units_from_double(width));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
         pango_layout_set_justify(layout, style.align == TextAlign::Justify);
-        PangoAttrList* const whole = pango_attr_list_copy(attributes);
-        keepUnbreakableRunsWhole(whole, text);
-        pango_layout_set_attributes(layout, whole);
-        pango_attr_list_unref(whole);
-        // A run that is wider than the box on its own is broken where Pango can, rather than run out of it.
-        if (widestLine(layout) > width)
-            pango_layout_set_attributes(layout, attributes);
+        const auto keepWhole = [&](const std::vector<ByteRange>& brokenAnyhow) {
+            PangoAttrList* const whole = pango_attr_list_copy(attributes);
+            keepUnbreakableRunsWhole(whole, text, brokenAnyhow);
+            pango_layout_set_attributes(layout, whole);
+            pango_attr_list_unref(whole);
+        };
+        keepWhole({});
+        // A run that is wider than the box on its own is broken where Pango can, rather than run out of it; the
+        // others stay whole. Such a run stands alone on a line that is too wide.
+        if (const auto wide = linesWiderThan(layout, width); !wide.empty())
+            keepWhole(wide);
     } else {
         pango_layout_set_attributes(layout, attributes);
     }

@@ -49,6 +49,18 @@ TEST(TextLayout, BreaksLinesByTheRulesOfItsLanguage)
     const TextLayout phrase = layOut("ヒーローを", {.width = 50, .wordWrap = true});
     EXPECT_GT(phrase.numLines(), 1);
     EXPECT_LE(phrase.width(), 50);
+
+    // The other words of its text stay whole.
+    Fonts::setLanguage("ko");
+    const std::string word = "클라우드에";
+    const std::string text = "가나다라마바사아자차카타파하가나다라 " + word;
+    const std::size_t lastSyllable = text.size() - std::string("에").size();
+    const double wordWidth = layOut(word).width();
+    for (double width = wordWidth + 1; width < 2 * wordWidth; width += 3) {
+        const TextLayout layout = layOut(text, {.width = width, .wordWrap = true});
+        EXPECT_EQ(layout.caretBounds(text.find(word)).y, layout.caretBounds(lastSyllable).y) << width;
+        EXPECT_LE(layout.width(), width);
+    }
     Fonts::setLanguage("en");
 }
 

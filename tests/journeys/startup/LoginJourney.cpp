@@ -1,4 +1,6 @@
+#include "base/Unicode.h"
 #include "engine/display/DisplayEngine.h"
+#include "engine/text/TextBlock.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ImageLoader.h"
 #include "engine/ui/controls/TextInput.h"
@@ -325,5 +327,54 @@ TEST_P(FirstStartOnEachScreen, ShowsWhatANewcomerNeeds)
 }
 
 INSTANTIATE_TEST_SUITE_P(, FirstStartOnEachScreen, EACH_SCREEN);
+
+namespace {
+
+/// A newcomer whose device speaks a language of the game's own.
+struct FirstStartInALanguage : Journey, testing::WithParamInterface<std::pair<std::string, std::vector<std::string>>> {
+    FirstStartInALanguage() { game.settings.device.language = GetParam().first; }
+};
+
+} // namespace
+
+TEST_P(FirstStartInALanguage, BreaksItsLinesByTheLanguagesRules)
+{
+    game.installArt();
+    game.launch();
+    game.waitFor<FirstStartEnterNamePopup>();
+    game.runFor(1000);
+    game.screenshot("first-start-" + GetParam().first);
+    for (const std::string& word : GetParam().second) {
+        const auto blocks = game.findAll<TextBlock>();
+        const auto block = std::ranges::find_if(
+            blocks, [&](const auto& each) { return each->text().find(word) != std::string::npos; });
+        ASSERT_NE(block, blocks.end()) << word;
+        const std::string text = (*block)->text();
+        const std::size_t start = text.find(word);
+        const std::size_t last = start + word.size() - substring(word, characterCount(word) - 1).size();
+        // Laid out as on the screen, at every width that the word fits in with a stop after it.
+        const TextFormat& format = (*block)->runs().front().format;
+        const double narrowest = TextLayout({{word, format}}, ParagraphStyle{}).width() + format.size;
+        std::vector<double> brokenAt;
+        for (double width = (*block)->style().width.value_or(400); width > narrowest; width -= 2) {
+            ParagraphStyle style = (*block)->style();
+            style.width = width;
+            const TextLayout layout((*block)->runs(), style);
+            if (layout.caretBounds(start).y != layout.caretBounds(last).y)
+                brokenAt.push_back(width);
+        }
+        EXPECT_THAT(brokenAt, testing::IsEmpty()) << word << " is broken at these widths";
+    }
+}
+
+using Words = std::pair<std::string, std::vector<std::string>>;
+INSTANTIATE_TEST_SUITE_P(, FirstStartInALanguage,
+                         testing::Values(Words{"ko", {"클라우드에", "복원하세요"}}, Words{"zh-CN", {"保存"}},
+                                         Words{"ja", {"クラウドに"}}),
+                         [](const auto& info) {
+                             std::string name = info.param.first;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 } // namespace tarrowind

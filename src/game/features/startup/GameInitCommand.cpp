@@ -1,11 +1,13 @@
 #include "game/features/startup/GameInitCommand.h"
 
+#include "engine/text/Fonts.h"
 #include "game/features/startup/GameLoginAndLoadCommand.h"
 #include "game/features/startup/ParseClientConfigAsyncTask.h"
 #include "game/features/startup/art/LoadInstalledPackTasks.h"
 #include "game/model/AppRatingModel.h"
 #include "game/model/GameServicesModel.h"
 #include "game/model/PushNotificationModel.h"
+#include "game/model/content/Localization.h"
 #include "game/services/AdjustAnalyticsService.h"
 #include "game/services/FacebookService.h"
 #include "game/shell/ReactivateMonitorService.h"
@@ -16,7 +18,11 @@ namespace tarrowind {
 
 void GameInitCommand::execute()
 {
-    addTask(make<ExecuteFunctionTask>(*this, [] { UITheme::instance().preLoaderInit(); }));
+    addTask(make<ExecuteFunctionTask>(*this, [] {
+        // Until the player is known the texts are in the device's language, set in the English fonts by its rules.
+        Fonts::setLanguage(Localization::language());
+        UITheme::instance().preLoaderInit();
+    }));
     addTask(make<ExecuteFunctionTask>(*this, [this] { _reactivateMonitor->start(); }));
     // From here on a step may open a popup, whose art this loads.
     addTask(make<LoadEmbeddedAsyncTask>());

@@ -30,10 +30,14 @@ std::string deviceLanguageIfSpoken()
 
 } // namespace
 
+std::string Localization::language()
+{
+    return AccountManager::instance().player() ? playerLanguage() : deviceLanguageIfSpoken();
+}
+
 std::string Localization::getText(std::string_view id)
 {
-    const auto language = AccountManager::instance().player() ? playerLanguage() : deviceLanguageIfSpoken();
-    return GameContent::instance().getLangText(id, language);
+    return GameContent::instance().getLangText(id, language());
 }
 
 std::string Localization::getDialogueText(std::string_view id)

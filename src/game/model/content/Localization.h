@@ -13,7 +13,9 @@ struct Localization {
     static constexpr char YES[] = "yes";
     static constexpr char NO[] = "no";
 
-    /// In the player's language; before there is a player, in the device's if the game speaks it.
+    /// The player's language; before there is a player, the device's if the game speaks it, or else "en".
+    static std::string language();
+    /// In `language()`.
     static std::string getText(std::string_view id);
     static std::string getDialogueText(std::string_view id);
     static bool hasLocalization(std::string_view id);

@@ -1,5 +1,6 @@
 #include "engine/web/CountedElements.h"
 
+#include "base/Unicode.h"
 #include "engine/web/PageBounds.h"
 
 #include <el_anchor.h>
@@ -14,6 +15,7 @@
 #include <el_style.h>
 #include <el_table.h>
 #include <el_td.h>
+#include <el_text.h>
 #include <el_title.h>
 #include <el_tr.h>
 
@@ -22,6 +24,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <typeinfo>
 #include <vector>
 
 namespace tarrowind {
@@ -115,6 +118,44 @@ std::uint64_t mostCellsOfUncountedTables(const litehtml::element& parent)
     return cells;
 }
 
+/// Makes the words of the element's texts again by the rules of the page's language: litehtml makes each Chinese
+/// character a word, between which a line may break inside any word of Chinese or Japanese, and a Thai sentence one
+/// word, as it has no spaces. Each stretch of text that no space or element parts is taken whole.
+void rewordTexts(litehtml::element& parent, litehtml::elements_vector& children, PageWork& work)
+{
+    const auto document = parent.get_document();
+    std::string language;
+    std::string culture;
+    document->container()->get_language(language, culture);
+
+    litehtml::elements_vector reworded;
+    std::string stretch;
+    const auto endStretch = [&] {
+        work.charge(PageWork::stepsOfText(stretch.size()));
+        std::size_t start = 0;
+        for (const std::size_t end : lineBreaks(stretch, language)) {
+            if (end > start) {
+                auto word = std::make_shared<litehtml::el_text>(stretch.substr(start, end - start).c_str(), document);
+                word->parent(parent.shared_from_this());
+                reworded.push_back(std::move(word));
+            }
+            start = end;
+        }
+        stretch.clear();
+    };
+    for (const auto& child : children) {
+        // Its spaces are texts of a kind of their own.
+        if (const litehtml::element& each = *child; typeid(each) == typeid(litehtml::el_text)) {
+            child->get_text(stretch);
+            continue;
+        }
+        endStretch();
+        reworded.push_back(child);
+    }
+    endStretch();
+    children = std::move(reworded);
+}
+
 /// A list item, numbered as litehtml numbers its own (from the list's `start`, one more for each item before it),
 /// but all the items of a list at once when the first of them is laid out, where litehtml's walks the list again
 /// for each item.
@@ -173,6 +214,13 @@ public:
                 _work.charge(STEPS_A_GENERATED_BYTE * PageWork::stepsOfText(selector->m_style.size()));
         }
         Element::apply_stylesheet(sheet);
+    }
+
+    /// Before anything styles its texts.
+    void parse_attributes() override
+    {
+        rewordTexts(*this, this->m_children, _work);
+        Element::parse_attributes();
     }
 
     /// Each rule that matches is parsed again into the element's style, its shorthands spelt out.

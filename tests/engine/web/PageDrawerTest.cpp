@@ -107,6 +107,29 @@ TEST_F(PageDrawing, LaysOutHeadingsListsPicturesAndLinksWithItsStylesheetAndPict
     saveAsPng(display.screenshot(), executableDirectory() / "screenshots/news-page-drawing.png");
 }
 
+TEST_F(PageDrawing, ItsWordsAreThoseOfItsLanguage)
+{
+    const struct {
+        std::string language;
+        std::string html;
+        std::vector<std::string> words;
+    } cases[] = {
+        // Japanese keeps its phrases whole, Chinese the words of its dictionary.
+        {"ja", "<p>勝者全員に報酬</p>", {"勝者", "全員に", "報酬"}},
+        {"zh-cn", "<p>安全地保存</p>", {"安全", "地", "保存"}},
+        // Thai writes no spaces between words.
+        {"th", "<p>ได้รับรางวัล</p>", {"ได้", "รับ", "รางวัล"}},
+        {"en", "<p>Old <b>tower</b>s of <i>Tarrow</i></p>", {"Old", "tower", "s", "of", "Tarrow"}},
+    };
+    for (const auto& each : cases) {
+        PageDrawer inLanguage({.fontSize = 16, .color = WHITE, .language = each.language});
+        inLanguage.load(each.html, "http://host/");
+        inLanguage.layout(400);
+        inLanguage.draw(*page);
+        EXPECT_EQ(texts(), each.words) << each.language;
+    }
+}
+
 TEST_F(PageDrawing, AnythingThatIsNotAPageDrawsLittleAndNeverBreaks)
 {
     for (const char* html : {"", "plain words", "<h1><ul><li>unclosed", "<img src=''><img>", "<a href=''>x</a>",

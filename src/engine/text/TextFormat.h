@@ -20,6 +20,8 @@ struct TextFormat {
     /// In points.
     double size = 12;
     std::uint32_t color = 0x000000;
+    /// A run at 0 takes its room and draws nothing.
+    double alpha = 1;
 
     friend bool operator==(const TextFormat&, const TextFormat&) = default;
 };

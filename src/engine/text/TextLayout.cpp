@@ -46,6 +46,12 @@ double fontSizeOf(const TextFormat& format)
     return format.size > 1 ? std::min(format.size, MAX_FONT_SIZE) : 1;
 }
 
+/// Pango takes 0 for no alpha at all, and its least, 1, for none that shows.
+guint16 alphaOf(const TextFormat& format)
+{
+    return static_cast<guint16>(std::max(1U, toUint(std::clamp(format.alpha, 0.0, 1.0) * 0xFFFF)));
+}
+
 void addFormat(PangoAttrList* attributes, const TextFormat& format, std::size_t start, std::size_t end)
 {
     const FontFace face = Fonts::resolve(format.font);
@@ -56,6 +62,7 @@ void addFormat(PangoAttrList* attributes, const TextFormat& format, std::size_t 
              pango_attr_style_new(face.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL),
              pango_attr_size_new_absolute(pango_units_from_double(fontSizeOf(format))),
              pango_attr_foreground_new(channel(16), channel(8), channel(0)),
+             pango_attr_foreground_alpha_new(alphaOf(format)),
              pango_attr_language_new(pango_language_from_string(Fonts::language().c_str())),
              // Full-height figures, also in book faces; and no ligatures, so that a caret fits between letters.
              pango_attr_font_features_new("lnum=1, liga=0"),

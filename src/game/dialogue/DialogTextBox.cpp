@@ -2,19 +2,60 @@
 
 #include "base/Unicode.h"
 #include "engine/animation/Scheduler.h"
+#include "engine/text/Fonts.h"
 #include "game/ui/FontHelper.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/utils/DeviceHelper.h"
 
+#include <algorithm>
+
 namespace tarrowind {
+
+namespace {
+
+/// Draws what has been typed of a line, followed by the rest of the word being typed, which takes its room unseen:
+/// a word starts on the line where it will end, and each character comes where the whole line sets it.
+class TypedLineRenderer final : public TextRenderer {
+public:
+    using TextRenderer::TextRenderer;
+
+    void setLine(std::string line)
+    {
+        _line = std::move(line);
+        rebuild();
+    }
+
+protected:
+    std::vector<TextRun> createContent(const std::string& typed) override
+    {
+        std::vector<TextRun> runs = TextRenderer::createContent(typed);
+        if (!_line.starts_with(typed))
+            return runs;
+        const std::vector<std::size_t> breaks = lineBreaks(_line, Fonts::language());
+        const std::size_t wordEnd = *std::ranges::lower_bound(breaks, typed.size());
+        if (wordEnd > typed.size()) {
+            TextFormat unseen = textFormat();
+            unseen.alpha = 0;
+            runs.push_back({_line.substr(typed.size(), wordEnd - typed.size()), unseen});
+        }
+        return runs;
+    }
+
+private:
+    std::string _line;
+};
+
+} // namespace
 
 DialogTextBox::DialogTextBox()
 {
-    constexpr double LEADING = 7;
+    static constexpr double LEADING = 7;
     const double size = DeviceHelper::isTablet() ? 20 : 24;
 
-    setTextRendererFactory(TextRenderUtils::createRenderer(FontHelper::FRONTENAC_BOLD_DESC(), size,
-                                                           TextRenderUtils::WHITE, TextAlign::Left, LEADING));
+    setTextRendererFactory([size]() -> std::shared_ptr<TextRenderer> {
+        return make<TypedLineRenderer>(TextFormat{FontHelper::FRONTENAC_BOLD_DESC(), size, TextRenderUtils::WHITE},
+                                       TextAlign::Left, LEADING);
+    });
     setWordWrap(true);
     // Room for the last line's descenders.
     setPadding(Insets{.bottom = 2});
@@ -31,6 +72,8 @@ void DialogTextBox::type(std::string_view line)
 {
     _typing.reset();
     _line = toCodePoints(line);
+    if (auto* renderer = dynamic_cast<TypedLineRenderer*>(&textRenderer()))
+        renderer->setLine(fromCodePoints(_line));
     typeCharacter(0);
 }
 

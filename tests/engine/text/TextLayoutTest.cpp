@@ -111,6 +111,13 @@ TEST(TextLayout, IsRasterisedInItsColourAtTheScaleAskedFor)
     EXPECT_GT(large.width, 2 * small.width);
     EXPECT_EQ(large.pixel(large.width / 2, large.height / 2), 0xFFFF8000);
     EXPECT_EQ(large.pixel(0, 0), 0u);
+
+    // A run at alpha 0 takes its room and draws nothing.
+    const TextLayout unseen({{"█", {.size = 20}}, {"█", {.size = 20, .color = 0xFF8000, .alpha = 0}}}, {});
+    const Bitmap drawn = unseen.rasterize(4).bitmap;
+    EXPECT_NEAR(unseen.width(), 2 * layout.width(), 1);
+    EXPECT_EQ(drawn.pixel(drawn.width * 3 / 4, drawn.height / 2), 0u);
+    EXPECT_EQ(drawn.pixel(drawn.width / 4, drawn.height / 2), 0xFF000000);
 }
 
 } // namespace

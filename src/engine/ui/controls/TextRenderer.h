@@ -28,10 +28,10 @@ public:
 protected:
     /// By default one run in `textFormat()`. It may set the alignment and the leading.
     virtual std::vector<TextRun> createContent(const std::string& text);
-
-private:
+    /// Makes the content again, for a subclass whose content depends on more than the text.
     void rebuild();
 
+private:
     std::string _sourceText;
     TextFormat _format;
     std::optional<Size> _unwrappedSize;

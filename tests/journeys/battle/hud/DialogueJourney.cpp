@@ -211,6 +211,29 @@ TEST_F(Dialogues, TypingPausesAtPunctuationAndNeverSplitsACharacter)
     EXPECT_FALSE(box->isTyping());
 }
 
+TEST_F(Dialogues, ACharacterIsTypedWhereTheWholeLineSetsIt)
+{
+    const auto box = make<DialogTextBox>();
+    box->setWidth(300);
+    const std::string line = "The rats that came down from the ghastlands took it north, past the old well.";
+    box->type(line);
+    // The line that each character was on when it came.
+    std::map<std::size_t, double> tops;
+    while (box->isTyping()) {
+        box->validate();
+        const TextLayout& layout = box->textRenderer().layout();
+        for (std::size_t at = 0; at < box->text().size(); ++at)
+            tops.try_emplace(at, layout.caretBounds(at).y);
+        game.runFor(50);
+    }
+    box->validate();
+    ASSERT_EQ(box->text(), line);
+    const TextLayout& whole = box->textRenderer().layout();
+    ASSERT_GT(whole.numLines(), 2);
+    for (const auto& [at, top] : tops)
+        EXPECT_EQ(top, whole.caretBounds(at).y) << line.substr(0, at);
+}
+
 TEST_F(Dialogues, ALongLineScrollsAndDraggingItDoesNotGoOn)
 {
     play({{.textId = "towerTop1"}, {.sequenceIndex = 1, .textId = "towerTop2"}});

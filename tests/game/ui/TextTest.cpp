@@ -60,10 +60,23 @@ TEST_F(StyledTextTest, SpansTakeTheirClassesLookAndSetTheBlocks)
                                           StringUtils::generateClassSpanStrings({"darkTitle", "darkLevel"}, {12})));
 
     EXPECT_THAT(renderer->runs(),
-                ElementsAre(TextRun{"LVL\n", {{"Roboto"}, 24, 0x838487}}, TextRun{" ", {}},
+                ElementsAre(TextRun{"LVL\n", {{"Roboto"}, 24, 0x838487}}, TextRun{" ", {{"Roboto"}, 24, 0x838487}},
                             TextRun{"12", {{"Roboto"}, 46, 0x838487}}, TextRun{"!", {}}, TextRun{"?", {}}));
     EXPECT_EQ(renderer->style().align, TextAlign::Center);
     EXPECT_EQ(renderer->style().leading, -3);
+}
+
+TEST_F(StyledTextTest, ABlankBetweenSpansIsAsWideAsASpaceOfTheSpanBeforeIt)
+{
+    const auto renderer = TextRenderUtils::createHtmlRenderer(
+        ".normal{font-family: Roboto; font-size: 24} .highlight{font-family: Roboto-Bold; font-size: 24}")();
+    const auto spans = StringUtils::generateClassSpanStrings({"normal", "highlight"});
+    const auto widthOf = [&](const char* pattern) {
+        renderer->setText(StringUtils::format(pattern, spans));
+        return renderer->layout().width();
+    };
+
+    EXPECT_NEAR(widthOf("{1}to{0} {2}enchant{0}"), widthOf("{1}to {0}{2}enchant{0}"), 0.5);
 }
 
 TEST_F(StyledTextTest, AnOutsideValueShowsAsItIs)

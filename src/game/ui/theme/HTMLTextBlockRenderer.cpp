@@ -90,7 +90,10 @@ std::optional<std::vector<TextRun>> HTMLTextBlockRenderer::parseHTML(const std::
             Debug::logError("CSS with mutliple XML levels is not supported. Text:" + text);
 
         if (isTextNode(node)) {
-            runs.push_back({node.value(), TextFormat{}});
+            // A blank between two spans parts their words: it is as wide as a space of the span before it, where
+            // the default format's small size would all but close the gap.
+            const bool isBlank = trimmed(node.value()).empty();
+            runs.push_back({node.value(), isBlank && !runs.empty() ? runs.back().format : TextFormat{}});
         } else if (toLowerCase(node.name()) == "span") {
             const std::string selector = std::string(".") + node.attribute("class").value();
             runs.push_back({ownText(node), applyRule(_styleSheet->getStyle(selector))});

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <set>
 #include <variant>
 
@@ -146,21 +147,40 @@ void AssetManager::loadQueue(Callback<double> onProgress)
     auto entries = std::exchange(_queue, {});
     std::ranges::stable_sort(entries, std::greater{}, [](const QueueEntry& entry) { return sizeOf(entry.file); });
 
-    // Weighed as a whole on a worker first, so that nothing is decoded of a load that is refused.
-    std::vector<std::pair<std::filesystem::path, bool>> weighed;
+    // Weighed as a whole on the workers first, so that nothing is decoded of a load that is refused. Reading the
+    // headers is much of a large load's time, so it is shared out among as many jobs as there are workers, the
+    // largest files first and in turn; the load goes on once the last of them has come back.
+    constexpr std::size_t WEIGHING_JOBS = 4;
+    std::vector<std::vector<std::pair<std::filesystem::path, bool>>> shares(WEIGHING_JOBS);
+    std::size_t weighed = 0;
     for (const auto& entry : entries) {
         if (entry.kind() == Kind::Image || holdsPictures(entry))
-            weighed.emplace_back(entry.file, entry.kind() != Kind::Image);
+            shares[weighed++ % WEIGHING_JOBS].emplace_back(entry.file, entry.kind() != Kind::Image);
     }
-    Platform::current().workers().run(
-        _jobs,
-        [weighed] {
-            std::uint64_t pixels = 0;
-            for (const auto& [file, isArchive] : weighed)
-                pixels += pixelsIn(file, isArchive);
-            return pixels;
-        },
-        [this, entries](std::uint64_t& pixels) mutable { loadWithin(std::move(entries), pixels); });
+    shares.resize(std::clamp<std::size_t>(weighed, 1, WEIGHING_JOBS));
+
+    struct Weighing {
+        std::vector<QueueEntry> entries;
+        std::uint64_t pixels = 0;
+        std::size_t jobsLeft = 0;
+    };
+    const auto weighing =
+        std::make_shared<Weighing>(Weighing{.entries = std::move(entries), .jobsLeft = shares.size()});
+    for (auto& share : shares) {
+        Platform::current().workers().run(
+            _jobs,
+            [share = std::move(share)] {
+                std::uint64_t pixels = 0;
+                for (const auto& [file, isArchive] : share)
+                    pixels += pixelsIn(file, isArchive);
+                return pixels;
+            },
+            [this, weighing](std::uint64_t& pixels) {
+                weighing->pixels += pixels;
+                if (--weighing->jobsLeft == 0)
+                    loadWithin(std::move(weighing->entries), weighing->pixels);
+            });
+    }
 }
 
 void AssetManager::loadWithin(std::vector<QueueEntry> entries, std::uint64_t pixels)

@@ -1,6 +1,7 @@
 #include "game/transfer/DefaultImplementation.h"
 
 #include "base/Numbers.h"
+#include "base/Unicode.h"
 #include "base/ZipArchive.h"
 #include "game/transfer/BTProtocol.h"
 #include "game/transfer/ExtendedURLLoader.h"
@@ -12,7 +13,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 
 namespace tarrowind {
 
@@ -43,9 +43,7 @@ bool isPackEntry(std::string_view name)
     const auto dot = fileName.rfind('.');
     if (dot == std::string_view::npos)
         return false;
-    std::string kind(fileName.substr(dot + 1));
-    std::ranges::transform(kind, kind.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return std::ranges::find(KINDS, kind) != std::end(KINDS);
+    return std::ranges::find(KINDS, toLowerCase(fileName.substr(dot + 1))) != std::end(KINDS);
 }
 
 void extractEntry(const ZipArchive& archive, const ZipArchive::Entry& entry, const std::filesystem::path& destination,

@@ -2,6 +2,7 @@
 // taken in a process of its own, which tells its hold of the game thread and its peak memory.
 
 #include "Measurements.h"
+#include "Meters.h"
 #include "game/clocks/GameClock.h"
 #include "game/core/Constants.h"
 #include "game/features/startup/ParseClientConfigAsyncTask.h"
@@ -17,72 +18,12 @@
 #include "proto/GameContent.h"
 #include "proto/Operations.h"
 
-#include <malloc.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
-#include <chrono>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string_view>
 
 namespace tarrowind {
 namespace {
-
-struct Taken {
-    double milliseconds = 0;
-    /// What the peak of resident memory rose by while it was taken.
-    double addedMegabytes = 0;
-};
-
-/// A figure of this process's memory, "VmHWM" (the peak of resident memory) or "VmRSS", in megabytes.
-double residentMegabytes(std::string_view field)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field) && line[field.size()] == ':')
-            return std::stod(line.substr(field.size() + 1)) * 1024 / 1e6;
-    }
-    throw std::runtime_error("No " + std::string(field) + " in the status of the process");
-}
-
-/// Runs `take` in a child process made from this one, which has no other thread yet. Only what `take` adds to
-/// the peak is counted, not what `prepare` built: the peak is set back to what is resident when it starts.
-Taken inAChild(const std::function<void()>& prepare, const std::function<void()>& take)
-{
-    std::array<int, 2> pipe{};
-    if (::pipe(pipe.data()) != 0)
-        throw std::runtime_error("No pipe for the child");
-    const pid_t pid = fork();
-    if (pid < 0)
-        throw std::runtime_error("Cannot fork");
-    if (pid == 0) {
-        close(pipe[0]);
-        prepare();
-        // What `prepare` let go goes back to the system, so that `take` pays for the pages it uses again.
-        malloc_trim(0);
-        if (std::ofstream clearing("/proc/self/clear_refs"); !(clearing << "5" << std::flush))
-            _exit(EXIT_FAILURE);
-        const double before = residentMegabytes("VmHWM");
-        const auto start = std::chrono::steady_clock::now();
-        take();
-        const std::array figures{
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
-            residentMegabytes("VmHWM") - before};
-        _exit(write(pipe[1], figures.data(), sizeof figures) == sizeof figures ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-    close(pipe[1]);
-    std::array<double, 2> figures{};
-    const bool read = ::read(pipe[0], figures.data(), sizeof figures) == sizeof figures;
-    close(pipe[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS)
-        throw std::runtime_error("The child failed");
-    return {.milliseconds = figures[0], .addedMegabytes = figures[1]};
-}
 
 void prepareContent()
 {

@@ -1,158 +1,17 @@
 #include "Measurements.h"
+#include "Meters.h"
 #include "Samples.h"
 #include "base/Files.h"
-#include "engine/assets/AssetManager.h"
 #include "engine/render/Png.h"
-#include "game/transfer/BTProtocol.h"
-#include "game/transfer/DefaultImplementation.h"
-#include "platform/Loop.h"
 #include "platform/Platform.h"
-#include "platform/Storage.h"
-#include "platform/Timers.h"
 #include "platform/sound/Sound.h"
 #include "support/SampleAssets.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
-#include <atomic>
-#include <fstream>
-#include <thread>
-
 namespace tarrowind {
 namespace {
-
-double residentMegabytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    double pages = 0;
-    statm >> pages >> pages;
-    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
-}
-
-/// The most that the process holds above what it held at the start, sampled on a thread of its own.
-class MemoryWatch {
-public:
-    MemoryWatch()
-        : _base(residentMegabytes()), _sampler([this] {
-              while (!_isOver) {
-                  _most = std::max(_most.load(), residentMegabytes());
-                  std::this_thread::sleep_for(std::chrono::milliseconds(2));
-              }
-          })
-    {
-    }
-
-    MemoryWatch(const MemoryWatch&) = delete;
-    ~MemoryWatch() { stop(); }
-
-    double peakMegabytes()
-    {
-        stop();
-        return std::max(0.0, _most - _base);
-    }
-
-private:
-    void stop()
-    {
-        _isOver = true;
-        if (_sampler.joinable())
-            _sampler.join();
-    }
-
-    double _base;
-    std::atomic<double> _most = 0;
-    std::atomic<bool> _isOver = false;
-    std::thread _sampler;
-};
-
-/// What one case costs: its time to the end, the longest that the game thread went without a turn meanwhile, the
-/// memory that it held at most, and what it left on the disk.
-struct Cost {
-    double ms = 0;
-    double longestHoldMs = 0;
-    double peakMB = 0;
-    double diskMB = 0;
-};
-
-/// Notes the longest time between two turns of the loop while it runs `until`.
-double runWatchingTurns(Platform& platform, const std::function<bool()>& until)
-{
-    Owner owner;
-    double last = wallTime();
-    double longest = 0;
-    const auto interval = setInterval(owner, 1, [&] {
-        const double now = wallTime();
-        longest = std::max(longest, now - std::exchange(last, now));
-    });
-    platform.loop().runUntil(until, 600'000);
-    return longest;
-}
-
-/// What the files take of the disk, which for a small file is a whole block.
-double megabytesBelow(const std::filesystem::path& folder)
-{
-    constexpr double BLOCK = 512;
-    double total = 0;
-    for (const auto& item : std::filesystem::recursive_directory_iterator(folder)) {
-        struct stat status {};
-        if (item.is_regular_file() && stat(item.path().c_str(), &status) == 0)
-            total += static_cast<double>(status.st_blocks) * BLOCK;
-    }
-    return total / 1e6;
-}
-
-/// As the game runs.
-Settings onRealTime()
-{
-    return {.timeMode = TimeMode::Real, .decodeImagesWhenDrawn = false};
-}
-
-/// The unpacking of an archive by the portable service, until it ends either way.
-Cost unpack(const std::filesystem::path& archive)
-{
-    Platform platform(onRealTime());
-    const auto folder = platform.storage().storageDirectory();
-    const auto zip = folder / "assets.zip";
-    std::filesystem::create_directories(folder);
-    std::filesystem::copy_file(archive, zip);
-    const auto service = make<DefaultImplementation>();
-    bool isOver = false;
-    service->status.add(*service, [&](const std::string& level, const std::string&) {
-        isOver = isOver || level == BTInternalMessages::UNZIP_COMPLETE || level == BTInternalMessages::UNZIP_ERROR;
-    });
-
-    MemoryWatch memory;
-    const double start = wallTime();
-    service->call(BTNativeMethods::unZipTask, {zip.string(), folder.string()});
-    Cost cost{.longestHoldMs = runWatchingTurns(platform, [&] { return isOver; })};
-    cost.ms = wallTime() - start;
-    cost.peakMB = memory.peakMegabytes();
-    std::filesystem::remove(zip);
-    cost.diskMB = megabytesBelow(folder);
-    return cost;
-}
-
-/// One load of these folders, as a pack's holder loads them.
-Cost loadPictures(const std::vector<std::filesystem::path>& folders)
-{
-    Platform platform(onRealTime());
-    const auto assets = make<AssetManager>(1);
-    for (const auto& folder : folders)
-        assets->enqueueFiles(folder);
-    bool isOver = false;
-    Owner owner;
-    platform.loop().uncaughtError.add(owner, [](const std::exception_ptr&) {});
-
-    MemoryWatch memory;
-    const double start = wallTime();
-    assets->loadQueue(owner, [&](double ratio) { isOver = ratio == 1; });
-    Cost cost{.longestHoldMs = runWatchingTurns(platform, [&] { return isOver; })};
-    cost.ms = wallTime() - start;
-    cost.peakMB = memory.peakMegabytes();
-    return cost;
-}
 
 /// A sound read and decoded whole, as the mixer does on a worker, or refused.
 Cost decodeSound(const std::filesystem::path& file)
@@ -220,15 +79,6 @@ void addZeros(const std::filesystem::path& base, const std::filesystem::path& ta
     result += "PK\5\6" + word(0, 4) + word(count + 1, 2) + word(count + 1, 2) + word(newDirectorySize, 4) +
               word(newDirectoryAt, 4) + word(0, 2);
     replaceFile(target, asBytes(result));
-}
-
-std::filesystem::path samplePack()
-{
-    for (const auto& item : std::filesystem::recursive_directory_iterator(executableDirectory() / "host/art")) {
-        if (item.path().filename() == "PC_SD.zip")
-            return item.path();
-    }
-    throw std::runtime_error("The sample pack has not been built");
 }
 
 /// Silent MPEG-1 layer III frames of stereo at 48 kHz and 32 kbit/s: twenty minutes in 4.8 MB.

@@ -102,6 +102,12 @@ public:
     };
     const Pause& longestPause() const { return _longestPause; }
     const Pause& longestLaunch() const { return _longestLaunch; }
+    /// Forgets the pauses so far, so that the figures above tell of what follows.
+    void forgetPauses()
+    {
+        _longestPause = {};
+        _longestLaunch = {};
+    }
     void waitUntil(const std::string& what, const std::function<bool()>& condition, double timeout = PATIENCE);
     /// Until the scene is current and the switch to it is over.
     void waitForScene(const std::string& name, double timeout = PATIENCE);

@@ -1,0 +1,152 @@
+// The inputs that come to a player of the sample world: the player's own state, the mails of a reply, the client
+// configuration and the news page, each grown on the development server that the driver runs.
+
+#include "Growth.h"
+#include "Play.h"
+#include "base/Files.h"
+#include "base/Numbers.h"
+#include "devserver/DevServer.h"
+#include "game/clocks/GameClock.h"
+#include "game/core/Constants.h"
+#include "game/features/news/NewsPopUp.h"
+#include "game/features/news/ShowNewsPageTask.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/model/player/PlayerProfile.h"
+#include "game/services/notifications/NotificationManager.h"
+#include "game/shell/banner/Notification.h"
+#include "game/transfer/LocalStorage.h"
+#include "platform/Loop.h"
+#include "support/driver/Driver.h"
+
+namespace tarrowind {
+namespace {
+
+/// At least as many heroes as the player who has everything holds.
+constexpr std::size_t SAMPLE_HEROES = 50;
+
+/// The mails of an honest reply.
+constexpr int HONEST_MAILS = 10;
+
+/// Started to the map, with everything unlocked.
+void startedToTheMap(Driver& game)
+{
+    startAsShipped(game);
+    game.runFor(1000);
+}
+
+} // namespace
+
+void stateGrowth(benchmark::State& state)
+{
+    // Every hero of the player who has everything, and as many more of each; then the list of heroes.
+    reportGrowth(state, GROWTH, [](int factor) {
+        return inAGame(
+            [factor](Driver& game) {
+                game.installAccount("all");
+                game.server().editAccount([factor](proto::StoredAccount& account) {
+                    auto& progress = *account.progress;
+                    auto& cards = progress.state->profile->cards;
+                    grow(cards, factor, [&progress](auto& card, int) { card.id = ++progress.lastCardId; });
+                });
+                game.installArt();
+            },
+            [factor](Driver& game) {
+                game.launch();
+                game.waitForScene("GAME_MENU");
+                game.tap("button_all-heroes");
+                game.runFor(2000);
+                expectArrived("heroes", game.profile().getCharacters().size(), std::size_t(factor) * SAMPLE_HEROES);
+            });
+    });
+}
+
+void mailGrowth(benchmark::State& state)
+{
+    // Gifts of gems that one reply brings, as its banner and then in the mailbox.
+    reportGrowth(state, GROWTH, [](int factor) {
+        return inAGame(
+            [factor](Driver& game) {
+                startedToTheMap(game);
+                for (int mail = 0; mail < HONEST_MAILS * factor; ++mail) {
+                    game.server().notify(
+                        {.notificationType = proto::NotificationTypeTO::GemsReward,
+                         .message = "A gift from the keepers of the tower " + std::to_string(mail),
+                         .title = "Gift",
+                         .autoClaim = false,
+                         .resourceRewardNotification = proto::ResourceRewardNotificationTO{.amount = 1}});
+                }
+            },
+            [factor](Driver& game) {
+                game.player().saveTeamSwitch();
+                game.waitFor<Notification>();
+                game.runFor(1000);
+                game.tap("button_notif");
+                game.runFor(2000);
+                expectArrived("mails", std::size_t(NotificationManager::instance().notificationCount()),
+                              std::size_t(HONEST_MAILS * factor));
+            });
+    });
+}
+
+void configurationGrowth(benchmark::State& state)
+{
+    // The sample's one gateway and one port, and as many more of each; the first gateway of the game's version and the
+    // first port that answers are taken, so each port named is the game server's.
+    reportGrowth(state, GROWTH, [](int factor) {
+        return inAGame(
+            [factor](Driver& game) {
+                std::string gateways;
+                std::string ports;
+                for (int copy = 0; copy < factor; ++copy) {
+                    gateways += std::string(copy ? ", " : "") + R"({"version": "1.0.0", "environmentName": "dev)" +
+                                std::to_string(copy) + R"(", "url": "127.0.0.1"})";
+                    ports += (copy ? ", " : "") + std::to_string(game.host().port());
+                }
+                game.host().overrideHttp(CONFIG_PATH, 200,
+                                         R"({"iOS": {"gateways": [)" + gateways + R"(]}, "ports": [)" + ports + "]}");
+                game.installAccount("all");
+                game.installArt();
+            },
+            [factor](Driver& game) {
+                game.launch();
+                game.waitForScene("GAME_MENU");
+                game.runFor(1000);
+                expectArrived("gateways", Constants::gateways().size(), std::size_t(factor));
+            });
+    });
+}
+
+void newsGrowth(benchmark::State& state)
+{
+    // The sample's page, its body written so many times over, shown as the menu shows it once a day.
+    reportGrowth(state, GROWTH, [](int factor) {
+        return inAGame(
+            [factor](Driver& game) {
+                startedToTheMap(game);
+                const std::string folder = Constants::isDevBuild() ? "/newspageDEV/" : "/newspage/";
+                const std::string page(
+                    asText(readWholeFile(executableDirectory() / ("host" + folder) / "newsPage_en.html")));
+                const auto start = page.find("<body>") + std::string_view("<body>").size();
+                const auto end = page.find("</body>");
+                std::string grown = page.substr(0, start);
+                for (int copy = 0; copy < factor; ++copy)
+                    grown += page.substr(start, end - start);
+                grown += page.substr(end);
+                game.host().overrideHttp(folder + "newsPage_en", 200, grown);
+            },
+            [](Driver& game) {
+                std::shared_ptr<ShowNewsPageTask> task;
+                game.loop().turn([&task] {
+                    LocalStorage::storeMessage(
+                        LocalStorage::PREF_LAST_SEEN_NEWS,
+                        numberText(GameClock::instance().serverTime() - 2 * ShowNewsPageTask::INTERVAL));
+                    task = make<ShowNewsPageTask>();
+                    task->execute();
+                });
+                game.waitFor<NewsPopUp>();
+                game.runFor(3000);
+            });
+    });
+}
+
+} // namespace tarrowind

@@ -261,7 +261,8 @@ TEST(Window, ThatCannotOpenEndsTheLoopAndSaysWhyWheneverItIsAsked)
         unsetenv("SDL_VIDEODRIVER");
 }
 
-// The window's thread held, as a library that waits for ever would hold it.
+// The window's thread held, as a library that waits for ever would hold it. The wait is long enough for the context to
+// be made on a loaded machine, so that the step named is the one held.
 TEST(WindowDeathTest, ThatDoesNotOpenInTimeEndsTheProgramSayingWhatItWaitsFor)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -273,7 +274,7 @@ TEST(WindowDeathTest, ThatDoesNotOpenInTimeEndsTheProgramSayingWhatItWaitsFor)
                 const std::shared_future<void> never = forever.get_future().share();
                 Window window(
                     platform.settings(), platform.loop(), platform.input(), platform.lifecycle(),
-                    [never](Window&) { never.wait(); }, std::chrono::milliseconds(300));
+                    [never](Window&) { never.wait(); }, std::chrono::milliseconds(3000));
                 if (isAwaited)
                     window.awaitOpen();
                 while (!window.isSettled())
@@ -281,7 +282,7 @@ TEST(WindowDeathTest, ThatDoesNotOpenInTimeEndsTheProgramSayingWhatItWaitsFor)
                 std::exit(0);
             },
             testing::ExitedWithCode(EXIT_FAILURE),
-            "The window has not opened in 0.3 s; it still waits for what is made with its OpenGL ES 3.0 context");
+            "The window has not opened in 3 s; it still waits for what is made with its OpenGL ES 3.0 context");
     }
 }
 

@@ -231,8 +231,8 @@ private:
         ShopProductTO product = *standard;
         product.id += "Sale";
         product.price = product.price * (100 - sale.percentOff) / 100;
+        // It keeps the label of the product that it stands in for, so that the tab shows the same kind of tile.
         product.hideInShop = true;
-        product.typeKey.reset();
         _game.shopProductTO.push_back(std::move(product));
     }
 

@@ -6,6 +6,7 @@
 #include "game/features/battle/popups/BattleGoToStorePopup.h"
 #include "game/features/battle/popups/DefeatPopup.h"
 #include "game/features/shop/flashsales/FlashSaleViews.h"
+#include "game/features/shop/flashsales/SaleDecorations.h"
 #include "game/features/shop/purchase/PurchasePopups.h"
 #include "game/features/shop/screen/ShopContent.h"
 #include "game/features/shop/tiles/ShopItemRenderer.h"
@@ -48,16 +49,35 @@ struct Shop : ShopSteps<Journey>, testing::WithParamInterface<std::string> {
 
     void screenshot(const std::string& name) { game.screenshot("shop-" + name + "-" + GetParam()); }
 
-    /// The sale's banner lies across the middle of a discounted tile, behind its picture, which it hides none of.
-    void expectTheSaleBannerBehindThePicture(const std::string& id)
+    /// A discounted tile is the tile of the product that it stands in for, with that one's ribbon; the sale's banner
+    /// lies over it across its middle, and the discount's tag over all at its right edge, on the banner.
+    void expectTheSaleDecoration(const std::string& id, const std::string& ribbon)
     {
         auto& renderer = game.named<ShopItemRenderer>(id);
         const auto& tile = *renderer.tile();
-        const auto banner = tile.getChildByName("sale_Banner");
-        const auto icon = tile.getChildByName(renderer.product()->iconName());
-        ASSERT_TRUE(banner && icon) << id;
-        EXPECT_NEAR(banner->boundsIn(nullptr).center().y, tile.boundsIn(nullptr).center().y, 1) << id;
-        EXPECT_LT(tile.getChildIndex(*banner), tile.getChildIndex(*icon)) << id;
+        const auto banner = renderer.getChildByName("sale_Banner");
+        const auto tag = game.find<DiscountTag>(&renderer);
+        ASSERT_TRUE(banner && tag) << id;
+        const Rect tileBox = tile.boundsIn(nullptr);
+        const Rect bannerBox = banner->boundsIn(nullptr);
+        const Rect tagBox = tag->boundsIn(nullptr);
+        EXPECT_NEAR(bannerBox.center().y, tileBox.center().y, 1) << id;
+        EXPECT_NEAR(bannerBox.x, tileBox.x, 1) << id;
+        EXPECT_NEAR(bannerBox.right(), tileBox.right(), 1) << id;
+        EXPECT_GT(renderer.getChildIndex(*banner), renderer.getChildIndex(tile)) << id << ": the banner lies over it";
+        EXPECT_EQ(renderer.getChildIndex(*tag), renderer.numChildren() - 1) << id << ": the tag lies over all";
+        EXPECT_LE(tagBox.right(), tileBox.right() + 0.5) << id << ": the tag stays within the tile";
+        EXPECT_GT(tagBox.x, tileBox.center().x) << id;
+        EXPECT_TRUE(tagBox.intersects(bannerBox)) << id;
+        const auto label = game.find("ribbon", &renderer);
+        ASSERT_TRUE(label) << id << " has no ribbon";
+        EXPECT_TRUE(game.shows(Localization::getText(ribbon), label.get())) << id;
+        // The price's coin or gem is a fifth of its size.
+        const auto price = game.find("price", renderer.tile().get());
+        ASSERT_TRUE(price) << id;
+        const auto icon = game.find(renderer.product()->priceCurrencyType() == proto::ProductCurrencyType::ProductCurrencyType_Gems ? "gems" : "coin", price.get());
+        ASSERT_TRUE(icon) << id;
+        EXPECT_DOUBLE_EQ(icon->scaleX(), 0.2) << id;
     }
 };
 
@@ -70,6 +90,8 @@ TEST_P(Shop, OpensFromTheBarThePlusAndTheShortfallWithATabForEachKind)
     screenshot("coins");
     // The fair's sale versions stand in for their listed products.
     EXPECT_THAT(listed(), testing::ElementsAre("coinsBronze", "coinsSilverSale", "coinsGold"));
+    expectTheSaleDecoration("coinsSilverSale", "mostPopular");
+    EXPECT_TRUE(dynamic_cast<MostPopularShopItem*>(game.named<ShopItemRenderer>("coinsSilverSale").tile().get()));
     EXPECT_THAT(strip(), testing::UnorderedElementsAre("cardsGoldSale", "coinsSilverSale", "staminaGoldSale",
                                                        "quickCombatSilverSale"));
     EXPECT_FALSE(game.find("explanation"));
@@ -81,7 +103,7 @@ TEST_P(Shop, OpensFromTheBarThePlusAndTheShortfallWithATabForEachKind)
     EXPECT_TRUE(game.shows("30 MINS"));
     EXPECT_TRUE(game.shows("1.5 HOURS"));
     EXPECT_TRUE(game.find("explanation"));
-    expectTheSaleBannerBehindThePicture("staminaGoldSale");
+    expectTheSaleDecoration("staminaGoldSale", "bestValue");
     // The most popular's ribbon lies across the tile's foot, over none of its pictures.
     auto& popular = game.named<ShopItemRenderer>("staminaSilver");
     const Rect ribbon = game.find("ribbon", &popular)->boundsIn(nullptr);
@@ -97,7 +119,7 @@ TEST_P(Shop, OpensFromTheBarThePlusAndTheShortfallWithATabForEachKind)
     game.runFor(500);
     screenshot("quickCombat");
     EXPECT_THAT(listed(), testing::ElementsAre("quickCombatBronze", "quickCombatSilverSale", "quickCombatGold"));
-    expectTheSaleBannerBehindThePicture("quickCombatSilverSale");
+    expectTheSaleDecoration("quickCombatSilverSale", "mostPopular");
 
     game.tap("close");
     game.waitUntilGone<ShopContent>();
@@ -112,6 +134,20 @@ TEST_P(Shop, OpensFromTheBarThePlusAndTheShortfallWithATabForEachKind)
     game.waitFor<ShopContent>();
     game.waitUntilGone<NotEnoughCurrencyPopup>();
     EXPECT_EQ(game.errors.linesWith("texture could not be found"), 0);
+}
+
+TEST_P(Shop, TheDiscountedTilesOfEachTabReadInJapanese)
+{
+    game.settings.device.language = "ja";
+    game.start("mid");
+    openShop();
+    screenshot("ja-coins");
+    expectTheSaleDecoration("coinsSilverSale", "mostPopular");
+    game.tap("stamina");
+    game.runFor(500);
+    screenshot("ja-stamina");
+    expectTheSaleDecoration("staminaGoldSale", "bestValue");
+    EXPECT_THAT(game.cutTexts(), testing::IsEmpty());
 }
 
 TEST_P(Shop, TheSaleTilesStandWholeAboveTheWindowsFoot)

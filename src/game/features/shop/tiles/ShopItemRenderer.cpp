@@ -81,9 +81,8 @@ void ShopItemRendererBase::onDispose()
 
 void ShopItemRenderer::commitData()
 {
-    // The banner lies inside the last tile, which goes now.
-    if (auto* holder = _saleBanner->parent())
-        holder->removeChild(*_saleBanner);
+    if (_saleBanner->parent())
+        removeChild(*_saleBanner);
     if (_discountTag->parent())
         removeChild(*_discountTag);
     if (_tile) {
@@ -105,8 +104,6 @@ void ShopItemRenderer::commitData()
         _tile->setPriceText(StringUtils::format("{0}", _product->price()));
         if (_product->hasTypeKey() && _product->typeKey() != BEST_VALUE_KEY)
             _tile->setRibbonRoom(RIBBON_HEIGHT + 2 * RIBBON_GAP);
-        if (isOnSale())
-            _tile->setSaleBanner(_saleBanner);
         addChild(_tile);
         _tile->validate();
         // The best value's ribbon hangs below the tile.
@@ -158,6 +155,7 @@ void ShopItemRenderer::addSaleDecoration()
 {
     if (!isOnSale())
         return;
+    addChild(_saleBanner);
     _discountTag->setDiscountAmount(ShopUtil::wholeDiscount(*_product));
     addChild(_discountTag);
 }
@@ -166,7 +164,11 @@ void ShopItemRenderer::preLayout()
 {
     if (!_tile)
         return;
-    setLayoutData(*_discountTag, AnchorLayoutData{.right = -14, .verticalCenter = -14});
+    // Both cross the tile's middle, which lies above the renderer's when a ribbon hangs below the tile; the tag stays
+    // within the tile, so that it overlaps no neighbour.
+    const double middle = (_tile->height() - height()) / 2;
+    setLayoutData(*_saleBanner, AnchorLayoutData{.right = 0, .left = 0, .verticalCenter = middle});
+    setLayoutData(*_discountTag, AnchorLayoutData{.right = 0, .verticalCenter = middle});
 }
 
 bool ShopItemRenderer::isOnSale() const

@@ -86,7 +86,7 @@ void ValueAmountComponent::onInitialize()
         return;
     }
     const auto icon = addChild(LobbyAssets::manager().getImage(iconName));
-    icon->setScale(ICON_SCALE * 2);
+    icon->setScale(ICON_SCALE);
     setLayoutData(*icon, AnchorLayoutData{.right = 10, .verticalCenter = 0});
     setLayoutData(*_label,
                   AnchorLayoutData{.top = 0, .right = 4, .bottom = 0, .left = 8, .rightAnchorDisplayObject = icon});
@@ -206,10 +206,6 @@ void ShopItemBase::onAddedToStage()
     addIfMade(_amountBox);
     addIfMade(_priceBox);
     addIfMade(_nameLabel);
-    if (_saleBanner) {
-        addChildAt(_saleBanner, _icon ? getChildIndex(*_icon) : 0);
-        setLayoutData(*_saleBanner, AnchorLayoutData{.right = 0, .left = 0, .verticalCenter = 0});
-    }
     SpriteBase::onAddedToStage();
 }
 
@@ -286,10 +282,8 @@ void TierShopItem::onInitialize()
 void TierShopItem::onAddedToStage()
 {
     ShopItemBase::onAddedToStage();
-    // Behind the icon, and behind the sale's banner too, which then crosses the disc as it passes behind the icon.
-    const std::shared_ptr<DisplayObject> front = _saleBanner ? _saleBanner : _icon;
     if (_tierImage)
-        addChildAt(_tierImage, front ? getChildIndex(*front) : 0);
+        addChildAt(_tierImage, _icon ? getChildIndex(*_icon) : 0);
 }
 
 void TierShopItem::setUpLayout()

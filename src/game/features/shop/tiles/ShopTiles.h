@@ -53,9 +53,6 @@ public:
     void setCurrency(int currency) { _currency = currency; }
     /// Keeps this much of the tile above the price free of the picture, for a ribbon laid across it there.
     void setRibbonRoom(double height);
-    /// Lays the sale's banner across the tile's middle, behind the picture, so that it hides none of it. Given
-    /// before the tile is shown.
-    void setSaleBanner(std::shared_ptr<DisplayObject> banner) { _saleBanner = std::move(banner); }
     /// Where the price's box begins, from the tile's top.
     double priceTop() const;
 
@@ -75,7 +72,6 @@ protected:
     std::shared_ptr<ValueAmountComponent> _priceBox;
     std::shared_ptr<Label> _nameLabel;
     std::shared_ptr<Image> _icon;
-    std::shared_ptr<DisplayObject> _saleBanner;
 
     std::string _amountText;
     std::string _priceText;

@@ -190,6 +190,45 @@ TEST_P(TarotScreens, AreComplete)
     screenshot("tarot-refill");
 }
 
+/// A screen's size, and how wide the cards and their details stand on it.
+struct TarotLayoutCase {
+    int screenWidth;
+    int screenHeight;
+    double contentWidth;
+};
+
+struct TarotLayout : TarotFixture<Journey>, testing::WithParamInterface<TarotLayoutCase> {
+    TarotLayout()
+    {
+        game.settings.device.screenWidth = GetParam().screenWidth;
+        game.settings.device.screenHeight = GetParam().screenHeight;
+    }
+};
+
+// The content is 865 wide, and 60 less than the view only where 865 would fill it.
+INSTANTIATE_TEST_SUITE_P(, TarotLayout,
+                         testing::Values(TarotLayoutCase{1136, 640, 865}, TarotLayoutCase{900, 640, 865},
+                                         TarotLayoutCase{1024, 768, 640.0 * 1024 / 768 - 60},
+                                         TarotLayoutCase{860, 640, 800}),
+                         [](const auto& info) { return std::to_string(info.param.screenWidth); });
+
+TEST_P(TarotLayout, TheCornerButtonsAndTheContentStandWhereTheScreenPutsThem)
+{
+    game.start("mid");
+    openTarotScreen();
+    game.screenshot("tarot-layout-" + std::to_string(GetParam().screenWidth));
+    const Rect view = game.find<SwapTarotCardView>()->boundsIn(nullptr);
+    const Rect close = game.find("close")->boundsIn(nullptr);
+    const Rect back = game.find("back")->boundsIn(nullptr);
+    EXPECT_NEAR(close.y - view.y, 15, 0.5);
+    EXPECT_NEAR(view.right() - close.right(), 15, 0.5);
+    EXPECT_NEAR(close.x - back.right(), 10, 0.5);
+    EXPECT_NEAR(back.center().y, close.center().y, 0.5);
+    const Rect content = game.find("tarotContent")->boundsIn(nullptr);
+    EXPECT_NEAR(content.width, GetParam().contentWidth, 0.5);
+    EXPECT_NEAR(content.center().x, view.center().x, 0.5);
+}
+
 } // namespace
 
 } // namespace tarrowind

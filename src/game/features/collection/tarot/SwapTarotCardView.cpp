@@ -11,6 +11,7 @@
 #include "game/utils/DeviceHelper.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarrowind {
 
@@ -26,15 +27,21 @@ void SwapTarotCardView::onInitialize()
     setLayoutData(*_titleGroup, AnchorLayoutData{.top = 30, .horizontalCenter = 0});
 
     _content = addChild(make<LayoutGroup>(HorizontalLayout{.gap = GAP}));
+    _content->setName("tarotContent");
     _list = _content->addChild(make<TarotCardList>());
     _info = _content->addChild(make<TarotCardInfo>());
     _list->addEventListener(TarotCardList::TAROT_BUTTON_CLICKED, *this,
                             [this](const TarotCardList::ButtonClickedEvent& event) { _info->setInfo(event.card); });
 
-    addChild(MenuParts::createCloseButton())->onTriggered.add(*this, [this] { goToMainMenu(); });
-    addChild(MenuParts::createBackButton())->onTriggered.add(*this, [this] {
-        requestMenuSwitch(*this, MenuId::PREVIOUS, {}, true, false);
-    });
+    _closeButton = addChild(MenuParts::createCloseButton());
+    _closeButton->onTriggered.add(*this, [this] { goToMainMenu(); });
+    setLayoutData(*_closeButton, AnchorLayoutData{.top = CORNER_MARGIN, .right = CORNER_MARGIN});
+    _backButton = addChild(MenuParts::createBackButton());
+    _backButton->onTriggered.add(*this, [this] { requestMenuSwitch(*this, MenuId::PREVIOUS, {}, true, false); });
+    setLayoutData(*_backButton, AnchorLayoutData{.right = BACK_GAP,
+                                                 .verticalCenter = 0,
+                                                 .rightAnchorDisplayObject = _closeButton,
+                                                 .verticalCenterAnchorDisplayObject = _closeButton});
 }
 
 void SwapTarotCardView::onAddedToStage()
@@ -53,10 +60,10 @@ void SwapTarotCardView::onAddedToStage()
 
 void SwapTarotCardView::setUpLayout()
 {
-    // The content is as wide as it may be, but never wider than the screen leaves it.
-    const double available = DeviceHelper::gameWidth() - 60;
-    const double width = std::min(MAX_CONTENT_WIDTH, available);
-    _info->setWidth(std::min(TarotCardInfo::MAX_WIDTH, width - TarotCardList::WIDTH - GAP));
+    // As wide as it may be; narrowed only when that would fill the whole view.
+    const double viewWidth = std::isnan(width()) ? DeviceHelper::gameWidth() : width();
+    const double content = MAX_CONTENT_WIDTH >= viewWidth ? viewWidth - NARROWED_MARGIN : MAX_CONTENT_WIDTH;
+    _info->setWidth(std::min(TarotCardInfo::MAX_WIDTH, content - TarotCardList::WIDTH - GAP));
     setLayoutData(*_content, AnchorLayoutData{
                                  .top = 5, .bottom = 25, .horizontalCenter = 0, .topAnchorDisplayObject = _titleGroup});
 }

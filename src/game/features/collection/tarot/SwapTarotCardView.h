@@ -4,6 +4,7 @@
 
 namespace tarrowind {
 
+class Button;
 class TarotCardInfo;
 class TarotCardList;
 
@@ -22,11 +23,16 @@ protected:
 private:
     static constexpr double MAX_CONTENT_WIDTH = 865;
     static constexpr double GAP = 10;
+    static constexpr double NARROWED_MARGIN = 60;
+    static constexpr double CORNER_MARGIN = 15;
+    static constexpr double BACK_GAP = 10;
 
     std::shared_ptr<LayoutGroup> _titleGroup;
     std::shared_ptr<LayoutGroup> _content;
     std::shared_ptr<TarotCardList> _list;
     std::shared_ptr<TarotCardInfo> _info;
+    std::shared_ptr<Button> _closeButton;
+    std::shared_ptr<Button> _backButton;
 };
 
 } // namespace tarrowind

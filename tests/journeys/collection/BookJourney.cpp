@@ -2,6 +2,8 @@
 #include "engine/display/DisplayEngine.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Touch.h"
+#include "engine/text/TextBlock.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/controls/Label.h"
 #include "game/clocks/GameClock.h"
 #include "game/features/collection/book/ArcanaCharacterList.h"
@@ -246,6 +248,49 @@ TEST_P(BookScreens, AreComplete)
             for (const double x : {picture.x + inset, picture.right() - inset})
                 most = std::max(most, channelsApart(colourAt(x, picture.bottom() - up), panel));
     EXPECT_LT(most, 24);
+}
+
+/// The reward panel's caption in each language.
+struct BookInLanguages : BookFixture<Journey>, testing::WithParamInterface<std::string> {
+    BookInLanguages() { game.settings.device.language = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, BookInLanguages, testing::Values("en", "ja", "ko", "th", "zh-CN", "zh-TW"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+TEST_P(BookInLanguages, TheRewardsCaptionKeepsToTwoLinesAboveTheRewards)
+{
+    game.start("mid");
+    openBook();
+    // The first collection's reward waits to be claimed; the river folk's is locked.
+    for (const std::string collection : {"firstCompany", "riverFolk"}) {
+        choose(collection + "Entry");
+        auto& rewards = panel(collection);
+        game.screenshot("book-" + collection + "-" + GetParam());
+        const auto caption = game.find("claimTitle", &rewards);
+        ASSERT_TRUE(caption) << collection;
+        const auto blocks = game.findAll<TextBlock>(caption.get());
+        ASSERT_EQ(blocks.size(), 1U) << collection;
+        EXPECT_LE(blocks.front()->layout().numLines(), 2) << blocks.front()->text();
+        // It lies over neither the lock nor a reward's icon: its last line's box, which reaches a little below the
+        // glyphs, may just touch their tops, while a third line would cover half of them.
+        std::vector<std::shared_ptr<DisplayObject>> icons;
+        if (const auto lock = game.find("lock", &rewards))
+            icons.push_back(lock);
+        for (const auto& entry : game.findAll<CardCollectionRewardItemRenderer>(&rewards))
+            icons.push_back(entry->getChildAt(0));
+        ASSERT_GE(icons.size(), 2U) << collection;
+        const double foot = blocks.front()->boundsIn(nullptr).bottom();
+        for (const auto& icon : icons) {
+            ASSERT_TRUE(icon);
+            EXPECT_LE(foot, icon->boundsIn(nullptr).y + 4) << blocks.front()->text() << " lies over " << icon->name();
+        }
+        EXPECT_THAT(game.cutTexts(caption.get()), testing::IsEmpty());
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/features/guidance/tutorial/TutorialStep.h"
 #include "game/features/guidance/tutorial/popups/TapAnywhereTutorials.h"
 #include "game/model/cards/CharacterCard.h"
+#include "game/model/content/GameContent.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/model/player/PlayerProfile.h"
 #include "game/shell/tutorial/Tutorial.h"
@@ -97,7 +98,14 @@ TEST_P(FeatureTutorial, AfterTheThirdLocationOneGemDrawIsLedThrough)
     const auto heroes = game.profile().getCharacters().size();
     tapAnywhere(game, "ctaEnoughCrystals");
     tapStep("ctaButton", "tutorial-cta-button");
-    tapStep("ctaCrystalSelect", "tutorial-cta-gems");
+    tarrowind::tapStep(game, "ctaCrystalSelect", [&] {
+        screenshot("tutorial-cta-gems");
+        // The lit card shows its price, as it does without the tutorial.
+        const auto step = game.find<TutorialStep>();
+        ASSERT_TRUE(step);
+        const int price = GameContent::instance().globalSettings().buyRandomCardGemCost;
+        EXPECT_TRUE(game.shows("X" + std::to_string(price), step.get()));
+    });
     waitForStep(game, "ctaCardSelect");
     game.runFor(1100);
     screenshot("tutorial-cta-card");

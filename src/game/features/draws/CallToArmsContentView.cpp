@@ -217,9 +217,9 @@ void CallToArmsContentView::onShowContent()
 {
     if (!isStepByStepTutorial())
         return;
-    // The tutorial keeps touches from the real button, so its step's end starts the draw.
-    const auto copy = make<Button>();
-    copy->setDefaultSkin(CTAAssets::manager().getImage("playcrystals"));
+    // The tutorial keeps touches from the real button, so its step's end starts the draw. The copy over the dim is a
+    // button of the same kind, price and all.
+    const auto copy = make<CallToArmsCurrencySelectionButton>(CallToArmsCurrencySelectionButton::GEMS);
     Tutorial::showStep(Constants::TUTORIAL_STEP_CALL_TO_ARMS_STEP_BY_STEP_CRYSTAL_SELECT,
                        DisplayUtil::getGlobalBounds(*_singleGemButton), copy);
     Tutorial::onStepComplete({*this, [this](const std::string& step) {

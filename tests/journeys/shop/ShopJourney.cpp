@@ -75,7 +75,10 @@ struct Shop : ShopSteps<Journey>, testing::WithParamInterface<std::string> {
         // The price's coin or gem is a fifth of its size.
         const auto price = game.find("price", renderer.tile().get());
         ASSERT_TRUE(price) << id;
-        const auto icon = game.find(renderer.product()->priceCurrencyType() == proto::ProductCurrencyType::ProductCurrencyType_Gems ? "gems" : "coin", price.get());
+        const auto icon = game.find(
+            renderer.product()->priceCurrencyType() == proto::ProductCurrencyType::ProductCurrencyType_Gems ? "gems"
+                                                                                                            : "coin",
+            price.get());
         ASSERT_TRUE(icon) << id;
         EXPECT_DOUBLE_EQ(icon->scaleX(), 0.2) << id;
     }
@@ -439,6 +442,37 @@ TEST_P(Shop, APurchaseThatCannotBeSentTakesItsWaitAwayAndOffersTheReload)
 }
 
 /// A flash sale ends between the tap on its offer and the moment its purchase would leave.
+/// A language, and how it writes a package's price of 30 gems.
+using PriceWording = std::tuple<std::string, std::string>;
+struct PriceInLanguages : ShopSteps<Journey>, testing::WithParamInterface<PriceWording> {
+    PriceInLanguages() { game.settings.device.language = std::get<0>(GetParam()); }
+};
+
+// Chinese and Japanese set no blank between a number and its word.
+INSTANTIATE_TEST_SUITE_P(, PriceInLanguages,
+                         testing::Values(PriceWording{"en", "It costs 30 gems."},
+                                         PriceWording{"ja", "価格は30ジェムです。"},
+                                         PriceWording{"zh-CN", "价格为30宝石。"},
+                                         PriceWording{"zh-TW", "價格為30寶石。"}),
+                         [](const auto& info) {
+                             std::string name = std::get<0>(info.param);
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+TEST_P(PriceInLanguages, ThePackagesConfirmationWritesItsPriceAsTheLanguageDoes)
+{
+    game.start("mid");
+    openShop();
+    game.tap("stamina");
+    game.tap("staminaBronze");
+    const auto popup = game.waitFor<ConfirmOrCancelPopup>();
+    game.runFor(600);
+    EXPECT_TRUE(game.shows(std::get<1>(GetParam()), popup.get()));
+    game.tap("cancelButton");
+    game.waitUntilGone<ConfirmOrCancelPopup>();
+}
+
 struct SaleEnding : ShopSteps<Journey>, testing::WithParamInterface<bool> {
     /// The purchase of the fair's sale once it has ended: the notice, and nothing spent, sent or left waiting.
     void expectTheSaleIsOverAndNothingTaken(int gems)

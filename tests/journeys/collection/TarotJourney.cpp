@@ -217,14 +217,19 @@ TEST_P(TarotLayout, TheCornerButtonsAndTheContentStandWhereTheScreenPutsThem)
     game.start("mid");
     openTarotScreen();
     game.screenshot("tarot-layout-" + std::to_string(GetParam().screenWidth));
-    const Rect view = game.find<SwapTarotCardView>()->boundsIn(nullptr);
-    const Rect close = game.find("close")->boundsIn(nullptr);
-    const Rect back = game.find("back")->boundsIn(nullptr);
+    const auto screen = game.find<SwapTarotCardView>();
+    const auto closeButton = game.find("close", screen.get());
+    const auto backButton = game.find("back", screen.get());
+    const auto group = game.find("tarotContent", screen.get());
+    ASSERT_TRUE(screen && closeButton && backButton && group);
+    const Rect view = screen->boundsIn(nullptr);
+    const Rect close = closeButton->boundsIn(nullptr);
+    const Rect back = backButton->boundsIn(nullptr);
     EXPECT_NEAR(close.y - view.y, 15, 0.5);
     EXPECT_NEAR(view.right() - close.right(), 15, 0.5);
     EXPECT_NEAR(close.x - back.right(), 10, 0.5);
     EXPECT_NEAR(back.center().y, close.center().y, 0.5);
-    const Rect content = game.find("tarotContent")->boundsIn(nullptr);
+    const Rect content = group->boundsIn(nullptr);
     EXPECT_NEAR(content.width, GetParam().contentWidth, 0.5);
     EXPECT_NEAR(content.center().x, view.center().x, 0.5);
 }

@@ -7,34 +7,67 @@
 
 #include <algorithm>
 #include <fstream>
-#include <optional>
 #include <utility>
 
 namespace tarrowind {
 
 namespace {
 
-/// The number of entries that the end record among these last bytes of an archive claims, if there is one. An
-/// archive of 65535 entries or more claims 65535 there and the true number elsewhere.
-std::optional<std::size_t> claimedEntryCount(ByteView tail)
+/// Gives the bytes of the archive from an offset, or fewer or none where it ends before.
+using ReadAt = std::function<Bytes(std::uint64_t offset, std::size_t size)>;
+
+std::uint64_t littleEndianAt(ByteView bytes, std::size_t at, std::size_t size)
+{
+    std::uint64_t value = 0;
+    for (std::size_t i = size; i-- > 0;)
+        value = value << 8 | bytes[at + i];
+    return value;
+}
+
+bool startsWithSignature(ByteView bytes, std::size_t at, std::uint8_t first, std::uint8_t second)
+{
+    return bytes.size() >= at + 4 && bytes[at] == 'P' && bytes[at + 1] == 'K' && bytes[at + 2] == first &&
+           bytes[at + 3] == second;
+}
+
+/// The most entries that the end record at this offset leads the library to read: the larger of its two counts or,
+/// where the record of large archives is named just before it, of that record's.
+std::uint64_t claimOfEndRecord(const ReadAt& readAt, std::uint64_t at, ByteView record)
+{
+    constexpr std::size_t LOCATOR_SIZE = 20;
+    constexpr std::size_t LARGE_RECORD_SIZE = 56;
+    std::uint64_t count = std::max(littleEndianAt(record, 8, 2), littleEndianAt(record, 10, 2));
+    if (at < LOCATOR_SIZE)
+        return count;
+    const Bytes locator = readAt(at - LOCATOR_SIZE, LOCATOR_SIZE);
+    if (locator.size() < LOCATOR_SIZE || !startsWithSignature(locator, 0, 6, 7))
+        return count;
+    const Bytes large = readAt(littleEndianAt(locator, 8, 8), LARGE_RECORD_SIZE);
+    if (large.size() == LARGE_RECORD_SIZE && startsWithSignature(large, 0, 6, 6))
+        count = std::max({count, littleEndianAt(large, 24, 8), littleEndianAt(large, 32, 8)});
+    return count;
+}
+
+/// Weighs every end record among the last bytes of an archive of this size, those that a comment holds too, before
+/// the library reads any of their directories.
+void refuseCrowds(std::uint64_t archiveSize, const ReadAt& readAt)
 {
     constexpr std::size_t END_RECORD_SIZE = 22;
-    constexpr std::size_t COUNT_AT = 10;
-    for (std::size_t at = tail.size() < END_RECORD_SIZE ? 0 : tail.size() - END_RECORD_SIZE + 1; at-- > 0;) {
-        if (tail[at] == 'P' && tail[at + 1] == 'K' && tail[at + 2] == 5 && tail[at + 3] == 6)
-            return std::size_t(tail[at + COUNT_AT]) | std::size_t(tail[at + COUNT_AT + 1]) << 8;
+    // The end record, a comment as long as it may be, and the locator of the large archives' record before both.
+    constexpr std::size_t LONGEST_TAIL = END_RECORD_SIZE + 65535 + 20;
+    const std::uint64_t tailAt = archiveSize - std::min<std::uint64_t>(archiveSize, LONGEST_TAIL);
+    const Bytes tail = readAt(tailAt, static_cast<std::size_t>(archiveSize - tailAt));
+
+    std::uint64_t claimed = 0;
+    for (std::size_t at = 0; at + END_RECORD_SIZE <= tail.size(); ++at) {
+        if (startsWithSignature(tail, at, 5, 6)) {
+            const std::uint64_t count = claimOfEndRecord(readAt, tailAt + at, ByteView(tail).subspan(at));
+            claimed = count > UINT64_MAX - claimed ? UINT64_MAX : claimed + count;
+        }
     }
-    return std::nullopt;
+    if (claimed > ZipArchive::MAX_ENTRIES)
+        throw ZipError(fmt::format("it claims {} entries, more than the {} allowed", claimed, ZipArchive::MAX_ENTRIES));
 }
-
-void refuseCrowds(ByteView tail)
-{
-    if (const auto count = claimedEntryCount(tail); count && *count > ZipArchive::MAX_ENTRIES)
-        throw ZipError(fmt::format("it claims {} entries, more than the {} allowed", *count, ZipArchive::MAX_ENTRIES));
-}
-
-/// The end record and a comment as long as it may be.
-constexpr std::size_t LONGEST_TAIL = 22 + 65535;
 
 } // namespace
 
@@ -79,7 +112,12 @@ ZipArchive ZipArchive::fromBytes(Bytes bytes)
     if (bytes.empty())
         throw ZipError("Not a zip archive");
 
-    refuseCrowds(ByteView(bytes).last(std::min(bytes.size(), LONGEST_TAIL)));
+    refuseCrowds(bytes.size(), [&](std::uint64_t offset, std::size_t size) {
+        if (offset >= bytes.size())
+            return Bytes();
+        const auto from = bytes.begin() + static_cast<std::ptrdiff_t>(offset);
+        return Bytes(from, from + static_cast<std::ptrdiff_t>(std::min<std::uint64_t>(size, bytes.size() - offset)));
+    });
     auto handle = std::make_unique<Handle>();
     handle->bytes = std::move(bytes);
     handle->open(zip_source_buffer_create(handle->bytes.data(), handle->bytes.size(), 0, &handle->error));
@@ -88,13 +126,17 @@ ZipArchive ZipArchive::fromBytes(Bytes bytes)
 
 ZipArchive ZipArchive::fromFile(const std::filesystem::path& path)
 {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (file) {
-        const auto size = static_cast<std::size_t>(file.tellg());
-        Bytes tail(std::min(size, LONGEST_TAIL));
-        file.seekg(static_cast<std::streamoff>(size - tail.size()));
-        if (file.read(reinterpret_cast<char*>(tail.data()), std::ssize(tail)))
-            refuseCrowds(tail);
+    // One that cannot be read is left for the library to report.
+    if (std::ifstream file(path, std::ios::binary | std::ios::ate); file) {
+        const auto size = static_cast<std::uint64_t>(file.tellg());
+        refuseCrowds(size, [&](std::uint64_t offset, std::size_t count) {
+            Bytes bytes(offset >= size ? 0 : std::min<std::uint64_t>(count, size - offset));
+            file.clear();
+            if (!file.seekg(static_cast<std::streamoff>(offset)) ||
+                !file.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes)))
+                return Bytes();
+            return bytes;
+        });
     }
     auto handle = std::make_unique<Handle>();
     handle->open(zip_source_file_create(path.c_str(), 0, -1, &handle->error));
@@ -108,7 +150,10 @@ ZipArchive::ZipArchive(std::unique_ptr<Handle> handle) : _handle(std::move(handl
         throw ZipError(fmt::format("it holds {} entries, more than the {} allowed", count, MAX_ENTRIES));
     for (std::size_t index = 0; index < count; ++index) {
         const zip_stat_t description = _handle->describe(index);
-        _entries.push_back({.name = toValidUtf8(description.name), .size = description.size, .index = index});
+        _entries.push_back({.name = toValidUtf8(description.name),
+                            .size = description.size,
+                            .compressedSize = description.comp_size,
+                            .index = index});
     }
 }
 
@@ -134,6 +179,10 @@ Bytes ZipArchive::read(const Entry& entry) const
 {
     if (entry.size > MAX_SIZE_IN_MEMORY)
         throw ZipError(entry.name + ": too large to hold in memory");
+    // Past its bound in memory, the product cannot wrap around.
+    if (entry.size > SMALL_ENTRY_SIZE && entry.size > MAX_INFLATION_IN_MEMORY * entry.compressedSize)
+        throw ZipError(fmt::format("{}: it would inflate to {} bytes from {}, more than {} times as many", entry.name,
+                                   entry.size, entry.compressedSize, MAX_INFLATION_IN_MEMORY));
 
     Bytes content;
     readInChunks(entry, [&](ByteView chunk) { content.insert(content.end(), chunk.begin(), chunk.end()); });

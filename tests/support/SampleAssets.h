@@ -38,22 +38,103 @@ inline std::uint32_t crc32(std::string_view data)
     return ~crc;
 }
 
-/// An archive of stored entries.
-inline std::string zip(const Entries& entries)
+/// An entry as an archive holds it.
+struct PackedEntry {
+    std::string name;
+    /// As they lie in the archive, stored or deflated.
+    std::string bytes;
+    std::size_t size = 0;
+    std::uint32_t crc = 0;
+    bool isDeflated = false;
+};
+
+inline PackedEntry stored(std::string name, const std::string& content)
+{
+    return {.name = std::move(name), .bytes = content, .size = content.size(), .crc = crc32(content)};
+}
+
+/// Zeros, deflated: `literal` of them in a stored block, which inflates them one to one, and then, when there are
+/// repeats, one more and 258 for each repeat, which inflate about 160 times.
+inline PackedEntry deflatedZeros(std::string name, std::size_t literal, std::size_t repeats)
+{
+    std::string stream;
+    std::uint32_t bits = 0;
+    int bitCount = 0;
+    const auto put = [&](std::uint32_t value, int count) {
+        bits |= value << bitCount;
+        for (bitCount += count; bitCount >= 8; bitCount -= 8, bits >>= 8)
+            stream += static_cast<char>(bits);
+    };
+    // Huffman codes go most significant bit first.
+    const auto code = [&](std::uint32_t value, int count) {
+        for (int bit = count - 1; bit >= 0; --bit)
+            put(value >> bit & 1, 1);
+    };
+    for (std::size_t left = literal; left > 0;) {
+        const std::size_t length = std::min<std::size_t>(left, 65535);
+        left -= length;
+        put(0, 3);
+        put(0, 8 - bitCount);
+        stream += littleEndian(length, 2) + littleEndian(~length, 2) + std::string(length, '\0');
+    }
+    put(1, 1);
+    put(1, 2);
+    if (repeats > 0) {
+        code(0x30, 8);
+        for (std::size_t repeat = 0; repeat < repeats; ++repeat) {
+            // The longest length, at a distance of one.
+            code(0xC5, 8);
+            code(0, 5);
+        }
+    }
+    code(0, 7);
+    if (bitCount > 0)
+        put(0, 8 - bitCount);
+    const std::size_t size = literal + (repeats > 0 ? 1 + 258 * repeats : 0);
+    return {.name = std::move(name),
+            .bytes = stream,
+            .size = size,
+            .crc = crc32(std::string(size, '\0')),
+            .isDeflated = true};
+}
+
+/// Zeros, deflated to exactly the share `ratio` of what they inflate to, and to more than `atLeast` bytes.
+inline PackedEntry inflatingExactly(std::string name, std::size_t ratio, std::size_t atLeast)
+{
+    for (std::size_t repeats = atLeast / 258 + 1;; ++repeats) {
+        for (std::size_t literal = 0; literal < 65536; ++literal) {
+            const std::size_t packed = (literal > 0 ? 5 + literal : 0) + (3 + 8 + 13 * repeats + 7 + 7) / 8;
+            if (literal + 1 + 258 * repeats == ratio * packed)
+                return deflatedZeros(std::move(name), literal, repeats);
+        }
+    }
+}
+
+/// An archive of these entries.
+inline std::string archive(const std::vector<PackedEntry>& entries)
 {
     const auto zeros = [](std::size_t count) { return std::string(count, '\0'); };
     std::string file;
     std::string directory;
-    for (const auto& [name, content] : entries) {
-        const std::string size = littleEndian(content.size(), 4);
-        const std::string facts = littleEndian(20, 2) + zeros(8) + littleEndian(crc32(content), 4) + size + size +
-                                  littleEndian(name.size(), 2) + zeros(2);
-        directory += "PK\1\2" + littleEndian(20, 2) + facts + zeros(10) + littleEndian(file.size(), 4) + name;
-        file += "PK\3\4" + facts + name + content;
+    for (const auto& entry : entries) {
+        const std::string facts = littleEndian(20, 2) + zeros(2) + littleEndian(entry.isDeflated ? 8 : 0, 2) +
+                                  zeros(4) + littleEndian(entry.crc, 4) + littleEndian(entry.bytes.size(), 4) +
+                                  littleEndian(entry.size, 4) + littleEndian(entry.name.size(), 2) + zeros(2);
+        directory += "PK\1\2" + littleEndian(20, 2) + facts + zeros(10) + littleEndian(file.size(), 4) + entry.name;
+        file += "PK\3\4" + facts + entry.name + entry.bytes;
     }
     const std::string count = littleEndian(entries.size(), 2);
     return file + directory + "PK\5\6" + zeros(4) + count + count + littleEndian(directory.size(), 4) +
            littleEndian(file.size(), 4) + zeros(2);
+}
+
+/// An archive of stored entries.
+inline std::string zip(const Entries& entries)
+{
+    std::vector<PackedEntry> packed;
+    for (const auto& [name, content] : entries)
+        packed.push_back(stored(name, content));
+    return archive(packed);
 }
 
 /// An image whose pixels `colorAt(x, y)` gives, each 0xRRGGBBAA.

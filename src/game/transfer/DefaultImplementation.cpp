@@ -1,8 +1,8 @@
 #include "game/transfer/DefaultImplementation.h"
 
 #include "base/Numbers.h"
-#include "base/Unicode.h"
 #include "base/ZipArchive.h"
+#include "game/transfer/ArtPack.h"
 #include "game/transfer/BTProtocol.h"
 #include "game/transfer/ExtendedURLLoader.h"
 #include "platform/Platform.h"
@@ -25,27 +25,6 @@ const std::string& textOf(const TransferKit::Argument& argument)
 
 using Unpacking = DefaultImplementation::Unpacking;
 
-/// What an art pack holds: a folder of art for each resolution and one of art for both, with files of the kinds that
-/// the asset manager reads, and at its top the list of files to remove. Nothing reads anything else, so nothing else
-/// is written.
-bool isPackEntry(std::string_view name)
-{
-    static constexpr std::string_view FOLDERS[] = {"SD/", "HD/", "common/"};
-    static constexpr std::string_view KINDS[] = {"png", "jpg", "jpeg", "gif",  "atf", "xml",
-                                                 "mp3", "ogg", "wav",  "flac", "zip", "psim"};
-    if (name == "deletedFiles.txt")
-        return true;
-    if (!std::ranges::any_of(FOLDERS, [&](std::string_view folder) { return name.starts_with(folder); }))
-        return false;
-    if (name.ends_with('/'))
-        return true;
-    const auto fileName = name.substr(name.rfind('/') + 1);
-    const auto dot = fileName.rfind('.');
-    if (dot == std::string_view::npos)
-        return false;
-    return std::ranges::find(KINDS, toLowerCase(fileName.substr(dot + 1))) != std::end(KINDS);
-}
-
 void extractEntry(const ZipArchive& archive, const ZipArchive::Entry& entry, const std::filesystem::path& destination,
                   Unpacking& unpacking)
 {
@@ -65,28 +44,35 @@ void extractEntry(const ZipArchive& archive, const ZipArchive::Entry& entry, con
     file.commit(FileReplacement::Durability::Cached);
 }
 
-/// The entries of the pack, once the archive as a whole has been found within its bounds.
+/// The entries of the pack, once the archive as a whole has been found within its bounds. It is weighed by what it
+/// unpacks alone, so that entries left out lend it no room.
 std::vector<const ZipArchive::Entry*> weigh(const ZipArchive& archive, const std::filesystem::path& destination,
-                                            std::uint64_t archiveSize, std::uint64_t freeSpace)
+                                            std::uint64_t freeSpace)
 {
     using Service = DefaultImplementation;
     std::vector<const ZipArchive::Entry*> wanted;
     std::uint64_t total = 0;
+    std::uint64_t packed = 0;
+    bool holdsArt = false;
     for (const auto& entry : archive.entries()) {
         if (!safeJoin(destination, entry.name))
             throw ZipError("the entry " + entry.name + " lies outside the destination");
-        if (!isPackEntry(entry.name))
+        if (!ArtPack::holds(entry.name))
             continue;
         wanted.push_back(&entry);
+        holdsArt = holdsArt || !entry.isFolder();
         // No sum of entries of allowed sizes can wrap around.
         total += std::min(entry.size, Service::MAX_UNPACKED_SIZE + 1);
+        packed += std::min(entry.compressedSize, Service::MAX_UNPACKED_SIZE + 1);
     }
+    if (!holdsArt)
+        throw ZipError("it holds nothing of an art pack");
     if (total > Service::MAX_UNPACKED_SIZE)
         throw ZipError(
             fmt::format("it would unpack to {} bytes, more than the {} allowed", total, Service::MAX_UNPACKED_SIZE));
-    if (total > Service::MAX_INFLATION * archiveSize)
-        throw ZipError(fmt::format("it would unpack to {} bytes from {}, more than {} times as many", total,
-                                   archiveSize, Service::MAX_INFLATION));
+    if (total > Service::MAX_INFLATION * packed)
+        throw ZipError(fmt::format("it would unpack to {} bytes from {}, more than {} times as many", total, packed,
+                                   Service::MAX_INFLATION));
     if (total > freeSpace)
         throw ZipError(fmt::format("it would unpack to {} bytes, and only {} are free", total, freeSpace));
     return wanted;
@@ -97,8 +83,11 @@ std::vector<const ZipArchive::Entry*> weigh(const ZipArchive& archive, const std
 std::size_t unpack(const std::string& zipPath, const std::filesystem::path& destination, std::uint64_t freeSpace,
                    Unpacking& unpacking)
 {
+    if (const auto size = std::filesystem::file_size(zipPath); size > DefaultImplementation::MAX_ARCHIVE_SIZE)
+        throw ZipError(
+            fmt::format("it takes {} bytes, more than the {} allowed", size, DefaultImplementation::MAX_ARCHIVE_SIZE));
     const auto archive = ZipArchive::fromFile(zipPath);
-    const auto wanted = weigh(archive, destination, std::filesystem::file_size(zipPath), freeSpace);
+    const auto wanted = weigh(archive, destination, freeSpace);
     std::uint64_t total = 0;
     for (const auto* entry : wanted)
         total += entry->size;

@@ -29,8 +29,12 @@ public:
     /// The sample pack has 563 entries and unpacks to 48 MB from as much, as its pictures and sounds are stored as
     /// they are; its art at twice the resolution would take about four times as much.
     static constexpr std::uint64_t MAX_UNPACKED_SIZE = std::uint64_t{512} << 20;
-    /// What it unpacks to against its own size.
+    /// What it unpacks to against what its unpacked entries take in it (the sample's: 1.0). Entries that are left
+    /// out count for nothing.
     static constexpr std::uint64_t MAX_INFLATION = 4;
+    /// The archive itself, while it is downloaded and before it is unpacked: what it may unpack to, stored, with
+    /// room for the records of its entries (the sample's take 0.1 MB).
+    static constexpr std::uint64_t MAX_ARCHIVE_SIZE = MAX_UNPACKED_SIZE + (std::uint64_t{16} << 20);
 
     /// What an unpacking on a worker shares with the loop.
     struct Unpacking {

@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Object.h"
 #include "base/Signal.h"
+#include "game/transfer/DefaultImplementation.h"
 
 #include <cstdint>
 
@@ -13,8 +14,9 @@ struct HttpResponse;
 /// Streams a URL to the disk. The file appears only when it is whole; letting the loader go abandons it.
 class ExtendedURLLoader final : public Object {
 public:
-    /// The largest body that it takes; more is not an art pack. A body that announces its size is held to it.
-    static constexpr std::uint64_t MAX_DOWNLOAD_SIZE = std::uint64_t{2} << 30;
+    /// The largest body that it takes, as it streams: what an art pack may take. A body that announces its size is held
+    /// to it.
+    static constexpr std::uint64_t MAX_DOWNLOAD_SIZE = DefaultImplementation::MAX_ARCHIVE_SIZE;
 
     /// Starts at once.
     ExtendedURLLoader(const std::string& url, std::filesystem::path localPath);

@@ -8,6 +8,7 @@
 #include "platform/Storage.h"
 #include "support/SampleAssets.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace tarrowind {
@@ -94,8 +95,9 @@ TEST_F(PortableTransfer, LeavesOutWhatNoPackHolds)
                                    {"SD/ui/huge.bin", "x"},
                                    {"SD/ui/huge", "x"},
                                    {"HD/x.pngx", "x"},
-                                   {"deletedFiles.txt.png", "x"}})),
-                ElementsAre("debug log: Left out 5 entries that are no part of an art pack", "unzip complete: "));
+                                   {"deletedFiles.txt.png", "x"},
+                                   {"SD/../beside.png", "x"}})),
+                ElementsAre("debug log: Left out 6 entries that are no part of an art pack", "unzip complete: "));
     EXPECT_THAT(files(), ElementsAre("SD/ui/button.png"));
 }
 
@@ -110,6 +112,7 @@ TEST_F(PortableTransfer, ABadArchiveWritesNothingAnywhere)
         sample::zip({{"a/../../escaped", "x"}}),
         sample::zip({{platform.storage().dataDirectory() / "escaped", "x"}}),
         declaring(sample::zip({{"SD/longer.xml", "than declared"}}), 4),
+        sample::zip({{"SD/", ""}, {"SD/ui/", ""}, {"SD/ui/notes.txt", "x"}, {"notes.png", "x"}}),
     };
 
     for (const auto& archive : archives) {
@@ -141,6 +144,65 @@ TEST_F(PortableTransfer, AnArchiveThatWouldNotFitIsRefusedBeforeAnythingIsWritte
                 ElementsAre(testing::EndsWith("it would unpack to 11 bytes, and only 10 are free")));
     EXPECT_THAT(files(), IsEmpty());
     EXPECT_THAT(unzip(sample::zip({{"SD/a.png", "12345"}, {"SD/b.png", "67890"}})), ElementsAre("unzip complete: "));
+}
+
+TEST_F(PortableTransfer, AnArchiveIsWeighedByWhatItUnpacksAlone)
+{
+    const auto atTheBound = sample::inflatingExactly("SD/zeros.png", DefaultImplementation::MAX_INFLATION, 4096);
+    auto onePast = atTheBound;
+    ++onePast.size;
+    // Left out, it lends the entries beside it no room.
+    const auto padding = sample::stored("unused/padding.png", std::string(1 << 20, 'p'));
+    const auto bomb = sample::deflatedZeros("SD/bomb.png", 0, 1000);
+
+    for (const auto& refused : {onePast, bomb}) {
+        EXPECT_THAT(unzip(sample::archive({padding, refused})),
+                    ElementsAre(testing::EndsWith("more than 4 times as many")))
+            << refused.name;
+        EXPECT_THAT(files(), IsEmpty());
+    }
+    EXPECT_THAT(unzip(sample::archive({padding, atTheBound})),
+                ElementsAre("debug log: Left out 1 entries that are no part of an art pack", "unzip complete: "));
+    EXPECT_EQ(std::filesystem::file_size(folder / "SD/zeros.png"), atTheBound.size);
+}
+
+TEST_F(PortableTransfer, AnArchiveLargerThanAPackMayBeIsNotOpened)
+{
+    const auto path = platform.storage().dataDirectory() / "pack.zip";
+    constexpr auto MOST = DefaultImplementation::MAX_ARCHIVE_SIZE;
+    for (const auto size : {MOST, MOST + 1}) {
+        // Sparse, so that it takes no room.
+        std::filesystem::remove(path);
+        replaceFile(path, {});
+        std::filesystem::resize_file(path, size);
+        const auto answer = call(BTNativeMethods::unZipTask, {path.string(), folder.string()});
+        ASSERT_EQ(answer.size(), 1U);
+        EXPECT_EQ(answer[0].ends_with(fmt::format("it takes {} bytes, more than the {} allowed", size, MOST)),
+                  size > MOST)
+            << answer[0];
+    }
+    std::filesystem::remove(path);
+}
+
+TEST_F(PortableTransfer, ADownloadLargerThanAPackMayBeIsRefusedBeforeItComes)
+{
+    // Sparse, so that it takes no room. One at the bound would be written whole, as any download is.
+    const auto hostFolder = platform.storage().dataDirectory() / "host";
+    replaceFile(hostFolder / "onePast", {});
+    std::filesystem::resize_file(hostFolder / "onePast", DefaultImplementation::MAX_ARCHIVE_SIZE + 1);
+    devserver::DevServer host({.hostFolder = hostFolder});
+    std::uint64_t loaded = 0;
+    service->status.add(*this, [&](const std::string& level, const std::string& code) {
+        if (level == "download task progress")
+            loaded = std::max<std::uint64_t>(loaded, std::stoull(code.substr(code.find(' ') + 1)));
+    });
+
+    EXPECT_THAT(
+        call(BTNativeMethods::createDownloadTask, {"s", host.httpUrl() + "/onePast", (folder / "onePast").string()}),
+        ElementsAre(testing::EndsWith(
+            fmt::format(" The reply is larger than {} bytes", DefaultImplementation::MAX_ARCHIVE_SIZE))));
+    EXPECT_EQ(loaded, 0U);
+    EXPECT_FALSE(std::filesystem::exists(folder / "onePast"));
 }
 
 TEST(UnpackingProgress, MovesWithTheEntriesAsWellAsTheBytes)

@@ -3,6 +3,7 @@
 #include "game/model/player/PlayerProfile.h"
 #include "game/transfer/LocalStorage.h"
 #include "journeys/startup/StartUpFixture.h"
+#include "platform/Timers.h"
 #include "support/SampleAssets.h"
 #include "support/ScriptedTransfer.h"
 
@@ -104,22 +105,36 @@ TEST_F(ArtDelivery, ABrokenDownloadIsRetried)
     EXPECT_TRUE(fs::exists(storage() / "SD/added.xml"));
 }
 
-TEST_F(ArtDelivery, APatchDeletesItsListedFilesButNothingOutside)
+TEST_F(ArtDelivery, APatchDeletesItsListedArtButNothingElse)
 {
     install();
+    game.restart();
+    game.quit();
     const auto outside = game.settings.dataDirectory / "outside.txt";
-    for (const auto& file : {storage() / "SD/old.txt", storage() / "common/old.txt", outside})
+    for (const auto& file : {storage() / "SD/old.png", storage() / "common/old.mp3", outside})
         replaceFile(file, asBytes("old"));
-    offerPatch(
-        sample::zip({{"deletedFiles.txt", "SD/old.txt\nSD/missing.txt\n\n../outside.txt\nSD/../../outside.txt\n" +
-                                              outside.string() + "\ncommon/old.txt\n"}}));
-    game.errors.expect("non existent file! SD/missing.txt");
+    std::string list = "SD/old.png\nSD/missing.png\n\n../outside.txt\nSD/../../outside.txt\n" + outside.string() +
+                       "\ncommon/old.mp3\nSD/ui/\n";
+    // What the player keeps beside the art, named as it is and as if it lay in an art folder.
+    std::vector<fs::path> kept;
+    for (const auto& item : fs::directory_iterator(storage())) {
+        if (item.is_regular_file()) {
+            kept.push_back(item.path());
+            list += item.path().filename().string() + "\nSD/../" + item.path().filename().string() + "\n";
+        }
+    }
+    ASSERT_GE(kept.size(), 2U);
+    offerPatch(sample::zip({{"deletedFiles.txt", list}}));
+    game.errors.expect("non existent file! SD/missing.png");
 
     game.restart();
 
-    for (const char* name : {"SD/old.txt", "common/old.txt", "deletedFiles.txt"})
+    for (const char* name : {"SD/old.png", "common/old.mp3", "deletedFiles.txt"})
         EXPECT_FALSE(fs::exists(storage() / name)) << name;
+    for (const auto& file : kept)
+        EXPECT_TRUE(fs::exists(file)) << file;
     EXPECT_TRUE(fs::exists(outside));
+    EXPECT_TRUE(fs::is_directory(storage() / "SD/ui"));
     EXPECT_EQ(storedVersion(), "autumn");
 }
 
@@ -165,6 +180,20 @@ TEST_F(ArtDelivery, AFailedExtractionClearsTheArtForTheNextStart)
     EXPECT_EQ(storedVersion(), "");
     for (const char* name : {"SD", "common", "assets.zip", "../outside.txt"})
         EXPECT_FALSE(fs::exists(storage() / name)) << name;
+}
+
+TEST_F(ArtDelivery, APackWithNothingOfTheArtIsRefusedAsDamaged)
+{
+    install();
+    game.server().setArt("winter", game.host().httpUrl() + "/art/winter/full/");
+    game.host().overrideHttp("/art/winter/full/PC_SD.zip", 200,
+                             sample::zip({{"SD/", ""}, {"SD/ui/notes.txt", "x"}, {"notes.png", "x"}}));
+    game.errors.expect("it holds nothing of an art pack");
+    game.errors.expect("Asset does not exist");
+
+    game.launch();
+    game.waitFor("Failed to extract assets :(");
+    EXPECT_EQ(storedVersion(), "");
 }
 
 TEST_F(ArtDelivery, MissingArtIsFetchedAtOnce)
@@ -243,6 +272,25 @@ TEST_F(NativeArtDelivery, ARunningDownloadIsResumedWithVisibleProgress)
     EXPECT_EQ(storedVersion(), "autumn");
     EXPECT_EQ(excluded.size(), 2);
     EXPECT_FALSE(wasTracked("downloading_assets_start"));
+}
+
+TEST_F(NativeArtDelivery, AnUnpackingThatLeftTooLittleArtIsTakenForAFailedOne)
+{
+    launchWhileLoading(announcePatch() + "iOS_SD.zip");
+    replaceFile(storage() / "assets.zip", {});
+    service->status.dispatch("download task completed", taskId);
+    waitForLogLine("Found assets.zip");
+    // As a service that unpacked an archive of other things over a full update would leave it.
+    fs::remove_all(storage() / "SD");
+    game.errors.expect("it left too little art to start with");
+    game.errors.expect("Asset does not exist");
+    // From the loop, as the service's answers come, so that what the chain throws reaches the game's handler.
+    Owner answering;
+    setTimeout(answering, 1, [&] { service->status.dispatch("unzip complete", ""); });
+
+    game.waitFor("Failed to extract assets :(");
+    EXPECT_EQ(storedVersion(), "");
+    EXPECT_TRUE(excluded.empty());
 }
 
 TEST_F(NativeArtDelivery, AnOutdatedDownloadIsReplaced)

@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "game/core/Debug.h"
+#include "game/transfer/ArtPack.h"
 #include "game/transfer/LocalStorage.h"
 #include "game/utils/StringUtils.h"
 #include "platform/Platform.h"
@@ -11,7 +12,7 @@ namespace tarrowind {
 
 void DeleteRemovedFilesTask::execute()
 {
-    const auto list = LocalStorage::readFile(LIST_NAME);
+    const auto list = LocalStorage::readFile(ArtPack::REMOVED_FILES_LIST);
     if (!list)
         return;
 
@@ -20,7 +21,7 @@ void DeleteRemovedFilesTask::execute()
         if (!line.empty())
             deleteListedFile(line);
     }
-    LocalStorage::deleteFile(LIST_NAME);
+    LocalStorage::deleteFile(ArtPack::REMOVED_FILES_LIST);
 }
 
 void DeleteRemovedFilesTask::deleteListedFile(const std::string& line)
@@ -28,6 +29,11 @@ void DeleteRemovedFilesTask::deleteListedFile(const std::string& line)
     const auto file = safeJoin(Platform::current().storage().storageDirectory(), line);
     if (!file) {
         Debug::logWarning("Update file referred to a file outside the storage directory: " + line);
+        return;
+    }
+    // The list speaks for the art alone, never for what the player keeps beside it.
+    if (!ArtPack::isArtFile(line)) {
+        Debug::logWarning("Update file referred to a file that is no part of the art: " + line);
         return;
     }
 

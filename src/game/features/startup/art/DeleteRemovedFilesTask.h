@@ -4,14 +4,12 @@
 
 namespace tarrowind {
 
-/// Deletes the files that a patch lists as obsolete, and then the list.
+/// Deletes the files of art that a patch lists as obsolete, and then the list.
 class DeleteRemovedFilesTask final : public Task {
 public:
     void execute() override;
 
 private:
-    static constexpr char LIST_NAME[] = "deletedFiles.txt";
-
     static void deleteListedFile(const std::string& line);
 };
 

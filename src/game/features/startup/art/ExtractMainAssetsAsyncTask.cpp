@@ -71,13 +71,18 @@ void ExtractMainAssetsAsyncTask::showProgress(int progress)
 void ExtractMainAssetsAsyncTask::onExtracted()
 {
     Debug::log(fmt::format("Asset extract time: {}ms", toInt(monotonicTime() - _startTime)));
+    InstalledArt::forgetSize();
+    // A service that unpacks whatever an archive holds may leave no art that the game reads.
+    if (!InstalledArt::isComplete()) {
+        onError("it left too little art to start with");
+        return;
+    }
 
     const auto folders = artFolders();
     const auto exists = [](const auto& folder) { return std::filesystem::exists(folder); };
     if (DeviceHelper::isIOS() && std::ranges::all_of(folders, exists))
         std::ranges::for_each(folders, Platform::current().kits().excludeFromBackups);
 
-    InstalledArt::forgetSize();
     LocalStorage::storeMessage(LocalStorage::PREF_ART_VERSION, ArtModel::artVersion());
     finish();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/ZipArchive.h"
+
+#include <cstddef>
 #include <string_view>
 
 namespace tarrowind {
@@ -9,6 +12,9 @@ namespace tarrowind {
 /// is unpacked, and nothing else is ever removed at a pack's word: the player's own files lie beside the art.
 struct ArtPack {
     static constexpr char REMOVED_FILES_LIST[] = "deletedFiles.txt";
+    /// A line for every entry that a pack may hold, and 64 bytes for each.
+    static constexpr std::size_t MAX_REMOVED_FILES = ZipArchive::MAX_ENTRIES;
+    static constexpr std::size_t MAX_REMOVED_FILES_LIST_SIZE = 64 * MAX_REMOVED_FILES;
 
     /// A name, relative to the storage directory, that leads into an art folder once its "." and ".." are resolved,
     /// and ends in a kind that the asset manager reads.

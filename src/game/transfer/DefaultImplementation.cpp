@@ -59,6 +59,9 @@ std::vector<const ZipArchive::Entry*> weigh(const ZipArchive& archive, const std
             throw ZipError("the entry " + entry.name + " lies outside the destination");
         if (!ArtPack::holds(entry.name))
             continue;
+        if (entry.name == ArtPack::REMOVED_FILES_LIST && entry.size > ArtPack::MAX_REMOVED_FILES_LIST_SIZE)
+            throw ZipError(fmt::format("its list of removed files takes {} bytes, more than the {} allowed", entry.size,
+                                       ArtPack::MAX_REMOVED_FILES_LIST_SIZE));
         wanted.push_back(&entry);
         holdsArt = holdsArt || !entry.isFolder();
         // No sum of entries of allowed sizes can wrap around.

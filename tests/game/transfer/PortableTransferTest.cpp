@@ -1,6 +1,7 @@
 #include "base/Files.h"
 #include "base/ZipArchive.h"
 #include "devserver/DevServer.h"
+#include "game/transfer/ArtPack.h"
 #include "game/transfer/BTProtocol.h"
 #include "game/transfer/DefaultImplementation.h"
 #include "platform/Loop.h"
@@ -133,6 +134,8 @@ TEST_F(PortableTransfer, AnArchiveThatWouldNotFitIsRefusedBeforeAnythingIsWritte
         {declaring(sample::zip(bomb), 1U << 30), "more than the 536870912 allowed"},
         {declaring(sample::zip({{"SD/a.png", "x"}}), 1U << 20), "more than 4 times as many"},
         {sample::zip(crowd), "it claims 4097 entries, more than the 4096 allowed"},
+        {sample::zip({{"deletedFiles.txt", std::string(ArtPack::MAX_REMOVED_FILES_LIST_SIZE + 1, '\n')}}),
+         "its list of removed files takes 262145 bytes, more than the 262144 allowed"},
     };
     for (const auto& [archive, reason] : refusals) {
         EXPECT_THAT(unzip(archive), ElementsAre(testing::EndsWith(reason)));
@@ -144,6 +147,10 @@ TEST_F(PortableTransfer, AnArchiveThatWouldNotFitIsRefusedBeforeAnythingIsWritte
                 ElementsAre(testing::EndsWith("it would unpack to 11 bytes, and only 10 are free")));
     EXPECT_THAT(files(), IsEmpty());
     EXPECT_THAT(unzip(sample::zip({{"SD/a.png", "12345"}, {"SD/b.png", "67890"}})), ElementsAre("unzip complete: "));
+
+    platform.storage().limitFreeSpace(1 << 30);
+    EXPECT_THAT(unzip(sample::zip({{"deletedFiles.txt", std::string(ArtPack::MAX_REMOVED_FILES_LIST_SIZE, '\n')}})),
+                ElementsAre("unzip complete: "));
 }
 
 TEST_F(PortableTransfer, AnArchiveIsWeighedByWhatItUnpacksAlone)

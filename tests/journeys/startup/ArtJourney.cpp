@@ -1,6 +1,7 @@
 #include "engine/context/EventBus.h"
 #include "game/events/LoadingEvents.h"
 #include "game/model/player/PlayerProfile.h"
+#include "game/transfer/ArtPack.h"
 #include "game/transfer/LocalStorage.h"
 #include "journeys/startup/StartUpFixture.h"
 #include "platform/Timers.h"
@@ -136,6 +137,36 @@ TEST_F(ArtDelivery, APatchDeletesItsListedArtButNothingElse)
     EXPECT_TRUE(fs::exists(outside));
     EXPECT_TRUE(fs::is_directory(storage() / "SD/ui"));
     EXPECT_EQ(storedVersion(), "autumn");
+}
+
+TEST_F(ArtDelivery, AListOfRemovedFilesPastItsBoundsRemovesNothing)
+{
+    install();
+    const auto old = storage() / "SD/old.png";
+    std::string atTheBound = "SD/old.png\n";
+    for (std::size_t line = 1; line < ArtPack::MAX_REMOVED_FILES; ++line)
+        atTheBound += "SD/gone" + std::to_string(line) + ".png\n";
+    const std::string pastTheBounds[] = {
+        atTheBound + "SD/onePast.png\n",
+        "SD/old.png" + std::string(ArtPack::MAX_REMOVED_FILES_LIST_SIZE - 10, '\n') + "\n",
+    };
+    // As a service that unpacks whatever an archive holds would leave it.
+    for (const auto& list : pastTheBounds) {
+        replaceFile(old, asBytes("old"));
+        replaceFile(storage() / "deletedFiles.txt", asBytes(list));
+        game.errors.expect("The list of obsolete files takes");
+        game.restart();
+        EXPECT_TRUE(fs::exists(old));
+        EXPECT_FALSE(fs::exists(storage() / "deletedFiles.txt"));
+    }
+
+    replaceFile(storage() / "deletedFiles.txt", asBytes(atTheBound));
+    game.errors.allow("non existent file! SD/gone");
+    game.errors.expect("Update file referred to 4079 more non existent files");
+    game.restart();
+    EXPECT_FALSE(fs::exists(old));
+    // Each is reported to the collector of errors.
+    EXPECT_EQ(game.errors.linesWith("non existent file! SD/gone"), 16);
 }
 
 TEST_F(ArtDelivery, AGameKilledAtAnyStepStartsProperlyTheNextTime)

@@ -114,8 +114,9 @@ TEST_F(ArtDelivery, APatchDeletesItsListedArtButNothingElse)
     const auto outside = game.settings.dataDirectory / "outside.txt";
     for (const auto& file : {storage() / "SD/old.png", storage() / "common/old.mp3", outside})
         replaceFile(file, asBytes("old"));
+    replaceFile(storage() / "SD/ended.png", asBytes("old"));
     std::string list = "SD/old.png\nSD/missing.png\n\n../outside.txt\nSD/../../outside.txt\n" + outside.string() +
-                       "\ncommon/old.mp3\nSD/ui/\n";
+                       "\ncommon/old.mp3\nSD/ui/\nSD/ended.png\r\n";
     // What the player keeps beside the art, named as it is and as if it lay in an art folder.
     std::vector<fs::path> kept;
     for (const auto& item : fs::directory_iterator(storage())) {
@@ -127,6 +128,7 @@ TEST_F(ArtDelivery, APatchDeletesItsListedArtButNothingElse)
     ASSERT_GE(kept.size(), 2U);
     offerPatch(sample::zip({{"deletedFiles.txt", list}}));
     game.errors.expect("non existent file! SD/missing.png");
+    game.errors.expect("non existent file! SD/ended.png\r");
 
     game.restart();
 
@@ -136,6 +138,7 @@ TEST_F(ArtDelivery, APatchDeletesItsListedArtButNothingElse)
         EXPECT_TRUE(fs::exists(file)) << file;
     EXPECT_TRUE(fs::exists(outside));
     EXPECT_TRUE(fs::is_directory(storage() / "SD/ui"));
+    EXPECT_TRUE(fs::exists(storage() / "SD/ended.png"));
     EXPECT_EQ(storedVersion(), "autumn");
 }
 

@@ -54,8 +54,9 @@ void DeleteRemovedFilesTask::deleteListedFile(const std::string& line, std::size
         Debug::logWarning("Update file referred to a file outside the storage directory: " + line);
         return;
     }
-    // The list speaks for the art alone, never for what the player keeps beside it.
-    if (!ArtPack::isArtFile(line)) {
+    // The list speaks for the art alone, never for what the player keeps beside it. A line that ends in a carriage
+    // return is judged without it, and then names no file.
+    if (!ArtPack::isArtFile(line.ends_with('\r') ? std::string_view(line).substr(0, line.size() - 1) : line)) {
         Debug::logWarning("Update file referred to a file that is no part of the art: " + line);
         return;
     }

@@ -1,6 +1,6 @@
 # tarrowind_add_messages(<target> [INDEX] [IMPORTS <folder>]): generates structs from the .proto files in the current
 # folder's schema/, which may import the game's own. Cards.proto becomes "proto/Cards.h", in the
-# namespace tarrowind::proto. INDEX adds "proto/Forward.h" and "proto/Messages.h".
+# namespace tarrowind::proto. INDEX adds "proto/Forward.h", "proto/Messages.h" and the table of "proto/Shapes.h".
 function(tarrowind_add_messages target)
     cmake_parse_arguments(ARG "INDEX" "IMPORTS" "" ${ARGN})
     find_package(Protobuf REQUIRED)
@@ -15,7 +15,8 @@ function(tarrowind_add_messages target)
         string(APPEND batch "#include \"proto/${stem}.cpp\"\n")
     endforeach()
     if(ARG_INDEX)
-        list(APPEND names Forward.h Messages.h)
+        list(APPEND names Forward.h Messages.h ShapeTable.cpp)
+        string(APPEND batch "#include \"proto/ShapeTable.cpp\"\n")
     endif()
 
     list(TRANSFORM ARG_IMPORTS PREPEND "-I" OUTPUT_VARIABLE imports)

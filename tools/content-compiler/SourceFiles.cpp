@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 #include <google/protobuf/compiler/importer.h>
+#include <google/protobuf/descriptor_database.h>
 #include <google/protobuf/dynamic_message.h>
 #include <google/protobuf/text_format.h>
 
@@ -30,27 +31,32 @@ struct ParseErrors final : pb::io::ErrorCollector, pb::compiler::MultiFileErrorC
 
 } // namespace
 
-/// Only the stock library reads the text format, so the schema is loaded into it and bytes are passed across.
+/// Only the stock library reads the text format, so the schema is loaded into it and bytes are passed across. The
+/// library's own files, which the schema's options extend, come from the library.
 class SourceFiles::Schema {
 public:
     explicit Schema(const std::filesystem::path& root)
     {
         for (const char* folder : {"tools/content-compiler/schema", "src/devserver/schema", "src/proto/schema"})
             _tree.MapPath("", root / folder);
-        if (!_importer.Import("ContentSource.proto"))
+        _files.RecordErrorsTo(&_errors);
+        if (!_pool.FindFileByName("ContentSource.proto"))
             throw std::runtime_error(_errors.text);
     }
 
     std::unique_ptr<pb::Message> create(const std::string& name)
     {
-        const auto* type = _importer.pool()->FindMessageTypeByName("com.quillfen.tarrowind.proto." + name);
+        const auto* type = _pool.FindMessageTypeByName("com.quillfen.tarrowind.proto." + name);
         return std::unique_ptr<pb::Message>(_factory.GetPrototype(type)->New());
     }
 
 private:
     ParseErrors _errors;
     pb::compiler::DiskSourceTree _tree;
-    pb::compiler::Importer _importer{&_tree, &_errors};
+    pb::compiler::SourceTreeDescriptorDatabase _files{&_tree};
+    pb::DescriptorPoolDatabase _library{*pb::DescriptorPool::generated_pool()};
+    pb::MergedDescriptorDatabase _both{&_files, &_library};
+    pb::DescriptorPool _pool{&_both, _files.GetValidationErrorCollector()};
     pb::DynamicMessageFactory _factory;
 };
 

@@ -66,8 +66,11 @@ std::string writeHeader(const File& file)
 {
     std::string text = "#pragma once\n\n#include \"proto/Box.h\"\n#include \"proto/Codec.h\"\n#include "
                        "\"proto/List.h\"\n#include \"proto/Text.h\"\n";
-    for (int i = 0; i < file.dependency_count(); ++i)
-        text += includeOf(*file.dependency(i));
+    for (int i = 0; i < file.dependency_count(); ++i) {
+        // The options that the schema declares its bounds with extend the compiler's own messages.
+        if (file.dependency(i)->package() == file.package())
+            text += includeOf(*file.dependency(i));
+    }
     text += "\n#include <cstdint>\n#include <optional>\n#include <string>\n#include <vector>\n\n";
 
     text += "namespace tarrowind::proto {\n\n";

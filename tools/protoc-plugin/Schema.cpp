@@ -1,8 +1,11 @@
 #include "Schema.h"
 
 #include <fmt/core.h>
+#include <google/protobuf/descriptor.pb.h>
+#include <google/protobuf/unknown_field_set.h>
 
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 
 namespace tarrowind::protocplugin {
@@ -11,6 +14,27 @@ namespace {
 
 /// The reader marks the fields that it has seen in one 64-bit word.
 constexpr int MAX_FIELDS = 64;
+
+/// The numbers of the field options that the schema's bounds are declared with.
+constexpr int MOST_ENTRIES_OPTION = 51000;
+constexpr int MOST_BYTES_OPTION = 51001;
+
+/// The plugin is not built with the schema's own options, so they come to it as unknown fields of the options.
+std::uint32_t optionOf(const Field& field, int number)
+{
+    const auto& options = field.options();
+    const auto& unknown = options.GetReflection()->GetUnknownFields(options);
+    for (int i = 0; i < unknown.field_count(); ++i) {
+        const auto& option = unknown.field(i);
+        if (option.number() != number)
+            continue;
+        if (option.type() != google::protobuf::UnknownField::TYPE_VARINT || option.varint() == 0 ||
+            option.varint() > std::numeric_limits<std::uint32_t>::max())
+            throw std::invalid_argument(field.full_name() + ": a bound is a whole number from 1 up");
+        return static_cast<std::uint32_t>(option.varint());
+    }
+    return 0;
+}
 
 /// Only this one reserved word is a field name; the compiler would point out another.
 bool isReservedWord(const std::string& name)
@@ -41,6 +65,10 @@ void checkSupported(const Field& field)
         throw std::invalid_argument(field.full_name() + ": only a bool can have a default");
     if (field.is_packed())
         throw std::invalid_argument(field.full_name() + ": lists are never written packed");
+    if (mostEntries(field) != 0 && !field.is_repeated())
+        throw std::invalid_argument(field.full_name() + ": only a list has a most of entries");
+    if (mostBytes(field) != 0 && field.type() != Field::TYPE_STRING)
+        throw std::invalid_argument(field.full_name() + ": only a text has a most of bytes");
 
     // Imports have no cycles, so with this rule no message contains itself, and no input can make the
     // reader recurse deeper than the schema nests.
@@ -110,6 +138,16 @@ std::string memberType(const Field& field)
 std::string nameInErrors(const Field& field)
 {
     return field.containing_type()->name() + (isReservedWord(field.name()) ? ".__" : ".") + field.name();
+}
+
+std::uint32_t mostEntries(const Field& field)
+{
+    return optionOf(field, MOST_ENTRIES_OPTION);
+}
+
+std::uint32_t mostBytes(const Field& field)
+{
+    return optionOf(field, MOST_BYTES_OPTION);
 }
 
 } // namespace tarrowind::protocplugin

@@ -2,6 +2,7 @@
 
 #include <google/protobuf/descriptor.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,10 @@ std::string memberType(const Field& field);
 
 /// How decoding errors call the field: "BaseReq.type".
 std::string nameInErrors(const Field& field);
+
+/// The bounds that a field declares, 0 where it declares none: the entries of a list, and the bytes of a text or of
+/// each text of a list.
+std::uint32_t mostEntries(const Field& field);
+std::uint32_t mostBytes(const Field& field);
 
 } // namespace tarrowind::protocplugin

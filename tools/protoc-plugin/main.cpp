@@ -25,6 +25,7 @@ public:
     {
         save(*context, "Forward.h", writeForwardHeader(files));
         save(*context, "Messages.h", writeUmbrellaHeader(files));
+        save(*context, "ShapeTable.cpp", writeShapeTable(files));
         return CodeGenerator::GenerateAll(files, parameter, context, error);
     }
 

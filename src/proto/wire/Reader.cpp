@@ -90,6 +90,18 @@ void Reader::failOnLength(std::uint64_t length)
     throw DecodeError("Invalid message length: " + std::to_string(length));
 }
 
+void Reader::failOnEntries(FieldBound bound)
+{
+    throw DecodeError(std::string("The list ") + bound.field + " holds more than " + std::to_string(bound.mostEntries) +
+                      " entries");
+}
+
+void Reader::failOnBytes(FieldBound bound)
+{
+    throw DecodeError(std::string("The text ") + bound.field + " is longer than " + std::to_string(bound.mostBytes) +
+                      " bytes");
+}
+
 void FieldCursor::failOnRepeat(const char* name)
 {
     throw DecodeError(std::string("Bad data format: ") + name + " cannot be set twice.");

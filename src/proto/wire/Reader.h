@@ -17,6 +17,15 @@
 
 namespace tarrowind::proto {
 
+/// What the schema lets one field hold: entries of a list and bytes of a text, or of each text of a list; 0 for no
+/// bound. Past either, the message is refused before the entry or the text is made.
+struct FieldBound {
+    std::uint32_t mostEntries;
+    std::uint32_t mostBytes;
+    /// As errors name the field: "BaseResp.notifications".
+    const char* field;
+};
+
 /// Reads field values for the generated `readFields()`. Every length is checked against the input
 /// before anything is sized by it; every failure is a `DecodeError`. The lists, sub-messages and texts that it fills
 /// share one arena.
@@ -50,7 +59,7 @@ public:
     void read(float& value) { std::memcpy(&value, readBytes(sizeof value).data(), sizeof value); }
     /// The field is empty. Inside a list or a sub-message, which hold the arena, the text goes there too; in
     /// the outer message, which nothing holds it for, it is on the heap.
-    [[gnu::always_inline]] void read(Text& value) { readText(value, _depth != 0); }
+    [[gnu::always_inline]] void read(Text& value, FieldBound bound = {}) { readText(value, _depth != 0, bound); }
 
     template <GeneratedMessage T>
     [[gnu::always_inline]] void read(T& message)
@@ -63,9 +72,12 @@ public:
     }
 
     template <class T>
-    void read(std::optional<T>& value)
+    void read(std::optional<T>& value, FieldBound bound = {})
     {
-        read(value.emplace());
+        if constexpr (std::is_same_v<T, Text>)
+            read(value.emplace(), bound);
+        else
+            read(value.emplace());
     }
 
     template <class T>
@@ -75,14 +87,21 @@ public:
     }
 
     template <class T>
-    void read(List<T>& list)
+    void read(List<T>& list, FieldBound bound = {})
     {
         if (std::is_class_v<T> || wireType() != WireType::length_delimited) {
-            // Elements usually come in one run: counting it first spares growing the list again and again.
-            if (list.empty())
-                startList(list, countRun());
+            // Elements usually come in one run: counting it first spares growing the list again and again, and
+            // refuses a run past the bound before any of it is made.
+            if (list.empty()) {
+                const std::size_t run = countRun();
+                if (bound.mostEntries != 0 && run > bound.mostEntries)
+                    failOnEntries(bound);
+                startList(list, run);
+            } else {
+                refuseAnotherPast(list, bound);
+            }
             if constexpr (std::is_same_v<T, Text>)
-                return readText(list.emplace_back(), true);
+                return readText(list.emplace_back(), true, bound);
             else
                 return read(list.emplace_back());
         }
@@ -90,8 +109,10 @@ public:
         const char* outerLimit = enter();
         if (list.empty())
             startList(list, 0);
-        while (_position < _limit)
+        while (_position < _limit) {
+            refuseAnotherPast(list, bound);
             read(list.emplace_back());
+        }
         leave(outerLimit, "Invalid packed repeated data");
     }
 
@@ -126,9 +147,19 @@ private:
     const char* peekVarint(const char* place, std::uint64_t& value) const;
     const char* skipValue(const char* place) const;
 
-    [[gnu::always_inline]] void readText(Text& value, bool inArena)
+    template <class T>
+    [[gnu::always_inline]] static void refuseAnotherPast(const List<T>& list, FieldBound bound)
     {
-        const std::string_view text = readBytes(readVarint());
+        if (bound.mostEntries != 0 && list.size() >= bound.mostEntries)
+            failOnEntries(bound);
+    }
+
+    [[gnu::always_inline]] void readText(Text& value, bool inArena, FieldBound bound)
+    {
+        const std::uint64_t length = readVarint();
+        if (bound.mostBytes != 0 && length > bound.mostBytes)
+            failOnBytes(bound);
+        const std::string_view text = readBytes(length);
         if (text.empty())
             return;
         if (!inArena || text.size() >= std::numeric_limits<std::uint32_t>::max())
@@ -178,6 +209,8 @@ private:
     [[noreturn]] static void fail(const char* error);
     [[noreturn]] static void failAtEnd();
     [[noreturn]] static void failOnLength(std::uint64_t length);
+    [[noreturn]] static void failOnEntries(FieldBound bound);
+    [[noreturn]] static void failOnBytes(FieldBound bound);
 
     ArenaHold _arena;
     const char* _position;

@@ -219,17 +219,23 @@ TEST(Arena, AMessageThatWouldTakeMoreThanItsBoundIsRefusedBeforeItIsBuilt)
         EXPECT_LE(arenaOf(cookies.cookies)->capacity(), 4 * most) << "its chunks cut to the bound";
     }
 
-    // A player's state of 400,000 empty cards is less than a megabyte of bytes.
-    const std::string emptyCard = fromHex("42 00");
-    std::string cards;
-    for (int i = 0; i < 400'000; ++i)
-        cards += emptyCard;
-    std::string state = fromHex("12");
-    for (std::size_t length = cards.size(); length > 0; length >>= 7)
-        state += static_cast<char>((length & 0x7F) | (length > 0x7F ? 0x80 : 0));
-    state += cards;
+    // Content of 4,000 cards, each with 200 empty evolution costs: every list within its own bound, and all of them
+    // in under 3 MB of bytes.
+    const auto varint = [](std::size_t value) {
+        std::string bytes;
+        for (; value > 0x7F; value >>= 7)
+            bytes += static_cast<char>((value & 0x7F) | 0x80);
+        return bytes + static_cast<char>(value);
+    };
+    std::string costs;
+    for (int i = 0; i < 200; ++i)
+        costs += fromHex("82 02 00");
+    const std::string card = fromHex("62") + varint(costs.size()) + costs;
+    std::string content;
+    for (int i = 0; i < 4'000; ++i)
+        content += card;
     try {
-        decode<PlayerStateTO>(state);
+        decode<GameContentTO>(content);
         ADD_FAILURE() << "decoded within the default bound";
     } catch (const DecodeError& error) {
         EXPECT_EQ(error.what(),

@@ -159,9 +159,11 @@ TEST(Codec, TextsOfEveryShortLengthAreWrittenWhole)
 
 TEST(Codec, NestedLengthsGrowWithTheirMessages)
 {
+    // A request's texts are the ones that may be this long.
     for (const std::size_t size : {120, 121, 122, 123, 124, 125, 126, 16'376, 16'380, 16'381, 2'100'000}) {
-        const PlayerTokenTO tokens{.cookies = CookiesTO{{{.value = std::string(size, 'x')}, {.name = "after"}}}};
-        EXPECT_TRUE(decode<PlayerTokenTO>(encode(tokens)) == tokens) << size;
+        const ReqAuditChange changes{{{.setCookieAuditChange = SetCookieAuditChange{.value = std::string(size, 'x')}},
+                                      {.saveProfileNameAuditChange = SaveProfileNameAuditChange{"after"}}}};
+        EXPECT_TRUE(decode<ReqAuditChange>(encode(changes)) == changes) << size;
     }
 }
 
@@ -188,7 +190,7 @@ TEST(Codec, BadBytesGiveTheirErrors)
     EXPECT_EQ(errorOf<CookiesTO>("00 00"), "Invalid field number: 0");
     EXPECT_EQ(errorOf<RespRefillTarot>("08 FF FF FF FF FF FF FF FF FF FF 01"), "Invalid varint");
 
-    for (const char* cut : {"80", "0A", "0A 02 61", "0A FF FF FF FF 0F", "1D 00 00 00", "21 00", "22 01"})
+    for (const char* cut : {"80", "0A", "0A 02 61", "0A FF 01", "1D 00 00 00", "21 00", "22 01"})
         EXPECT_EQ(errorOf<RaceDamageBonusTO>(cut), "Unexpected end of input") << cut;
 }
 

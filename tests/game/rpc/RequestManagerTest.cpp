@@ -637,6 +637,9 @@ std::vector<Refusal> refusals()
     } catch (const proto::DecodeError& error) {
         truncatedBody = error.what();
     }
+    // One mail past what a reply may carry.
+    proto::BaseResp flooded{.serverTime = REPLY_TIME};
+    flooded.notifications.resize(1001);
     return {
         {replyFrame({ProxyStatus::PROXY_ERROR, "why"}), "proxy error for request BareCommand:\nwhy / " + apology},
         {replyFrame({ProxyStatus::PROXY_SERVER_UNDER_MAINTENANCE}),
@@ -665,6 +668,8 @@ std::vector<Refusal> refusals()
         {proto::encodeFrame(
              {proto::encode(ok), proto::encode(proto::ServerHeaderResp{ServerStatus::SERVER_OK}), fromHex("08 FF")}),
          refused, "Cannot decode server response for BareCommand: " + truncatedBody},
+        {replyFrame(ok, {{ServerStatus::SERVER_OK}}, flooded), refused,
+         "Cannot decode server response for BareCommand: The list BaseResp.notifications holds more than 1000 entries"},
     };
 }
 

@@ -203,10 +203,11 @@ TEST_F(StartUp, AStateThatHoldsMoreThanAPlayerCanIsRefusedKeepingNothingOfTheRep
     proto::PlayerStateTO stored;
     game.server().editAccount([&](proto::StoredAccount& account) {
         stored = *account.progress->state;
-        account.progress->state->profile->tarotIds = proto::List<proto::Text>(100'000, "theFool");
+        // Within what the schema lets a list hold, past what the content leaves room for.
+        account.progress->state->profile->tarotIds = proto::List<proto::Text>(200, "theFool");
     });
     game.errors.expect(
-        "Cannot apply server response for SyncPlayerCommand: The player's state holds 100000 unlocked tarot cards");
+        "Cannot apply server response for SyncPlayerCommand: The player's state holds 200 unlocked tarot cards");
 
     game.launch();
     const auto popup = game.waitFor<ErrorPopup>();

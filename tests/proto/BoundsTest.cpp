@@ -1,11 +1,15 @@
+#include "base/Files.h"
 #include "proto/Codec.h"
 #include "proto/Shapes.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <vector>
 
 namespace tarrowind::proto {
@@ -177,6 +181,62 @@ TEST(Bounds, AnEntryPastTheBoundDeepInsideRefusesTheWholeMessage)
     };
     EXPECT_EQ(refusalOf(shapeOf("BaseResp"), reply(50'000)), "");
     EXPECT_EQ(refusalOf(shapeOf("BaseResp"), reply(50'001)), "The list LangTO.texts holds more than 50000 entries");
+}
+
+// The table of docs/bounds.md
+
+std::string withThousands(std::uint32_t number)
+{
+    std::string digits = std::to_string(number);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
+constexpr std::string_view TABLE_START = "<!-- The table below is made from the schema. -->\n";
+constexpr std::string_view TABLE_END = "<!-- The table above is made from the schema. -->\n";
+
+/// One row for each message that can arrive and holds a list or a text.
+std::string tableOfBounds()
+{
+    std::string table = "| Message | Entries of a list, at most | Bytes of a text (of each, in a list), at most |\n"
+                        "|---|---|---|\n";
+    for (const MessageShape* message : arrivingMessages()) {
+        std::vector<std::string> lists;
+        std::vector<std::string> texts;
+        for (const FieldShape& field : message->fields) {
+            if (field.mostEntries != 0)
+                lists.push_back(fmt::format("{} {}", field.name, withThousands(field.mostEntries)));
+            if (field.mostBytes != 0)
+                texts.push_back(fmt::format("{} {}", field.name, withThousands(field.mostBytes)));
+        }
+        if (!lists.empty() || !texts.empty())
+            table += fmt::format("| `{}` | {} | {} |\n", message->name, fmt::join(lists, ", "), fmt::join(texts, ", "));
+    }
+    return table;
+}
+
+TEST(Bounds, TheTableOfBoundsShowsTheSchemasOwn)
+{
+    const auto documentPath = executableDirectory() / "tests/proto/bounds.md";
+    std::ifstream file(documentPath);
+    std::stringstream read;
+    read << file.rdbuf();
+    const std::string document = read.str();
+    const auto start = document.find(TABLE_START);
+    const auto end = document.find(TABLE_END);
+    ASSERT_NE(start, std::string::npos) << "docs/bounds.md marks where the schema's table goes";
+    ASSERT_NE(end, std::string::npos);
+    ASSERT_LT(start, end);
+
+    const auto tableStart = start + TABLE_START.size();
+    const std::string table = tableOfBounds();
+    if (document.substr(tableStart, end - tableStart) != table) {
+        const auto fixed = executableDirectory() / "tests/proto/bounds.md.new";
+        std::ofstream(fixed) << document.substr(0, tableStart) << table << document.substr(end);
+        ADD_FAILURE() << "docs/bounds.md differs from the schema: " << fixed.string() << " is the document as it "
+                      << "should be";
+    }
 }
 
 } // namespace

@@ -1,64 +1,81 @@
-// An art pack: whatever its archive holds is unpacked and read within the pack's bounds, or refused, and never
-// crashes, hangs or takes more memory than the bounds allow.
+// An art pack, taken as the game takes it: the transfer service unpacks it into the storage folder, and the asset
+// manager loads what was unpacked. Whatever the archive holds is refused or loaded within the pack's bounds, and
+// never crashes, hangs or takes more memory or disk than they allow.
 
-#include "base/ZipArchive.h"
-#include "engine/assets/ImageFile.h"
-#include "engine/assets/ImageHeader.h"
+#include "base/Files.h"
 #include "fuzz/Fuzz.h"
+#include "game/transfer/BTProtocol.h"
 #include "game/transfer/DefaultImplementation.h"
-#include "platform/sound/Sound.h"
+#include "game/ui/assets/ExtendedAssetManager.h"
+#include "platform/Loop.h"
+#include "platform/Platform.h"
+#include "platform/Storage.h"
 
-#include <algorithm>
-#include <cctype>
+#include <filesystem>
 
 namespace tarrowind {
+
 namespace {
 
-std::string extensionOf(std::string_view name)
+std::uintmax_t bytesBelow(const std::filesystem::path& folder)
 {
-    const auto dot = name.rfind('.');
-    std::string extension(dot == std::string_view::npos ? "" : name.substr(dot + 1));
-    std::ranges::transform(extension, extension.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return extension;
+    std::uintmax_t total = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file())
+            total += entry.file_size();
+    }
+    return total;
 }
 
-/// Reads each entry as the asset manager would, and the archives in it once more.
-void readEntries(const ZipArchive& archive, bool isNested)
+/// Whether the service unpacked the archive, once it has said so.
+bool unpack(Platform& platform, const std::filesystem::path& archive, const std::filesystem::path& destination)
 {
-    for (const auto& entry : archive.entries()) {
-        try {
-            const auto extension = extensionOf(entry.name);
-            if (extension == "png" || extension == "jpg" || extension == "jpeg" || extension == "gif") {
-                const ImageFile image(archive.read(entry), ImageFile::Decoding::Now);
-                require(std::uint64_t(image.width()) * std::uint64_t(image.height()) <= ImageHeader::MAX_PIXELS,
-                        "a picture stays within its bound");
-            } else if (extension == "mp3" || extension == "ogg" || extension == "wav" || extension == "flac") {
-                const Sound sound(archive.read(entry));
-                require(std::int64_t(sound.decode().size() * sizeof(std::int16_t)) <= Sound::MAX_DECODED_BYTES,
-                        "a sound's samples stay within their bound");
-            } else if (!isNested && (extension == "zip" || extension == "psim")) {
-                readEntries(ZipArchive::fromBytes(archive.read(entry)), true);
-            } else {
-                archive.readInChunks(entry, [](ByteView) {});
-            }
-        } catch (const std::runtime_error&) {
-            // Refused, as the game refuses it: the next entry is read all the same.
-        }
-    }
+    const auto service = make<DefaultImplementation>();
+    Owner owner;
+    std::optional<bool> unpacked;
+    service->status.add(owner, [&](const std::string& level, const std::string&) {
+        if (level == BTInternalMessages::UNZIP_COMPLETE)
+            unpacked = true;
+        else if (level == BTInternalMessages::UNZIP_ERROR)
+            unpacked = false;
+    });
+    service->call(BTNativeMethods::unZipTask, {archive.string(), destination.string()});
+    require(platform.loop().runUntil([&] { return unpacked.has_value(); }), "an unpacking ends");
+    service->dispose();
+    return *unpacked;
 }
 
 } // namespace
 
 void fuzz(std::string_view input)
 {
-    try {
-        const auto archive = ZipArchive::fromBytes(toBytes(input));
-        if (archive.entries().size() > ZipArchive::MAX_ENTRIES ||
-            archive.declaredSize() > DefaultImplementation::MAX_UNPACKED_SIZE)
-            return;
-        readEntries(archive, false);
-    } catch (const ZipError&) {
+    static Platform platform;
+    const auto archive = platform.storage().dataDirectory() / "pack.zip";
+    const auto destination = platform.storage().storageDirectory();
+    std::filesystem::remove_all(destination);
+    std::filesystem::create_directories(destination);
+    replaceFile(archive, asBytes(input));
+
+    const bool unpacked = unpack(platform, archive, destination);
+    std::filesystem::remove(archive);
+    if (!unpacked)
+        return;
+    require(bytesBelow(destination) <= DefaultImplementation::MAX_INFLATION * std::max<std::size_t>(input.size(), 1),
+            "a pack unpacks to no more than its bound");
+
+    // Each resolution's art is loaded as the game loads it, with what serves both.
+    for (const auto* folder : {"SD", "HD"}) {
+        const auto assets = make<ExtendedAssetManager>(folder == std::string_view("SD") ? 1 : 2);
+        for (const auto* part : {folder, "common"}) {
+            if (std::filesystem::is_directory(destination / part))
+                assets->enqueueFile(destination / part);
+        }
+        bool loaded = false;
+        assets->loadQueue(*assets, [&](double ratio) { loaded = ratio == 1; });
+        require(platform.loop().runUntil([&] { return loaded; }), "a load ends");
+        assets->dispose();
     }
+    freeReleased();
 }
 
 } // namespace tarrowind

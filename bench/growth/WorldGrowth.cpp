@@ -19,6 +19,10 @@ namespace tarrowind {
 namespace {
 
 constexpr char ARENA[] = "crownArena";
+/// Of the sample's arena.
+constexpr int ARENA_LAYERS = 5;
+/// The most layers that a match may hold, as the schema declares it.
+constexpr int MOST_MATCH_LAYERS = 64;
 
 /// Renames the copy of a row by its id.
 constexpr auto BY_ID = [](auto& row, int copy) { row.id = copyName(row.id, copy); };
@@ -179,7 +183,7 @@ void leaderboardGrowth(benchmark::State& state)
 
 void arenaGrowth(benchmark::State& state)
 {
-    reportGrowth(state, GROWTH, [](int factor) {
+    reportGrowth(state, std::min(GROWTH, MOST_MATCH_LAYERS / ARENA_LAYERS), [](int factor) {
         return inTheWorld(factor, growArena, onTheMap, [factor](Driver& game, GrownServer&) {
             showOnMap(game, ARENA);
             game.tap(ARENA);
@@ -188,7 +192,7 @@ void arenaGrowth(benchmark::State& state)
             game.runFor(2000);
             const auto& arenas = GameContent::instance().getAllNormalLocations();
             expectArrived("layers of the arena", arenas.contains(ARENA) ? arenas.find(ARENA)->second->layers.size() : 0,
-                          std::size_t(factor) * 5);
+                          std::size_t(factor * ARENA_LAYERS));
         });
     });
 }

@@ -44,6 +44,20 @@ std::string mp3Claiming(int frames, std::uint32_t claimed)
     return file;
 }
 
+/// A WAV of 8-bit mono samples at any rate, with a chunk of `padding` bytes that no reader looks at after them.
+std::string wavOf(unsigned samples, unsigned rate, std::size_t padding = 0)
+{
+    const auto word = [](std::size_t value) { return sample::littleEndian(value, 4); };
+    const std::size_t extra = padding > 0 ? 8 + padding : 0;
+    std::string file = "RIFF" + word(36 + samples + extra) + "WAVEfmt " + word(16) + word(0x10001) + word(rate) +
+                       word(rate) + word(0x80001) + "data" + word(samples);
+    for (unsigned sample = 0; sample < samples; ++sample)
+        file += static_cast<char>(sample % 16 < 8 ? 96 : 160);
+    if (padding > 0)
+        file += "JUNK" + word(padding) + std::string(padding, '\0');
+    return file;
+}
+
 } // namespace
 
 using SoundTest = PlatformFixture;
@@ -62,6 +76,52 @@ TEST(SoundFile, IsRefusedWhenItsSamplesWouldTakeMoreThanTheirBound)
     // 1821 frames of 1152 stereo samples pass 8 MiB; twenty minutes of them once passed nothing.
     for (const std::uint32_t claimed : {1821U, 20U * 60 * 44'100 / 1152})
         EXPECT_THROW(Sound(toBytes(mp3Claiming(40, claimed))), std::runtime_error) << claimed;
+}
+
+TEST(SoundFile, IsRefusedWhenItsFilePassesItsBound)
+{
+    // The header and the data chunk take 44 bytes, and the padding's own header 8.
+    const std::size_t padding = Sound::MAX_FILE_BYTES - 44 - 8 - 800;
+    EXPECT_NO_THROW(Sound(toBytes(wavOf(800, 8000, padding))));
+    EXPECT_THROW(Sound(toBytes(wavOf(800, 8000, padding + 1))), std::runtime_error);
+}
+
+TEST_F(SoundTest, ASoundOfManySamplesIsDecodedOnAWorkerHoweverShortItsRateMakesIt)
+{
+    Mixer& mixer = platform.sound().mixIntoMemory();
+    const auto effect = beep(300);
+    // A second at 192 kHz: 384 KB of samples.
+    const auto fast = std::make_shared<Sound>(toBytes(wavOf(192'000, 192'000)));
+    ASSERT_LT(fast->length(), 3000);
+    platform.sound().play(effect);
+    platform.sound().play(fast);
+    EXPECT_TRUE(mixer.holds(effect));
+    EXPECT_FALSE(mixer.holds(fast));
+    loop.settle();
+    EXPECT_TRUE(mixer.holds(fast));
+}
+
+TEST_F(SoundTest, TheSamplesOfAllSoundsKeepToTheirBudgetLettingGoOfThoseLeastRecentlyStartedThatAreNotHeard)
+{
+    // Three one-second beeps fit, of 16,000 bytes each.
+    Mixer mixer(Mixer::Target::Memory, 3 * 16'000);
+    std::vector<std::shared_ptr<Sound>> sounds{beep(1000), beep(1000), beep(1000), beep(1000)};
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(mixer.add(sounds[i], sounds[i]->decode()));
+    const auto heardFirst = mixer.makeVoice(sounds[0]);
+    auto startedLast = mixer.makeVoice(sounds[1]);
+    startedLast.reset();
+
+    ASSERT_TRUE(mixer.add(sounds[3], sounds[3]->decode()));
+    EXPECT_FALSE(mixer.holds(sounds[2]));
+    EXPECT_EQ(mixer.heldBytes(), 3 * 16'000);
+
+    const auto heardToo = mixer.makeVoice(sounds[3]);
+    ASSERT_TRUE(mixer.add(sounds[2], sounds[2]->decode()));
+    EXPECT_FALSE(mixer.holds(sounds[1]));
+    const auto heardAsWell = mixer.makeVoice(sounds[2]);
+    EXPECT_FALSE(mixer.add(sounds[1], sounds[1]->decode()));
+    EXPECT_EQ(mixer.heldBytes(), 3 * 16'000);
 }
 
 TEST_F(SoundTest, ChannelsKeepTimeWithoutADevice)

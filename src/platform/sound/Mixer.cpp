@@ -13,7 +13,7 @@
 
 namespace tarrowind {
 
-Voice::Voice(unsigned buffer)
+Voice::Voice(unsigned buffer, std::shared_ptr<const void> inUse) : _inUse(std::move(inUse))
 {
     alGenSources(1, &_source);
     alSourcei(_source, AL_BUFFER, static_cast<ALint>(buffer));
@@ -107,7 +107,7 @@ struct Mixer::Device {
     ALCcontext* context = nullptr;
 };
 
-Mixer::Mixer(Target target) : _device(std::make_unique<Device>())
+Mixer::Mixer(Target target, std::int64_t budget) : _device(std::make_unique<Device>()), _budget(budget)
 {
     // No sound goes through an effect. Each of the 256 voices that the device makes, whatever the number of sources
     // asked for, would keep room for two sends to effects: 0.8 MB.
@@ -127,7 +127,7 @@ Mixer::Mixer(Target target) : _device(std::make_unique<Device>())
 Mixer::~Mixer()
 {
     for (const auto& [sound, buffer] : _buffers)
-        alDeleteBuffers(1, &buffer);
+        alDeleteBuffers(1, &buffer.id);
     if (_device->context) {
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(_device->context);
@@ -136,27 +136,53 @@ Mixer::~Mixer()
         alcCloseDevice(_device->handle);
 }
 
-void Mixer::add(const std::shared_ptr<const Sound>& sound, std::span<const std::int16_t> samples)
+bool Mixer::add(const std::shared_ptr<const Sound>& sound, std::span<const std::int16_t> samples)
 {
     if (holds(sound))
-        return;
-
-    std::erase_if(_buffers, [](const auto& entry) {
-        if (!entry.first.expired())
-            return false;
-        alDeleteBuffers(1, &entry.second);
         return true;
-    });
 
-    ALuint& buffer = _buffers[sound];
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, sound->channelCount() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+    for (auto it = _buffers.begin(); it != _buffers.end();) {
+        const auto next = std::next(it);
+        if (it->first.expired())
+            remove(it);
+        it = next;
+    }
+    const auto bytes = static_cast<std::int64_t>(samples.size_bytes());
+    while (_heldBytes + bytes > _budget) {
+        auto oldest = _buffers.end();
+        for (auto it = _buffers.begin(); it != _buffers.end(); ++it) {
+            if (it->second.inUse.use_count() == 1 &&
+                (oldest == _buffers.end() || it->second.lastUse < oldest->second.lastUse))
+                oldest = it;
+        }
+        if (oldest == _buffers.end())
+            return false;
+        remove(oldest);
+    }
+
+    Buffer& buffer = _buffers[sound];
+    buffer.bytes = bytes;
+    buffer.lastUse = _uses;
+    buffer.inUse = std::make_shared<int>();
+    _heldBytes += bytes;
+    alGenBuffers(1, &buffer.id);
+    alBufferData(buffer.id, sound->channelCount() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                  static_cast<ALsizei>(samples.size_bytes()), sound->sampleRate());
+    return true;
+}
+
+void Mixer::remove(std::map<std::weak_ptr<const Sound>, Buffer, std::owner_less<>>::iterator buffer)
+{
+    alDeleteBuffers(1, &buffer->second.id);
+    _heldBytes -= buffer->second.bytes;
+    _buffers.erase(buffer);
 }
 
 std::unique_ptr<Voice> Mixer::makeVoice(const std::shared_ptr<const Sound>& sound)
 {
-    return std::make_unique<Voice>(_buffers.at(sound));
+    Buffer& buffer = _buffers.at(sound);
+    buffer.lastUse = ++_uses;
+    return std::make_unique<Voice>(buffer.id, buffer.inUse);
 }
 
 std::vector<float> Mixer::render(double duration)

@@ -2,6 +2,7 @@
 
 #include "base/Bytes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,15 +16,21 @@ public:
     /// four times the longest music of the sample world (32 seconds of mono at 32 kHz), or 47 seconds of stereo at
     /// 44.1 kHz.
     static constexpr std::int64_t MAX_DECODED_BYTES = std::int64_t(8) << 20;
+    /// What its file may take, held for as long as the sound: twice its decoded bound, as a file of 32-bit samples
+    /// takes. A compressed one is a tenth of that.
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t(2) * MAX_DECODED_BYTES;
 
-    /// Throws `std::runtime_error` for bytes that are not a mono or stereo sound, and for one whose header claims
-    /// more samples than `MAX_DECODED_BYTES` holds.
+    /// Throws `std::runtime_error` for bytes that are not a mono or stereo sound, for one whose header claims
+    /// more samples than `MAX_DECODED_BYTES` holds, and for a file over `MAX_FILE_BYTES`.
     explicit Sound(Bytes file);
 
     /// In milliseconds.
     double length() const;
     int channelCount() const { return _channelCount; }
     int sampleRate() const { return _sampleRate; }
+    /// What `decode` gives at most, by the header's claim.
+    std::int64_t decodedBytes() const { return _frameCount * _channelCount * std::int64_t(sizeof(std::int16_t)); }
+    std::size_t fileBytes() const { return _file.size(); }
 
     /// Interleaved samples.
     std::vector<std::int16_t> decode() const;

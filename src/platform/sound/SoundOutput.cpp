@@ -53,15 +53,25 @@ Mixer& SoundOutput::mixIntoMemory()
 
 void SoundOutput::makeAudible(SoundChannel& channel)
 {
-    // An effect must not be late, and music must not hold up a frame.
+    // An effect must not be late, and music must not hold up a frame. Whether a sound is short is judged by its
+    // samples and its file as well as by its time, as a header may claim a rate at which any number of samples
+    // passes in a moment: three seconds of the effects' mono at 32 kHz, with a little room.
     constexpr double LONGEST_DECODED_AT_ONCE = 3000;
+    constexpr std::int64_t LARGEST_DECODED_AT_ONCE = 192 << 10;
 
     const auto sound = channel.sound();
-    if (!_mixer->holds(sound) && sound->length() <= LONGEST_DECODED_AT_ONCE)
-        _mixer->add(sound, sound->decode());
+    const bool isShort = sound->length() <= LONGEST_DECODED_AT_ONCE &&
+                         sound->decodedBytes() <= LARGEST_DECODED_AT_ONCE &&
+                         sound->fileBytes() <= std::size_t(LARGEST_DECODED_AT_ONCE);
+    if (!_mixer->holds(sound) && isShort && !_mixer->add(sound, sound->decode()))
+        return;
 
     // The voice starts after this turn, so that a volume set right after `play` holds from the first sample.
-    const auto start = [this, &channel] { channel.setVoice(_mixer->makeVoice(channel.sound())); };
+    // Samples that do not fit beside those that are heard leave the channel silent, keeping its time.
+    const auto start = [this, &channel] {
+        if (_mixer->holds(channel.sound()))
+            channel.setVoice(_mixer->makeVoice(channel.sound()));
+    };
     if (_mixer->holds(sound)) {
         _loop.post({channel._whilePlaying, start});
         return;
@@ -69,8 +79,8 @@ void SoundOutput::makeAudible(SoundChannel& channel)
     _workers.run(
         channel._whilePlaying, [sound] { return sound->decode(); },
         [this, &channel, start](const std::vector<std::int16_t>& samples) {
-            _mixer->add(channel.sound(), samples);
-            start();
+            if (_mixer->add(channel.sound(), samples))
+                start();
         });
 }
 

@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/ZipArchive.h"
 #include "engine/assets/ImageHeader.h"
+#include "engine/assets/PictureCache.h"
 #include "engine/assets/TextureAtlas.h"
 #include "platform/Platform.h"
 #include "platform/Timers.h"
@@ -91,6 +92,8 @@ std::uint64_t pixelsOf(ByteView file)
 
 struct AssetManager::Loaded {
     std::variant<Bytes, std::string, std::shared_ptr<const Sound>, ImageFile, AtlasFiles> content;
+    /// What an archive's pictures were given of the pictures' budget.
+    PictureMemory::Charge charge;
 };
 
 AssetManager::Kind AssetManager::kindOf(std::string_view extension)
@@ -151,6 +154,7 @@ void AssetManager::loadQueue(Callback<double> onProgress)
     // headers is much of a large load's time, so it is shared out among as many jobs as there are workers, the
     // largest files first and in turn; the load goes on once the last of them has come back.
     constexpr std::size_t WEIGHING_JOBS = 4;
+    using Weighed = std::vector<std::pair<std::filesystem::path, std::uint64_t>>;
     std::vector<std::vector<std::pair<std::filesystem::path, bool>>> shares(WEIGHING_JOBS);
     std::size_t weighed = 0;
     for (const auto& entry : entries) {
@@ -161,7 +165,7 @@ void AssetManager::loadQueue(Callback<double> onProgress)
 
     struct Weighing {
         std::vector<QueueEntry> entries;
-        std::uint64_t pixels = 0;
+        std::map<std::filesystem::path, std::uint64_t> pixels;
         std::size_t jobsLeft = 0;
     };
     const auto weighing =
@@ -170,21 +174,25 @@ void AssetManager::loadQueue(Callback<double> onProgress)
         Platform::current().workers().run(
             _jobs,
             [share = std::move(share)] {
-                std::uint64_t pixels = 0;
+                Weighed pixels;
                 for (const auto& [file, isArchive] : share)
-                    pixels += pixelsIn(file, isArchive);
+                    pixels.emplace_back(file, pixelsIn(file, isArchive));
                 return pixels;
             },
-            [this, weighing](std::uint64_t& pixels) {
-                weighing->pixels += pixels;
+            [this, weighing](Weighed& pixels) {
+                weighing->pixels.insert(pixels.begin(), pixels.end());
                 if (--weighing->jobsLeft == 0)
                     loadWithin(std::move(weighing->entries), weighing->pixels);
             });
     }
 }
 
-void AssetManager::loadWithin(std::vector<QueueEntry> entries, std::uint64_t pixels)
+void AssetManager::loadWithin(std::vector<QueueEntry> entries,
+                              const std::map<std::filesystem::path, std::uint64_t>& pixelsOfFiles)
 {
+    std::uint64_t pixels = 0;
+    for (const auto& [file, count] : pixelsOfFiles)
+        pixels += count;
     const auto allowed = static_cast<std::uint64_t>(double(MAX_PIXELS_TOGETHER) * _scaleFactor * _scaleFactor);
     if (pixels > allowed) {
         onLoadFailure(std::to_string(entries.size()) + " files", "their pictures have " + std::to_string(pixels) +
@@ -201,9 +209,37 @@ void AssetManager::loadWithin(std::vector<QueueEntry> entries, std::uint64_t pix
         else if (entry.kind() == Kind::Xml)
             descriptions[entry.name] = entry.file;
     }
+    // A picture of its own that another holder has is shared; what is left to decode takes its share of the
+    // pictures' budget for the whole load at once, or the load is refused.
+    std::erase_if(entries, [&](const QueueEntry& entry) {
+        if (entry.kind() != Kind::Image || descriptions.contains(entry.name))
+            return false;
+        auto held = PictureCache::find(entry.file, {.scale = _scaleFactor, .mipMaps = true});
+        if (!held)
+            return false;
+        addTexture(entry.name, std::move(held));
+        return true;
+    });
+    const auto bytesOf = [&](const QueueEntry& entry) {
+        const auto found = pixelsOfFiles.find(entry.file);
+        const bool hasMipMaps = entry.kind() == Kind::Image && !descriptions.contains(entry.name);
+        return found == pixelsOfFiles.end() ? 0 : PictureMemory::bytesOf(found->second, hasMipMaps);
+    };
+    std::uint64_t wanted = 0;
+    for (const auto& entry : entries)
+        wanted += bytesOf(entry);
+    auto charge = PictureMemory::reserve(wanted);
+    if (!charge) {
+        onLoadFailure(std::to_string(entries.size()) + " files",
+                      "their pictures would take " + std::to_string(wanted) +
+                          " bytes, and the memory of all pictures would pass its budget of " +
+                          std::to_string(PictureMemory::budget()) + " bytes");
+        entries.clear();
+    }
+
     for (const auto& entry : entries) {
         if (entry.kind() != Kind::Xml || !imageNames.contains(entry.name))
-            load(entry, descriptions[entry.name]);
+            load(entry, descriptions[entry.name], charge->split(bytesOf(entry)));
     }
 
     if (_jobCount == 0) {
@@ -212,14 +248,18 @@ void AssetManager::loadWithin(std::vector<QueueEntry> entries, std::uint64_t pix
     }
 }
 
-void AssetManager::load(const QueueEntry& entry, const std::filesystem::path& atlasDescription)
+void AssetManager::load(const QueueEntry& entry, const std::filesystem::path& atlasDescription,
+                        PictureMemory::Charge charge)
 {
     ++_jobCount;
     const ImageFile::Decoding decoding = ImageFile::usualDecodingOnWorkers();
     Platform::current().workers().run(
-        _jobs, [=] { return read(entry, atlasDescription, decoding); },
-        [this, name = entry.name](Loaded& loaded) {
-            hold(name, loaded);
+        _jobs,
+        [entry, atlasDescription, decoding, charge = std::move(charge)]() mutable {
+            return read(entry, atlasDescription, decoding, std::move(charge));
+        },
+        [this, entry](Loaded& loaded) {
+            hold(entry, loaded);
             finishJob();
         },
         [this, name = entry.file.filename().string()](const std::string& reason) {
@@ -229,13 +269,13 @@ void AssetManager::load(const QueueEntry& entry, const std::filesystem::path& at
 }
 
 AssetManager::Loaded AssetManager::read(const QueueEntry& entry, const std::filesystem::path& atlasDescription,
-                                        ImageFile::Decoding decoding)
+                                        ImageFile::Decoding decoding, PictureMemory::Charge charge)
 {
     Bytes bytes = readWholeFile(entry.file);
     switch (entry.kind()) {
     case Kind::Image: {
         // A picture of its own has mip-maps; an atlas has none, as its neighbours would bleed into each other.
-        ImageFile image(std::move(bytes), decoding, atlasDescription.empty());
+        ImageFile image(std::move(bytes), decoding, atlasDescription.empty(), std::move(charge));
         if (atlasDescription.empty())
             return {std::move(image)};
         return {AtlasFiles(std::move(image), asText(readWholeFile(atlasDescription)))};
@@ -244,21 +284,26 @@ AssetManager::Loaded AssetManager::read(const QueueEntry& entry, const std::file
     case Kind::Sound: return {std::make_shared<const Sound>(std::move(bytes))};
     case Kind::Other: break;
     }
-    return {std::move(bytes)};
+    return {std::move(bytes), std::move(charge)};
 }
 
-void AssetManager::hold(const std::string& name, Loaded& loaded)
+void AssetManager::hold(const QueueEntry& entry, Loaded& loaded)
 {
-    if (auto* const image = std::get_if<ImageFile>(&loaded.content))
-        addTexture(name, std::move(*image).toTexture({.scale = _scaleFactor, .mipMaps = true}));
-    else if (auto* const atlas = std::get_if<AtlasFiles>(&loaded.content))
+    const std::string& name = entry.name;
+    if (auto* const image = std::get_if<ImageFile>(&loaded.content)) {
+        const TextureOptions options{.scale = _scaleFactor, .mipMaps = true};
+        addTexture(name, PictureCache::keep(entry.file, options, std::move(*image).toTexture(options)));
+    } else if (auto* const atlas = std::get_if<AtlasFiles>(&loaded.content))
         _atlases[name] = make<TextureAtlas>(std::move(*atlas), _scaleFactor);
     else if (auto* const sound = std::get_if<std::shared_ptr<const Sound>>(&loaded.content))
         addSound(name, *sound);
     else if (auto* const text = std::get_if<std::string>(&loaded.content))
         _xmls[name] = std::move(*text);
-    else
+    else {
         _byteArrays[name] = std::move(std::get<Bytes>(loaded.content));
+        if (loaded.charge.bytes() > 0)
+            _byteArrayCharges[name] = std::move(loaded.charge);
+    }
 }
 
 void AssetManager::finishJob()
@@ -293,6 +338,7 @@ void AssetManager::purge()
     _sounds.clear();
     _xmls.clear();
     _byteArrays.clear();
+    _byteArrayCharges.clear();
 }
 
 void AssetManager::onDispose()
@@ -389,6 +435,12 @@ std::optional<Bytes> AssetManager::removeByteArray(std::string_view name)
     if (!removed)
         return std::nullopt;
     return std::move(removed.mapped());
+}
+
+PictureMemory::Charge AssetManager::takePictureCharge(std::string_view name)
+{
+    auto taken = _byteArrayCharges.extract(std::string(name));
+    return taken ? std::move(taken.mapped()) : PictureMemory::Charge();
 }
 
 void AssetManager::removeObject(std::string_view name)

@@ -38,8 +38,10 @@ public:
     void enqueueFiles(const std::filesystem::path& path);
 
     /// Loads what is queued now. The callback gets a rising ratio, never inside this call, and 1 exactly
-    /// once, also when files fail. Throws during another load. A load whose pictures pass `MAX_PIXELS_TOGETHER`
-    /// is refused as a whole before anything is decoded, and holds nothing.
+    /// once, also when files fail. Throws during another load. A load whose pictures pass `MAX_PIXELS_TOGETHER`,
+    /// or would take the memory of all pictures past its budget (`PictureMemory`), is refused as a whole before
+    /// anything is decoded, and holds nothing. A picture of its own that somebody holds already is shared, not
+    /// decoded again (`PictureCache`).
     virtual void loadQueue(Callback<double> onProgress);
 
     template <class T, class F>
@@ -84,6 +86,8 @@ public:
     virtual void removeTextureAtlas(std::string_view name, bool dispose = true);
     /// Hands the bytes over; nothing for an unknown name.
     std::optional<Bytes> removeByteArray(std::string_view name);
+    /// The share of the pictures' budget that an archive's pictures were given, for whatever they become.
+    PictureMemory::Charge takePictureCharge(std::string_view name);
     void removeObject(std::string_view name);
 
 protected:
@@ -120,12 +124,12 @@ private:
     /// The pixels of the pictures that a file would make: its own, or for an archive those of the pictures in it.
     static std::uint64_t pixelsIn(const std::filesystem::path& file, bool isArchive);
     static Loaded read(const QueueEntry& entry, const std::filesystem::path& atlasDescription,
-                       ImageFile::Decoding decoding);
+                       ImageFile::Decoding decoding, PictureMemory::Charge charge);
 
     std::shared_ptr<Object> findObject(std::string_view name) const;
-    void loadWithin(std::vector<QueueEntry> entries, std::uint64_t pixels);
-    void load(const QueueEntry& entry, const std::filesystem::path& atlasDescription);
-    void hold(const std::string& name, Loaded& loaded);
+    void loadWithin(std::vector<QueueEntry> entries, const std::map<std::filesystem::path, std::uint64_t>& pixels);
+    void load(const QueueEntry& entry, const std::filesystem::path& atlasDescription, PictureMemory::Charge charge);
+    void hold(const QueueEntry& entry, Loaded& loaded);
     void finishJob();
 
     double _scaleFactor;
@@ -141,6 +145,7 @@ private:
     ByName<std::shared_ptr<const Sound>> _sounds;
     ByName<std::string> _xmls;
     ByName<Bytes> _byteArrays;
+    ByName<PictureMemory::Charge> _byteArrayCharges;
     ByName<std::shared_ptr<Object>> _objects;
 };
 

@@ -81,6 +81,12 @@ ImageFile::Decoding ImageFile::usualDecodingOnWorkers()
     return decoding == Decoding::Now && !Platform::current().loop().isVirtual() ? Decoding::InBands : decoding;
 }
 
+ImageFile::ImageFile(Bytes file, Decoding decoding, bool mipMaps, PictureMemory::Charge charge)
+    : ImageFile(std::move(file), decoding, mipMaps)
+{
+    _charge = std::move(charge);
+}
+
 ImageFile::ImageFile(Bytes file, Decoding decoding, bool mipMaps)
 {
     const ImageHeader header = ImageHeader::read(file);
@@ -103,25 +109,16 @@ ImageFile::ImageFile(Bytes file, Decoding decoding, bool mipMaps)
 
 std::shared_ptr<Texture> ImageFile::toTexture(TextureOptions options) &&
 {
-    if (_page)
-        return Texture::ofPage(std::move(_page), options.scale);
-    if (_undecoded.empty())
-        return Texture::fromBitmap(std::move(_bitmap), options);
-    return Texture::whenDrawn(
-        width(), height(), [file = std::move(_undecoded)] { return decodeImage(file, ImageHeader::read(file)); },
-        options);
-}
-
-void loadTexture(Owner& owner, const std::filesystem::path& file, TextureOptions options,
-                 Callback<std::shared_ptr<Texture>> loaded, Callback<std::string> failed)
-{
-    Platform::current().workers().run(
-        owner,
-        [file, decoding = ImageFile::usualDecodingOnWorkers(), mipMaps = options.mipMaps] {
-            return ImageFile(readWholeFile(file), decoding, mipMaps);
-        },
-        [options, loaded](ImageFile& image) { loaded(std::move(image).toTexture(options)); },
-        [failed](const std::string& reason) { failed(reason); });
+    if (!_page && _undecoded.empty()) {
+        _page = std::make_shared<TexturePage>(std::move(_bitmap), options.mipMaps);
+        TexturePage::awaitUpload(_page);
+    } else if (!_page) {
+        _page = std::make_shared<TexturePage>(
+            width(), height(), [file = std::move(_undecoded)] { return decodeImage(file, ImageHeader::read(file)); },
+            options.mipMaps);
+    }
+    _page->charge(std::move(_charge));
+    return Texture::ofPage(std::move(_page), options.scale);
 }
 
 } // namespace tarrowind

@@ -2,6 +2,7 @@
 
 #include "base/Bytes.h"
 #include "base/Callback.h"
+#include "engine/render/PictureMemory.h"
 #include "engine/render/Texture.h"
 
 #include <filesystem>
@@ -26,6 +27,8 @@ public:
     /// are read before anything is decoded. `mipMaps` is for a page fed in bands, which is
     /// made before the texture; `toTexture` takes it from its options for the others.
     ImageFile(Bytes file, Decoding decoding, bool mipMaps = false);
+    /// The same, holding the picture's share of the pictures' budget, which its texture takes over.
+    ImageFile(Bytes file, Decoding decoding, bool mipMaps, PictureMemory::Charge charge);
 
     /// In pixels.
     int width() const { return _bitmap.width; }
@@ -38,9 +41,13 @@ private:
     Bitmap _bitmap;
     Bytes _undecoded;
     std::shared_ptr<TexturePage> _page;
+    PictureMemory::Charge _charge;
 };
 
-/// Reads one image file on a worker. Exactly one of the callbacks runs, later; `failed` gets the reason.
+/// Reads one image file on a worker, or shares the pixels of the same file that another holder has (see
+/// `PictureCache`). Exactly one of the callbacks runs, later; `failed` gets the reason, also when the picture would
+/// take the pictures' memory past its budget (`PictureMemory`), which is weighed from its header before it is
+/// decoded.
 void loadTexture(Owner& owner, const std::filesystem::path& file, TextureOptions options,
                  Callback<std::shared_ptr<Texture>> loaded, Callback<std::string> failed);
 

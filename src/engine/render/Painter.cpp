@@ -199,7 +199,7 @@ void Painter::drawTexture(const Texture& texture, const Rect& area, Tint tint, T
                     texture, smoothing);
         return;
     }
-    if (const GpuTexture* uploaded = texture._page ? texture._page->on(_gpu) : nullptr)
+    if (const GpuTexture* uploaded = texture.page() ? texture.page()->on(_gpu) : nullptr)
         addUpright(area, texture._coordinates, tint, uploaded->binding(smoothing));
 }
 
@@ -281,7 +281,7 @@ void Painter::fillQuad(const std::array<Point, 4>& points, const CornerTints& ti
 void Painter::addTextured(DrawList::Corners corners, const CornerTints& tints, BlendMode blendMode,
                           const Texture& texture, TextureSmoothing smoothing)
 {
-    if (const GpuTexture* uploaded = texture._page ? texture._page->on(_gpu) : nullptr)
+    if (const GpuTexture* uploaded = texture.page() ? texture.page()->on(_gpu) : nullptr)
         add(corners, tints, blendMode, uploaded->binding(smoothing));
 }
 

@@ -7,11 +7,13 @@
 namespace tarrowind {
 namespace {
 
-std::shared_ptr<Texture> textureOfPage(const std::shared_ptr<TexturePage>& page, double scale)
+std::shared_ptr<Texture> textureOfPage(const std::shared_ptr<TexturePage>& page, double scale,
+                                       Texture::Holding holding = Texture::Holding::OwnsPixels)
 {
     if (!(scale > 0))
         throw std::invalid_argument("A texture's scale must be positive");
-    return make<Texture>(page, Rect{0, 0, double(page->width()), double(page->height())}, scale, true);
+    return make<Texture>(std::make_shared<Texture::Hold>(page),
+                         Rect{0, 0, double(page->width()), double(page->height())}, scale, holding);
 }
 
 } // namespace
@@ -35,29 +37,39 @@ std::shared_ptr<Texture> Texture::ofPage(std::shared_ptr<TexturePage> page, doub
     return textureOfPage(page, scale);
 }
 
+std::shared_ptr<Texture> Texture::sharing(const std::weak_ptr<TexturePage>& pixels, double scale)
+{
+    const auto page = pixels.lock();
+    if (!page || page->isFreed())
+        return nullptr;
+    return textureOfPage(page, scale, Holding::SharesPixels);
+}
+
 std::shared_ptr<Texture> Texture::fromTexture(const Texture& parent, const Rect& region)
 {
     const Matrix toPage{parent._scale, 0, 0, parent._scale, parent._pixelRegion.x, parent._pixelRegion.y};
-    return make<Texture>(parent._page, toPage.apply(region), parent._scale, false);
+    return make<Texture>(parent._hold, toPage.apply(region), parent._scale, Holding::Part);
 }
 
-Texture::Texture(std::shared_ptr<TexturePage> page, const Rect& pixelRegion, double scale, bool ownsPage)
-    : _page(std::move(page)), _pixelRegion(pixelRegion), _scale(scale), _ownsPage(ownsPage)
+Texture::Texture(std::shared_ptr<Hold> hold, const Rect& pixelRegion, double scale, Holding holding)
+    : _hold(std::move(hold)), _pixelRegion(pixelRegion), _scale(scale), _holding(holding)
 {
     if (isDrawable())
-        _coordinates = Matrix{.a = 1.0 / _page->width(), .d = 1.0 / _page->height()}.apply(pixelRegion);
+        _coordinates = Matrix{.a = 1.0 / page()->width(), .d = 1.0 / page()->height()}.apply(pixelRegion);
 }
 
 bool Texture::isDrawable() const
 {
-    return _page && !_page->isFreed();
+    return page() && !page()->isFreed();
 }
 
 void Texture::onDispose()
 {
-    if (_ownsPage)
-        _page->free();
-    _page = nullptr;
+    if (_holding == Holding::OwnsPixels && page())
+        page()->free();
+    if (_hold && _holding != Holding::Part)
+        _hold->page = nullptr;
+    _hold = nullptr;
     Object::onDispose();
 }
 

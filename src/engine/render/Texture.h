@@ -34,10 +34,24 @@ public:
     /// A texture of a whole page that is made already.
     static std::shared_ptr<Texture> ofPage(std::shared_ptr<TexturePage> page, double scale);
 
+    /// A whole texture of its own for one of several holders of the same pixels. Disposing it lets go of its hold
+    /// only: it and its parts draw nothing, and the pixels go with the last hold. Null once they have gone.
+    static std::shared_ptr<Texture> sharing(const std::weak_ptr<TexturePage>& pixels, double scale);
+
     /// A part of `parent` (which may be a part itself). `region` is in the parent's points.
     static std::shared_ptr<Texture> fromTexture(const Texture& parent, const Rect& region);
 
-    Texture(std::shared_ptr<TexturePage> page, const Rect& pixelRegion, double scale, bool ownsPage);
+    /// The pixels, held by a whole texture and shared by its parts, so that disposing the whole lets go of them for
+    /// all.
+    struct Hold {
+        std::shared_ptr<TexturePage> page;
+    };
+
+    /// What disposing a texture frees: the pixels for every holder; its own hold, with its parts'; or nothing but
+    /// itself, for a part.
+    enum class Holding : std::uint8_t { OwnsPixels, SharesPixels, Part };
+
+    Texture(std::shared_ptr<Hold> hold, const Rect& pixelRegion, double scale, Holding holding);
 
     /// In points. The size outlasts disposal.
     double width() const { return _pixelRegion.width / _scale; }
@@ -47,17 +61,22 @@ public:
     /// False once this texture, or the one that it was cut from, has been disposed.
     bool isDrawable() const;
 
+    /// Its pixels, for sharing them without keeping them.
+    std::weak_ptr<TexturePage> pixels() const { return _hold ? _hold->page : nullptr; }
+
 private:
     friend class Painter;
 
     void onDispose() override;
 
-    std::shared_ptr<TexturePage> _page;
+    TexturePage* page() const { return _hold ? _hold->page.get() : nullptr; }
+
+    std::shared_ptr<Hold> _hold;
     Rect _pixelRegion;
     /// The same region with the page's sides as 1.
     Rect _coordinates;
     double _scale;
-    bool _ownsPage;
+    Holding _holding;
 };
 
 } // namespace tarrowind

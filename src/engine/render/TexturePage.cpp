@@ -77,6 +77,7 @@ void TexturePage::free()
     _bitmap.pixels = std::vector<std::uint8_t>();
     _decode = nullptr;
     _uploaded = nullptr;
+    _charge = {};
 }
 
 const GpuTexture* TexturePage::upload(Gpu& gpu)

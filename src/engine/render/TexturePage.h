@@ -2,6 +2,7 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/GpuTexture.h"
+#include "engine/render/PictureMemory.h"
 
 #include <condition_variable>
 #include <deque>
@@ -36,6 +37,9 @@ public:
 
     bool isFreed() const { return !_uploaded && _bitmap.pixels.empty() && !_decode && !_bands; }
     void free();
+
+    /// The share of the pictures' budget that the page stands for, given back when it is freed or goes.
+    void charge(PictureMemory::Charge charge) { _charge = std::move(charge); }
 
     /// Uploads the rest if need be. Null when there is nothing to draw.
     const GpuTexture* on(Gpu& gpu)
@@ -83,6 +87,7 @@ private:
     std::unique_ptr<GpuTexture> _uploaded;
     /// Rows of `_uploaded` that hold their pixels; it is drawn only once they all do.
     int _rowsUploaded = 0;
+    PictureMemory::Charge _charge;
 };
 
 /// Rows that a decoder hands to a page fed in bands, a band at a time. The decoder's thread may differ from the

@@ -61,6 +61,12 @@ std::vector<std::pair<std::string, Bytes>> takeReadArchives(AssetManager& assets
 
 } // namespace
 
+ExtendedAssetManager::ExtendedAssetManager(double scaleFactor) : AssetManager(scaleFactor)
+{
+    // The budget of all pictures follows the art that the device shows, as the art's own bounds do.
+    PictureMemory::setPixelsPerPoint(DeviceHelper::textureScale());
+}
+
 std::filesystem::path ExtendedAssetManager::assetsFolder()
 {
     return storageFolder(DeviceHelper::usesHD() ? HD_FOLDER : SD_FOLDER);
@@ -174,10 +180,14 @@ void ExtendedAssetManager::onProgressInternal(double rawRatio)
 {
     const auto onProgress = *_progressFunction;
     // Each archive is converted as soon as it has been read, beside the files that are still being read and decoded.
-    for (auto& [name, bytes] : takeReadArchives(*this, _particleProjectQueue))
+    for (auto& [name, bytes] : takeReadArchives(*this, _particleProjectQueue)) {
+        _archiveCharges[name] = takePictureCharge(name);
         convertParticleProject(name, std::move(bytes));
-    for (auto& [name, bytes] : takeReadArchives(*this, _animationLibraryQueue))
+    }
+    for (auto& [name, bytes] : takeReadArchives(*this, _animationLibraryQueue)) {
+        _archiveCharges[name] = takePictureCharge(name);
         convertAnimationLibrary(name, std::move(bytes));
+    }
     if (rawRatio == 1) {
         // An archive still without bytes could not be read, which has been reported.
         _particleProjectQueue.clear();
@@ -242,6 +252,8 @@ void ExtendedAssetManager::callbackIfReady()
 
 void ExtendedAssetManager::onLoadFailure(const std::string& name, const std::string& reason)
 {
+    if (const auto charged = _archiveCharges.find(name); charged != _archiveCharges.end() && !getObject(name))
+        _archiveCharges.erase(charged);
     Debug::logError("Unable to load " + name + ": " + reason);
     damagedFileFound.dispatch();
 }
@@ -259,6 +271,7 @@ void ExtendedAssetManager::purge()
     _animationLibraryQueue.clear();
     _converters.clear();
     AssetManager::purge();
+    _archiveCharges.clear();
 }
 
 std::shared_ptr<Texture> ExtendedAssetManager::getTexture(std::string_view name) const
@@ -368,6 +381,8 @@ void ExtendedAssetManager::removeAnimationLibraryOrParticleSim(std::string_view 
     }
     getObject(name)->dispose();
     removeObject(name);
+    if (const auto charged = _archiveCharges.find(name); charged != _archiveCharges.end())
+        _archiveCharges.erase(charged);
     log("Disposed " + std::string(name));
 }
 

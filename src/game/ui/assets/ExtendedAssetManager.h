@@ -32,7 +32,7 @@ public:
     static std::filesystem::path commonFolder();
     static void deleteAssetDirectory();
 
-    explicit ExtendedAssetManager(double scaleFactor) : AssetManager(scaleFactor) {}
+    explicit ExtendedAssetManager(double scaleFactor);
 
     /// Queues a file or folder of the assets folder, the install directory or the common folder. Throws for
     /// one that does not exist or lies outside.
@@ -112,6 +112,8 @@ private:
     std::vector<std::string> _particleProjectQueue;
     std::vector<std::string> _animationLibraryQueue;
     std::vector<std::shared_ptr<Object>> _converters;
+    /// What the pictures of each converted archive were given of the pictures' budget, held as long as the archive.
+    std::map<std::string, PictureMemory::Charge, std::less<>> _archiveCharges;
     /// Whether every file of the load has been read, so that the last conversion to end may report it whole.
     bool _isRead = false;
     /// The share of the progress that reading the files stands for.

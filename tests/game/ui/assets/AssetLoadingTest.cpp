@@ -161,6 +161,27 @@ TEST_F(AssetLoadingTest, WhatIsMissingIsReported)
     EXPECT_THROW(assets.createParticleSimInstance("fire"), std::runtime_error);
 }
 
+TEST_F(AssetLoadingTest, AnImageOrALoadPastThePicturesBudgetIsDamagedArtThatStillReleasesItsWaiter)
+{
+    write({{"heroCardImages/card-huge.png", sample::png(64, 64)}, {"ui/wide.png", sample::png(64, 64)}});
+    int damage = 0;
+    ExtendedAssetManager::damagedFileFound.add(owner, [&] { ++damage; });
+    const PictureMemory::BudgetForTests nearlyFull(PictureMemory::held() + 64 * 64 * 4 - 1);
+    errors.expect("Unable to load image");
+    errors.expect("would pass its budget");
+    int waited = 0;
+    const auto image = stage.addChild(
+        make<CustomImageLoader>(DynamicAssets::getCardImagePath("huge"), Callback<>{owner, [&] { ++waited; }}));
+    image->load();
+    assets.enqueue("ui");
+    load(assets);
+
+    EXPECT_EQ(waited, 1);
+    EXPECT_FALSE(image->isLoaded());
+    EXPECT_FALSE(assets.textureExists("wide"));
+    EXPECT_EQ(damage, 2);
+}
+
 TEST_F(AssetLoadingTest, AnIdThatLeavesItsFolderCountsAsAMissingFile)
 {
     write({{"skills/fire.png", sample::png(6, 4)}, {"../secret.png", sample::png(1, 1)}});

@@ -1,6 +1,7 @@
 #include "engine/movies/Movie.h"
 #include "engine/movies/MovieLibrary.h"
 #include "engine/particles/ParticleRenderer.h"
+#include "engine/render/PictureMemory.h"
 #include "game/features/battle/BattleMusicTasks.h"
 #include "game/model/cards/CharacterCard.h"
 #include "game/model/content/GameContent.h"
@@ -39,7 +40,9 @@ protected:
 
 TEST_F(SamplePackTest, EveryFileLoadsEveryMovieShowsSomethingAndEveryEffectEmits)
 {
-    // A folder at a time, as the game loads them: all of them are more than one load may take.
+    // A folder at a time, as the game loads them: all of them are more than one load may take, and more than the
+    // game ever holds at once.
+    const PictureMemory::BudgetForTests wholePack(std::uint64_t(1) << 40);
     auto& assets = LobbyAssets::manager();
     for (const auto& root : {pack / "SD", pack / "common", platform.storage().installDirectory()}) {
         for (const auto& folder : std::filesystem::directory_iterator(root)) {

@@ -2,7 +2,10 @@
 #include "Meters.h"
 #include "Samples.h"
 #include "base/Files.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/assets/ImageFile.h"
 #include "engine/render/Png.h"
+#include "platform/Loop.h"
 #include "platform/Platform.h"
 #include "platform/sound/Sound.h"
 #include "support/SampleAssets.h"
@@ -10,8 +13,44 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <set>
+
 namespace tarrowind {
 namespace {
+
+/// The pictures that the game holds together: the loads of these packs' folders, each by a manager of its own as the
+/// packs' holders load them, and these files, each alone as a screen's image loaders load them. All are held until the
+/// last has come, as a screen holds its pictures.
+Cost holdTogether(const std::vector<std::vector<std::filesystem::path>>& loads,
+                  const std::vector<std::filesystem::path>& lonePictures)
+{
+    Platform platform({.timeMode = TimeMode::Real, .decodeImagesWhenDrawn = false});
+    Owner owner;
+    platform.loop().uncaughtError.add(owner, [](const std::exception_ptr&) {});
+    std::vector<std::shared_ptr<AssetManager>> managers;
+    std::vector<std::shared_ptr<Texture>> pictures;
+    std::size_t left = loads.size() + lonePictures.size();
+
+    MemoryWatch memory;
+    const double start = wallTime();
+    for (const auto& folders : loads) {
+        managers.push_back(make<AssetManager>(1));
+        for (const auto& folder : folders)
+            managers.back()->enqueueFiles(folder);
+        managers.back()->loadQueue(owner, [&](double ratio) { left -= ratio == 1 ? 1 : 0; });
+    }
+    for (const auto& file : lonePictures) {
+        const auto loaded = [&](const std::shared_ptr<Texture>& texture) {
+            pictures.push_back(texture);
+            --left;
+        };
+        loadTexture(owner, file, {}, {owner, loaded}, {owner, [&] { --left; }});
+    }
+    Cost cost{.longestHoldMs = runWatchingTurns(platform, [&] { return left == 0; })};
+    cost.ms = wallTime() - start;
+    cost.peakMB = memory.peakMegabytes();
+    return cost;
+}
 
 /// A sound read and decoded whole, as the mixer does on a worker, or refused.
 Cost decodeSound(const std::filesystem::path& file)
@@ -115,6 +154,65 @@ void hostilePacks(benchmark::State& state)
     std::filesystem::create_directories(work);
     const auto pack = samplePack();
 
+    const auto art = executableDirectory() / "pack/SD";
+    {
+        // Each just within the bound of one picture.
+        Bitmap bitmap{.width = 4096, .height = 8000};
+        bitmap.pixels.resize(std::size_t(bitmap.width) * bitmap.height * Bitmap::BYTES_PER_PIXEL);
+        saveAsPng(bitmap, work / "large/picture0.png");
+    }
+    // What the start loads, the lobby's and the map's packs, and then what a screen and the other packs' holders load
+    // beside them: the battle's, the draws', the daily calendar's and the book's.
+    const std::vector<std::vector<std::filesystem::path>> startsPacks{{art / "heroProfileImages", art / "ui"},
+                                                                      {art / "worldmap"}};
+    auto honestLoads = startsPacks;
+    for (const auto& folders :
+         std::vector<std::vector<std::filesystem::path>>{{art / "battleui", art / "backgrounds/forest"},
+                                                         {art / "callToArms"},
+                                                         {art / "dailyReward"},
+                                                         {art / "arcana"}})
+        honestLoads.push_back(folders);
+    // The pictures that the screens load one by one: the heroes' cards and heads, the tarots, the skills, the
+    // dialogues' portraits, the events' banners; two of each.
+    std::vector<std::filesystem::path> honestLonePictures;
+    for (const std::string folder :
+         {"heroCardImages", "characterHeadImages", "tarotCards", "skills", "dialogueProfiles", "specialLocations"}) {
+        std::set<std::filesystem::path> files;
+        for (const auto& item : std::filesystem::directory_iterator(art / folder))
+            files.insert(item.path());
+        honestLonePictures.insert(honestLonePictures.end(), files.begin(), std::next(files.begin(), 2));
+    }
+    // Each in a process of its own, made first, before any other thread: without a window, the pixels of a large
+    // picture stay with the pages that wait for a frame to take them.
+    const auto inAChild = [](const std::vector<std::vector<std::filesystem::path>>& loads,
+                             const std::vector<std::filesystem::path>& lonePictures) {
+        const auto figures = figuresOfAChild([&] {
+            const Cost cost = holdTogether(loads, lonePictures);
+            return std::vector{cost.ms, cost.longestHoldMs, cost.peakMB};
+        });
+        return Cost{.ms = figures.at(0), .longestHoldMs = figures.at(1), .peakMB = figures.at(2)};
+    };
+    report(state, "honestLonePictures", inAChild(startsPacks, honestLonePictures));
+    report(state, "honestLoads", inAChild(honestLoads, {}));
+    // The same lone pictures, each of its own file just within the bound of one picture; and every load of two such
+    // pictures, just within the bound of a load.
+    std::vector<std::filesystem::path> largeLonePictures;
+    for (std::size_t picture = 0; picture < honestLonePictures.size(); ++picture) {
+        largeLonePictures.push_back(work / "lone" / ("picture" + std::to_string(picture) + ".png"));
+        std::filesystem::create_directories(largeLonePictures.back().parent_path());
+        std::filesystem::copy_file(work / "large/picture0.png", largeLonePictures.back());
+    }
+    report(state, "largeLonePictures", inAChild(startsPacks, largeLonePictures));
+    std::vector<std::vector<std::filesystem::path>> largeLoads;
+    for (std::size_t load = 0; load < honestLoads.size(); ++load) {
+        const auto folder = work / ("load" + std::to_string(load));
+        std::filesystem::create_directories(folder);
+        for (const char* name : {"a.png", "b.png"})
+            std::filesystem::copy_file(work / "large/picture0.png", folder / name);
+        largeLoads.push_back({folder});
+    }
+    report(state, "largeLoads", inAChild(largeLoads, {}));
+
     report(state, "honestPack", unpack(pack));
     addZeros(pack, work / "unused.zip", UNUSED_BYTES);
     report(state, "unusedEntries", unpack(work / "unused.zip"));
@@ -126,14 +224,7 @@ void hostilePacks(benchmark::State& state)
     replaceFile(work / "crowd.zip", asBytes(sample::zip(crowd)));
     report(state, "manyEntries", unpack(work / "crowd.zip"));
 
-    const auto art = executableDirectory() / "pack/SD";
     report(state, "honestPictures", loadPictures({art / "heroProfileImages", art / "ui", art / "worldmap"}));
-    {
-        // Each just within the bound of one picture.
-        Bitmap bitmap{.width = 4096, .height = 8000};
-        bitmap.pixels.resize(std::size_t(bitmap.width) * bitmap.height * Bitmap::BYTES_PER_PIXEL);
-        saveAsPng(bitmap, work / "large/picture0.png");
-    }
     for (int picture = 1; picture < LARGE_PICTURES; ++picture)
         std::filesystem::copy_file(work / "large/picture0.png",
                                    work / "large" / ("picture" + std::to_string(picture) + ".png"));

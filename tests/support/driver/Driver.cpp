@@ -58,14 +58,16 @@ double threadMilliseconds()
 
 } // namespace
 
-Driver::Driver() : _serverTime(toInt64(settings.virtualStartTime))
+Driver::Driver() : Driver(fs::path()) {}
+
+Driver::Driver(const fs::path& contentFolder) : _serverTime(toInt64(settings.virtualStartTime))
 {
     // Beside the built art, so that installing it takes only links.
     settings.dataDirectory = executableDirectory() / "devices" / std::to_string(getpid());
     fs::remove_all(settings.dataDirectory);
 
-    _server = std::make_unique<devserver::DevServer>(
-        devserver::DevServerOptions{.game = {.clock = [this] { return _serverTime.load(); }}});
+    _server = std::make_unique<devserver::DevServer>(devserver::DevServerOptions{
+        .game = {.contentFolder = contentFolder, .clock = [this] { return _serverTime.load(); }}});
     settings.fileHost = _server->httpUrl();
     // For measuring how long the game goes without a frame where a test stages a fault: as shipped, on real time
     // and with its pictures decoded by workers.

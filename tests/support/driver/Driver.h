@@ -38,6 +38,8 @@ public:
     };
 
     Driver();
+    /// Against a development server that serves the content of this folder, such as `writeContentFolder` makes.
+    explicit Driver(const std::filesystem::path& contentFolder);
     explicit Driver(const RemoteServer& remote);
     ~Driver();
 

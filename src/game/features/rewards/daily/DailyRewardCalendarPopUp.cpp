@@ -97,8 +97,8 @@ void DailyRewardCalendarPopUp::build()
     _list = addChild(make<Days>());
     _list->setName("dayList");
     _list->setItemRendererType<DayRewardItemRenderer>();
-    // A month is few days, each with a tile of its own.
-    _list->setLayout(TiledRowsLayout{.horizontalGap = TILE_GAP, .verticalGap = TILE_GAP, .useVirtualLayout = false});
+    // Tiles are made for the days in view only, and reused as the list scrolls: the content may hold many days.
+    _list->setLayout(TiledRowsLayout{.horizontalGap = TILE_GAP, .verticalGap = TILE_GAP});
     _list->setHorizontalScrollPolicy(ScrollPolicy::Off);
     // The days stay within the painted frame, which is narrower than a wide screen, and are drawn as large as lets
     // the whole month stand in it.

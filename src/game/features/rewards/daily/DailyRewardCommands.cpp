@@ -44,8 +44,9 @@ void DailyRewardAvailabilityCommand::execute()
 
 std::vector<DailyRewardCalendarData> CalendarDataRequestCommand::calendar(bool available, int claimedCount)
 {
-    const auto& days = GameContent::instance().dailyRewards();
-    std::vector<DailyRewardCalendarData> entries(days.size(), DailyRewardCalendarData{.calendarData = days});
+    const auto days =
+        std::make_shared<const proto::List<proto::DailyRewardsTO>>(GameContent::instance().dailyRewards());
+    std::vector<DailyRewardCalendarData> entries(days->size(), DailyRewardCalendarData{.calendarData = days});
     if (claimedCount >= 0 && claimedCount < static_cast<int>(entries.size())) {
         auto& entry = entries[static_cast<std::size_t>(claimedCount)];
         (available ? entry.isDailyReward : entry.isNextReward) = true;

@@ -20,7 +20,8 @@ struct DailyRewardAvailabilityModel {
 
 /// One day of the calendar, and whether it is today's reward or the next one.
 struct DailyRewardCalendarData {
-    proto::List<proto::DailyRewardsTO> calendarData;
+    /// Every day of the calendar as it stood when the entry was made, one copy shared by all the month's entries.
+    std::shared_ptr<const proto::List<proto::DailyRewardsTO>> calendarData;
     bool isDailyReward = false;
     bool isNextReward = false;
 };

@@ -89,9 +89,9 @@ void DayRewardItemRenderer::commitData()
     reset();
     const int position = index();
     const auto& entry = data();
-    if (position < 0 || position >= static_cast<int>(entry.calendarData.size()))
+    if (!entry.calendarData || position < 0 || position >= static_cast<int>(entry.calendarData->size()))
         return;
-    const auto& day = entry.calendarData[static_cast<std::size_t>(position)];
+    const auto& day = (*entry.calendarData)[static_cast<std::size_t>(position)];
     setName("day" + std::to_string(position + 1));
     addRewards(day);
 

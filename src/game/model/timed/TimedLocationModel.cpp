@@ -11,12 +11,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace tarrowind {
 
 void TimedLocationModel::populateData(std::span<const proto::LocationEntriesLeft> entriesLeft)
 {
     clear();
+    // Of two rows for one location the later holds. Found by id, so that the work grows with the events' locations
+    // and the rows, not with their product.
+    std::map<std::string_view, unsigned> entriesAt;
+    for (const auto& entries : entriesLeft)
+        entriesAt.insert_or_assign(entries.locationId, entries.entriesLeft);
+
     const double now = GameClock::instance().serverTime();
     for (const auto& row : GameContent::instance().timedLocations()) {
         auto locations = findLocations(row);
@@ -25,9 +32,11 @@ void TimedLocationModel::populateData(std::span<const proto::LocationEntriesLeft
 
         const auto event = make<TimedLocationVO>(row, std::move(*locations), rules::timedWindow(row, now));
         schedule(event, now);
-        for (const auto& entries : entriesLeft) {
-            if (event->isRunning() && event->hasLocationId(entries.locationId))
-                event->setEntriesLeft(entries.locationId, static_cast<int>(entries.entriesLeft));
+        if (!event->isRunning())
+            continue;
+        for (const auto* location : event->locationTOs()) {
+            if (const auto entries = entriesAt.find(location->id); entries != entriesAt.end())
+                event->setEntriesLeft(location->id, static_cast<int>(entries->second));
         }
     }
 }

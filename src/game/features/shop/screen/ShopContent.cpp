@@ -69,6 +69,9 @@ ShopItemListScreenNavigatorItem::ShopItemListScreenNavigatorItem(std::string lis
     : SpriteBase(true, NaN, HEIGHT), _listType(std::move(listType))
 {
     setName(_listType + "List");
+    // The list fills the screen, which the list area sizes, and scrolls within it: a tab may hold more products
+    // than stand side by side, and only those in view have tiles.
+    setLayout(AnchorLayout{});
     // Made at once: the shop fills the opening tab before it reaches the stage.
     _list = addChild(make<List<std::shared_ptr<const IShopProduct>>>());
     _list->setLayout(HorizontalLayout{

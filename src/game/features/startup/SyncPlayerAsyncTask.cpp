@@ -38,10 +38,11 @@ void SyncPlayerAsyncTask::onReply(const proto::BaseResp& reply)
     Debug::logWarning(fmt::format("Server time: {:%F %T} UTC", fmt::gmtime(now.time_since_epoch().count())));
 
     // The player is built over the content, so that comes first; but a state that is refused keeps nothing of
-    // the reply, so it is weighed against the content that will be in use before that is taken.
+    // the reply, so it is weighed against the content that it will meet, as the store will hold it, before that
+    // is installed or kept.
     const auto& sync = *reply.respSyncPlayer;
     checkPlayerStateBounds(*sync.playerState,
-                           sync.gameContent ? ContentCounts::of(*sync.gameContent) : ContentCounts::ofStore());
+                           sync.gameContent ? ContentCounts::ofStoreWith(*sync.gameContent) : ContentCounts::ofStore());
     if (sync.gameContent)
         takeContent(*sync.gameContent);
     takePlayer(*sync.playerState);

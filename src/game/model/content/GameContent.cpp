@@ -74,6 +74,13 @@ const T& entryOrThrow(const GameContent::ById<T>& map, std::string_view key, std
     return *entry;
 }
 
+/// Locations for the developers are installed only in their environment.
+bool isInstalledHere(const proto::LocationTO& location)
+{
+    const bool isForDevelopers = location.id.find("debugLocation") != std::string::npos;
+    return !isForDevelopers || Constants::environment() == Constants::ENVIRONMENT_DEV;
+}
+
 template <class Range, class Predicate>
 auto firstOrNull(const Range& range, Predicate matches) -> decltype(&*range.begin())
 {
@@ -109,8 +116,7 @@ GameContent::Edition::Edition(proto::GameContentTO content) : message(std::move(
             evolutionCards[*card.nextEvolutionCharacterCardId] = &card;
     }
     for (const auto& location : message.locations) {
-        const bool isForDevelopers = location.id.find("debugLocation") != std::string::npos;
-        if (!isForDevelopers || Constants::environment() == Constants::ENVIRONMENT_DEV)
+        if (isInstalledHere(location))
             locations.push_back(&location);
     }
     for (const auto& product : message.shopProductTO)
@@ -195,6 +201,16 @@ void GameContent::index(const Edition& edition)
         _langTexts.merge(language.lang, language);
     for (const auto& language : message.dialogTexts)
         _dialogueTexts.replace(language.lang, language);
+}
+
+std::size_t GameContent::normalLocationCountWith(const proto::GameContentTO& content) const
+{
+    std::set<std::string_view> added;
+    for (const auto& location : content.locations) {
+        if (isInstalledHere(location) && !_locations.contains(location.id))
+            added.insert(location.id);
+    }
+    return _locations.size() + added.size();
 }
 
 const proto::GlobalSettingTO& GameContent::globalSettings() const

@@ -71,6 +71,8 @@ public:
     /// Whether `getAllCardIds` holds the id.
     bool hasCard(std::string_view id) const;
     const ById<proto::LocationTO>& getAllNormalLocations() const { return _locations; }
+    /// The size that `getAllNormalLocations` would have once this content is installed.
+    std::size_t normalLocationCountWith(const proto::GameContentTO& content) const;
     /// In the order in which they are unlocked.
     const proto::List<proto::Text>& getRaces() const;
     std::vector<const proto::DialogsTO*> getDialogDataByTriggerType(proto::DialogTiggerTypeTO trigger) const;

@@ -96,12 +96,14 @@ void weighTokens(Scales& scales, const proto::PlayerTokenTO& tokens, const Conte
 
 } // namespace
 
-ContentCounts ContentCounts::of(const proto::GameContentTO& content)
+ContentCounts ContentCounts::ofStoreWith(const proto::GameContentTO& content)
 {
+    // The lists that the store keeps whole are the content's own; only the map of locations folds ids, and keeps
+    // those of earlier installations.
     return {.cardTemplates = content.cards.size(),
             .tarots = content.tarots.size(),
             .resources = content.resources.size(),
-            .locations = content.locations.size() + content.timedLocations.size(),
+            .locations = GameContent::instance().normalLocationCountWith(content) + content.timedLocations.size(),
             .shopProducts = content.shopProductTO.size(),
             .collections = content.cardCollections.size()};
 }

@@ -21,9 +21,11 @@ struct ContentCounts {
     std::size_t shopProducts = 0;
     std::size_t collections = 0;
 
-    static ContentCounts of(const proto::GameContentTO& content);
     /// Of the content in use.
     static ContentCounts ofStore();
+    /// Of the content that will be in use once this is installed: entries of one id count once, and the locations
+    /// of earlier installations stay, as they do in the store.
+    static ContentCounts ofStoreWith(const proto::GameContentTO& content);
 };
 
 /// The most cards that one state may hold, owned or fighting, the player's or an opponent's. A player's hero list

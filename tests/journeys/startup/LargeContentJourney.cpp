@@ -1,0 +1,103 @@
+#include "base/Object.h"
+#include "game/core/Constants.h"
+#include "game/features/rewards/daily/DailyRewardCalendarPopUp.h"
+#include "game/features/rewards/daily/DailyRewardPopUp.h"
+#include "game/features/worldmap/ButtonLocationMap.h"
+#include "game/model/content/GameContent.h"
+#include "game/model/player/AccountManager.h"
+#include "game/ui/popups/ErrorPopup.h"
+#include "journeys/rewards/RewardSteps.h"
+#include "platform/Storage.h"
+#include "proto/Account.h"
+#include "support/GameFixture.h"
+#include "support/GrownContent.h"
+#include "support/driver/Driver.h"
+
+#include <gmock/gmock.h>
+
+namespace tarrowind {
+namespace {
+
+int live(const std::string& className)
+{
+    return liveObjectsByClass()[className];
+}
+
+std::size_t builtButtons(const ButtonLocationMap& map)
+{
+    return static_cast<std::size_t>(
+        std::ranges::count_if(map.battleLocationButtons(), [](const auto& button) { return button->isBuilt(); }));
+}
+
+// Content with as many entries of each kind as the game takes: the map builds the buttons that the camera sees,
+// the calendar the tiles in view, each of a thousand days sharing one copy of the month, and the game starts
+// again on what it kept.
+TEST(LargeContent, AtItsBoundsTheScreensBuildOnlyWhatIsSeen)
+{
+    const auto content = grownContent(GameFixture::sampleContent(), ContentGrowth::atTheBounds());
+    Driver game(writeContentFolder(content, "bounds"));
+    game.showsDailyReward = true;
+    startHavingClaimed(game, 3);
+
+    const auto& map = *game.find<ButtonLocationMap>();
+    EXPECT_GT(map.battleLocationButtons().size(), 900U);
+    EXPECT_LT(builtButtons(map), 100U) << "of " << map.battleLocationButtons().size();
+
+    waitForCalendar(game);
+    const auto& days = *game.find<DailyRewardCalendarPopUp::Days>();
+    ASSERT_EQ(days.itemCount(), 1000);
+    EXPECT_EQ(days.itemAt(0).calendarData, days.itemAt(999).calendarData);
+    EXPECT_LT(live("DayRewardItemRenderer"), 100);
+    EXPECT_GE(live("DayRewardItemRenderer"), 10);
+
+    openTodaysClaim(game);
+    game.tap("claimButton");
+    game.waitUntilGone<DailyRewardPopUp>();
+    game.waitUntilGone<DailyRewardCalendarPopUp>();
+    EXPECT_EQ(game.profile().lastClaimedRewardId(), 4);
+
+    game.restart();
+    EXPECT_EQ(GameContent::instance().dailyRewards().size(), 1000U);
+    EXPECT_LT(builtButtons(*game.find<ButtonLocationMap>()), 100U);
+}
+
+// The store folds locations of one id into one, so that a state is weighed against the locations that it will meet,
+// not against the reply's list: one that holds more than those allow keeps nothing of the reply.
+TEST(LargeContent, AStateWeighedAgainstTheLocationsOfOneIdIsRefusedBeforeItsContentIsKept)
+{
+    auto content = GameFixture::sampleContent();
+    content.version += 1;
+    const auto copied = content.locations.front();
+    for (int copy = 0; copy < 900; ++copy)
+        content.locations.push_back(copied);
+    Driver game(writeContentFolder(content, "folded"));
+    game.installAccount("mid");
+    game.installArt();
+    proto::PlayerStateTO stored;
+    game.server().editAccount([&](proto::StoredAccount& account) {
+        stored = *account.progress->state;
+        // Within what the reply's thousand locations would allow, far beyond what its two dozen ids do.
+        account.progress->state->pvpPreviousOccupiedLocations.resize(200);
+    });
+    game.errors.expect("Cannot apply server response for SyncPlayerCommand: The player's state holds 200 arena "
+                       "locations held before");
+
+    game.launch();
+    game.waitFor<ErrorPopup>();
+    const auto cache = Storage(game.settings).storageDirectory() / ("1818-" + Constants::CLIENT_APP_VERSION());
+    EXPECT_FALSE(std::filesystem::exists(cache)) << "the content of the refused reply";
+    EXPECT_EQ(GameContent::instance().contentVersion(), 0) << "nothing installed";
+    EXPECT_EQ(AccountManager::instance().player(), nullptr);
+
+    game.server().editAccount([&](proto::StoredAccount& account) {
+        *account.progress->state = stored;
+        account.lastRequest.clear();
+    });
+    game.tap("Retry");
+    game.waitForScene("GAME_MENU");
+    EXPECT_TRUE(std::filesystem::exists(cache));
+    EXPECT_EQ(GameContent::instance().contentVersion(), content.version);
+}
+
+} // namespace
+} // namespace tarrowind

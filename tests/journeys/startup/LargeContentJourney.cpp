@@ -2,9 +2,11 @@
 #include "game/core/Constants.h"
 #include "game/features/rewards/daily/DailyRewardCalendarPopUp.h"
 #include "game/features/rewards/daily/DailyRewardPopUp.h"
+#include "game/features/shop/screen/ShopContent.h"
 #include "game/features/worldmap/ButtonLocationMap.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/AccountManager.h"
+#include "game/model/shop/IShopProduct.h"
 #include "game/ui/popups/ErrorPopup.h"
 #include "journeys/rewards/RewardSteps.h"
 #include "platform/Storage.h"
@@ -55,6 +57,16 @@ TEST(LargeContent, AtItsBoundsTheScreensBuildOnlyWhatIsSeen)
     game.waitUntilGone<DailyRewardPopUp>();
     game.waitUntilGone<DailyRewardCalendarPopUp>();
     EXPECT_EQ(game.profile().lastClaimedRewardId(), 4);
+
+    // A tab of a hundred products scrolls, with tiles for those in view.
+    game.tap("button_shop");
+    game.waitFor<ShopContent>();
+    game.runFor(1000);
+    const auto& products = *game.find<List<std::shared_ptr<const IShopProduct>>>();
+    EXPECT_GT(products.itemCount(), 100);
+    EXPECT_GT(products.maxHorizontalScrollPosition(), 0);
+    EXPECT_LT(live("ShopItemRenderer"), 20);
+    game.screenshot("large-content-shop");
 
     game.restart();
     EXPECT_EQ(GameContent::instance().dailyRewards().size(), 1000U);

@@ -115,14 +115,19 @@ proto::GameContentTO grownContent(proto::GameContentTO sample, const ContentGrow
     return sample;
 }
 
-fs::path writeContentFolder(const proto::GameContentTO& content, const std::string& name)
+ContentFolder::ContentFolder(const proto::GameContentTO& content, const std::string& name)
+    : _path(executableDirectory() / "contents" / fmt::format("{}-{}", name, getpid()))
 {
-    const fs::path folder = executableDirectory() / "contents" / fmt::format("{}-{}", name, getpid());
-    fs::create_directories(folder);
-    fs::copy_file(executableDirectory() / "content/serverWorld.bin", folder / "serverWorld.bin",
+    fs::create_directories(_path);
+    fs::copy_file(executableDirectory() / "content/serverWorld.bin", _path / "serverWorld.bin",
                   fs::copy_options::overwrite_existing);
-    std::ofstream(folder / "gameContent.bin", std::ios::binary) << proto::encode(content);
-    return folder;
+    std::ofstream(_path / "gameContent.bin", std::ios::binary) << proto::encode(content);
+}
+
+ContentFolder::~ContentFolder()
+{
+    std::error_code ignored;
+    fs::remove_all(_path, ignored);
 }
 
 } // namespace tarrowind

@@ -29,7 +29,18 @@ struct ContentGrowth {
 /// under new ids. A newer version, so that a game that holds the sample takes it.
 proto::GameContentTO grownContent(proto::GameContentTO sample, const ContentGrowth& growth);
 
-/// A folder for the development server that holds this content, beside the sample's server world.
-std::filesystem::path writeContentFolder(const proto::GameContentTO& content, const std::string& name);
+/// A folder for the development server that holds this content, beside the sample's server world. It goes with this.
+class ContentFolder {
+public:
+    ContentFolder(const proto::GameContentTO& content, const std::string& name);
+    ContentFolder(const ContentFolder&) = delete;
+    ContentFolder& operator=(const ContentFolder&) = delete;
+    ~ContentFolder();
+
+    const std::filesystem::path& path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
 
 } // namespace tarrowind

@@ -37,7 +37,8 @@ std::size_t builtButtons(const ButtonLocationMap& map)
 TEST(LargeContent, AtItsBoundsTheScreensBuildOnlyWhatIsSeen)
 {
     const auto content = grownContent(GameFixture::sampleContent(), ContentGrowth::atTheBounds());
-    Driver game(writeContentFolder(content, "bounds"));
+    const ContentFolder folder(content, "bounds");
+    Driver game(folder.path());
     game.showsDailyReward = true;
     startHavingClaimed(game, 3);
 
@@ -82,7 +83,8 @@ TEST(LargeContent, AStateWeighedAgainstTheLocationsOfOneIdIsRefusedBeforeItsCont
     const auto copied = content.locations.front();
     for (int copy = 0; copy < 900; ++copy)
         content.locations.push_back(copied);
-    Driver game(writeContentFolder(content, "folded"));
+    const ContentFolder folder(content, "folded");
+    Driver game(folder.path());
     game.installAccount("mid");
     game.installArt();
     proto::PlayerStateTO stored;

@@ -38,7 +38,7 @@ public:
     };
 
     Driver();
-    /// Against a development server that serves the content of this folder, such as `writeContentFolder` makes.
+    /// Against a development server that serves the content of this folder, such as a `ContentFolder`.
     explicit Driver(const std::filesystem::path& contentFolder);
     explicit Driver(const RemoteServer& remote);
     ~Driver();

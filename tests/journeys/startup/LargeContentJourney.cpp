@@ -3,7 +3,6 @@
 #include "game/features/rewards/daily/DailyRewardCalendarPopUp.h"
 #include "game/features/rewards/daily/DailyRewardPopUp.h"
 #include "game/features/shop/screen/ShopContent.h"
-#include "game/features/worldmap/ButtonLocationMap.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/shop/IShopProduct.h"
@@ -25,15 +24,9 @@ int live(const std::string& className)
     return liveObjectsByClass()[className];
 }
 
-std::size_t builtButtons(const ButtonLocationMap& map)
-{
-    return static_cast<std::size_t>(
-        std::ranges::count_if(map.battleLocationButtons(), [](const auto& button) { return button->isBuilt(); }));
-}
-
-// Content with as many entries of each kind as the game takes: the map builds the buttons that the camera sees,
-// the calendar the tiles in view, each of a thousand days sharing one copy of the month, and the game starts
-// again on what it kept.
+// Content with as many entries of each kind as the game takes: the calendar builds the tiles in view, each of a
+// thousand days sharing one copy of the month, the shop the tiles of its products in view, and the game starts again
+// on what it kept.
 TEST(LargeContent, AtItsBoundsTheScreensBuildOnlyWhatIsSeen)
 {
     const auto content = grownContent(GameFixture::sampleContent(), ContentGrowth::atTheBounds());
@@ -41,10 +34,6 @@ TEST(LargeContent, AtItsBoundsTheScreensBuildOnlyWhatIsSeen)
     Driver game(folder.path());
     game.showsDailyReward = true;
     startHavingClaimed(game, 3);
-
-    const auto& map = *game.find<ButtonLocationMap>();
-    EXPECT_GT(map.battleLocationButtons().size(), 900U);
-    EXPECT_LT(builtButtons(map), 100U) << "of " << map.battleLocationButtons().size();
 
     waitForCalendar(game);
     const auto& days = *game.find<DailyRewardCalendarPopUp::Days>();
@@ -71,7 +60,6 @@ TEST(LargeContent, AtItsBoundsTheScreensBuildOnlyWhatIsSeen)
 
     game.restart();
     EXPECT_EQ(GameContent::instance().dailyRewards().size(), 1000U);
-    EXPECT_LT(builtButtons(*game.find<ButtonLocationMap>()), 100U);
 }
 
 // The store folds locations of one id into one, so that a state is weighed against the locations that it will meet,

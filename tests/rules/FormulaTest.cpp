@@ -1,9 +1,11 @@
 #include "rules/formula/FormulaExpression.h"
+#include "rules/formula/FormulaSyntax.h"
 
 #include <gmock/gmock.h>
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace tarrowind::rules {
 
@@ -31,6 +33,58 @@ TEST(Formula, EvaluatesWithItsOwnBindingRules)
     };
     for (const auto& [expression, value] : cases)
         EXPECT_EQ(FormulaExpression("f", expression, "a,B,c,e").calculate({2, 3, 7, 5}), value) << expression;
+}
+
+// The calls that a checked text becomes, as stored content has always been read.
+TEST(Formula, RewritesOperatorsAsCallsByItsBindingRules)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"a", "a"},
+        {"a+b*c", "plus(a,mul(b,c))"},
+        {"a*b/c", "mul(a,div(b,c))"},
+        {"a/b*c", "mul(div(a,b),c)"},
+        {"a+b-c", "plus(a,minus(b,c))"},
+        {"10-2-3", "minus(minus(10,2),3)"},
+        {"a--b", "minus(a,minus(0,b))"},
+        {"--b", "minus(0,minus(0,b))"},
+        {"-(-a)", "minus(0,(minus(0,a)))"},
+        {"-2^2", "minus(0,pow(2,2))"},
+        {"2^3^2", "pow(2,pow(3,2))"},
+        {"2^-b^2", "pow(2,minus(0,pow(b,2)))"},
+        {"2^(-1)", "pow(2,(minus(0,1)))"},
+        {"a^-b*c", "mul(pow(a,minus(0,b)),c)"},
+        {"-a/b", "div(minus(0,a),b)"},
+        {"(a,b)+c", "plus((a,b),c)"},
+        {"sin(a,b)", "sin(a,b)"},
+        {"clamp(15,0,10)+clamp(-b,0,10)", "plus(clamp(15,0,10),clamp(minus(0,b),0,10))"},
+        {"sqrt(max(a,4))^2", "pow(sqrt(max(a,4)),2)"},
+        {"5.+.5", "plus(5.,.5)"},
+        {"floor(level*1.5+(atk-def)/2)^2", "pow(floor(plus(mul(level,1.5),div((minus(atk,def)),2))),2)"},
+    };
+    for (const auto& [text, calls] : cases)
+        EXPECT_EQ(rewriteAsCalls(text), calls) << text;
+}
+
+TEST(Formula, CompilesLongAndDeepFormulas)
+{
+    std::string sum = "a";
+    std::string nested = "a";
+    for (int i = 0; i < 4000; ++i) {
+        sum += "+b*2-a/2";
+        nested = "sin(" + nested + "*1)^1";
+    }
+    EXPECT_EQ(FormulaExpression("sum", sum, "a,b").calculate({2, 3}), 2 + 4000 * (3 * 2 - 2 / 2.0));
+    EXPECT_DOUBLE_EQ(FormulaExpression("nested", nested, "a").calculate({0.5}), [] {
+        double x = 0.5;
+        for (int i = 0; i < 4000; ++i)
+            x = std::sin(x);
+        return x;
+    }());
+}
+
+TEST(Formula, BindsANameGivenTwiceToItsFirstValue)
+{
+    EXPECT_EQ(FormulaExpression("twice", "a-b", "a,B,b").calculate({5, 1, 9}), 4);
 }
 
 TEST(Formula, GivesNaNWhenItCannotAnswer)
@@ -62,6 +116,7 @@ TEST(Formula, NamesTheFirstFault)
         {"*a", "Entries expected at position 1."},
         {",a", "Stray comma at position 0."},
         {"2^--3", "Error at ^ number 1 from the end."},
+        {"2^--3^a", "Error at ^ number 2 from the end."},
         {"max(min(a,b))", "Check number of arguments in your functions."},
         {"sin(a,b)", ""},
         {"1.2.3", ""},

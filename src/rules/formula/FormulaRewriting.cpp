@@ -2,108 +2,234 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace tarrowind::rules {
 
 namespace {
 
-constexpr auto NOT_FOUND = std::string::npos;
+constexpr std::uint32_t NONE = UINT32_MAX;
+/// A minus that negates binds below a power and above every other operator.
+constexpr int NEGATION = 5;
+constexpr int POWER = 6;
 
-std::size_t startOfRun(std::string_view text, std::size_t end, bool (*isOfRun)(char))
-{
-    while (end > 0 && isOfRun(text[end - 1]))
-        --end;
-    return end;
-}
+struct BinaryOperator {
+    char symbol;
+    int precedence;
+    std::string_view function;
+};
 
-/// Where the operand that ends before `symbol` begins.
-std::size_t leftOperandStart(std::string_view text, std::size_t symbol)
+// Divisions bind tighter than products, and differences tighter than sums: "a*b/c" is "mul(a,div(b,c))" and
+// "a+b-c" is "plus(a,minus(b,c))". Content is written against these rules.
+constexpr BinaryOperator BINARY_OPERATORS[] = {
+    {'+', 1, "plus"}, {'-', 2, "minus"}, {'*', 3, "mul"}, {'/', 4, "div"}, {'^', POWER, "pow"},
+};
+
+const BinaryOperator* findBinaryOperator(char symbol)
 {
-    if (symbol == 0)
-        return NOT_FOUND;
-    for (const auto isOfRun : {isFormulaDigit, isFormulaLetter}) {
-        if (isOfRun(text[symbol - 1]))
-            return startOfRun(text, symbol, isOfRun);
+    for (const auto& found : BINARY_OPERATORS) {
+        if (found.symbol == symbol)
+            return &found;
     }
-    if (text[symbol - 1] != ')')
-        return NOT_FOUND;
-
-    std::size_t open = symbol - 1;
-    for (int depth = 1; depth > 0;) {
-        --open;
-        depth += (text[open] == ')') - (text[open] == '(');
-    }
-    return startOfRun(text, open, isFormulaLetter);
+    return nullptr;
 }
 
-/// Where the operand that follows `symbol` ends. It may begin with one minus.
-std::size_t rightOperandEnd(std::string_view text, std::size_t symbol)
-{
-    std::size_t end = symbol + 1;
-    if (text.substr(end).starts_with('-'))
-        ++end;
-    if (end == text.size())
-        return NOT_FOUND;
-    if (isFormulaDigit(text[end]))
-        return end + formulaTokenAt(text, end).size();
+/// Where an operand lies in the text: [start, end).
+struct Operand {
+    std::size_t start;
+    std::size_t end;
+};
 
-    if (isFormulaLetter(text[end]))
-        end += formulaTokenAt(text, end).size();
-    else if (text[end] != '(')
-        return NOT_FOUND;
-    if (text.substr(end).starts_with('(')) {
-        ++end;
-        for (int depth = 1; depth > 0; ++end)
-            depth += (text[end] == '(') - (text[end] == ')');
-    }
-    return end;
-}
+struct PendingOperator {
+    std::size_t position;
+    int precedence;
+    std::string_view function;
+};
 
-bool replaceWithCall(std::string& text, std::size_t symbol, std::string_view function)
-{
-    const auto start = leftOperandStart(text, symbol);
-    const auto end = rightOperandEnd(text, symbol);
-    if (start == NOT_FOUND || end == NOT_FOUND)
-        return false;
-    text[symbol] = ',';
-    text.insert(end, ")");
-    text.insert(start, fmt::format("{}(", function));
-    return true;
-}
+/// A parenthesis, or the whole text: where its stacks began.
+struct Group {
+    std::size_t start;
+    std::size_t operatorBase;
+    std::size_t operandBase;
+};
 
-void rewritePowers(std::string& text)
+/// A power whose operands are not both there ends the compilation, naming it by its rank from the end. It is
+/// checked before anything else, as the powers are the first operators to be rewritten.
+void checkPowers(std::string_view text)
 {
-    for (int number = 1; text.rfind('^') != NOT_FOUND; ++number) {
-        if (!replaceWithCall(text, text.rfind('^'), "pow"))
+    const auto operandEnds = [](char c) { return isFormulaDigit(c) || isFormulaLetter(c) || c == ')'; };
+    const auto operandStarts = [](char c) { return isFormulaDigit(c) || isFormulaLetter(c) || c == '('; };
+    int number = 0;
+    for (std::size_t symbol = text.size(); symbol-- > 0;) {
+        if (text[symbol] != '^')
+            continue;
+        ++number;
+        std::size_t right = symbol + 1;
+        if (right < text.size() && text[right] == '-')
+            ++right;
+        if (symbol == 0 || !operandEnds(text[symbol - 1]) || right == text.size() || !operandStarts(text[right]))
             throw FormulaSyntaxError{fmt::format("Error at ^ number {} from the end.", number)};
     }
 }
 
-void rewriteNegations(std::string& text)
-{
-    for (auto symbol = text.find('-'); symbol != NOT_FOUND; symbol = text.find('-', symbol + 1)) {
-        if (symbol > 0 && std::string_view("+-,(/*^").find(text[symbol - 1]) == NOT_FOUND)
-            continue;
-        text.insert(symbol, "0");
-        if (!replaceWithCall(text, symbol + 1, "minus"))
-            throw FormulaSyntaxError{};
+/// Reads a checked text once, with a stack of pending operators, and marks what the rewrite inserts around each
+/// operand. The calls that open at one place are chained newest first, which puts the outer call first.
+class CallRewriter {
+public:
+    explicit CallRewriter(std::string_view text)
+        : _text(text), _replaced(text.size(), Replaced::No), _closingAt(text.size() + 1, 0),
+          _firstCallAt(text.size() + 1, NONE)
+    {
     }
-}
+
+    std::string rewrite()
+    {
+        _groups.push_back({.start = 0, .operatorBase = 0, .operandBase = 0});
+        bool operandExpected = true;
+        for (std::size_t position = 0; position < _text.size();) {
+            position =
+                operandExpected ? readOperand(position, operandExpected) : readOperator(position, operandExpected);
+        }
+        if (operandExpected || _groups.size() != 1)
+            throw FormulaSyntaxError{};
+        endSegment();
+        return written();
+    }
+
+private:
+    enum class Replaced : std::uint8_t { No, ByComma, ByNegation };
+
+    struct Call {
+        std::string_view function;
+        std::uint32_t next;
+    };
+
+    std::size_t readOperand(std::size_t position, bool& operandExpected)
+    {
+        const char c = _text[position];
+        if (c == '-') {
+            _operators.push_back({.position = position, .precedence = NEGATION, .function = "minus"});
+            return position + 1;
+        }
+        if (c == '(') {
+            openGroup(position);
+            return position + 1;
+        }
+        if (!isFormulaDigit(c) && !isFormulaLetter(c))
+            throw FormulaSyntaxError{};
+        const auto end = position + formulaTokenAt(_text, position).size();
+        if (isFormulaLetter(c) && end < _text.size() && _text[end] == '(') {
+            openGroup(position);
+            return end + 1;
+        }
+        _operands.push_back({.start = position, .end = end});
+        operandExpected = false;
+        return end;
+    }
+
+    std::size_t readOperator(std::size_t position, bool& operandExpected)
+    {
+        const char c = _text[position];
+        operandExpected = true;
+        if (c == ',') {
+            endSegment();
+            return position + 1;
+        }
+        if (c == ')') {
+            endSegment();
+            if (_groups.size() == 1)
+                throw FormulaSyntaxError{};
+            _operands.push_back({.start = _groups.back().start, .end = position + 1});
+            _groups.pop_back();
+            operandExpected = false;
+            return position + 1;
+        }
+        const auto* binary = findBinaryOperator(c);
+        if (binary == nullptr)
+            throw FormulaSyntaxError{};
+        // Powers group from the right, every other operator from the left.
+        const auto binds = [binary](int precedence) {
+            return precedence > binary->precedence || (precedence == binary->precedence && precedence != POWER);
+        };
+        while (_operators.size() > _groups.back().operatorBase && binds(_operators.back().precedence))
+            reduce();
+        _operators.push_back({.position = position, .precedence = binary->precedence, .function = binary->function});
+        return position + 1;
+    }
+
+    void openGroup(std::size_t start)
+    {
+        _groups.push_back({.start = start, .operatorBase = _operators.size(), .operandBase = _operands.size()});
+    }
+
+    /// Ends what lies between two commas or parentheses, which stands alone in the rewritten text.
+    void endSegment()
+    {
+        while (_operators.size() > _groups.back().operatorBase)
+            reduce();
+        if (_operands.size() != _groups.back().operandBase + 1)
+            throw FormulaSyntaxError{};
+        _operands.pop_back();
+    }
+
+    void reduce()
+    {
+        const auto pending = _operators.back();
+        _operators.pop_back();
+        const std::size_t arity = pending.precedence == NEGATION ? 1 : 2;
+        if (_operands.size() < _groups.back().operandBase + arity)
+            throw FormulaSyntaxError{};
+        const auto right = _operands.back();
+        _operands.pop_back();
+        ++_closingAt[right.end];
+        if (pending.precedence == NEGATION) {
+            _replaced[pending.position] = Replaced::ByNegation;
+            _operands.push_back({.start = pending.position, .end = right.end});
+            return;
+        }
+        const auto left = _operands.back();
+        _replaced[pending.position] = Replaced::ByComma;
+        _calls.push_back({.function = pending.function, .next = _firstCallAt[left.start]});
+        _firstCallAt[left.start] = static_cast<std::uint32_t>(_calls.size() - 1);
+        _operands.back() = {.start = left.start, .end = right.end};
+    }
+
+    std::string written() const
+    {
+        std::string result;
+        result.reserve(_text.size() + _calls.size() * 6 + 8);
+        for (std::size_t position = 0; position <= _text.size(); ++position) {
+            result.append(_closingAt[position], ')');
+            for (auto call = _firstCallAt[position]; call != NONE; call = _calls[call].next)
+                result.append(_calls[call].function).push_back('(');
+            if (position == _text.size())
+                break;
+            switch (_replaced[position]) {
+            case Replaced::No: result.push_back(_text[position]); break;
+            case Replaced::ByComma: result.push_back(','); break;
+            case Replaced::ByNegation: result.append("minus(0,"); break;
+            }
+        }
+        return result;
+    }
+
+    std::string_view _text;
+    std::vector<Replaced> _replaced;
+    std::vector<std::uint32_t> _closingAt;
+    std::vector<std::uint32_t> _firstCallAt;
+    std::vector<Call> _calls;
+    std::vector<PendingOperator> _operators;
+    std::vector<Operand> _operands;
+    std::vector<Group> _groups;
+};
 
 } // namespace
 
 std::string rewriteAsCalls(std::string text)
 {
-    rewritePowers(text);
-    rewriteNegations(text);
-
-    constexpr std::pair<char, std::string_view> STAGES[] = {{'/', "div"}, {'*', "mul"}, {'-', "minus"}, {'+', "plus"}};
-    for (const auto& [symbol, function] : STAGES) {
-        while (text.find(symbol) != NOT_FOUND) {
-            if (!replaceWithCall(text, text.find(symbol), function))
-                throw FormulaSyntaxError{};
-        }
-    }
-    return text;
+    checkPowers(text);
+    return CallRewriter(text).rewrite();
 }
 
 } // namespace tarrowind::rules

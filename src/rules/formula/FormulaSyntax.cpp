@@ -50,12 +50,12 @@ public:
 
     std::size_t end() const { return _end; }
 
-    void run(std::span<const std::string> variableNames) const
+    void run(const FormulaVariables& variables) const
     {
         if (const auto* function = findMathFunction(_token))
             checkCall(*function);
         else if (isFormulaLetter(_token[0]))
-            checkName(variableNames);
+            checkName(variables);
         else if (isFormulaDigit(_token[0]))
             checkValue();
         else
@@ -90,9 +90,9 @@ private:
         return commas;
     }
 
-    void checkName(std::span<const std::string> variableNames) const
+    void checkName(const FormulaVariables& variables) const
     {
-        if (_token != "e" && _token != "pi" && std::ranges::find(variableNames, _token) == variableNames.end())
+        if (_token != "e" && _token != "pi" && !variables.contains(_token))
             failAt("Unknown entries", _start);
         checkValue();
     }
@@ -151,7 +151,7 @@ std::string_view formulaTokenAt(std::string_view text, std::size_t start)
     return text.substr(0, 1);
 }
 
-void checkFormulaSyntax(std::string_view text, std::span<const std::string> variableNames)
+void checkFormulaSyntax(std::string_view text, const FormulaVariables& variables)
 {
     const auto isKnown = [](char c) { return isFormulaLetter(c) || isFormulaDigit(c) || isOneOf(c, OPERATORS); };
     if (!std::ranges::all_of(text, isKnown))
@@ -162,7 +162,7 @@ void checkFormulaSyntax(std::string_view text, std::span<const std::string> vari
 
     for (std::size_t position = 0; position < text.size();) {
         const TokenCheck token(text, position);
-        token.run(variableNames);
+        token.run(variables);
         position = token.end();
     }
 }

@@ -1,10 +1,13 @@
 #pragma once
 
-#include <span>
+#include <map>
 #include <string>
 #include <string_view>
 
 namespace tarrowind::rules {
+
+/// A formula's variables by name, each to the place of its first naming.
+using FormulaVariables = std::map<std::string, std::size_t, std::less<>>;
 
 struct MathFunction {
     std::string_view name;
@@ -35,7 +38,7 @@ constexpr bool isFormulaDigit(char c)
 std::string_view formulaTokenAt(std::string_view text, std::size_t start);
 
 /// Throws the first fault of a lower-case text without blanks.
-void checkFormulaSyntax(std::string_view text, std::span<const std::string> variableNames);
+void checkFormulaSyntax(std::string_view text, const FormulaVariables& variables);
 
 /// Turns every operator of a checked text into a call: "a+b*c" becomes "plus(a,mul(b,c))".
 std::string rewriteAsCalls(std::string text);

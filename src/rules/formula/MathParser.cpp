@@ -77,10 +77,11 @@ const MathFunction* findMathFunction(std::string_view name)
     return found == std::end(MATH_FUNCTIONS) ? nullptr : found;
 }
 
-MathParser::MathParser(const std::vector<std::string>& variableNames)
+MathParser::MathParser(const std::vector<std::string>& variableNames) : _variableCount(variableNames.size())
 {
-    for (const auto& name : variableNames)
-        _variableNames.push_back(lowerCased(name));
+    // A name given twice stands for its first place.
+    for (std::size_t i = 0; i < variableNames.size(); ++i)
+        _variables.emplace(lowerCased(variableNames[i]), i);
 }
 
 CompiledObject MathParser::doCompile(std::string_view expression) const
@@ -91,7 +92,7 @@ CompiledObject MathParser::doCompile(std::string_view expression) const
         return {};
 
     try {
-        checkFormulaSyntax(text, _variableNames);
+        checkFormulaSyntax(text, _variables);
         auto program = buildProgram(rewriteAsCalls(std::move(text)));
         dryRun(program);
         return {.polishArray = std::move(program)};
@@ -102,7 +103,7 @@ CompiledObject MathParser::doCompile(std::string_view expression) const
 
 double MathParser::doEval(std::span<const ProgramEntry> program, std::span<const double> values) const
 {
-    if (program.empty() || values.size() != _variableNames.size())
+    if (program.empty() || values.size() != _variableCount)
         return NaN;
 
     std::vector<double> stack;
@@ -136,8 +137,10 @@ std::vector<ProgramEntry> MathParser::buildProgram(std::string_view calls) const
         } else if (token == "e" || token == "pi") {
             program.push_back({.kind = Kind::Constant, .number = token == "e" ? std::numbers::e : std::numbers::pi});
         } else if (isFormulaLetter(token[0])) {
-            const std::size_t index = std::ranges::find(_variableNames, token) - _variableNames.begin();
-            program.push_back({.kind = Kind::Variable, .variable = index});
+            const auto variable = _variables.find(token);
+            if (variable == _variables.end())
+                throw FormulaSyntaxError{};
+            program.push_back({.kind = Kind::Variable, .variable = variable->second});
         } else if (isFormulaDigit(token[0])) {
             program.push_back({.kind = Kind::Number, .number = parseNumber(token)});
         }

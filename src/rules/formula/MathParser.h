@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,7 +45,8 @@ public:
 private:
     std::vector<ProgramEntry> buildProgram(std::string_view calls) const;
 
-    std::vector<std::string> _variableNames;
+    std::size_t _variableCount = 0;
+    std::map<std::string, std::size_t, std::less<>> _variables;
 };
 
 } // namespace tarrowind::rules

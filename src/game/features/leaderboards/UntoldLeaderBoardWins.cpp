@@ -12,6 +12,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace tarrowind {
 
@@ -136,12 +138,15 @@ std::vector<proto::LeaderboardWinDataTO> UntoldLeaderBoardWins::toTell()
     if (!account)
         return {};
     auto kept = stored(keyOf(*account));
-    auto inHand = winsOfFetches();
+    // Each fetched win in hand hides one kept record equal to it.
+    std::unordered_map<std::string, std::size_t> inHand;
+    for (const FetchedWin& fetched : winsOfFetches())
+        ++inHand[fetched.bytes];
     std::erase_if(kept, [&](const auto& win) {
-        const auto found = std::ranges::find(inHand, proto::encode(win), &FetchedWin::bytes);
-        if (found == inHand.end())
+        const auto found = inHand.find(proto::encode(win));
+        if (found == inHand.end() || found->second == 0)
             return false;
-        inHand.erase(found);
+        --found->second;
         return true;
     });
     return kept;
@@ -155,9 +160,11 @@ void UntoldLeaderBoardWins::keep(std::span<const proto::LeaderboardWinDataTO> wi
     const std::string key = keyOf(*account);
     auto kept = stored(key);
     const auto count = kept.size();
+    std::unordered_set<std::string> known;
+    for (const auto& each : kept)
+        known.insert(proto::encode(each));
     for (const auto& win : wins) {
-        const std::string bytes = proto::encode(win);
-        if (std::ranges::none_of(kept, [&](const auto& each) { return proto::encode(each) == bytes; }))
+        if (known.insert(proto::encode(win)).second)
             kept.push_back(win);
     }
     if (kept.size() != count)

@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "base/Unicode.h"
 #include "game/core/Debug.h"
+#include "game/core/Globals.h"
 #include "game/transfer/BackgroundTransfer.h"
 #include "platform/Platform.h"
 #include "platform/SecureStore.h"
@@ -25,9 +26,25 @@ std::filesystem::path storageLocation(const std::string& path)
     return *location;
 }
 
+std::optional<std::uintmax_t> sizeOf(const std::string& path)
+{
+    try {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(storageLocation(path), error);
+        return error ? std::nullopt : std::optional(size);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
 LocalStorage::Preferences readPreferences()
 {
     constexpr std::size_t BYTES_SHOWN = 200;
+    if (const auto size = sizeOf(PREFERENCES_FILE); size && *size > LocalStorage::MAX_PREFERENCES_BYTES) {
+        Debug::logError(fmt::format("Unable to read preferences file: it takes {} bytes, more than {}", *size,
+                                    LocalStorage::MAX_PREFERENCES_BYTES));
+        return {};
+    }
     const auto bytes = LocalStorage::readFile(PREFERENCES_FILE);
     if (!bytes) {
         Debug::logWarning(
@@ -43,34 +60,77 @@ LocalStorage::Preferences readPreferences()
     }
 }
 
+/// The preferences as the file held them when first asked for in this game, with the stores since, for the storage
+/// directory that they were read from.
+struct KeptPreferences {
+    std::filesystem::path directory;
+    std::optional<LocalStorage::Preferences> preferences;
+};
+
+LocalStorage::Preferences& keptPreferences()
+{
+    auto& kept = global<KeptPreferences>();
+    const auto& directory = Platform::current().storage().storageDirectory();
+    if (!kept.preferences || kept.directory != directory) {
+        kept.preferences = readPreferences();
+        kept.directory = directory;
+    }
+    return *kept.preferences;
+}
+
+/// Whatever writes or deletes the file directly is read again at the next lookup.
+void forgetKeptPreferences(const std::string& path)
+{
+    if (path == PREFERENCES_FILE)
+        global<KeptPreferences>().preferences.reset();
+}
+
+bool saveFile(const std::string& path, ByteView bytes)
+{
+    try {
+        if (!BackgroundTransfer::instance().saveFile(storageLocation(path), bytes))
+            throw std::runtime_error("the file could not be saved");
+        return true;
+    } catch (const std::runtime_error& error) {
+        const auto kilobytes = Platform::current().storage().freeKilobytes();
+        Debug::logError(fmt::format("Error storing file {} free: {}KB\n{}", path, kilobytes, error.what()));
+        return false;
+    }
+}
+
 } // namespace
 
 void LocalStorage::storeMessage(const std::string& key, const std::optional<std::string>& value)
 {
-    auto preferences = readPreferences();
+    auto preferences = keptPreferences();
     if (value)
         preferences[key] = *value;
     else
         preferences.erase(key);
-    storeFile(PREFERENCES_FILE, encodePreferences(preferences));
+    const auto bytes = encodePreferences(preferences);
+    if (bytes.size() > MAX_PREFERENCES_BYTES) {
+        Debug::logError(fmt::format("Unable to store preference {}: the preferences would take {} bytes, more than {}",
+                                    key, bytes.size(), MAX_PREFERENCES_BYTES));
+        return;
+    }
+    // What the file does not hold is not kept either, as if it were read anew.
+    if (saveFile(PREFERENCES_FILE, bytes))
+        keptPreferences() = std::move(preferences);
+    else
+        forgetKeptPreferences(PREFERENCES_FILE);
 }
 
 std::optional<std::string> LocalStorage::retrieveMessage(std::string_view key)
 {
-    const auto preferences = readPreferences();
+    const auto& preferences = keptPreferences();
     const auto found = preferences.find(key);
     return found == preferences.end() ? std::nullopt : std::optional(found->second);
 }
 
 void LocalStorage::storeFile(const std::string& path, ByteView bytes)
 {
-    try {
-        if (!BackgroundTransfer::instance().saveFile(storageLocation(path), bytes))
-            throw std::runtime_error("the file could not be saved");
-    } catch (const std::runtime_error& error) {
-        const auto kilobytes = Platform::current().storage().freeKilobytes();
-        Debug::logError(fmt::format("Error storing file {} free: {}KB\n{}", path, kilobytes, error.what()));
-    }
+    forgetKeptPreferences(path);
+    saveFile(path, bytes);
 }
 
 std::optional<Bytes> LocalStorage::readFile(const std::string& path)
@@ -86,6 +146,7 @@ std::optional<Bytes> LocalStorage::readFile(const std::string& path)
 
 void LocalStorage::deleteFile(const std::string& path)
 {
+    forgetKeptPreferences(path);
     try {
         if (const auto location = storageLocation(path); std::filesystem::remove(location))
             Debug::log("Deleted file " + location.string());

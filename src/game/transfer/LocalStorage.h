@@ -18,7 +18,11 @@ struct LocalStorage {
     static constexpr char PREF_AUTO_PLAY_ON[] = "auto_play_on";
     static constexpr char PREF_FIRST_START_NAME[] = "first_start_name";
 
-    /// Preferences. Each call reads the file anew; no value removes the key.
+    /// The preferences file's largest size, read or written: a store that would pass it is refused, and a larger file
+    /// reads as none. What the game keeps there takes a few kilobytes.
+    static constexpr std::size_t MAX_PREFERENCES_BYTES = 1024 * 1024;
+
+    /// Preferences, read from the file once and kept; each store writes it whole. No value removes the key.
     static void storeMessage(const std::string& key, const std::optional<std::string>& value);
     static std::optional<std::string> retrieveMessage(std::string_view key);
 

@@ -59,6 +59,28 @@ TEST(Preferences, ADamagedFileIsReportedAndReplaced)
     EXPECT_EQ(LocalStorage::retrieveMessage("key"), "value");
 }
 
+TEST(Preferences, StayWithinTheirBound)
+{
+    const Storage device{Settings{}};
+    const std::string within(LocalStorage::MAX_PREFERENCES_BYTES - 64, 'x');
+    {
+        GameFixture game({.dataDirectory = device.dataDirectory()});
+        LocalStorage::storeMessage("kept", "yes");
+        game.errors.expect("Unable to store preference large: the preferences would take");
+        LocalStorage::storeMessage("large", std::string(LocalStorage::MAX_PREFERENCES_BYTES, 'x'));
+        EXPECT_EQ(LocalStorage::retrieveMessage("large"), std::nullopt);
+        EXPECT_EQ(LocalStorage::retrieveMessage("kept"), "yes");
+        LocalStorage::storeMessage("within", within);
+    }
+
+    GameFixture game({.dataDirectory = device.dataDirectory()});
+    EXPECT_EQ(LocalStorage::retrieveMessage("within"), within);
+    EXPECT_EQ(LocalStorage::retrieveMessage("kept"), "yes");
+    LocalStorage::storeFile("preferences.byteArray", Bytes(LocalStorage::MAX_PREFERENCES_BYTES + 1, 0x0A));
+    game.errors.expect("Unable to read preferences file: it takes 1048577 bytes, more than 1048576");
+    EXPECT_EQ(LocalStorage::retrieveMessage("kept"), std::nullopt);
+}
+
 TEST(StoredFiles, StayInsideTheStorageDirectory)
 {
     GameFixture game;

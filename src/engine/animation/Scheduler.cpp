@@ -21,22 +21,40 @@ std::shared_ptr<Tween> Scheduler::tween(Object& target, double duration, TweenOp
 {
     auto tween = make<Tween>(target, duration, std::move(options));
     _entries.push_back({.animatable = tween.get(), .tween = tween});
+    _tweensByTarget[&target].push_back(tween.get());
     return tween;
+}
+
+void Scheduler::unindex(const Entry& entry)
+{
+    if (!entry.tween)
+        return;
+    const auto found = _tweensByTarget.find(entry.tween->madeFor());
+    if (found == _tweensByTarget.end())
+        return;
+    std::erase(found->second, entry.tween.get());
+    if (found->second.empty())
+        _tweensByTarget.erase(found);
 }
 
 void Scheduler::removeTweens(const Object& target)
 {
-    for (const auto& entry : _entries) {
-        if (entry.tween && entry.tween->target() == &target)
-            entry.tween->dispose();
+    const auto found = _tweensByTarget.find(&target);
+    if (found == _tweensByTarget.end())
+        return;
+    // Disposing runs no callback, so the list stays as it is while it is walked.
+    for (Tween* tween : found->second) {
+        if (tween->target() == &target)
+            tween->dispose();
     }
 }
 
 bool Scheduler::containsTweens(const Object& target) const
 {
-    return std::ranges::any_of(_entries, [&](const Entry& entry) {
-        return entry.tween && entry.tween->target() == &target && entry.isLive();
-    });
+    const auto found = _tweensByTarget.find(&target);
+    return found != _tweensByTarget.end() && std::ranges::any_of(found->second, [&](const Tween* tween) {
+               return tween->target() == &target && tween->isRunning();
+           });
 }
 
 std::shared_ptr<DelayedCall> Scheduler::delayCall(double delay, Callback<> callback)
@@ -55,8 +73,10 @@ void Scheduler::add(Object& object, Animatable& animatable)
 void Scheduler::remove(const Animatable& animatable)
 {
     for (auto& entry : _entries) {
-        if (entry.animatable == &animatable)
+        if (entry.animatable == &animatable) {
+            unindex(entry);
             entry = {};
+        }
     }
 }
 
@@ -76,6 +96,7 @@ void Scheduler::purge()
     }
     // An advance under way walks the list by position, so the places stay until it is over.
     _entries.assign(_isAdvancing ? _entries.size() : 0, Entry{});
+    _tweensByTarget.clear();
 }
 
 void Scheduler::advanceTime(double seconds)
@@ -96,7 +117,12 @@ void Scheduler::advanceTime(double seconds)
     }
     _isAdvancing = false;
 
-    std::erase_if(_entries, [](const Entry& entry) { return !entry.isLive(); });
+    std::erase_if(_entries, [this](const Entry& entry) {
+        if (entry.isLive())
+            return false;
+        unindex(entry);
+        return true;
+    });
     if (firstError)
         std::rethrow_exception(firstError);
 }

@@ -5,6 +5,7 @@
 
 #include <concepts>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace tarrowind {
@@ -58,9 +59,15 @@ private:
     };
 
     void add(Object& object, Animatable& animatable);
+    /// Takes an entry's tween out of the index, as the entry goes.
+    void unindex(const Entry& entry);
     void onDispose() override { purge(); }
 
+    /// In the order of their adding, which is the order in which they advance.
     std::vector<Entry> _entries;
+    /// The tweens of the entries by the target that they were made for, so that a target's are found without a
+    /// walk of every entry. A target may be gone and its address taken again: `Tween::target()` tells them apart.
+    std::unordered_map<const Object*, std::vector<Tween*>> _tweensByTarget;
     bool _isAdvancing = false;
 };
 

@@ -72,6 +72,8 @@ public:
 
     /// Null once the target is gone.
     const Object* target() const { return _whileTargetLives.isAlive() ? _target : nullptr; }
+    /// Where the target was, also once it is gone: a key to find the tween by, never to be followed.
+    const Object* madeFor() const { return _target; }
     /// False once it has completed, was disposed or has lost its target.
     bool isRunning() const { return !_isComplete && isAlive() && target(); }
 

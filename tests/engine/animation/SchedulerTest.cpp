@@ -98,6 +98,33 @@ TEST_F(SchedulerTest, NothingCompletesOnceRemovedOrOrphaned)
     EXPECT_EQ(quad->x(), 0);
 }
 
+TEST_F(SchedulerTest, RemovalByTargetTakesThatTargetsTweensAlone)
+{
+    const auto other = make<Quad>(1, 1);
+    scheduler->tween(*quad, 1, {.x = 10});
+    const auto taken = scheduler->tween(*quad, 1, {.y = 10});
+    scheduler->tween(*other, 1, {.x = 10, .onComplete = note("other")});
+    scheduler->remove(*taken);
+    EXPECT_TRUE(scheduler->containsTweens(*quad));
+
+    scheduler->removeTweens(*quad);
+    EXPECT_FALSE(scheduler->containsTweens(*quad));
+    EXPECT_TRUE(scheduler->containsTweens(*other));
+    scheduler->tween(*quad, 1, {.alpha = 0});
+    scheduler->advanceTime(1);
+    EXPECT_EQ(quad->position(), Point(0, 0));
+    EXPECT_EQ(quad->alpha(), 0);
+    EXPECT_EQ(other->x(), 10);
+    EXPECT_THAT(log, ElementsAre("other"));
+
+    // Those that ran their course are gone from the index too; a purge takes the rest.
+    scheduler->tween(*other, 1, {.y = 10});
+    EXPECT_TRUE(scheduler->containsTweens(*other));
+    scheduler->purge();
+    EXPECT_FALSE(scheduler->containsTweens(*other));
+    scheduler->removeTweens(*other);
+}
+
 TEST_F(SchedulerTest, ChangesDuringAnAdvanceRunNothingTwiceOrEarly)
 {
     const auto inner = make<Scheduler>();

@@ -5,6 +5,7 @@
 #include "game/events/MenuEvents.h"
 #include "game/events/RemoveAllNotificationsEvent.h"
 #include "game/events/SceneEvents.h"
+#include "game/services/notifications/NotificationManager.h"
 #include "game/shell/Scenes.h"
 
 namespace tarrowind {
@@ -26,7 +27,8 @@ void ViewLayerMediator::initialize()
 
     addContextListener(RemoveAllNotificationsEvent::TYPE, [this] { view().removeAllNotifications(); });
     GameMonitor::newNotificationMessageSignal().add(*this, [this](ProcessableNotification& notification) {
-        if (!view().isInBattle())
+        // Of a list's notifications, which come in one turn, each banner would replace the one before at once.
+        if (!view().isInBattle() && !NotificationManager::instance().announcesMoreOfItsList())
             view().showNotification(notification);
     });
 }

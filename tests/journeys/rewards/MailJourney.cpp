@@ -6,6 +6,7 @@
 #include "game/model/player/GamePlayer.h"
 #include "game/model/player/PlayerProfile.h"
 #include "game/services/notifications/NotificationManager.h"
+#include "game/services/notifications/ProcessableNotification.h"
 #include "game/shell/banner/Notification.h"
 #include "game/ui/popups/ErrorPopup.h"
 #include "journeys/rewards/RewardSteps.h"
@@ -227,6 +228,28 @@ TEST_P(AfterAClaimTheGameReloads, AndALateReplyComesTheGiftIsNotOfferedAgain)
     EXPECT_EQ(game.profile().gems(), gems + GIFT);
     EXPECT_EQ(gemGains(), gainsBefore + 1);
     game.expectInSyncWithServer();
+}
+
+TEST_F(MailBox, ALetterOfAReplyThatBringsManyShowsOneBannerForTheNewest)
+{
+    game.start("mid");
+    Owner owner;
+    std::vector<std::string> banners;
+    game.stage().objectArrived.add(owner, [&](DisplayObject& arrived) {
+        if (const auto* banner = dynamic_cast<Notification*>(&arrived))
+            banners.push_back(banner->notification()->getNotificationTO().message);
+    });
+    for (const char* message : {"The first.", "The second.", "The third."})
+        send(NotificationTypeTO::Message, "News", message);
+    fetch();
+    EXPECT_THAT(banners, testing::ElementsAre("The third."));
+    EXPECT_EQ(NotificationManager::instance().notificationCount(), 3);
+
+    // One that comes alone afterwards has its own.
+    send(NotificationTypeTO::Message, "News", "The fourth.");
+    game.player().saveTeamSwitch();
+    game.waitUntil("the fourth banner", [&] { return banners.size() == 2; });
+    EXPECT_EQ(banners.back(), "The fourth.");
 }
 
 TEST_F(MailBox, ALetterThatArrivesWhileTheBoxIsOpenIsListedAtOnce)

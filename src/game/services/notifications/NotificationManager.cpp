@@ -23,8 +23,14 @@ void NotificationManager::handleNotifications(const proto::List<proto::Notificat
         _newlyWaiting = notifications.size();
         return;
     }
-    for (const auto& notification : notifications)
-        hold(notification);
+    // A claimed one is not announced again.
+    std::size_t last = notifications.size();
+    while (last > 0 && _processed.contains(notifications[last - 1].sequencedTimestamp))
+        --last;
+    _lastAnnounced = last == 0 ? 0 : last - 1;
+    for (_announcing = 0; _announcing < notifications.size(); ++_announcing)
+        hold(notifications[_announcing]);
+    _announcing = _lastAnnounced = 0;
 }
 
 void NotificationManager::hold(const proto::NotificationTO& message)

@@ -23,6 +23,9 @@ public:
 
     /// Takes those of one reply. While the game is loading they wait for the menu.
     void handleNotifications(const proto::List<proto::NotificationTO>& notifications);
+    /// While the notifications of one list are announced: whether another of them will be announced after this one,
+    /// so that a banner, which the next would replace at once, need not be made.
+    bool announcesMoreOfItsList() const { return _announcing < _lastAnnounced; }
     /// Applies a held notification's effect and tells the server; does nothing for any other.
     void processNotification(ProcessableNotification& notification);
     void clearAllNotificationsWithoutProcessing();
@@ -41,6 +44,9 @@ private:
     proto::List<proto::NotificationTO> _waiting;
     /// How many of the waiting ones came with the latest reply.
     std::size_t _newlyWaiting = 0;
+    /// The places in the list under way of the one being announced and of the last that will be.
+    std::size_t _announcing = 0;
+    std::size_t _lastAnnounced = 0;
 };
 
 } // namespace tarrowind

@@ -158,6 +158,8 @@ void RequestManager::dispatchNextRequest()
 void RequestManager::dispatchCurrentCommand()
 {
     _delivery = Delivery::InFlight;
+    if (isLoggingIn() && !_loginRoundStart)
+        _loginRoundStart = monotonicTime();
     // A command that cannot build its body, or whose first-send check fails, is met as a reply that it cannot
     // apply: the exception would otherwise reach whoever queued the request, or the loop, and leave it waiting.
     try {
@@ -215,6 +217,7 @@ void RequestManager::onSocketResponse(const SocketResponse& response)
     if (_delivery != Delivery::InFlight)
         return;
     _delivery = Delivery::Answered;
+    _loginRoundStart.reset();
 
     // Only a reply that has to wait is copied: it may hold the whole content.
     Lifecycle& lifecycle = Platform::current().lifecycle();
@@ -387,12 +390,17 @@ void RequestManager::resendRequestOnWrongResponse(const std::string& logLine)
     }
 }
 
-/// False after the last port.
+/// False after the last port, and once the round's time is up: then the player's Retry goes on from the next port.
 bool RequestManager::moveLoginToNextPort()
 {
     if (++_portArrayIndex >= Constants::serverPorts().size()) {
         _portArrayIndex = 0;
         Debug::logError("Tried AllInOneLoginCommand in all ports and could not send it.");
+        return false;
+    }
+    if (_loginRoundStart && monotonicTime() - *_loginRoundStart >= LOGIN_ROUND_DEADLINE) {
+        Debug::logError(fmt::format("Tried AllInOneLoginCommand for {} s and could not send it. Next: port {}",
+                                    fixedText((monotonicTime() - *_loginRoundStart) / 1000, 1), currentPort()));
         return false;
     }
     Debug::logWarning("AllInOneLoginCommand failed. Trying on port " + std::to_string(currentPort()));
@@ -403,6 +411,7 @@ void RequestManager::onSocketConnectError()
 {
     if (_delivery == Delivery::InFlight)
         _delivery = Delivery::Failed;
+    _loginRoundStart.reset();
     AnimationClockController::pause();
     Platform::current().lifecycle().runWhenActive(*this, &RequestManager::showNoInternetPopup);
 }

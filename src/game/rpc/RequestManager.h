@@ -56,6 +56,9 @@ private:
 
     static constexpr std::size_t MAX_WAITING_AUDITS = 5;
     static constexpr double RESEND_DELAY = 500;
+    /// However many ports the configuration names, a login that none has answered for this long asks the player:
+    /// each silent port takes a reply's time-out and the delay, so two ports take 21 s, and 64 would take 11 minutes.
+    static constexpr double LOGIN_ROUND_DEADLINE = 40000;
     /// Texts from the server are cut to this many characters for the log, and for a popup.
     static constexpr std::size_t MAX_LOGGED_REASON = 1000;
     static constexpr std::size_t MAX_SHOWN_LENGTH = 500;
@@ -111,6 +114,8 @@ private:
     Timer _auditTimer;
     /// Only the login moves it, so later requests use the port at which the login got through.
     std::size_t _portArrayIndex = 0;
+    /// When the login went out first since its last answer or its last no-connection popup.
+    std::optional<double> _loginRoundStart;
     bool _isNoInternetPopupShown = false;
 };
 

@@ -393,6 +393,29 @@ TEST_F(Requests, ASilentLoginWalksThePortsAndThenShowsOnePopup)
     EXPECT_EQ(successes, 1);
 }
 
+TEST_F(Requests, ALoginThatNoPortAnswersAsksThePlayerWithinAMinuteHoweverManyPortsThereAre)
+{
+    game.errors.allow("request timeout for BareCommand");
+    game.errors.expect("Tried AllInOneLoginCommand for 41.5 s and could not send it. Next: port ");
+    auto& ports = Constants::serverPorts();
+    ports.assign(63, spare.port());
+    ports.push_back(server.port());
+    AnimationClockController::resume();
+    send(ReqRepType::AllInOneLogin);
+
+    wait(41'000);
+    EXPECT_THAT(popups->shown, IsEmpty());
+    wait(1'000);
+    EXPECT_THAT(popups->shown, ElementsAre(NO_INTERNET));
+    EXPECT_EQ(spare.requests.size(), 4U);
+
+    // The Retry goes on from the next port, with a round of its own.
+    closePopup();
+    wait(30'000);
+    EXPECT_EQ(spare.requests.size(), 7U);
+    EXPECT_THAT(popups->shown, ElementsAre(NO_INTERNET));
+}
+
 TEST_F(Requests, OtherRequestsAreRepeatedForEverAtThePortOfTheLogin)
 {
     game.errors.expect("Server closed connection for BareCommand");

@@ -8,6 +8,8 @@
 #include "game/features/settings/language/LanguageChangeEvent.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/model/player/PlayerToken.h"
+#include "game/shell/GameMenuScene.h"
+#include "game/shell/navbar/InfoBanner.h"
 #include "game/ui/controls/currency/CurrencyDisplay.h"
 #include "game/ui/popups/ErrorPopup.h"
 #include "journeys/growth/GrowthFixture.h"
@@ -79,6 +81,16 @@ TEST_P(EvolveOnEachScreen, TheMaterialsEvolveTheHeroOnceAndTheEnchantScreenCeleb
     EXPECT_FALSE(game.profile().getCharacterById(SECOND_HEDGE_ARCHER));
     EXPECT_EQ(game.profile().coins(), coins - 1500);
     EXPECT_EQ(game.profile().gems(), gems);
+    // And so does the banner over the map, which stays up behind the menu screens.
+    const auto scene = game.find<GameMenuScene>();
+    ASSERT_TRUE(scene);
+    auto& banner = scene->infoBanner();
+    std::vector<double> shown;
+    for (int child = 0; child < banner.numChildren(); ++child) {
+        if (const auto* balance = dynamic_cast<const CurrencyDisplay*>(banner.getChildAt(child).get()))
+            shown.push_back(balance->amount());
+    }
+    EXPECT_THAT(shown, testing::UnorderedElementsAre(gems, coins - 1500));
     EXPECT_TRUE(game.player().playerTokens().hasOwnedCard("rustyRain_2"));
     EXPECT_TRUE(game.find<EnchantContentView>());
     screenshot("enchant-after-evolution");

@@ -39,6 +39,8 @@ void CharacterEvolveCommand::execute()
         // The book counts a stage as held from the moment that it is reached.
         player.updateOwnedCards(card->getRefId());
     }));
+    // The banner over the map shows the coins or gems that the evolution took.
+    addTask(make<DispatchEventTask>(GameMenuEvent(GameMenuEvent::REFRESH)));
     addTask(make<DispatchEventTask>(GameMenuSceneSwitchEvent(GameMenuSceneSwitchEvent::SHOW, MenuId::PREVIOUS,
                                                              {.card = card, .graphicIdBeforeEvolution = graphicBefore},
                                                              true)));

@@ -1,15 +1,22 @@
 #include "engine/display/Stage.h"
 #include "game/core/GameMonitor.h"
+#include "game/events/DialogueEvent.h"
 #include "game/events/MenuEvents.h"
 #include "game/features/battle/BattleService.h"
+#include "game/features/battle/Character.h"
+#include "game/features/battle/gestures/BattleSkillSelectLayer.h"
 #include "game/features/battle/hud/BattleAttackTimerBar.h"
+#include "game/features/battle/hud/CharacterIcon.h"
+#include "game/features/battle/models/BattleModel.h"
 #include "game/features/battle/scene/BattleScene.h"
 #include "game/features/guidance/tutorial/TutorialSkipCommand.h"
 #include "game/features/guidance/tutorial/TutorialStep.h"
+#include "game/features/guidance/tutorial/popups/SkillAttackTutorial.h"
 #include "game/features/guidance/tutorial/popups/TapAnywhereTutorials.h"
 #include "game/features/team/SwapTeamCharactersView.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/shell/tutorial/Tutorial.h"
+#include "game/ui/controls/CharacterGraphic.h"
 #include "game/ui/popups/ConfirmWithCloseButton.h"
 #include "journeys/guidance/TutorialSteps.h"
 #include "support/driver/Journey.h"
@@ -100,6 +107,43 @@ void expectTheBattleGoingOn(Driver& game)
     EXPECT_EQ(bar->parent(), game.find<BattleScene>().get());
 }
 
+/// A ready skill tapped as its tutorial explains it, so that it waits for its target under the explanation.
+void reachTheSkillsChoice(Driver& game)
+{
+    reachTheFirstBattle(game);
+    // The explanation of the pause could come first.
+    game.player().finishOnboarding({"pauseMenu"});
+    game.waitUntil(
+        "the explanation of skills",
+        [&] {
+            game.dispatch(DialogueEvent(DialogueEvent::SKIP_DIALOG));
+            return Tutorial::isInTutorialState("skillAttack");
+        },
+        240'000);
+    game.waitFor<SkillAttackTutorial>();
+    game.runFor(1000);
+    const auto& heroes = game.get<BattleModel>().playerCharacters();
+    const auto ready = std::ranges::find_if(heroes, [](const auto& hero) { return hero->skillAttackTimeLeft() == 0; });
+    ASSERT_NE(ready, heroes.end());
+    game.tap(*(*ready)->characterSkillIcon());
+    game.waitFor<BattleSkillSelectLayer>();
+    game.waitFor("cancelSkill");
+}
+
+void expectNoSkillAwaited(Driver& game)
+{
+    game.screenshot("tutorial-skipped-skillsChoice");
+    expectTheBattleGoingOn(game);
+    const auto& model = game.get<BattleModel>();
+    EXPECT_FALSE(model.skillPerformingPlayer);
+    EXPECT_FALSE(game.find("cancelSkill"));
+    EXPECT_FALSE(game.find<BattleSkillSelectLayer>());
+    for (const auto& fighter : model.allFighters())
+        EXPECT_EQ(fighter->graphic()->alpha(), 1) << fighter->card().getRefId();
+    for (const auto& hero : model.playerCharacters())
+        EXPECT_TRUE(hero->characterSkillIcon()->isEnabled()) << hero->card().getRefId();
+}
+
 void expectTheCallToArmsUsable(Driver& game)
 {
     EXPECT_TRUE(game.stage().touchable());
@@ -149,14 +193,15 @@ TEST_P(SkipTutorials, TheQuestionCanBeTakenBackAndTheSkipFinishesEveryTutorial)
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, SkipTutorials,
-    testing::Values(SkipCase{"dialogue", "theOldTower", "reachOldTower", reachTheMap, expectTheMapUsable},
-                    SkipCase{"touch", "theOldTower", "enterLocation", reachTheFightIcon, expectTheMapUsable},
-                    SkipCase{"tapAnywhere", "firstBattle", "firstBattleCooldownBar", reachTheCooldownBar,
-                             expectTheBattleGoingOn},
-                    SkipCase{"lockedScreen", "addLantern", "editTeamShowCharacterDetails", reachTheHerosDetails,
-                             expectTheSwapScreenUsable},
-                    SkipCase{"popup", "tutorial_call_to_arms", "tutorial_call_to_arms_description", reachTheCallToArms,
-                             expectTheCallToArmsUsable}),
+    testing::Values(
+        SkipCase{"dialogue", "theOldTower", "reachOldTower", reachTheMap, expectTheMapUsable},
+        SkipCase{"touch", "theOldTower", "enterLocation", reachTheFightIcon, expectTheMapUsable},
+        SkipCase{"tapAnywhere", "firstBattle", "firstBattleCooldownBar", reachTheCooldownBar, expectTheBattleGoingOn},
+        SkipCase{"skillsChoice", "skillAttack", "skillAttackPopUp", reachTheSkillsChoice, expectNoSkillAwaited},
+        SkipCase{"lockedScreen", "addLantern", "editTeamShowCharacterDetails", reachTheHerosDetails,
+                 expectTheSwapScreenUsable},
+        SkipCase{"popup", "tutorial_call_to_arms", "tutorial_call_to_arms_description", reachTheCallToArms,
+                 expectTheCallToArmsUsable}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace tarrowind

@@ -156,6 +156,13 @@ void BattleScene::onGestureScored(double score)
     removeDrawLayer();
 }
 
+void BattleScene::cancelAwaitedSkill()
+{
+    // The button is offered from the choice of a target until the gesture is drawn.
+    if (_cancelSkillButton->visible())
+        onCancelSkillClicked();
+}
+
 void BattleScene::onCancelSkillClicked()
 {
     if (_drawLayer)

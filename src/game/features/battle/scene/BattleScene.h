@@ -36,6 +36,8 @@ public:
     /// Has the player draw the gesture for that fighter's skill.
     void detectGesture(const std::shared_ptr<Character>& player);
     void showCancelSkillButton();
+    /// Withdraws a skill whose target or gesture is still awaited, as its cancel button does; nothing otherwise.
+    void cancelAwaitedSkill();
 
     void showEnemies();
     void hideEnemies();

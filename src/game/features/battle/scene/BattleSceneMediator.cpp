@@ -26,8 +26,12 @@ void BattleSceneMediator::initialize()
                        [this](const TutorialEvent& event) { view().showTutorialStep(event.tutorialInfo); });
     // A tutorial that is skipped never completes the step that has borrowed the bar.
     addContextListener(TutorialEvent::COMPLETE, [this] { view().refreshAttackBar(); });
-    // A skip in the middle of a battle step lets the battle go on.
-    addContextListener(ResumeBattleEvent::TYPE, [this] { _battleService->setState(BattleService::BATTLE); });
+    // A skip in the middle of a battle step lets the battle go on, and so ends a skill that a step explained while it
+    // waited for its target: the fight would otherwise run on under the choice.
+    addContextListener(ResumeBattleEvent::TYPE, [this] {
+        view().cancelAwaitedSkill();
+        _battleService->setState(BattleService::BATTLE);
+    });
     addContextListener(TutorialEvent::SKIP_TUTORIALS, [this] { view().refreshAttackBar(); });
 }
 

@@ -235,7 +235,7 @@ TEST_F(BattleCourse, ClearedAndHeldLayersAreSkipped)
         std::vector<Cards> layers;
         int firstEnemy;
         int phase;
-        int droppedRewards;
+        int skippedLayers;
     } cases[]{
         {"ghastlands3", {alive, dead, alive}, 101, 0, 0},
         {"ghastlands3", {dead, alive, alive}, 201, 1, 1},
@@ -246,18 +246,26 @@ TEST_F(BattleCourse, ClearedAndHeldLayersAreSkipped)
         {"crownArena", {dead, dead, alive, alive, alive}, 301, 2, 2},
         {"crownArena", {dead, dead, dead, hurt, alive}, 401, 3, 3},
     };
-    for (const auto& [location, layers, firstEnemy, phase, droppedRewards] : cases) {
+    for (const auto& [location, layers, firstEnemy, phase, skippedLayers] : cases) {
         auto battle = battleAt(location, alive, layers);
-        for (auto& layer : battle.layers)
+        for (auto& layer : battle.layers) {
             layer.rewards.push_back({.amount = 2, .rewardType = proto::BattleRewardTypeTO::Gems});
+            layer.rewards.push_back(
+                {.amount = 3, .rewardType = proto::BattleRewardTypeTO::Resource, .rewardId = "emberDust"});
+            layer.rewards.push_back({.amount = 40, .rewardType = proto::BattleRewardTypeTO::Coins});
+        }
 
         ASSERT_TRUE(model().parseTO(battle));
 
         EXPECT_EQ(enemy().card().id(), firstEnemy);
-        EXPECT_EQ(enemy().drops->size(), 1);
+        std::size_t drops = 0;
+        for (const auto& one : model().currentEnemies())
+            drops += one->drops->size();
+        EXPECT_EQ(drops, 2);
         EXPECT_EQ(model().currentPhaseNum(), phase);
-        EXPECT_EQ(model().resumeDroppedRewards(), droppedRewards);
-        EXPECT_EQ(model().battleRewardData()->coinXpGemRewards().at(0).amount, 2 * std::ssize(layers));
+        // The bag counts the pieces that fell, 2 gems and 3 resources a layer, as it did while they fell.
+        EXPECT_EQ(model().resumeDroppedRewards(), 5 * skippedLayers);
+        EXPECT_EQ(model().battleRewardData()->resourceRewards().at(0).amount, 3 * std::ssize(layers));
     }
 }
 

@@ -1,21 +1,31 @@
 #include "game/features/battle/models/BattleLayer.h"
 
+#include "base/Numbers.h"
 #include "base/Random.h"
 #include "game/features/battle/Character.h"
 #include "game/model/cards/CharacterCard.h"
 #include "platform/Platform.h"
 
-namespace tarrowind {
-namespace {
+#include <algorithm>
 
-bool isDropped(const proto::BattleRewardTO& reward)
+namespace tarrowind {
+
+bool BattleLayer::isDropped(const proto::BattleRewardTO& reward)
 {
     using enum proto::BattleRewardTypeTO;
     const auto type = reward.rewardType;
     return type == Card || type == Gems || type == Resource || type == Tarot;
 }
 
-} // namespace
+int BattleLayer::droppedAmount(const proto::BattleLayerTO& layer)
+{
+    int amount = 0;
+    for (const auto& reward : layer.rewards) {
+        if (isDropped(reward))
+            amount = wrappingSum(amount, std::max(0, reward.amount));
+    }
+    return amount;
+}
 
 void BattleLayer::parseTO(const proto::BattleLayerTO& layer, const std::shared_ptr<Characters>& playerCharacters)
 {

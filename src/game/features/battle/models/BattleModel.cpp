@@ -1,5 +1,6 @@
 #include "game/features/battle/models/BattleModel.h"
 
+#include "base/Numbers.h"
 #include "engine/display/Container.h"
 #include "game/core/Debug.h"
 #include "game/features/battle/Character.h"
@@ -43,6 +44,7 @@ constexpr int PLACE_OF_SLOT[][BattleModel::MAX_FIGHTERS_PER_SIDE]{
 
 struct LayerChoice {
     LayerTOs toFight;
+    /// As the loot bag counted them while they fell, so that a resumed battle's bag goes on from where it was.
     int skippedRewards = 0;
     /// The first layer to fight fell before: see `BattleModel::takeLayerEndedBeforeResume`.
     bool startsOnAFallenLayer = false;
@@ -83,7 +85,7 @@ LayerChoice chooseLayers(const proto::BattleTO& battle, bool isPvP)
         if (hasSeenLivingEnemy && !isOccupied)
             choice.toFight.push_back(&layer);
         else
-            choice.skippedRewards += static_cast<int>(layer.rewards.size());
+            choice.skippedRewards = wrappingSum(choice.skippedRewards, BattleLayer::droppedAmount(layer));
         ++index;
     }
     // Its rewards stay counted among those of the layers fought before.

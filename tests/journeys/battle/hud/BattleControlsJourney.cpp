@@ -9,6 +9,8 @@
 #include "game/ui/audio/AudioHelper.h"
 #include "game/ui/controls/CustomImageLoader.h"
 #include "journeys/battle/hud/HudFixture.h"
+#include "proto/Operations.h"
+#include "support/driver/SessionSteps.h"
 
 namespace tarrowind {
 
@@ -148,17 +150,35 @@ TEST_F(BattleControls, ThePauseBarReportsItsSwitchesAndAsksBeforeLeaving)
     game.tap("pause");
     game.runFor(400);
     const auto earlierChanges = audits(game, Audit::UpdateSetting).size();
+    // What has reached the server, without waiting for the next batch of changes.
+    const auto settingsSent = [&] {
+        std::vector<std::pair<bool, bool>> sent;
+        for (const auto& request : requestsOf(game, proto::ReqRepType::AuditChange)) {
+            for (const auto& change : request.reqAuditChange->auditChanges) {
+                if (change.type == Audit::UpdateSetting) {
+                    const auto& setting = *change.updateSettingAuditChange->setting;
+                    sent.emplace_back(setting.soundOnOrDefault(), setting.musicOnOrDefault());
+                }
+            }
+        }
+        return sent;
+    };
 
-    game.tap("soundSwitch");
-    game.tap("musicSwitch");
-    game.runFor(400);
-    game.tap("musicSwitch");
+    // Each change leaves the moment that it is made, with the switches as they then stand, so that a window closed
+    // a moment later keeps it.
+    const struct {
+        const char* tapped;
+        std::pair<bool, bool> soundAndMusic;
+    } switches[]{{"soundSwitch", {false, true}}, {"musicSwitch", {false, false}}, {"musicSwitch", {false, true}}};
+    for (std::size_t change = 0; change < std::size(switches); ++change) {
+        game.tap(switches[change].tapped);
+        game.runFor(300);
+        const auto sent = settingsSent();
+        ASSERT_EQ(sent.size(), earlierChanges + change + 1) << switches[change].tapped;
+        EXPECT_EQ(sent.back(), switches[change].soundAndMusic) << switches[change].tapped;
+    }
     EXPECT_FALSE(AudioHelper::instance().soundOn());
     EXPECT_TRUE(AudioHelper::instance().musicOn());
-    const auto changes = audits(game, Audit::UpdateSetting);
-    ASSERT_EQ(changes.size(), earlierChanges + 3);
-    EXPECT_EQ(changes.back().updateSettingAuditChange->setting->soundOn, false);
-    EXPECT_EQ(changes.back().updateSettingAuditChange->setting->musicOn, true);
 
     game.tap("exitBattle");
     game.runFor(600);

@@ -17,7 +17,9 @@
 #include "game/model/player/GamePlayer.h"
 #include "game/ui/controls/CharacterGraphic.h"
 #include "game/ui/controls/locations/LocationListItemRenderer.h"
+#include "game/ui/popups/ErrorPopup.h"
 #include "journeys/collection/BookFixture.h"
+#include "platform/Loop.h"
 #include "proto/Cards.h"
 #include "proto/PlayerTokens.h"
 #include "support/driver/Journey.h"
@@ -103,6 +105,34 @@ TEST_F(Book, ACompleteCollectionPaysOnceAndStaysClaimed)
     game.tap("firstCompanyRewards");
     game.runFor(600);
     EXPECT_EQ(requestsOf(game, ReqRepType::CardCollectionRewardCollected).size(), 1U);
+}
+
+TEST_F(Book, AClaimAnsweredUnderTheReloadAfterALongAbsenceIsCountedUntilTheReload)
+{
+    game.start("mid");
+    openBook();
+    const int gems = game.profile().gems();
+    game.errors.allow("request timeout for CardCollectionRewardRequestCommand");
+
+    // The server pays as the claim arrives, but its reply is lost while the game is away for more than an hour; the
+    // claim is asked for again as the game returns, under the popup that offers only a reload.
+    game.addFault({.operation = ReqRepType::CardCollectionRewardCollected, .drop = true});
+    game.tap("firstCompanyRewards");
+    spendTimeAway(game, 61 * 60'000);
+    game.waitFor<RpcErrorPopup>();
+    game.waitUntil("the reward", [&] { return game.player().hasClaimedCollectionReward("firstCompany"); });
+    EXPECT_EQ(game.profile().gems(), gems + 50);
+    EXPECT_FALSE(game.profile().getCharactersByStringId("copperKettle").empty());
+    // What the game reports meanwhile quotes the balances as the server holds them.
+    game.loop().turn([&] { game.player().updateSettings(); });
+    game.runFor(8000);
+    EXPECT_THAT(game.server().problems(), testing::IsEmpty());
+
+    game.tap("confirmButton");
+    game.waitForScene("PRELOADER");
+    game.waitForScene("GAME_MENU");
+    EXPECT_EQ(game.profile().gems(), gems + 50);
+    EXPECT_EQ(requestsOf(game, ReqRepType::CardCollectionRewardCollected).size(), 2U);
 }
 
 TEST_F(Book, AnotherCollectionsRewardLeavesAClaimOnItsWayPending)

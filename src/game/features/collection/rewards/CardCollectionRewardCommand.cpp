@@ -19,10 +19,13 @@ namespace tarrowind {
 
 void CardCollectionRewardCommand::execute()
 {
+    detain();
+    _player = shared(signedInPlayer());
     _requestedId = _event->collectionId;
     PendingCollectionClaims::add(_requestedId);
     const auto request = make<CardCollectionRewardRequestCommand>(_requestedId);
     request->onSuccess = {*this, &CardCollectionRewardCommand::onClaimed};
+    request->onDropped = {*this, [this] { release(); }};
     RequestManager::instance().sendRequest(request);
 }
 
@@ -30,7 +33,7 @@ void CardCollectionRewardCommand::onClaimed(const proto::BaseResp& reply)
 {
     const auto& claimed = *reply.respCardCollectionRewardCollected;
     PendingCollectionClaims::remove(_requestedId);
-    signedInPlayer().setCollectionRewardClaimed(claimed.collectionId);
+    _player->setCollectionRewardClaimed(claimed.collectionId);
     _generatedIds.assign(claimed.generatedIds.begin(), claimed.generatedIds.end());
     _cardCursor = 0;
 
@@ -42,14 +45,14 @@ void CardCollectionRewardCommand::onClaimed(const proto::BaseResp& reply)
         dispatch(CardCollectionRewardClaimedEvent(CardCollectionRewardClaimedEvent::REWARD_CLAIMED, collection->id));
         dispatch(GameMenuEvent(GameMenuEvent::REFRESH));
     }
-    dispatchCompleteSignal();
+    release();
 }
 
 void CardCollectionRewardCommand::applyReward(const proto::CardCollectionRewardTO& reward)
 {
     using enum proto::CardCollectionRewardsType;
     constexpr auto SOURCE = Constants::SOURCE_ARCANA_COLLECTION_REWARD;
-    auto& profile = signedInProfile();
+    auto& profile = _player->profile();
     switch (reward.type) {
     case CardCollection_Gems: profile.topupGems(reward.amount, SOURCE); break;
     case CardCollection_Coins: profile.topupCoins(reward.amount, SOURCE); break;

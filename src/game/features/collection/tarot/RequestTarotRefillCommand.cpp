@@ -15,15 +15,18 @@ namespace tarrowind {
 
 void RequestTarotRefillCommand::execute()
 {
+    detain();
+    _player = shared(signedInPlayer());
     _tarotId = _event->tarotId;
     const auto request = make<RefillTarotRPCCommand>(_tarotId);
     request->onSuccess = {*this, &RequestTarotRefillCommand::onRefilled};
+    request->onDropped = {*this, [this] { release(); }};
     RequestManager::instance().sendRequest(request);
 }
 
 void RequestTarotRefillCommand::onRefilled(const proto::BaseResp& reply)
 {
-    auto& player = signedInPlayer();
+    auto& player = *_player;
     player.resetTarotUsedTimes(_tarotId);
 
     // The server has taken its price already. One that the balance here cannot cover would stop the
@@ -37,7 +40,7 @@ void RequestTarotRefillCommand::onRefilled(const proto::BaseResp& reply)
 
     dispatch(RefillTarotEvent(RefillTarotEvent::TAROTS_REFILLED));
     dispatch(GameMenuEvent(GameMenuEvent::REFRESH));
-    dispatchCompleteSignal();
+    release();
 }
 
 } // namespace tarrowind

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/context/Command.h"
 #include "game/features/collection/tarot/TarotEvents.h"
-#include "game/tasks/AsyncTask.h"
 
 namespace tarrowind {
 
@@ -9,8 +9,12 @@ namespace proto {
 struct BaseResp;
 }
 
-/// Asks the server for a tarot refill, and when it agrees gives the card its uses back and pays what it names.
-class RequestTarotRefillCommand final : public AsyncTask {
+class GamePlayer;
+
+/// Asks the server for a tarot refill, and when it agrees gives the card its uses back and pays what it names. It
+/// holds itself until the reply, and is no task: a reload's popup ends every task while the refill may still be
+/// answered, and what the server took must be counted.
+class RequestTarotRefillCommand final : public Command {
 public:
     void execute() override;
 
@@ -19,6 +23,7 @@ private:
 
     InjectEvent<RefillTarotEvent> _event{*this};
     std::string _tarotId;
+    std::shared_ptr<GamePlayer> _player;
 };
 
 } // namespace tarrowind

@@ -8,8 +8,11 @@
 #include "game/model/content/GameContent.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/model/player/PlayerProfile.h"
+#include "game/ui/popups/ErrorPopup.h"
 #include "journeys/rewards/RewardSteps.h"
+#include "proto/Operations.h"
 #include "support/driver/Journey.h"
+#include "support/driver/SessionSteps.h"
 
 namespace tarrowind {
 namespace {
@@ -102,6 +105,24 @@ TEST_F(DailyClaims, APlainClaimAWonAndALostGambleEachPayWhatTheServerPays)
     check();
     EXPECT_EQ(game.profile().lastClaimedRewardId(), first + 3);
     EXPECT_FALSE(model().isAvailable);
+}
+
+TEST_F(DailyClaims, AClaimAnsweredUnderTheReloadAfterALongAbsenceIsCountedUntilTheReload)
+{
+    game.start("mid");
+    const int first = game.profile().lastClaimedRewardId();
+    const auto before = balance();
+    game.errors.allow("request timeout for DailyRewardClaimedCommand");
+
+    // The server pays as the claim arrives, but its reply is lost while the game is away for more than an hour; the
+    // claim is asked for again as the game returns, under the popup that offers only a reload.
+    game.addFault({.operation = proto::ReqRepType::DailyRewardClaimed, .drop = true});
+    game.dispatch(DailyRewardClaimEvent(DailyRewardClaimEvent::CLAIM_DAILY_REWARD, false, false));
+    spendTimeAway(game, 61 * 60'000);
+    game.waitFor<RpcErrorPopup>();
+    game.waitUntil("the claim is answered", [&] { return game.profile().lastClaimedRewardId() == first + 1; });
+    expectPaid(first, 1, false, before);
+    game.expectInSyncWithServer();
 }
 
 TEST_F(DailyClaims, AClaimThatTheServerAnswersInANewMonthPaysThatMonthsFirstDay)

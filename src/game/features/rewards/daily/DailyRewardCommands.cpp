@@ -10,6 +10,7 @@
 #include "game/model/cards/CharacterCard.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/AccountManager.h"
+#include "game/model/player/GamePlayer.h"
 #include "game/model/player/PlayerProfile.h"
 #include "game/rpc/RequestManager.h"
 #include "proto/Operations.h"
@@ -74,11 +75,14 @@ void DailyRewardGambleCommand::execute()
 
 void ClaimDailyRewardCommand::execute()
 {
+    detain();
+    _player = shared(signedInPlayer());
     const auto request = make<DailyRewardClaimedCommand>(_event->hasGambled);
     request->onSuccess = {*this, [this](const proto::BaseResp& reply) {
                               apply(reply);
-                              dispatchCompleteSignal();
+                              release();
                           }};
+    request->onDropped = {*this, [this] { release(); }};
     global<DailyRewardAvailabilityModel>().claimOnItsWay = request;
     RequestManager::instance().sendRequest(request);
     dispatch(DailyRewardAvailabilityEvent(DailyRewardAvailabilityEvent::UPDATE_AVAILABILITY));
@@ -87,7 +91,7 @@ void ClaimDailyRewardCommand::execute()
 void ClaimDailyRewardCommand::apply(const proto::BaseResp& reply)
 {
     const auto& claimed = *reply.respDailyRewardClaimed;
-    auto& profile = signedInProfile();
+    auto& profile = _player->profile();
     // The day that the server paid, which is the one before its new count: across a month's end or a clock
     // moved while the claim was on its way, the game's own reckoning of the count may name another.
     const int claimedBefore = claimed.claimedRewardId - 1;

@@ -8,6 +8,8 @@
 
 namespace tarrowind {
 
+class GamePlayer;
+
 /// Checks whether today's reward can be claimed, and answers.
 class DailyRewardAvailabilityCommand final : public Command {
 public:
@@ -28,8 +30,10 @@ public:
     void execute() override;
 };
 
-/// Claims today's reward, pays the stake of a gamble and hands out the rewards, twice after a won gamble.
-class ClaimDailyRewardCommand final : public AsyncTask {
+/// Claims today's reward, pays the stake of a gamble and hands out the rewards, twice after a won gamble. It holds
+/// itself until the reply, and is no task: a reload's popup ends every task while the claim may still be answered,
+/// and what the server paid must be counted.
+class ClaimDailyRewardCommand final : public Command {
 public:
     void execute() override;
 
@@ -37,6 +41,8 @@ private:
     void apply(const proto::BaseResp& reply);
 
     InjectEvent<DailyRewardClaimEvent> _event{*this};
+    /// The player who claimed: one that a reload has replaced meanwhile takes the reply harmlessly.
+    std::shared_ptr<GamePlayer> _player;
 };
 
 class DailyRewardGambleRequestCommand final : public AbstractRpcCommand {

@@ -89,6 +89,44 @@ TEST(ContentCache, ADamagedFileIsDeletedAndCountsAsVersionZero)
     }
 }
 
+TEST(Content, AnEditionGoesOnceNothingOfItIsIndexedAndTwoNewerCame)
+{
+    const GameFixture game;
+    auto& store = GameContent::instance();
+    const auto edition = [](int version) {
+        auto content = smallworld::content();
+        content.version = version;
+        content.langTexts = {{"ko", {{"greeting", fmt::format("v{}", version)}}}};
+        return content;
+    };
+
+    // Every sync bringing the same entries anew, as content does at each reload.
+    for (int version = 1; version <= 20; ++version)
+        store.updateContent(edition(version));
+    EXPECT_EQ(store.editionCount(), 2U);
+
+    // An entry that later ones lack keeps its edition, and with it a text that nobody has read yet.
+    auto withRelic = edition(21);
+    withRelic.cards.push_back(withRelic.cards.front());
+    withRelic.cards.back().id = "relic";
+    withRelic.langTexts.front().texts.push_back({"relicName", "Relic"});
+    store.updateContent(withRelic);
+    for (int version = 22; version <= 30; ++version)
+        store.updateContent(edition(version));
+    EXPECT_EQ(store.editionCount(), 3U);
+    EXPECT_EQ(store.getCard("relic").id, "relic");
+
+    // Brought again, it lets the old one go; the text waiting in it is taken in first.
+    auto relicAgain = withRelic;
+    relicAgain.version = 31;
+    relicAgain.langTexts = {};
+    store.updateContent(relicAgain);
+    EXPECT_EQ(store.editionCount(), 2U);
+    EXPECT_EQ(store.getCard("relic").id, "relic");
+    EXPECT_EQ(store.getLangText("relicName", "ko"), "Relic");
+    EXPECT_EQ(store.getLangText("greeting", "ko"), "v30");
+}
+
 TEST(Content, ABadFormulaLeavesTheStoreAsItWas)
 {
     const GameFixture game;

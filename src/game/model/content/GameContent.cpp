@@ -138,6 +138,57 @@ void GameContent::updateContent(proto::GameContentTO content)
 {
     _editions.push_back(std::make_unique<Edition>(std::move(content)));
     index(edition());
+    releaseSuperseded();
+}
+
+void GameContent::releaseSuperseded()
+{
+    // The newest and the one before it: the player and the scenes built over that one go only as this turn ends.
+    constexpr std::size_t KEPT = 2;
+    if (_editions.size() <= KEPT)
+        return;
+    const auto last = _editions.end() - KEPT;
+    const auto released = std::remove_if(_editions.begin(), last, [this](const auto& edition) {
+        if (isIndexed(*edition))
+            return false;
+        // Texts that still wait for their language are taken in now, so that they outlive the edition.
+        for (const auto& language : edition->message.langTexts)
+            _langTexts.release(language);
+        for (const auto& language : edition->message.dialogTexts)
+            _dialogueTexts.release(language);
+        return true;
+    });
+    _editions.erase(released, last);
+}
+
+bool GameContent::isIndexed(const Edition& edition) const
+{
+    const auto& message = edition.message;
+    const auto holds = [](const auto& map, const auto& key, const auto* entry) {
+        const auto found = map.find(key);
+        return found != map.end() && found->second == entry;
+    };
+    for (std::size_t i = 0; i < edition.formulas.size(); ++i) {
+        if (holds(_formulas, message.formula[i].name, &edition.formulas[i]))
+            return true;
+    }
+    const auto anyHeld = [&](const auto& map, const auto& entries, const auto& keyOf) {
+        return std::ranges::any_of(entries, [&](const auto& entry) { return holds(map, keyOf(entry), &entry); });
+    };
+    const auto byId = [](const auto& entry) -> const auto&
+    {
+        return entry.id;
+    };
+    const auto byIdCall = [](const auto& entry) -> const auto&
+    {
+        return entry.id();
+    };
+    return anyHeld(_cards, message.cards, byId) || anyHeld(_enchantPatterns, message.enchantPatterns, byId) ||
+           std::ranges::any_of(edition.locations,
+                               [&](const auto* location) { return holds(_locations, location->id, location); }) ||
+           anyHeld(_skills, edition.skills, byIdCall) || anyHeld(_leaderSkillVOs, edition.leaderSkills, byIdCall) ||
+           anyHeld(_levels, message.playerLevels, [](const auto& level) { return level.level; }) ||
+           anyHeld(_raceTOs, message.races, byId);
 }
 
 void GameContent::cacheContent() const

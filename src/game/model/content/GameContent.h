@@ -25,8 +25,10 @@ struct UnknownContentError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// The game's content, cached on the device and indexed by id. Whatever it hands out stays valid for the
-/// whole run: newer content replaces entries, but the older ones are kept for the cards that stand on them.
+/// The game's content, cached on the device and indexed by id. Newer content replaces entries, but the older ones
+/// are kept for the cards that stand on them. An edition goes once no entry of it is indexed any more and two newer
+/// ones have come: content comes only with a sync, which rebuilds the player and follows the teardown of every
+/// scene, so nothing built over it is left by then.
 class GameContent : public SingletonBase<GameContent> {
 public:
     template <class T>
@@ -40,6 +42,8 @@ public:
     int contentVersion();
     /// Throws, and changes nothing, when a formula does not compile or the content is refused (`judgeContent`).
     void updateContent(proto::GameContentTO content);
+    /// The contents installed and still held, the newest among them.
+    std::size_t editionCount() const { return _editions.size(); }
     void cacheContent() const;
 
     const proto::GlobalSettingTO& globalSettings() const;
@@ -109,6 +113,8 @@ private:
 
     const Edition& edition() const;
     void index(const Edition& edition);
+    bool isIndexed(const Edition& edition) const;
+    void releaseSuperseded();
     void readCache();
     ShopProducts productsOfType(proto::ProductType type) const;
     const proto::SkillDamageBonusTO& gestureBand(double rate) const;

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace tarrowind {
 
 TextTables::Table& TextTables::of(const std::string& language)
@@ -23,6 +25,15 @@ void TextTables::replace(const std::string& language, const proto::LangTO& texts
 {
     _tables[language] = {};
     _waiting[language] = {&texts};
+}
+
+void TextTables::release(const proto::LangTO& texts)
+{
+    const auto waiting = std::ranges::find_if(_waiting, [&](const auto& language) {
+        return std::ranges::find(language.second, &texts) != language.second.end();
+    });
+    if (waiting != _waiting.end())
+        settle(std::string(waiting->first));
 }
 
 std::string TextTables::text(std::string_view id, std::string_view language) const

@@ -22,6 +22,8 @@ public:
     void merge(const std::string& language, const proto::LangTO& texts);
     /// Sets the language's texts to these alone. They must outlive the tables.
     void replace(const std::string& language, const proto::LangTO& texts);
+    /// Lets go of texts given to `merge` or `replace`: if they still wait for their language, it takes them in now.
+    void release(const proto::LangTO& texts);
 
     /// A missing or empty text is reported and yields the id. No other language stands in.
     std::string text(std::string_view id, std::string_view language) const;

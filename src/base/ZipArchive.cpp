@@ -185,6 +185,7 @@ Bytes ZipArchive::read(const Entry& entry) const
                                    entry.size, entry.compressedSize, MAX_INFLATION_IN_MEMORY));
 
     Bytes content;
+    content.reserve(entry.size);
     readInChunks(entry, [&](ByteView chunk) { content.insert(content.end(), chunk.begin(), chunk.end()); });
     return content;
 }

@@ -33,7 +33,9 @@ public:
         bool isFolder() const { return name.ends_with('/'); }
     };
 
-    static constexpr std::uint64_t MAX_SIZE_IN_MEMORY = 256 << 20;
+    /// What one entry read into memory may take: the largest of the sample art's (an atlas) takes 0.5 MB. Held
+    /// while it is decoded, one at this bound adds less than a fifth to the game's peak.
+    static constexpr std::uint64_t MAX_SIZE_IN_MEMORY = 8 << 20;
     /// What an entry read into memory may inflate to against what it takes in the archive, however small the archive
     /// is: the sample art's animation libraries and particle projects inflate their descriptions at most 18.5 times,
     /// and their pictures not at all.

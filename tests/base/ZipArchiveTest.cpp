@@ -160,6 +160,26 @@ TEST(ZipArchive, AnEntryReadIntoMemoryInflatesWithinItsBound)
     EXPECT_EQ(inChunks, atTheBound.size);
 }
 
+TEST(ZipArchive, AnEntryReadIntoMemoryIsWithinItsSize)
+{
+    constexpr std::size_t MOST = ZipArchive::MAX_SIZE_IN_MEMORY;
+    // Zeros with a megabyte of them stored, so that they inflate well within their ratio and the size alone decides.
+    constexpr std::size_t REPEATS = (MOST - (1 << 20)) / 258;
+    const auto atTheBound = sample::deflatedZeros("atTheBound", MOST - 1 - 258 * REPEATS, REPEATS);
+    const auto onePast = sample::deflatedZeros("onePast", MOST - 258 * REPEATS, REPEATS);
+    ASSERT_EQ(atTheBound.size, MOST);
+    ASSERT_EQ(onePast.size, MOST + 1);
+
+    const auto zip = ZipArchive::fromBytes(toBytes(sample::archive({atTheBound, onePast})));
+    EXPECT_EQ(zip.read(*zip.find("atTheBound")), Bytes(MOST, 0));
+    try {
+        zip.read(*zip.find("onePast"));
+        ADD_FAILURE() << "read";
+    } catch (const ZipError& error) {
+        EXPECT_STREQ(error.what(), "onePast: too large to hold in memory");
+    }
+}
+
 TEST(ZipArchive, RefusesDamage)
 {
     const std::string sound = sampleZip();

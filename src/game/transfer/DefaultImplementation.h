@@ -27,14 +27,16 @@ public:
 
     /// What an archive may unpack to, however much room there is; its entries are bounded as every archive's are.
     /// The sample pack has 563 entries and unpacks to 48 MB from as much, as its pictures and sounds are stored as
-    /// they are; its art at twice the resolution would take about four times as much.
-    static constexpr std::uint64_t MAX_UNPACKED_SIZE = std::uint64_t{512} << 20;
+    /// they are. While it unpacks, the archive and what it unpacks lie on the disk together, 96 MB; a pack within
+    /// these bounds takes at most 138 MB (1.45 times as much), and the sample's art may grow by 40% within them.
+    static constexpr std::uint64_t MAX_UNPACKED_SIZE = std::uint64_t{64} << 20;
     /// What it unpacks to against what its unpacked entries take in it (the sample's: 1.0). Entries that are left
-    /// out count for nothing.
+    /// out count for nothing. The disk is bounded by the sizes alone; this bounds the time spent inflating.
     static constexpr std::uint64_t MAX_INFLATION = 4;
     /// The archive itself, while it is downloaded and before it is unpacked: what it may unpack to, stored, with
-    /// room for the records of its entries (the sample's take 0.1 MB).
-    static constexpr std::uint64_t MAX_ARCHIVE_SIZE = MAX_UNPACKED_SIZE + (std::uint64_t{16} << 20);
+    /// room for the records of its entries (the sample's take 0.1 MB; every entry that an archive may hold, with
+    /// a long name, about 2.5 MB).
+    static constexpr std::uint64_t MAX_ARCHIVE_SIZE = MAX_UNPACKED_SIZE + (std::uint64_t{4} << 20);
 
     /// What an unpacking on a worker shares with the loop.
     struct Unpacking {

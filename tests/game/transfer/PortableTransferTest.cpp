@@ -131,7 +131,8 @@ TEST_F(PortableTransfer, AnArchiveThatWouldNotFitIsRefusedBeforeAnythingIsWritte
     for (std::size_t entry = 0; entry <= ZipArchive::MAX_ENTRIES; ++entry)
         crowd.push_back({"SD/" + std::to_string(entry) + ".png", ""});
     const std::pair<std::string, std::string> refusals[] = {
-        {declaring(sample::zip(bomb), 1U << 30), "more than the 536870912 allowed"},
+        {declaring(sample::zip(bomb), 1U << 30),
+         fmt::format("more than the {} allowed", DefaultImplementation::MAX_UNPACKED_SIZE)},
         {declaring(sample::zip({{"SD/a.png", "x"}}), 1U << 20), "more than 4 times as many"},
         {sample::zip(crowd), "it claims 4097 entries, more than the 4096 allowed"},
         {sample::zip({{"deletedFiles.txt", std::string(ArtPack::MAX_REMOVED_FILES_LIST_SIZE + 1, '\n')}}),
@@ -151,6 +152,23 @@ TEST_F(PortableTransfer, AnArchiveThatWouldNotFitIsRefusedBeforeAnythingIsWritte
     platform.storage().limitFreeSpace(1 << 30);
     EXPECT_THAT(unzip(sample::zip({{"deletedFiles.txt", std::string(ArtPack::MAX_REMOVED_FILES_LIST_SIZE, '\n')}})),
                 ElementsAre("unzip complete: "));
+}
+
+TEST_F(PortableTransfer, AnArchiveUnpacksToNoMoreThanAPackMay)
+{
+    // Declared sizes, weighed before anything is written: at the bound the next weighing, of the inflation, refuses.
+    constexpr auto MOST = DefaultImplementation::MAX_UNPACKED_SIZE;
+    sample::Entries pair{{"SD/a.png", "x"}, {"SD/b.png", "y"}};
+    const auto refusalOf = [&](std::uint64_t total) {
+        const auto answer = unzip(declaring(sample::zip(pair), static_cast<std::uint32_t>(total / 2)));
+        return answer.size() == 1 ? answer[0] : std::string("several answers");
+    };
+    EXPECT_THAT(refusalOf(MOST), testing::EndsWith("more than 4 times as many"));
+    EXPECT_THAT(refusalOf(MOST + 2), testing::EndsWith(fmt::format(
+                                         "it would unpack to {} bytes, more than the {} allowed", MOST + 2, MOST)));
+    EXPECT_THAT(files(), IsEmpty());
+    // Its download with the whole of what it unpacks stays within one and a half times the sample pack's 96 MB.
+    static_assert(DefaultImplementation::MAX_ARCHIVE_SIZE + MOST <= 144'000'000);
 }
 
 TEST_F(PortableTransfer, AnArchiveIsWeighedByWhatItUnpacksAlone)

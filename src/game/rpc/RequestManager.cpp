@@ -327,8 +327,8 @@ void RequestManager::refuseReply(const std::string& logLine)
 
 void RequestManager::fetchMaintenanceText()
 {
-    Platform::current().http().send({.url = Constants::MAINTENANCE_FILE_URL()}, *this,
-                                    [this](const HttpResponse& file) {
+    Platform::current().http().send({.url = Constants::MAINTENANCE_FILE_URL(), .sizeLimit = MAX_MAINTENANCE_TEXT_BYTES},
+                                    *this, [this](const HttpResponse& file) {
                                         if (!file.ok())
                                             Debug::logError("Failed to load maintenance message " + file.error);
                                         displayErrorPopup(session().text("maintenance"),

@@ -26,6 +26,10 @@ struct SocketResponse;
 /// everything else ends in a popup that repeats the request or reloads the game.
 class RequestManager : public SingletonBase<RequestManager> {
 public:
+    /// The popup shows 500 characters of the maintenance text, which take at most 2,000 bytes in any script; a
+    /// longer file is refused as it comes, and the popup shows the built-in text.
+    static constexpr std::uint64_t MAX_MAINTENANCE_TEXT_BYTES = 2048;
+
     RequestManager();
     ~RequestManager() override;
 
@@ -62,6 +66,7 @@ private:
     /// Texts from the server are cut to this many characters for the log, and for a popup.
     static constexpr std::size_t MAX_LOGGED_REASON = 1000;
     static constexpr std::size_t MAX_SHOWN_LENGTH = 500;
+    static_assert(MAX_MAINTENANCE_TEXT_BYTES >= 4 * MAX_SHOWN_LENGTH, "what the popup shows of the text comes whole");
     static constexpr const char* ERROR_IMAGE = "persistentDynamic/error-quillfen.png";
     static constexpr const char* MAINTENANCE_IMAGE = "persistentDynamic/maintenance-popup-image.png";
     static constexpr const char* MAINTENANCE_TEXT =

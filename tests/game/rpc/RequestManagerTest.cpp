@@ -1,4 +1,5 @@
 #include "base/Numbers.h"
+#include "devserver/DevServer.h"
 #include "game/clocks/GameClock.h"
 #include "game/core/Constants.h"
 #include "game/model/ArtModel.h"
@@ -82,7 +83,7 @@ std::string successFrame(std::int64_t serverTime = REPLY_TIME)
 
 /// A client with two ports to choose from.
 struct Link : Owner {
-    Link()
+    explicit Link(const Settings& settings = {}) : game(settings)
     {
         Constants::setEnvironment("test", "127.0.0.1");
         Constants::serverPorts() = {server.port(), spare.port()};
@@ -742,6 +743,37 @@ TEST(RefusedRequests, AnyOtherDropsEverythingAndOffersAReload)
         EXPECT_EQ(link.server.connections, 2);
         EXPECT_EQ(link.successes, 0);
         EXPECT_EQ(link.drops, 2) << "both are told";
+    }
+}
+
+/// A file host is there to answer for the maintenance text.
+struct FileHost {
+    devserver::DevServer host;
+};
+
+struct MaintenanceLink : FileHost, Link {
+    MaintenanceLink() : Link({.fileHost = host.httpUrl()}) {}
+};
+
+TEST(MaintenanceText, IsShownUpToItsBoundAndPastItThePopupGivesTheBuiltInOne)
+{
+    constexpr auto BOUND = RequestManager::MAX_MAINTENANCE_TEXT_BYTES;
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    for (const auto& [text, shown] :
+         {Case{std::string(BOUND, 'm'), std::string(499, 'm') + "\u2026"},
+          Case{std::string(BOUND + 1, 'm'), "We are currently under maintenance.\nThis should not take too long, thank "
+                                            "you for your patience!"}}) {
+        MaintenanceLink link;
+        allowRefusalReports(link.game.errors);
+        if (text.size() > BOUND)
+            link.game.errors.expect("Failed to load maintenance message The reply is larger than 2048 bytes");
+        link.host.overrideHttp("/clientconfig/maintenance.txt", 200, text);
+        link.send(ReqRepType::SyncPlayer);
+        link.reply(replyFrame({ProxyStatus::PROXY_SERVER_UNDER_MAINTENANCE}));
+        EXPECT_THAT(link.popups->shown, ElementsAre("retry: Down for maintenance / " + shown)) << text.size();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/model/content/Localization.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/PlayerProfile.h"
+#include "game/rpc/RequestManager.h"
 #include "game/transfer/LocalStorage.h"
 #include "game/ui/popups/VersionUpgradePopup.h"
 #include "game/utils/DeviceHelper.h"
@@ -233,7 +234,7 @@ TEST_F(StartUp, ALongMaintenanceOrErrorTextIsCutAndAnEndlessOneIsNotAwaited)
     constexpr char TEXT_PATH[] = "/clientconfig/maintenance.txt";
     install();
     game.addFault({.operation = ReqRepType::AllInOneLogin, .times = 2, .proxyStatus = MAINTENANCE});
-    game.host().overrideHttp(TEXT_PATH, 200, std::string(64 << 10, 'm'));
+    game.host().overrideHttp(TEXT_PATH, 200, std::string(RequestManager::MAX_MAINTENANCE_TEXT_BYTES, 'm'));
     game.host().overrideHttp({.pathPrefix = TEXT_PATH, .status = 200, .body = "m", .size = 64 << 20});
     game.addFault({.operation = ReqRepType::SyncPlayer,
                    .serverStatus = proto::ServerStatus::SERVER_ERROR,

@@ -59,6 +59,7 @@ void WebView::load(const std::string& url)
     _picturesToFetch.clear();
     _picturesOnTheirWay = 0;
     _pixelsTaken = 0;
+    _pictureBytesLeft = MAX_PAGE_PICTURE_BYTES;
     _needsLayout = false;
     _page.reset();
     _url = url;
@@ -189,14 +190,27 @@ void WebView::onFrame()
 {
     if (!std::exchange(_hasLoadedThisFrame, false) && std::exchange(_needsLayout, false))
         redraw();
-    for (; _picturesOnTheirWay < MAX_FETCHES_AT_ONCE && !_picturesToFetch.empty(); _picturesToFetch.pop_front()) {
-        ++_picturesOnTheirWay;
-        Platform::current().http().send(
-            {.url = _picturesToFetch.front()}, _loading,
-            [this, address = _picturesToFetch.front()](const HttpResponse& response) { onPicture(address, response); });
-    }
+    for (; _picturesOnTheirWay < MAX_FETCHES_AT_ONCE && !_picturesToFetch.empty(); _picturesToFetch.pop_front())
+        fetchPicture(_picturesToFetch.front());
     if (_picturesOnTheirWay == 0 && _picturesToFetch.empty() && !_needsLayout)
         _frames.reset();
+}
+
+void WebView::fetchPicture(const std::string& address)
+{
+    const std::uint64_t sizeLimit = std::min(MAX_PICTURE_BYTES, _pictureBytesLeft);
+    if (sizeLimit == 0) {
+        _drawer->setPicture(address, nullptr);
+        return;
+    }
+    ++_picturesOnTheirWay;
+    _pictureBytesLeft -= sizeLimit;
+    Platform::current().http().send(
+        {.url = address, .sizeLimit = sizeLimit}, _loading, [this, address, sizeLimit](const HttpResponse& response) {
+            // The client keeps no more than the bound of a body, that of a failure too.
+            _pictureBytesLeft += sizeLimit - std::min<std::uint64_t>(sizeLimit, response.body.size());
+            onPicture(address, response);
+        });
 }
 
 void WebView::onPicture(const std::string& address, const HttpResponse& response)

@@ -31,6 +31,10 @@ public:
     /// Pixels of one picture (2048 x 2048), and of all the page's pictures together: 16 and 64 MiB decoded.
     static constexpr std::uint64_t MAX_PICTURE_PIXELS = std::uint64_t(1) << 22;
     static constexpr std::uint64_t MAX_PAGE_PIXELS = std::uint64_t(1) << 24;
+    /// Bytes of one picture as it comes, forty times the news page's own (55 KB), and of all the page's pictures
+    /// together, those left out included: four at their bound, as the pixels hold four at theirs.
+    static constexpr std::uint64_t MAX_PICTURE_BYTES = 2 << 20;
+    static constexpr std::uint64_t MAX_PAGE_PICTURE_BYTES = 4 * MAX_PICTURE_BYTES;
 
     WebView();
     explicit WebView(Look look);
@@ -68,6 +72,7 @@ private:
     bool parse();
     void fail(const std::string& reason);
     void fetchStylesheets();
+    void fetchPicture(const std::string& address);
     void onPicture(const std::string& address, const HttpResponse& response);
     void finishLoading();
     void runFrames();
@@ -88,6 +93,8 @@ private:
     std::deque<std::string> _picturesToFetch;
     int _picturesOnTheirWay = 0;
     std::uint64_t _pixelsTaken = 0;
+    /// What the page's pictures may still bring: a fetch holds its own bound of it until its bytes are known.
+    std::uint64_t _pictureBytesLeft = MAX_PAGE_PICTURE_BYTES;
     bool _needsLayout = false;
     /// Whether the page was parsed since the last frame, which then does nothing more.
     bool _hasLoadedThisFrame = false;

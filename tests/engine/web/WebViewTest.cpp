@@ -96,6 +96,37 @@ TEST_F(WebViewTest, APictureOverItsOwnBoundOrThePagesIsLeftOutAsABrokenOneIs)
     EXPECT_EQ(picturesShown(), 4);
 }
 
+TEST_F(WebViewTest, APicturesBytesAndThoseOfAllThePagesPicturesAreBoundedAsTheyCome)
+{
+    // A small picture made as long as wanted by what follows its end, which no reader looks at.
+    const auto pictureOf = [](std::uint64_t bytes) {
+        std::string picture = sample::png(4, 4, 0xFF0000FF);
+        return picture + std::string(bytes - picture.size(), '\0');
+    };
+    struct Case {
+        std::vector<std::uint64_t> pictures;
+        int shown;
+    };
+    constexpr auto MOST = WebView::MAX_PICTURE_BYTES;
+    static_assert(WebView::MAX_PAGE_PICTURE_BYTES == 4 * MOST);
+    for (const auto& [pictures, shown] : {
+             Case{{MOST, MOST + 1}, 1},
+             // The page's bound is met by the first four; the fifth, however small, is past it.
+             Case{{MOST, MOST, MOST, MOST, 1024}, 4},
+         }) {
+        std::string page;
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            const std::string name = "/news/" + std::to_string(i) + ".png";
+            page += "<img src='" + name.substr(6) + "'>";
+            serve(name, pictureOf(pictures[i]));
+        }
+        serve("/news/page.html", page);
+        load("/news/page.html");
+        platform.loop().runFor(2000);
+        EXPECT_EQ(picturesShown(), shown) << pictures.size();
+    }
+}
+
 TEST_F(WebViewTest, APageThatNestsTooDeepOrIsTooLongFailsAndStaysEmpty)
 {
     std::string deep;

@@ -73,7 +73,8 @@ void DeltaDNAAnalyticsService::sendData()
     HttpRequest request{.url = collectorAddress(),
                         .method = HttpMethod::Post,
                         .headers = {{"Content-Type", "application/json"}, {"Content-Length", length}},
-                        .body = std::move(document)};
+                        .body = std::move(document),
+                        .sizeLimit = MAX_REPLY_BYTES};
     Platform::current().http().send(std::move(request), *this, [this](const HttpResponse& response) {
         if (!response.ok()) {
             Debug::logWarning(

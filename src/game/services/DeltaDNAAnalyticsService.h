@@ -3,6 +3,7 @@
 #include "game/services/SharedService.h"
 #include "platform/kits/AnalyticsKits.h"
 
+#include <cstdint>
 #include <deque>
 
 namespace tarrowind {
@@ -11,6 +12,9 @@ namespace tarrowind {
 class DeltaDNAAnalyticsService : public SharedService<DeltaDNAAnalyticsService> {
 public:
     static constexpr const char* EARLY_USE_CHANNEL = Debug::CHANNEL_EVENT_TRACKING;
+    /// The collector answers a post with a status and at most a few words; this leaves room for an error page,
+    /// which goes to the log.
+    static constexpr std::uint64_t MAX_REPLY_BYTES = 4 << 10;
 
     void trackEvent(const std::string& name, const EventParameters& parameters = {});
     void resetSession(const std::string& playerId);

@@ -22,6 +22,9 @@ namespace {
 
 struct ReportsUnderWay : Owner {};
 
+/// The log collector answers a report with a status and a few words; nothing of it is read but a failure's reason.
+constexpr std::uint64_t MAX_REPLY_BYTES = 4 << 10;
+
 std::string reportedPlatform()
 {
     if (DeviceHelper::isIOS())
@@ -67,7 +70,8 @@ void EventTracker::logError(std::string_view message, std::string_view history, 
 
     HttpRequest request{.url = Constants::logglyURL(),
                         .method = HttpMethod::Post,
-                        .body = report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
+                        .body = report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                        .sizeLimit = MAX_REPLY_BYTES};
     Platform::current().http().send(std::move(request), global<ReportsUnderWay>(), [](const HttpResponse& response) {
         if (!response.ok())
             Debug::log("!!!!!!!!!!!! ERROR failed to send error to Loggly     :( " + response.error + "\n");

@@ -85,6 +85,27 @@ TEST_F(Reporting, AnErrorOnEveryFrameIsReportedOnceWhileTheGameGoesOn)
     EXPECT_EQ(errors.linesWith("Previous error is repeating, not logging it again."), 1);
 }
 
+TEST_F(Reporting, TheCollectorsAnswersAreTakenUpToTheirBound)
+{
+    constexpr auto BOUND = DeltaDNAAnalyticsService::MAX_REPLY_BYTES;
+    DeltaDNAAnalyticsService::instance().resetSession("ada");
+    loop().settle();
+    for (const std::uint64_t size : {BOUND, BOUND + 1}) {
+        host.overrideHttp("/collect/", 200, std::string(size, 'a'));
+        host.overrideHttp("/inputs/", 200, std::string(size, 'l'));
+        const std::string report = "report with an answer of " + std::to_string(size);
+        errors.expect(report);
+        EventTracker::logEvent("level_up");
+        Debug::logError(report);
+        loop().settle();
+
+        const int failures = size > BOUND ? 1 : 0;
+        EXPECT_EQ(errors.linesWith("to DeltaDNA The reply is larger than 4096 bytes"), failures) << size;
+        EXPECT_EQ(errors.linesWith("to Loggly     :( The reply is larger than 4096 bytes"), failures) << size;
+        errors.clearLog();
+    }
+}
+
 TEST_F(Reporting, EventsFromBeforeTheLoginArriveAfterItInOrder)
 {
     constexpr int EARLY_EVENTS = 12;

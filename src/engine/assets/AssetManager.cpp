@@ -88,6 +88,13 @@ std::uint64_t pixelsOf(ByteView file)
     }
 }
 
+/// Refuses a description larger than its bound before anything of it is read.
+void requireAtMost(const std::filesystem::path& file, std::uint64_t bound)
+{
+    if (std::filesystem::file_size(file) > bound)
+        throw std::runtime_error(file.filename().string() + " is larger than " + std::to_string(bound) + " bytes");
+}
+
 } // namespace
 
 struct AssetManager::Loaded {
@@ -271,6 +278,10 @@ void AssetManager::load(const QueueEntry& entry, const std::filesystem::path& at
 AssetManager::Loaded AssetManager::read(const QueueEntry& entry, const std::filesystem::path& atlasDescription,
                                         ImageFile::Decoding decoding, PictureMemory::Charge charge)
 {
+    if (entry.kind() == Kind::Xml)
+        requireAtMost(entry.file, AtlasFiles::MAX_DESCRIPTION_BYTES);
+    if (!atlasDescription.empty())
+        requireAtMost(atlasDescription, AtlasFiles::MAX_DESCRIPTION_BYTES);
     Bytes bytes = readWholeFile(entry.file);
     switch (entry.kind()) {
     case Kind::Image: {

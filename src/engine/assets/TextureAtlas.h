@@ -2,6 +2,7 @@
 
 #include "engine/assets/ImageFile.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@ std::vector<std::shared_ptr<Texture>> texturesWithPrefix(const TexturesByName& t
 
 /// An atlas's image and its description, read and checked. A plain value, so a worker may make one.
 struct AtlasFiles {
+    /// The bytes of a description, weighed before it is read: forty times the sample art's largest (23 KB, the world
+    /// map's tiles).
+    static constexpr std::uint64_t MAX_DESCRIPTION_BYTES = 1 << 20;
+
     /// Throws `std::runtime_error` for a broken description.
     AtlasFiles(ImageFile image, std::string_view description);
 

@@ -16,10 +16,12 @@ void requireOfLibrary(bool condition, const std::string& complaint)
         throw std::runtime_error(complaint);
 }
 
-Bytes readLibraryEntry(const ZipArchive& zip, const std::string& name)
+Bytes readLibraryEntry(const ZipArchive& zip, const std::string& name,
+                       std::uint64_t bound = ZipArchive::MAX_SIZE_IN_MEMORY)
 {
     const auto* const entry = zip.find(name);
     requireOfLibrary(entry, name + " is missing");
+    requireOfLibrary(entry->size <= bound, name + " is larger than " + std::to_string(bound) + " bytes");
     return zip.read(*entry);
 }
 
@@ -87,7 +89,8 @@ private:
 LibraryArchive LibraryArchive::read(Bytes bytes, double textureScale, ImageFile::Decoding decoding)
 {
     const auto zip = ZipArchive::fromBytes(std::move(bytes));
-    auto description = LibraryDescription::read(asText(readLibraryEntry(zip, "library.json")));
+    auto description =
+        LibraryDescription::read(asText(readLibraryEntry(zip, "library.json", LibraryDescription::MAX_BYTES)));
 
     LibraryArchive archive{.frameRate = description.frameRate};
     archive.atlasScale = chooseAtlasScale(description.atlases, textureScale);
@@ -95,8 +98,9 @@ LibraryArchive LibraryArchive::read(Bytes bytes, double textureScale, ImageFile:
         if (atlas.scale != archive.atlasScale)
             continue;
         requireOfLibrary(atlas.name.has_value(), "An atlas has no name");
-        archive.atlases.emplace_back(ImageFile(readLibraryEntry(zip, *atlas.name + ".png"), decoding),
-                                     asText(readLibraryEntry(zip, *atlas.name + ".xml")));
+        archive.atlases.emplace_back(
+            ImageFile(readLibraryEntry(zip, *atlas.name + ".png"), decoding),
+            asText(readLibraryEntry(zip, *atlas.name + ".xml", AtlasFiles::MAX_DESCRIPTION_BYTES)));
     }
 
     archive.movies = std::move(description.movies);

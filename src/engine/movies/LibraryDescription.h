@@ -18,6 +18,9 @@ struct LibraryDescription {
         double scale = 1;
     };
 
+    /// The bytes of a description, weighed before it is inflated: sixteen times the sample art's largest (253 KB).
+    static constexpr std::uint64_t MAX_BYTES = 4 << 20;
+
     /// Throws, with the reason, for text that is no such description.
     static LibraryDescription read(std::string_view json);
 

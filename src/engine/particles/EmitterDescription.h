@@ -28,6 +28,9 @@ struct Initializers {
 
 /// All that makes one kind of emitter (see docs/asset-formats.md). Each `Emitter` has a copy of its own.
 struct EmitterDescription {
+    /// The bytes of a description, weighed before it is inflated: a hundred times the sample art's largest (659).
+    static constexpr std::uint64_t MAX_XML_BYTES = 64 << 10;
+
     /// Throws `std::runtime_error` with the reason.
     static EmitterDescription fromXml(std::string_view text);
 

@@ -71,7 +71,8 @@ void SimLoader::loadSim(Bytes bytes)
     const std::string imageName(ProjectNames::ATLAS_IMAGE_NAME);
     if (!_archive->find(imageName))
         throw std::runtime_error(imageName + " not found, cannot load this file");
-    _sequenceLoader->addJob(make<LoadByteArrayJob>(imageName, imageName, readEntry(imageName)));
+    _sequenceLoader->addJob(
+        make<LoadByteArrayJob>(imageName, imageName, readEntry(imageName, ZipArchive::MAX_SIZE_IN_MEMORY)));
     _sequenceLoader->loadSequence();
 }
 
@@ -79,7 +80,7 @@ void SimLoader::readDescriptor()
 {
     constexpr double OLDEST_SOUND_VERSION = 2.1;
 
-    const auto text = readEntry(DESCRIPTOR_FILENAME);
+    const auto text = readEntry(DESCRIPTOR_FILENAME, MAX_DESCRIPTOR_BYTES);
     if (!jsonNestsWithin(asText(text)))
         throw std::runtime_error(std::string(DESCRIPTOR_FILENAME) + " nests too deep.");
     const auto descriptor = nlohmann::json::parse(text);
@@ -92,11 +93,13 @@ void SimLoader::readDescriptor()
     }
 }
 
-Bytes SimLoader::readEntry(std::string_view name) const
+Bytes SimLoader::readEntry(std::string_view name, std::uint64_t bound) const
 {
     const auto* const entry = _archive->find(name);
     if (!entry)
         throw std::runtime_error(std::string(name) + " not found.");
+    if (entry->size > bound)
+        throw std::runtime_error(std::string(name) + " is larger than " + std::to_string(bound) + " bytes.");
     return _archive->read(*entry);
 }
 
@@ -105,7 +108,9 @@ void SimLoader::onImageDecoded()
     try {
         readEmitters();
         ImageFile& image = *_sequenceLoader->getJobContentByName(ProjectNames::ATLAS_IMAGE_NAME);
-        _atlas = make<TextureAtlas>(AtlasFiles(std::move(image), asText(readEntry(ProjectNames::ATLAS_XML_NAME))), 1);
+        _atlas = make<TextureAtlas>(AtlasFiles(std::move(image), asText(readEntry(ProjectNames::ATLAS_XML_NAME,
+                                                                                  AtlasFiles::MAX_DESCRIPTION_BYTES))),
+                                    1);
     } catch (const std::exception& error) {
         finishLoading();
         failed.dispatch(error.what());
@@ -120,8 +125,9 @@ void SimLoader::readEmitters()
     for (const auto& entry : _archive->entries()) {
         if (!ProjectNames::isEmitterXMLName(entry.name))
             continue;
-        RawEmitterData data{ProjectNames::getEmitterID(entry.name),
-                            EmitterDescription::fromXml(asText(_archive->read(entry)))};
+        RawEmitterData data{
+            ProjectNames::getEmitterID(entry.name),
+            EmitterDescription::fromXml(asText(readEntry(entry.name, EmitterDescription::MAX_XML_BYTES)))};
         if (const auto* const snapshot = _archive->find(ProjectNames::getParticleSnapshotName(data.emitterID)))
             data.snapshot = std::make_shared<std::vector<Particle2DSnapshot>>(
                 Particle2DSnapshot::readAll(_archive->read(*snapshot)));

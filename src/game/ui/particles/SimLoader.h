@@ -3,6 +3,7 @@
 #include "base/Bytes.h"
 #include "base/EventDispatcher.h"
 
+#include <cstdint>
 #include <string>
 
 namespace tarrowind {
@@ -17,6 +18,8 @@ class ZipArchive;
 class SimLoader final : public EventDispatcher {
 public:
     static constexpr std::string_view DESCRIPTOR_FILENAME = "descriptor.json";
+    /// The descriptor names the editor's version and little else: the sample art's take 16 bytes.
+    static constexpr std::uint64_t MAX_DESCRIPTOR_BYTES = 64 << 10;
 
     SimLoader();
     ~SimLoader() override;
@@ -39,7 +42,7 @@ private:
     void readDescriptor();
     void onImageDecoded();
     void readEmitters();
-    Bytes readEntry(std::string_view name) const;
+    Bytes readEntry(std::string_view name, std::uint64_t bound) const;
     void finishLoading();
 
     /// Only while loading.

@@ -1,13 +1,18 @@
+#include "engine/assets/TextureAtlas.h"
+#include "engine/movies/LibraryDescription.h"
 #include "engine/movies/Movie.h"
+#include "engine/particles/EmitterDescription.h"
 #include "game/shell/MenuAssetsLoadingScreen.h"
 #include "game/ui/assets/AssetsFixture.h"
 #include "game/ui/assets/DynamicAssets.h"
 #include "game/ui/controls/AnimationMovieLoader.h"
 #include "game/ui/controls/CustomImageLoader.h"
+#include "game/ui/particles/SimLoader.h"
 
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 
 namespace tarrowind {
 
@@ -139,6 +144,95 @@ TEST_F(AssetLoadingTest, AnArchiveThatFailsIsReportedAndLeftOutAndTheLoadEnds)
         errors.expect(reason);
         EXPECT_EQ(load(assets).back(), 1) << reason;
         EXPECT_FALSE(assets.getObject("bad"));
+    }
+}
+
+TEST_F(AssetLoadingTest, TheArtsDescriptionsAreTakenAtTheirBoundsAndRefusedAsDamagedOneBytePast)
+{
+    // Each description is padded with blanks, which its reader skips, to its bound or to one byte more.
+    const auto padded = [](std::string text, std::uint64_t size) {
+        text.resize(size, ' ');
+        return text;
+    };
+    const auto project = [](const std::string& descriptor, const std::string& emitter, const std::string& atlas) {
+        return sample::zip({{"descriptor.json", descriptor},
+                            {"particleEmitter_fire.xml", emitter},
+                            {"atlas_0.png", sample::png(10, 10)},
+                            {"atlas_0.xml", atlas}});
+    };
+    const std::string fireImages = sample::atlasXml({"emitter_fire_image_0"});
+    const std::string movies = R"({"frameRate": 10, "atlases": [{"name": "a"}], "movies": []})";
+    const auto atlasBytes = AtlasFiles::MAX_DESCRIPTION_BYTES;
+
+    struct Case {
+        std::string what;
+        std::uint64_t bound;
+        std::function<sample::Entries(std::uint64_t)> files;
+        std::function<bool(ExtendedAssetManager&)> isLoaded;
+    };
+    const Case cases[] = {
+        {"tiles.xml", atlasBytes,
+         [&](auto size) {
+             return sample::Entries{{"p/tiles.png", sample::png(10, 10)},
+                                    {"p/tiles.xml", padded(sample::atlasXml({"tile"}), size)}};
+         },
+         [](auto& assets) { return assets.textureExists("tile"); }},
+        {"notes.xml", atlasBytes,
+         [&](auto size) {
+             return sample::Entries{{"p/notes.xml", padded("<notes/>", size)}};
+         },
+         [](auto& assets) { return assets.getXml("notes") != nullptr; }},
+        {"library.json", LibraryDescription::MAX_BYTES,
+         [&](auto size) {
+             return sample::Entries{{"p/hero.zip", sample::zip({{"library.json", padded(movies, size)},
+                                                                {"a.png", sample::png(10, 10)},
+                                                                {"a.xml", sample::atlasXml({"box"})}})}};
+         },
+         [](auto& assets) { return assets.getAnimationLibrary("hero") != nullptr; }},
+        {"a.xml", atlasBytes,
+         [&](auto size) {
+             return sample::Entries{{"p/hero.zip", sample::zip({{"library.json", movies},
+                                                                {"a.png", sample::png(10, 10)},
+                                                                {"a.xml", padded(sample::atlasXml({"box"}), size)}})}};
+         },
+         [](auto& assets) { return assets.getAnimationLibrary("hero") != nullptr; }},
+        {"descriptor.json", SimLoader::MAX_DESCRIPTOR_BYTES,
+         [&](auto size) {
+             return sample::Entries{
+                 {"p/fire.psim", project(padded(R"({"version": 3})", size), "<emitter/>", fireImages)}};
+         },
+         [](auto& assets) { return assets.getObject("fire") != nullptr; }},
+        {"particleEmitter_fire.xml", EmitterDescription::MAX_XML_BYTES,
+         [&](auto size) {
+             return sample::Entries{
+                 {"p/fire.psim", project(R"({"version": 3})", padded("<emitter/>", size), fireImages)}};
+         },
+         [](auto& assets) { return assets.getObject("fire") != nullptr; }},
+        {"atlas_0.xml", atlasBytes,
+         [&](auto size) {
+             return sample::Entries{
+                 {"p/fire.psim", project(R"({"version": 3})", "<emitter/>", padded(fireImages, size))}};
+         },
+         [](auto& assets) { return assets.getObject("fire") != nullptr; }},
+    };
+
+    int damage = 0;
+    ExtendedAssetManager::damagedFileFound.add(owner, [&] { ++damage; });
+    for (const auto& [what, bound, files, isLoaded] : cases) {
+        for (const std::uint64_t size : {bound, bound + 1}) {
+            std::filesystem::remove_all(ExtendedAssetManager::assetsFolder() / "p");
+            write(files(size));
+            auto& manager = LobbyAssets::manager();
+            manager.enqueue("p");
+            const bool isPast = size > bound;
+            if (isPast)
+                errors.expect(what + " is larger than " + std::to_string(bound) + " bytes");
+            damage = 0;
+            EXPECT_EQ(load(manager).back(), 1) << what;
+            EXPECT_EQ(isLoaded(manager), !isPast) << what << " of " << size << " bytes";
+            EXPECT_EQ(damage, isPast ? 1 : 0) << what;
+            LobbyAssets::purge();
+        }
     }
 }
 

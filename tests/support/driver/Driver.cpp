@@ -143,7 +143,8 @@ void Driver::installArt()
 void Driver::launch()
 {
     quit();
-    _lastFrame = Pause{.wall = wallMilliseconds(), .work = threadMilliseconds()};
+    _lastFrame = nowPause();
+    _inputSent.reset();
     _awaitsFirstFrame = true;
     _platform = std::make_unique<Platform>(settings);
     if (_server)
@@ -151,7 +152,7 @@ void Driver::launch()
     shareTimeWithServer();
     loop().frame.add(static_cast<Owner&>(*this), [this] {
         ++_frameCount;
-        const Pause now{.wall = wallMilliseconds(), .work = threadMilliseconds()};
+        const Pause now = nowPause();
         if (_lastFrame) {
             const Pause pause{.wall = now.wall - _lastFrame->wall, .work = now.work - _lastFrame->work};
             if (static const char* over = std::getenv("TARROWIND_REPORT_PAUSES_OVER");
@@ -230,6 +231,17 @@ void Driver::restart(const std::string& sceneName)
     waitForScene(sceneName);
 }
 
+Driver::Pause Driver::nowPause()
+{
+    return {.wall = wallMilliseconds(), .work = threadMilliseconds()};
+}
+
+void Driver::noteInput()
+{
+    if (!_inputSent)
+        _inputSent = nowPause();
+}
+
 void Driver::shareTimeWithServer()
 {
     _serverTime = toInt64(loop().deviceTime() - _deviceClockSkew);
@@ -239,9 +251,10 @@ void Driver::shareTimeWithServer()
 
 bool Driver::runUntil(const std::function<bool()>& condition, double timeout)
 {
-    // What the test did between two waits is not the game's pause; a launch's first frame is.
+    // What the test did between two waits is not the game's pause; a launch's first frame is, and so is what the game
+    // did from the wait's start, or from the input that the test sent just before it, to its first frame.
     if (!_awaitsFirstFrame)
-        _lastFrame.reset();
+        _lastFrame = std::exchange(_inputSent, std::nullopt).value_or(nowPause());
     const auto isDone = [&] {
         if (betweenTurns)
             betweenTurns();
@@ -418,6 +431,7 @@ void Driver::tapAt(Point point)
 void Driver::quickTapAt(Point point)
 {
     const Point pixel = point * (settings.device.screenHeight / stage().stageHeight());
+    noteInput();
     _platform->input().sendPointer({.phase = PointerInput::Phase::Began, .x = pixel.x, .y = pixel.y});
     _platform->input().sendPointer({.phase = PointerInput::Phase::Ended, .x = pixel.x, .y = pixel.y});
     runFrames(1);
@@ -475,12 +489,14 @@ void Driver::release(Point point)
 void Driver::sendPointer(PointerInput::Phase phase, Point point)
 {
     const Point pixel = point * (settings.device.screenHeight / stage().stageHeight());
+    noteInput();
     _platform->input().sendPointer({.phase = phase, .x = pixel.x, .y = pixel.y});
     runFrames(1);
 }
 
 void Driver::type(const std::string& text)
 {
+    noteInput();
     _platform->input().sendText(text);
     runFrames(1);
 }

@@ -92,8 +92,9 @@ public:
     double deviceClockSkew() const { return _deviceClockSkew; }
     /// Over all starts of the game.
     long frameCount() const { return _frameCount; }
-    /// The longest that the game went without a frame while it ran, between two frames of one wait, in milliseconds;
-    /// a launch to its first frame is counted apart. Virtual time runs no frame while a reply or load is on its way, so
+    /// The longest that the game went without a frame while it ran, between two frames of one wait or from the wait's
+    /// start (from the input that the test sent just before it, if any) to its first frame, in milliseconds; a launch
+    /// to its first frame is counted apart. Virtual time runs no frame while a reply or load is on its way, so
     /// there the game's own work (the processor time of its thread) is what a player would wait for; on real time
     /// (TARROWIND_REAL_TIME set) it is the wall's. With TARROWIND_REPORT_PAUSES set, the end of a test prints both;
     /// with TARROWIND_REPORT_PAUSES_OVER set to a number of milliseconds, each pause of more own work is printed as it
@@ -224,6 +225,9 @@ private:
     void reportPause(const Pause& pause, const Pause& end) const;
     void holdBackNews();
     [[noreturn]] void fail(const std::string& message);
+    /// The clocks now, for a pause to be measured from.
+    static Pause nowPause();
+    void noteInput();
 
     std::atomic<std::int64_t> _serverTime;
     double _deviceClockSkew = 0;
@@ -233,8 +237,10 @@ private:
     std::unique_ptr<Platform> _platform;
     std::unique_ptr<Game> _game;
     long _frameCount = 0;
-    /// Of the last frame of the current wait, or of the launch.
+    /// Of the last frame of the current wait, or of its start, or of the launch.
     std::optional<Pause> _lastFrame;
+    /// When the game was handed the input that the next wait waits after, which it handles before that wait.
+    std::optional<Pause> _inputSent;
     Pause _longestPause;
     Pause _longestLaunch;
     std::string _longestPauseScene;

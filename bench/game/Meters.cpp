@@ -173,6 +173,8 @@ Cost unpack(const std::filesystem::path& archive)
     cost.peakMB = memory.peakMegabytes();
     std::filesystem::remove(zip);
     cost.diskMB = megabytesBelow(folder);
+    for (const auto& item : std::filesystem::recursive_directory_iterator(folder))
+        cost.held += item.is_regular_file() ? 1 : 0;
     return cost;
 }
 
@@ -192,6 +194,7 @@ Cost loadPictures(const std::vector<std::filesystem::path>& folders)
     Cost cost{.longestHoldMs = runWatchingTurns(platform, [&] { return isOver; })};
     cost.ms = wallTime() - start;
     cost.peakMB = memory.peakMegabytes();
+    assets->forEachTexture("", [&cost](const std::string&, const std::shared_ptr<Texture>&) { ++cost.held; });
     return cost;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -60,6 +61,8 @@ struct Cost {
     double longestHoldMs = 0;
     double peakMB = 0;
     double diskMB = 0;
+    /// What it left: the files unpacked, or the pictures held.
+    std::size_t held = 0;
 };
 
 /// Notes the longest time between two turns of the loop while it runs `until`.

@@ -6,6 +6,7 @@
 #include "base/Files.h"
 #include "base/Numbers.h"
 #include "devserver/DevServer.h"
+#include "engine/web/WebView.h"
 #include "game/clocks/GameClock.h"
 #include "game/core/Constants.h"
 #include "game/features/news/NewsPopUp.h"
@@ -134,7 +135,7 @@ void newsGrowth(benchmark::State& state)
                 grown += page.substr(end);
                 game.host().overrideHttp(folder + "newsPage_en", 200, grown);
             },
-            [](Driver& game) {
+            [factor](Driver& game) {
                 std::shared_ptr<ShowNewsPageTask> task;
                 game.loop().turn([&task] {
                     LocalStorage::storeMessage(
@@ -143,8 +144,11 @@ void newsGrowth(benchmark::State& state)
                     task = make<ShowNewsPageTask>();
                     task->execute();
                 });
-                game.waitFor<NewsPopUp>();
+                const auto popup = game.waitFor<NewsPopUp>();
                 game.runFor(3000);
+                // Each copy of the body holds a picture 120 points high, above its text.
+                expectArrived("points of the page's height", std::size_t(popup->webView()->contentHeight()),
+                              std::size_t(factor) * 120);
             });
     });
 }

@@ -5,10 +5,13 @@
 #include "devserver/GameServer.h"
 #include "devserver/Periods.h"
 #include "game/features/arena/layers/PVPLayers.h"
+#include "game/features/leaderboards/LeaderBoardMenu.h"
 #include "game/features/leaderboards/popups/LeaderBoardWinResultPopup.h"
 #include "game/features/rewards/daily/DailyRewardCalendarPopUp.h"
 #include "game/features/shop/screen/ShopContent.h"
 #include "game/model/content/GameContent.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/model/pvp/PvPMapMatch.h"
 #include "game/shell/MenuAssetsLoadingScreen.h"
 #include "support/driver/Driver.h"
 #include "support/driver/MapSteps.h"
@@ -19,22 +22,34 @@ namespace tarrowind {
 namespace {
 
 constexpr char ARENA[] = "crownArena";
-/// Of the sample's arena.
-constexpr int ARENA_LAYERS = 5;
 /// The most layers that a match may hold, as the schema declares it.
 constexpr int MOST_MATCH_LAYERS = 64;
+/// Of the arena at its honest size: as many as the bound lets grow sixteen times, one fewer than the sample's five.
+constexpr int HONEST_LAYERS = MOST_MATCH_LAYERS / GROWTH;
 
 /// Renames the copy of a row by its id.
 constexpr auto BY_ID = [](auto& row, int copy) { row.id = copyName(row.id, copy); };
 
 /// The content's tables grown `factor` times, each within its bound: the card, skill and leader skill templates, the
-/// enchant patterns and named formulas, the locations and events, the shop's products and collections, the daily
-/// rewards, the dialogues, the pages of the rules, and every language's texts. A copy names the originals where it
-/// names other entries, and the flash sales sell the copies of their products too. The tarot cards (one for each
-/// kind that the game knows), the player levels, the races, resources and honour ranks stay as they are.
+/// enchant patterns and named formulas, the locations and events, the shop's products and collections, the
+/// resources, the daily rewards, the dialogues, the pages of the rules, the honour ranks (each copy a band above the
+/// last) and every language's texts and dialogue texts. A copy names the originals where it names other entries, and
+/// the flash sales sell the copies of their products too. The tarot cards and the races (one for each kind that the
+/// game knows, and their bonuses), the languages and the player levels, a ladder that the player climbs, stay as
+/// they are.
 void growContent(ServedWorld& world, int factor)
 {
     auto& content = world.content;
+    grow(content.resources, factor, BY_ID);
+    int highestBand = 0;
+    for (const auto& row : content.leaderboardRankMonths)
+        highestBand = std::max(highestBand, row.leaderboardRank->honourNeeded);
+    grow(content.leaderboardRankMonths, factor, [highestBand](auto& row, int copy) {
+        row.leaderboardRank->honourNeeded += copy * (highestBand + 1);
+        row.leaderboardRank->rankName = copyName(row.leaderboardRank->rankName, copy);
+    });
+    for (auto& language : content.dialogTexts)
+        grow(language.texts, factor, BY_ID);
     grow(content.cards, factor, BY_ID);
     grow(content.skills, factor, BY_ID);
     grow(content.leaderSkills, factor, BY_ID);
@@ -61,7 +76,8 @@ void growShop(ServedWorld& world, int factor)
         grow(sale.items, factor, [](auto& item, int copy) { item = copyName(item, copy); });
 }
 
-/// The leaderboards' other players, and the names that they are made of so that as many are told apart.
+/// The leaderboards' other players (the ranked ones, with the names that they are made of so that as many are told
+/// apart, and the arena's rivals, who stand on the boards too), and the boards' prize bands.
 void growLeaderboards(ServedWorld& world, int factor)
 {
     auto& server = world.server;
@@ -69,15 +85,31 @@ void growLeaderboards(ServedWorld& world, int factor)
     const int names = static_cast<int>(std::ceil(std::sqrt(factor)));
     grow(server.rankedFirstNames, names, [](auto& name, int copy) { name = copyName(name, copy); });
     grow(server.rankedFamilyNames, names, [](auto& name, int copy) { name = copyName(name, copy); });
+    grow(server.rivalNames, factor, [](auto& name, int copy) { name = copyName(name, copy); });
+    grow(server.weeklySlots, factor, [](auto&, int) {});
+    grow(server.monthlySlots, factor, [](auto&, int) {});
 }
 
-/// The arena's layers, each held by a rival of its own share as in the sample world. A rival is dealt cards of a
-/// rarity that grows with his number, so the rivals past the sample's rarities hold their layers with no cards.
+/// The players of a board that the game holds.
+std::size_t playersOf(const std::optional<LeaderBoardPeriodData>& board)
+{
+    std::size_t players = 0;
+    for (const auto& slot : board ? board->slots() : std::vector<LeaderBoardSlotData>{})
+        players += slot.children().size();
+    return players;
+}
+
+/// The arena's first layers, as many as let it grow sixteen times within a match's bound, each held by a rival of its
+/// own share as in the sample world, and then `factor` times as many. A rival is dealt cards of a rarity that grows
+/// with his number, so the rivals past the sample's rarities hold their layers with no cards.
 void growArena(ServedWorld& world, int factor)
 {
+    std::size_t rivalsPerLayer = 0;
     for (auto& location : world.content.locations) {
         if (!location.isPvP.value_or(false))
             continue;
+        rivalsPerLayer = world.server.rivalNames.size() / location.layers.size();
+        location.layers.resize(HONEST_LAYERS);
         const auto originals = location.layers;
         for (int copy = 1; copy < factor; ++copy) {
             for (auto layer : originals) {
@@ -86,6 +118,7 @@ void growArena(ServedWorld& world, int factor)
             }
         }
     }
+    world.server.rivalNames.resize(HONEST_LAYERS * rivalsPerLayer);
     grow(world.server.rivalNames, factor, [](auto& name, int copy) { name = copyName(name, copy); });
 }
 
@@ -173,17 +206,38 @@ void leaderboardGrowth(benchmark::State& state)
                     }
                 });
             },
-            [](Driver& game, GrownServer&) {
+            [factor](Driver& game, GrownServer&) {
+                // Each win's popup claimed in turn, and then the boards.
                 game.tap("button_leaderboard");
-                game.waitFor<LeaderBoardWinResultPopup>();
-                game.runFor(3000);
+                for (auto win = game.waitFor<LeaderBoardWinResultPopup>(); win;
+                     win = game.find<LeaderBoardWinResultPopup>()) {
+                    game.waitUntil("the claim button", [&] { return win->getChildByName("claimButton")->touchable(); });
+                    game.tap(*win->getChildByName("claimButton"));
+                    game.waitUntil("the next win or the boards", [&] {
+                        const auto next = game.find<LeaderBoardWinResultPopup>();
+                        return (next && next != win) || (!next && game.find("leaderBoardTabs"));
+                    });
+                }
+                game.runFor(2000);
+                const auto menu = game.find<LeaderBoardMenu>();
+                const auto data = menu ? menu->data() : nullptr;
+                // A board holds as many players as its bands have places.
+                const auto& sample = ServedWorld::sample().server;
+                std::size_t places = 0;
+                for (const auto& slot : sample.monthlySlots)
+                    places += std::size_t(std::max(slot.places, 0));
+                const std::size_t players =
+                    std::size_t(sample.rankedPlayerCount.value_or(0)) + sample.rivalNames.size();
+                expectArrived("players of the month's board", data ? playersOf(data->monthlyData()) : 0,
+                              std::size_t(factor) * std::min(places, players));
+                expectArrived("wins", data ? data->winData().size() : 0, std::size_t(2 * factor));
             });
     });
 }
 
 void arenaGrowth(benchmark::State& state)
 {
-    reportGrowth(state, std::min(GROWTH, MOST_MATCH_LAYERS / ARENA_LAYERS), [](int factor) {
+    reportGrowth(state, GROWTH, [](int factor) {
         return inTheWorld(factor, growArena, onTheMap, [factor](Driver& game, GrownServer&) {
             showOnMap(game, ARENA);
             game.tap(ARENA);
@@ -192,7 +246,10 @@ void arenaGrowth(benchmark::State& state)
             game.runFor(2000);
             const auto& arenas = GameContent::instance().getAllNormalLocations();
             expectArrived("layers of the arena", arenas.contains(ARENA) ? arenas.find(ARENA)->second->layers.size() : 0,
-                          std::size_t(factor * ARENA_LAYERS));
+                          std::size_t(factor * HONEST_LAYERS));
+            const auto match = game.player().getPvPLocationMatch(ARENA);
+            expectArrived("layers of the arena's match", match ? match->pvpMapLayers().size() : 0,
+                          std::size_t(factor * HONEST_LAYERS));
         });
     });
 }

@@ -28,6 +28,8 @@ public:
     LeaderBoardMenu();
 
     void leaderBoardDataReceived(std::shared_ptr<const LeaderBoardData> data);
+    /// Null until the first boards come.
+    const std::shared_ptr<const LeaderBoardData>& data() const { return _data; }
 
     /// Server milliseconds.
     double endOfWeek() const { return _endOfWeek; }

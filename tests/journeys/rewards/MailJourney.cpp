@@ -262,6 +262,35 @@ TEST_F(MailBox, ALetterThatArrivesWhileTheBoxIsOpenIsListedAtOnce)
     game.waitUntil("the letter is listed", [&] { return rowTitles().size() == 1; });
 }
 
+TEST_F(MailBox, LettersThatComeAndGoWhileTheBoxIsOpenTakeAndLeaveTheirPlaces)
+{
+    game.start("mid");
+    send(NotificationTypeTO::Message, "The oldest", "The roads are open again.");
+    fetch();
+    game.runFor(6000);
+    openMailBox();
+    ASSERT_THAT(rowTitles(), testing::ElementsAre("The oldest"));
+
+    // Two of one reply, placed together.
+    game.skipTime(60'000);
+    send(NotificationTypeTO::Message, "The older", "The bridge is mended.");
+    game.skipTime(60'000);
+    send(NotificationTypeTO::Message, "The newest", "The tower stands.");
+    fetch();
+    EXPECT_THAT(rowTitles(), testing::ElementsAre("The newest", "The older", "The oldest"));
+
+    // The banner's claim takes its own row away.
+    game.tap("notificationBanner");
+    game.waitFor<MailContentPopup>();
+    game.runFor(600);
+    game.tap("letterConfirm");
+    game.waitUntilGone<MailContentPopup>();
+    game.runFor(600);
+    ASSERT_TRUE(game.find<MailBoxPopup>());
+    EXPECT_THAT(rowTitles(), testing::ElementsAre("The older", "The oldest"));
+    EXPECT_EQ(count(AuditChangeType::ProcessNotification), 1U);
+}
+
 TEST_F(MailBox, AGiftThatArrivesDuringABattleShowsNoBannerAndWaitsInTheBox)
 {
     game.start("mid");

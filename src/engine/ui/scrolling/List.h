@@ -2,6 +2,8 @@
 
 #include "engine/ui/scrolling/ListBase.h"
 
+#include <algorithm>
+
 namespace tarrowind {
 
 /// A scrolling list of items, each drawn by an `ItemRenderer<Item>` that holds a copy of it:
@@ -50,6 +52,13 @@ public:
     {
         _items.push_back(std::move(item));
         onItemInserted(itemCount());
+    }
+
+    void addItemAt(int index, Item item)
+    {
+        index = std::clamp(index, 0, itemCount());
+        _items.insert(_items.begin() + index, std::move(item));
+        onItemInserted(index);
     }
 
     void setItemAt(int index, Item item)

@@ -6,6 +6,7 @@
 #include "game/core/GameMonitor.h"
 #include "game/features/rewards/mail/MailContentPopup.h"
 #include "game/features/rewards/mail/MailItemRenderer.h"
+#include "game/features/rewards/mail/NewestFirst.h"
 #include "game/model/content/Localization.h"
 #include "game/services/notifications/NotificationManager.h"
 #include "game/services/notifications/ProcessableNotification.h"
@@ -20,6 +21,11 @@ namespace tarrowind {
 namespace {
 constexpr double LIST_NARROWER = 70;
 constexpr double LIST_BOTTOM = 20;
+
+std::int64_t stampOf(const std::shared_ptr<ProcessableNotification>& letter)
+{
+    return letter->getNotificationTO().timestamp;
+}
 } // namespace
 
 MailBoxPopup::MailBoxPopup() : PopupBase(NEW_POP_UP_WIDTH, NEW_POP_UP_HEIGHT)
@@ -33,8 +39,7 @@ std::vector<std::shared_ptr<ProcessableNotification>> MailBoxPopup::letters()
     std::vector<std::shared_ptr<ProcessableNotification>> letters;
     for (const auto& [key, notification] : NotificationManager::instance().notifications())
         letters.push_back(notification);
-    std::ranges::stable_sort(letters, std::ranges::greater{},
-                             [](const auto& letter) { return letter->getNotificationTO().timestamp; });
+    std::ranges::stable_sort(letters, std::ranges::greater{}, stampOf);
     return letters;
 }
 
@@ -70,14 +75,44 @@ void MailBoxPopup::onInitialize()
 
     addCloseButton(25);
 
-    refill();
-    GameMonitor::newNotificationMessageSignal().add(*this, [this](ProcessableNotification&) { refill(); });
-    GameMonitor::notificationMessageRemovedSignal().add(*this, [this](ProcessableNotification*) { refill(); });
+    _list->setItems(letters());
+    GameMonitor::newNotificationMessageSignal().add(*this, &MailBoxPopup::onArrived);
+    GameMonitor::notificationMessageRemovedSignal().add(*this, &MailBoxPopup::onRemoved);
 }
 
-void MailBoxPopup::refill()
+void MailBoxPopup::onArrived(ProcessableNotification& letter)
 {
-    _list->setItems(letters());
+    const auto& manager = NotificationManager::instance();
+    // One that the store held already is announced again through a copy that the store did not take.
+    const auto held = manager.notifications().find(letter.getNotificationTO().sequencedTimestamp);
+    if (held != manager.notifications().end() && held->second.get() == &letter)
+        _arrived.push_back(held->second);
+    if (!manager.announcesMoreOfItsList())
+        placeArrived();
+}
+
+void MailBoxPopup::placeArrived()
+{
+    if (_arrived.empty())
+        return;
+    auto arrived = std::exchange(_arrived, {});
+    if (arrived.size() == 1) {
+        const int place = newest_first::placeOf(_list->items(), arrived.front(), stampOf);
+        _list->addItemAt(place, std::move(arrived.front()));
+    } else {
+        _list->setItems(newest_first::merged(_list->items(), std::move(arrived), stampOf));
+    }
+}
+
+void MailBoxPopup::onRemoved(ProcessableNotification* letter)
+{
+    placeArrived();
+    if (!letter) {
+        _list->setItems({});
+        return;
+    }
+    _list->removeItemAt(newest_first::indexOf(_list->items(), letter->getNotificationTO().timestamp, stampOf,
+                                              [letter](const auto& each) { return each.get() == letter; }));
 }
 
 void MailBoxPopup::onSelectionChanged()

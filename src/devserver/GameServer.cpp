@@ -1,6 +1,7 @@
 #include "devserver/GameServer.h"
 
 #include "base/Files.h"
+#include "devserver/Lists.h"
 #include "devserver/Presets.h"
 #include "devserver/operations/Operations.h"
 
@@ -61,12 +62,10 @@ proto::List<proto::NotificationTO> stillUnclaimed(const proto::List<proto::Notif
                                                   const proto::List<proto::StoredNotification>& mail)
 {
     proto::List<proto::NotificationTO> letters;
-    for (const auto& held : mail) {
-        const auto& stamp = held.notification->sequencedTimestamp;
-        if (std::ranges::any_of(
-                sent, [&](const proto::NotificationTO& letter) { return letter.sequencedTimestamp == stamp; }))
-            letters.push_back(*held.notification);
-    }
+    forEachAmong(
+        mail, sent, [](const proto::StoredNotification& held) { return held.notification->sequencedTimestamp.view(); },
+        [](const proto::NotificationTO& letter) { return letter.sequencedTimestamp.view(); },
+        [&](const proto::StoredNotification& held) { letters.push_back(*held.notification); });
     return letters;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
+#include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 /// The messages keep everything in short lists; these treat one as a set or a map.
@@ -41,6 +44,21 @@ template <class Row, class Allocator, class Field, class Key>
 void eraseRows(std::vector<Row, Allocator>& rows, Field field, const Key& key)
 {
     std::erase_if(rows, [&](const Row& row) { return row.*field == key; });
+}
+
+/// Calls `take` with each row of `rows` whose key is also the key of one of `others`, in the rows' order: one walk of
+/// each list, however long both are.
+template <class Rows, class Others, class KeyOf, class KeyOfOther, class Take>
+void forEachAmong(const Rows& rows, const Others& others, KeyOf keyOf, KeyOfOther keyOfOther, Take take)
+{
+    using Key = std::decay_t<std::invoke_result_t<KeyOfOther&, decltype(*std::ranges::begin(others))>>;
+    std::unordered_set<Key> keys;
+    for (const auto& other : others)
+        keys.insert(std::invoke(keyOfOther, other));
+    for (const auto& row : rows) {
+        if (keys.contains(std::invoke(keyOf, row)))
+            take(row);
+    }
 }
 
 } // namespace tarrowind::devserver

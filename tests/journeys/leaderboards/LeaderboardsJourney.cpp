@@ -459,6 +459,33 @@ TEST_F(Leaderboards, AWinIsForgottenAsItIsClaimed)
     game.expectInSyncWithServer();
 }
 
+TEST_F(Leaderboards, ForgettingAKeptWinTakesItsOwnRecordAloneAndReadsNoneAfterIt)
+{
+    game.start("mid");
+    std::vector<proto::LeaderboardWinDataTO> wins;
+    for (int week = 1; week <= 3; ++week)
+        wins.push_back({.playerPosition = week, .playerHonourPoints = 900, .year = 2024, .week = week});
+    game.loop().turn([&] { UntoldLeaderBoardWins::keep(wins); });
+    const std::string kept = stored(ownKey()).value();
+    const auto first = kept.find(' ');
+    const auto last = kept.rfind(' ');
+    // Whatever follows the oldest is left as it lies, even a record that would not read.
+    store(ownKey(), kept + " 08");
+    const auto forget = [&](int week) { game.loop().turn([&] { UntoldLeaderBoardWins::forget(wins[week - 1]); }); };
+
+    forget(1);
+    EXPECT_EQ(stored(ownKey()), kept.substr(first + 1) + " 08");
+    EXPECT_EQ(game.errors.linesWith("Dropping the kept leaderboard wins"), 0);
+    store(ownKey(), kept);
+    forget(3);
+    EXPECT_EQ(stored(ownKey()), kept.substr(0, last));
+    forget(1);
+    forget(1);
+    EXPECT_EQ(stored(ownKey()), kept.substr(first + 1, last - first - 1));
+    forget(2);
+    EXPECT_FALSE(stored(ownKey()));
+}
+
 TEST_F(Leaderboards, KeptWinsOfAnotherAccountOrThatDoNotReadAreNotShown)
 {
     game.start("mid");

@@ -206,13 +206,23 @@ void UntoldLeaderBoardWins::forget(const proto::LeaderboardWinDataTO& win)
     auto& inHand = winsOfFetches();
     if (const auto found = std::ranges::find(inHand, bytes, &FetchedWin::bytes); found != inHand.end())
         inHand.erase(found);
+    // Wins are told oldest first, so the record is found at the front: the others are neither read nor written anew.
     const std::string key = keyOf(*account);
-    auto kept = stored(key);
-    const auto found = std::ranges::find_if(kept, [&](const auto& each) { return proto::encode(each) == bytes; });
-    if (found == kept.end())
+    auto text = LocalStorage::retrieveMessage(key);
+    if (!text)
         return;
-    kept.erase(found);
-    write(key, kept);
+    const std::string record = toHex(bytes);
+    for (std::size_t start = 0; start < text->size();) {
+        const std::size_t end = std::min(text->find(SEPARATOR, start), text->size());
+        if (std::string_view(*text).substr(start, end - start) == record) {
+            // The record goes with the separator after it, or before it if it was the last.
+            const std::size_t from = end == text->size() && start > 0 ? start - 1 : start;
+            text->erase(from, std::min(end + 1, text->size()) - from);
+            LocalStorage::storeMessage(key, text->empty() ? std::nullopt : std::optional(*text));
+            return;
+        }
+        start = end + 1;
+    }
 }
 
 } // namespace tarrowind

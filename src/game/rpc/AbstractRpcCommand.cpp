@@ -17,9 +17,9 @@ proto::BaseReq AbstractRpcCommand::buildReq() const
     return {.type = requestType()};
 }
 
-void AbstractRpcCommand::onResponse(const SocketResponse& response)
+void AbstractRpcCommand::onResponse(SocketResponse& response)
 {
-    const proto::BaseResp& body = *response.serverResp;
+    proto::BaseResp& body = *response.serverResp;
     GameClock::instance().syncWithServerTime(static_cast<double>(body.serverTime), response.heldFor);
     RequestManager::instance().session().deliverNotifications(body.notifications);
     onSuccess(body);

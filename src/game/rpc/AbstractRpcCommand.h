@@ -23,8 +23,9 @@ struct SocketResponse;
 class AbstractRpcCommand : public Object {
 public:
     /// Set before `RequestManager::sendRequest`. Failures are never reported: they end in a re-send or a
-    /// reload. If the reply changes the player, the callback's owner must outlive the screen.
-    Callback<proto::BaseResp> onSuccess;
+    /// reload. If the reply changes the player, the callback's owner must outlive the screen. The reply is the
+    /// callback's to take parts of, which nothing reads after it.
+    Callback<proto::BaseResp&> onSuccess;
 
     /// Called once if the queue gives the request up unanswered, after a refusal or a send that failed, while the
     /// player is told and offered the reload. Whoever waits for the reply lets go here: `onSuccess` never comes.
@@ -50,7 +51,7 @@ public:
     virtual proto::BaseReq buildReq() const;
 
     /// Takes a successful reply: sets the clock, hands over the notifications, then calls `onSuccess`.
-    void onResponse(const SocketResponse& response);
+    void onResponse(SocketResponse& response);
 
     /// The server's time at which the server applied this request, read from its reply, for what depends on it. A
     /// request that left once was applied as its reply was made. One that left again, after its reply was lost or

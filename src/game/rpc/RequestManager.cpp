@@ -211,7 +211,7 @@ void RequestManager::dropEverything()
 
 // Replies
 
-void RequestManager::onSocketResponse(const SocketResponse& response)
+void RequestManager::onSocketResponse(SocketResponse& response)
 {
     Debug::log("Received response for " + commandText(), Debug::CHANNEL_RPC);
     if (_delivery != Delivery::InFlight)
@@ -219,19 +219,18 @@ void RequestManager::onSocketResponse(const SocketResponse& response)
     _delivery = Delivery::Answered;
     _loginRoundStart.reset();
 
-    // Only a reply that has to wait is copied: it may hold the whole content.
+    // A reply that has to wait is moved, never copied: it may hold the whole content.
     Lifecycle& lifecycle = Platform::current().lifecycle();
     if (lifecycle.isActive())
         return handleResponse(response);
-    lifecycle.runWhenActive(*this, [this, response, arrival = monotonicTime()] {
+    lifecycle.runWhenActive(*this, [this, held = std::move(response), arrival = monotonicTime()]() mutable {
         // The reply sets the game's clock, which must not go back by the time spent in the background.
-        SocketResponse aged = response;
-        aged.heldFor = monotonicTime() - arrival;
-        handleResponse(aged);
+        held.heldFor = monotonicTime() - arrival;
+        handleResponse(held);
     });
 }
 
-void RequestManager::handleResponse(const SocketResponse& response)
+void RequestManager::handleResponse(SocketResponse& response)
 {
     if (isSuccess(response))
         deliver(response);
@@ -239,7 +238,7 @@ void RequestManager::handleResponse(const SocketResponse& response)
         refuseReply("Cannot decode server response for " + commandText() + " " + statusText(response));
 }
 
-void RequestManager::deliver(const SocketResponse& response)
+void RequestManager::deliver(SocketResponse& response)
 {
     const auto command = _currentWaitingCommandRequest;
     const auto& body = response.serverResp;

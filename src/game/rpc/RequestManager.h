@@ -79,11 +79,11 @@ private:
     void failToSend(const std::string& error);
     void dropEverything();
 
-    void onSocketResponse(const SocketResponse& response);
-    void handleResponse(const SocketResponse& response);
+    void onSocketResponse(SocketResponse& response);
+    void handleResponse(SocketResponse& response);
     bool handleProxyFailure(const SocketResponse& response);
     bool handleServerFailure(const SocketResponse& response);
-    void deliver(const SocketResponse& response);
+    void deliver(SocketResponse& response);
     /// An error status of the server or its proxy: a build that is not the production one shows the log line as
     /// the title.
     void reportServerError(const std::string& logLine, const std::optional<std::string>& message = {});

@@ -32,7 +32,7 @@ void SyncPlayerAsyncTask::execute()
     RequestManager::instance().sendRequest(command);
 }
 
-void SyncPlayerAsyncTask::onReply(const proto::BaseResp& reply)
+void SyncPlayerAsyncTask::onReply(proto::BaseResp& reply)
 {
     const auto now = std::chrono::floor<std::chrono::seconds>(GameClock::instance().serverDate());
     Debug::logWarning(fmt::format("Server time: {:%F %T} UTC", fmt::gmtime(now.time_since_epoch().count())));
@@ -40,11 +40,11 @@ void SyncPlayerAsyncTask::onReply(const proto::BaseResp& reply)
     // The player is built over the content, so that comes first; but a state that is refused keeps nothing of
     // the reply, so it is weighed against the content that it will meet, as the store will hold it, before that
     // is installed or kept.
-    const auto& sync = *reply.respSyncPlayer;
+    auto& sync = *reply.respSyncPlayer;
     checkPlayerStateBounds(*sync.playerState,
                            sync.gameContent ? ContentCounts::ofStoreWith(*sync.gameContent) : ContentCounts::ofStore());
     if (sync.gameContent)
-        takeContent(*sync.gameContent);
+        takeContent(std::move(*sync.gameContent));
     takePlayer(*sync.playerState);
     // Only now has the server surely taken the name; until then every start sends it.
     GameLoginAsyncTask::forgetPlayerName();
@@ -58,10 +58,10 @@ void SyncPlayerAsyncTask::onReply(const proto::BaseResp& reply)
     dispatchCompleteSignal();
 }
 
-void SyncPlayerAsyncTask::takeContent(const proto::GameContentTO& content)
+void SyncPlayerAsyncTask::takeContent(proto::GameContentTO content)
 {
     auto& store = GameContent::instance();
-    store.updateContent(content);
+    store.updateContent(std::move(content));
     store.cacheContent();
     Debug::log(fmt::format("updated game content to version {}", store.contentVersion()));
 }

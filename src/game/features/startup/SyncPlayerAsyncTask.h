@@ -14,8 +14,8 @@ public:
     void execute() override;
 
 private:
-    void onReply(const proto::BaseResp& reply);
-    static void takeContent(const proto::GameContentTO& content);
+    void onReply(proto::BaseResp& reply);
+    static void takeContent(proto::GameContentTO content);
     void takePlayer(const proto::PlayerStateTO& state);
 
     Inject<ArtModel> _artModel{*this};

@@ -191,7 +191,7 @@ void GamePlayer::updateOwnedCards(const std::string& refId)
         _tokens.addOwnedCard(refId);
 }
 
-void GamePlayer::callToArmsBuyCard(bool useGems, Callback<proto::BaseResp> onSuccess, Callback<> onDropped)
+void GamePlayer::callToArmsBuyCard(bool useGems, Callback<proto::BaseResp&> onSuccess, Callback<> onDropped)
 {
     std::shared_ptr<AbstractRpcCommand> command;
     if (useGems)

@@ -59,7 +59,7 @@ public:
     void evolveCard(int cardId, std::span<const int> materialIds, proto::Currency currency);
     void updateOwnedCards(const std::string& refId);
     /// `onDropped` follows if the request is given up unanswered.
-    void callToArmsBuyCard(bool useGems, Callback<proto::BaseResp> onSuccess, Callback<> onDropped = {});
+    void callToArmsBuyCard(bool useGems, Callback<proto::BaseResp&> onSuccess, Callback<> onDropped = {});
     void callToArmsBulkBuyCard(bool useGems, Callback<std::vector<proto::CharacterCardTO>> onSuccess,
                                Callback<> onDropped = {});
 

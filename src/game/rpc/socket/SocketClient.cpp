@@ -44,7 +44,7 @@ void SocketClient::close()
 }
 
 void SocketClient::sendMessage(const proto::ProxyReq& proxyReq, const proto::ServerHeaderReq& serverHeaderReq,
-                               std::string payload, Callback<SocketResponse> callback, Reply reply)
+                               std::string payload, Callback<SocketResponse&> callback, Reply reply)
 {
     _callback = std::move(callback);
     _awaited = reply;

@@ -42,7 +42,7 @@ public:
 
     /// Writes one frame, also while the connection is opening, and starts the reply timer.
     void sendMessage(const proto::ProxyReq& proxyReq, const proto::ServerHeaderReq& serverHeaderReq,
-                     std::string payload, Callback<SocketResponse> callback, Reply reply);
+                     std::string payload, Callback<SocketResponse&> callback, Reply reply);
 
 private:
     static constexpr std::size_t MAX_LOGGED_CHARACTERS = 1000;
@@ -66,7 +66,7 @@ private:
 
     std::shared_ptr<TcpSocket> _socket;
     std::unique_ptr<SocketReader> _reader;
-    Callback<SocketResponse> _callback;
+    Callback<SocketResponse&> _callback;
     Reply _awaited = Reply::Ordinary;
     Timer _replyTimer;
     /// When the running reply timer runs out, on the loop's clock.

@@ -127,6 +127,30 @@ TEST(Content, AnEditionGoesOnceNothingOfItIsIndexedAndTwoNewerCame)
     EXPECT_EQ(store.getLangText("greeting", "ko"), "v30");
 }
 
+TEST(Content, TheSameContentBroughtAgainMakesNoEditionAndWhatIsBuiltOverItStays)
+{
+    const GameFixture game;
+    auto& store = GameContent::instance();
+    auto content = smallworld::content();
+    // In another order than the store keeps.
+    content.tarots.push_back({.id = "chariot", .description = "chariotText", .maxAmount = 1});
+    store.updateContent(content);
+    const auto* card = &store.getCard("squire");
+    const auto* tarots = &store.tarotCards();
+
+    for (int sync = 0; sync < 5; ++sync)
+        store.updateContent(content);
+    EXPECT_EQ(store.editionCount(), 1U);
+    EXPECT_EQ(&store.getCard("squire"), card);
+    EXPECT_EQ(&store.tarotCards(), tarots);
+
+    // Any change makes one.
+    content.cards.front().health += 1;
+    store.updateContent(content);
+    EXPECT_EQ(store.editionCount(), 2U);
+    EXPECT_NE(&store.getCard("squire"), card);
+}
+
 TEST(Content, ABadFormulaLeavesTheStoreAsItWas)
 {
     const GameFixture game;

@@ -23,6 +23,7 @@ namespace tarrowind {
 /// One content message and all that is compiled from it. Making one touches nothing else.
 struct GameContent::Edition {
     Edition() = default;
+    /// From content that `judgeAndOrder` has passed.
     explicit Edition(proto::GameContentTO content);
 
     proto::GameContentTO message;
@@ -88,18 +89,23 @@ auto firstOrNull(const Range& range, Predicate matches) -> decltype(&*range.begi
     return found == range.end() ? nullptr : &*found;
 }
 
+/// Refuses content from outside that the game will not take, and orders, in the message itself, the lists that the
+/// store keeps in order.
+void judgeAndOrder(proto::GameContentTO& content)
+{
+    judgeContent(content);
+    const auto foldedId = [](const auto& entry) { return toLowerCase(entry.id); };
+    std::ranges::stable_sort(content.resources, {}, foldedId);
+    std::ranges::stable_sort(content.tarots, {}, foldedId);
+    std::ranges::stable_sort(content.skillDamageBonus, [](const auto& a, const auto& b) {
+        return std::is_lt(std::weak_order(a.minMatchRate, b.minMatchRate));
+    });
+}
+
 } // namespace
 
 GameContent::Edition::Edition(proto::GameContentTO content) : message(std::move(content))
 {
-    judgeContent(message);
-    const auto foldedId = [](const auto& entry) { return toLowerCase(entry.id); };
-    std::ranges::stable_sort(message.resources, {}, foldedId);
-    std::ranges::stable_sort(message.tarots, {}, foldedId);
-    std::ranges::stable_sort(message.skillDamageBonus, [](const auto& a, const auto& b) {
-        return std::is_lt(std::weak_order(a.minMatchRate, b.minMatchRate));
-    });
-
     for (const auto& formula : message.formula)
         formulas.emplace_back(formula);
     for (const auto& skill : message.skills)
@@ -136,6 +142,10 @@ int GameContent::contentVersion()
 
 void GameContent::updateContent(proto::GameContentTO content)
 {
+    judgeAndOrder(content);
+    // A server may send its content again with every sync: building it anew would only hold up the game.
+    if (!_editions.empty() && _editions.back()->message == content)
+        return;
     _editions.push_back(std::make_unique<Edition>(std::move(content)));
     index(edition());
     releaseSuperseded();

@@ -41,6 +41,7 @@ public:
     /// While nothing is installed, tries the cached file first; 0 when that gives nothing.
     int contentVersion();
     /// Throws, and changes nothing, when a formula does not compile or the content is refused (`judgeContent`).
+    /// Content equal to the newest installed changes nothing either, so that what is built over it stays.
     void updateContent(proto::GameContentTO content);
     /// The contents installed and still held, the newest among them.
     std::size_t editionCount() const { return _editions.size(); }

@@ -202,12 +202,6 @@ void ExtendedAssetManager::onProgressInternal(double rawRatio)
 void ExtendedAssetManager::convertParticleProject(const std::string& name, Bytes bytes)
 {
     const auto loader = make<SimLoader>();
-    try {
-        loader->loadSim(std::move(bytes));
-    } catch (const std::exception& error) {
-        onLoadFailure(name, error.what());
-        return;
-    }
     loader->addEventListener(Event::COMPLETE, _load, [this, name, &project = *loader] {
         addObject(name, shared(project));
         finishConversion(project);
@@ -216,6 +210,7 @@ void ExtendedAssetManager::convertParticleProject(const std::string& name, Bytes
         onLoadFailure(name, reason);
         finishConversion(project);
     });
+    loader->loadSim(std::move(bytes));
     _converters.push_back(loader);
 }
 

@@ -8,11 +8,13 @@
 #include "game/ui/particles/ParticleProjectConstants.h"
 #include "game/ui/particles/Trace.h"
 #include "game/ui/particles/project/ProjectValueObject.h"
-#include "game/ui/particles/sequenceLoader/SequenceLoader.h"
+#include "platform/Platform.h"
+#include "platform/Workers.h"
 
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <optional>
 
 namespace tarrowind {
 namespace {
@@ -49,14 +51,14 @@ struct SimLoader::RawEmitterData {
     std::shared_ptr<const std::vector<Particle2DSnapshot>> snapshot;
 };
 
-SimLoader::SimLoader() : _sequenceLoader(make<SequenceLoader>())
-{
-    _sequenceLoader->addEventListener(Event::COMPLETE, *this, &SimLoader::onImageDecoded);
-    _sequenceLoader->failed.add(*this, [this](const std::string& reason) {
-        finishLoading();
-        failed.dispatch(reason);
-    });
-}
+/// All that a worker finds in an archive: everything but the atlas's texture, which only the game thread can make.
+struct SimLoader::Contents {
+    double version = NaN;
+    std::vector<RawEmitterData> emitters;
+    std::optional<AtlasFiles> atlas;
+};
+
+SimLoader::SimLoader() = default;
 
 SimLoader::~SimLoader() = default;
 
@@ -64,81 +66,79 @@ void SimLoader::loadSim(Bytes bytes)
 {
     _atlas = nullptr;
     _rawEmitterData.clear();
-    _sequenceLoader->clearAllJobs();
-    _archive = std::make_unique<ZipArchive>(ZipArchive::fromBytes(std::move(bytes)));
-    readDescriptor();
-
-    const std::string imageName(ProjectNames::ATLAS_IMAGE_NAME);
-    if (!_archive->find(imageName))
-        throw std::runtime_error(imageName + " not found, cannot load this file");
-    _sequenceLoader->addJob(
-        make<LoadByteArrayJob>(imageName, imageName, readEntry(imageName, ZipArchive::MAX_SIZE_IN_MEMORY)));
-    _sequenceLoader->loadSequence();
+    _reading.reset();
+    Platform::current().workers().run(
+        _reading,
+        [bytes = std::move(bytes), decoding = ImageFile::usualDecodingOnWorkers()]() mutable {
+            return read(std::move(bytes), decoding);
+        },
+        [this](Contents& contents) { take(contents); },
+        [this](const std::string& reason) {
+            traceParticles("Particle Sim Loader: Error loading simulation " + reason);
+            failed.dispatch(reason);
+        });
 }
 
-void SimLoader::readDescriptor()
+SimLoader::Contents SimLoader::read(Bytes bytes, ImageFile::Decoding decoding)
 {
-    constexpr double OLDEST_SOUND_VERSION = 2.1;
+    const auto archive = ZipArchive::fromBytes(std::move(bytes));
+    const auto readEntry = [&archive](std::string_view name, std::uint64_t bound) {
+        const auto* const entry = archive.find(name);
+        if (!entry)
+            throw std::runtime_error(std::string(name) + " not found.");
+        if (entry->size > bound)
+            throw std::runtime_error(std::string(name) + " is larger than " + std::to_string(bound) + " bytes.");
+        return archive.read(*entry);
+    };
 
+    Contents contents;
     const auto text = readEntry(DESCRIPTOR_FILENAME, MAX_DESCRIPTOR_BYTES);
     if (!jsonNestsWithin(asText(text)))
         throw std::runtime_error(std::string(DESCRIPTOR_FILENAME) + " nests too deep.");
     const auto descriptor = nlohmann::json::parse(text);
     if (descriptor.is_null())
         throw std::runtime_error(std::string(DESCRIPTOR_FILENAME) + " not found.");
-    _version = editorVersionOf(descriptor);
-    if (_version < OLDEST_SOUND_VERSION) {
-        traceParticles("Particle Sim Loader: WARNING loaded simulation is created with an old version of the editor, "
-                       "it might not run.");
-    }
-}
+    contents.version = editorVersionOf(descriptor);
 
-Bytes SimLoader::readEntry(std::string_view name, std::uint64_t bound) const
-{
-    const auto* const entry = _archive->find(name);
-    if (!entry)
-        throw std::runtime_error(std::string(name) + " not found.");
-    if (entry->size > bound)
-        throw std::runtime_error(std::string(name) + " is larger than " + std::to_string(bound) + " bytes.");
-    return _archive->read(*entry);
-}
-
-void SimLoader::onImageDecoded()
-{
+    const std::string imageName(ProjectNames::ATLAS_IMAGE_NAME);
+    if (!archive.find(imageName))
+        throw std::runtime_error(imageName + " not found, cannot load this file");
+    std::optional<ImageFile> image;
     try {
-        readEmitters();
-        ImageFile& image = *_sequenceLoader->getJobContentByName(ProjectNames::ATLAS_IMAGE_NAME);
-        _atlas = make<TextureAtlas>(AtlasFiles(std::move(image), asText(readEntry(ProjectNames::ATLAS_XML_NAME,
-                                                                                  AtlasFiles::MAX_DESCRIPTION_BYTES))),
-                                    1);
+        image.emplace(readEntry(imageName, ZipArchive::MAX_SIZE_IN_MEMORY), decoding);
     } catch (const std::exception& error) {
-        finishLoading();
-        failed.dispatch(error.what());
-        return;
+        throw std::runtime_error(imageName + ": " + error.what());
     }
-    finishLoading();
-    dispatchEvent(Event(Event::COMPLETE));
-}
 
-void SimLoader::readEmitters()
-{
-    for (const auto& entry : _archive->entries()) {
+    for (const auto& entry : archive.entries()) {
         if (!ProjectNames::isEmitterXMLName(entry.name))
             continue;
         RawEmitterData data{
             ProjectNames::getEmitterID(entry.name),
             EmitterDescription::fromXml(asText(readEntry(entry.name, EmitterDescription::MAX_XML_BYTES)))};
-        if (const auto* const snapshot = _archive->find(ProjectNames::getParticleSnapshotName(data.emitterID)))
-            data.snapshot = std::make_shared<std::vector<Particle2DSnapshot>>(
-                Particle2DSnapshot::readAll(_archive->read(*snapshot)));
-        _rawEmitterData.push_back(std::move(data));
+        if (const auto* const snapshot = archive.find(ProjectNames::getParticleSnapshotName(data.emitterID)))
+            data.snapshot =
+                std::make_shared<std::vector<Particle2DSnapshot>>(Particle2DSnapshot::readAll(archive.read(*snapshot)));
+        contents.emitters.push_back(std::move(data));
     }
+
+    contents.atlas.emplace(std::move(*image),
+                           asText(readEntry(ProjectNames::ATLAS_XML_NAME, AtlasFiles::MAX_DESCRIPTION_BYTES)));
+    return contents;
 }
 
-void SimLoader::finishLoading()
+void SimLoader::take(Contents& contents)
 {
-    _archive = nullptr;
-    _sequenceLoader->clearAllJobs();
+    constexpr double OLDEST_SOUND_VERSION = 2.1;
+
+    if (contents.version < OLDEST_SOUND_VERSION) {
+        traceParticles("Particle Sim Loader: WARNING loaded simulation is created with an old version of the editor, "
+                       "it might not run.");
+    }
+    _version = contents.version;
+    _rawEmitterData = std::move(contents.emitters);
+    _atlas = make<TextureAtlas>(std::move(*contents.atlas), 1);
+    dispatchEvent(Event(Event::COMPLETE));
 }
 
 std::shared_ptr<ProjectValueObject> SimLoader::createProjectInstance() const
@@ -160,7 +160,7 @@ std::shared_ptr<ProjectValueObject> SimLoader::createProjectInstance() const
 
 void SimLoader::onDispose()
 {
-    finishLoading();
+    _reading.reset();
     _atlas = nullptr;
     _rawEmitterData.clear();
     EventDispatcher::onDispose();

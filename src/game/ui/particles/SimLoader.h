@@ -2,6 +2,7 @@
 
 #include "base/Bytes.h"
 #include "base/EventDispatcher.h"
+#include "engine/assets/ImageFile.h"
 
 #include <cstdint>
 #include <string>
@@ -9,12 +10,11 @@
 namespace tarrowind {
 
 class ProjectValueObject;
-class SequenceLoader;
 class TextureAtlas;
-class ZipArchive;
 
 /// Reads one particle project archive (see docs/asset-formats.md) and then makes any number of instances of
-/// it. Once it is disposed, its texture goes with the last of them.
+/// it. Once it is disposed, its texture goes with the last of them. The archive is opened, measured and decoded on a
+/// worker; the game thread only makes the atlas's texture of what the worker found.
 class SimLoader final : public EventDispatcher {
 public:
     static constexpr std::string_view DESCRIPTOR_FILENAME = "descriptor.json";
@@ -27,7 +27,8 @@ public:
     /// In place of `Event::COMPLETE`, with the reason.
     Signal<std::string> failed;
 
-    /// `Event::COMPLETE` follows later. Throws at once for an archive without its descriptor or its image.
+    /// `Event::COMPLETE` follows later, or `failed` for an archive that is damaged or past its bounds. A load started
+    /// meanwhile takes the place of the last.
     void loadSim(Bytes bytes);
     bool projectLoaded() const { return _atlas != nullptr; }
 
@@ -36,18 +37,16 @@ public:
 
 private:
     struct RawEmitterData;
+    struct Contents;
 
     void onDispose() override;
 
-    void readDescriptor();
-    void onImageDecoded();
-    void readEmitters();
-    Bytes readEntry(std::string_view name, std::uint64_t bound) const;
-    void finishLoading();
+    /// On a worker. Throws, with the reason, for a damaged archive.
+    static Contents read(Bytes bytes, ImageFile::Decoding decoding);
+    void take(Contents& contents);
 
-    /// Only while loading.
-    std::unique_ptr<ZipArchive> _archive;
-    std::shared_ptr<SequenceLoader> _sequenceLoader;
+    /// The worker's reading, while it lasts.
+    Scope _reading{*this};
     double _version = 0;
     std::shared_ptr<TextureAtlas> _atlas;
     std::vector<RawEmitterData> _rawEmitterData;

@@ -8,6 +8,8 @@
 #include "game/ui/controls/AnimationMovieLoader.h"
 #include "game/ui/controls/CustomImageLoader.h"
 #include "game/ui/particles/SimLoader.h"
+#include "platform/Timers.h"
+#include "support/HeldWorkers.h"
 
 #include <sys/stat.h>
 
@@ -107,6 +109,26 @@ TEST_F(RealTimeAssetLoadingTest, AnArchiveIsConvertedWhileAFileBesideItIsStillRe
     EXPECT_TRUE(loop().runUntil([&] { return !assets.isLoading(); }, 30'000));
     EXPECT_THAT(progress, ElementsAre(testing::Lt(1), testing::Lt(1), 1));
     EXPECT_TRUE(assets.createAnimationMovieInstance("hero", "one"));
+}
+
+TEST_F(RealTimeAssetLoadingTest, AParticleProjectIsReadOnAWorkerWhileTheGameThreadGoesOn)
+{
+    HeldWorkers held(platform.workers());
+    Scope owner;
+    const auto loader = make<SimLoader>();
+    std::vector<std::string> failures;
+    loader->failed.add(owner, [&](const std::string& reason) { failures.push_back(reason); });
+
+    // Damaged, so that reading it on the game thread would show at once.
+    loader->loadSim(toBytes("no archive"));
+    bool turned = false;
+    setTimeout(owner, 1, [&] { turned = true; });
+    EXPECT_TRUE(loop().runUntil([&] { return turned; }, 30'000));
+    EXPECT_THAT(failures, testing::IsEmpty());
+
+    held.release();
+    EXPECT_TRUE(loop().runUntil([&] { return !failures.empty(); }, 30'000));
+    EXPECT_FALSE(loader->projectLoaded());
 }
 
 TEST_F(AssetLoadingTest, APurgeWhileArchivesConvertEndsTheLoadSilently)

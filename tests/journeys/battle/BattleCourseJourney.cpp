@@ -258,10 +258,15 @@ TEST_F(BattleCourse, ClearedAndHeldLayersAreSkipped)
         ASSERT_TRUE(model().parseTO(battle));
 
         EXPECT_EQ(enemy().card().id(), firstEnemy);
+        // What a layer drops falls from those who stand; a layer that fell whole is in the bag already.
         std::size_t drops = 0;
-        for (const auto& one : model().currentEnemies())
+        bool standing = false;
+        for (const auto& one : model().currentEnemies()) {
             drops += one->drops->size();
-        EXPECT_EQ(drops, 2);
+            standing = standing || one->hasHealth();
+            EXPECT_TRUE(one->hasHealth() || one->drops->empty()) << one->card().id();
+        }
+        EXPECT_EQ(drops, standing ? 2 : 0);
         EXPECT_EQ(model().currentPhaseNum(), phase);
         // The bag counts the pieces that fell, 2 gems and 3 resources a layer, as it did while they fell.
         EXPECT_EQ(model().resumeDroppedRewards(), 5 * skippedLayers);

@@ -71,6 +71,29 @@ TEST_F(BattleSceneJourney, DropsFlyIntoTheBagOnce)
     EXPECT_EQ(drops->numRewards(), 51);
 }
 
+TEST_F(BattleSceneJourney, AResumedLayerStillDropsWhatItsFallenEnemiesHeld)
+{
+    // Left in its second layer after three of its four enemies fell, and their drops with them.
+    using Type = proto::BattleRewardTypeTO;
+    const auto dead = fighter("towerRat", {.health = 0});
+    auto battle = battleAt("ghastlands1", {idle("rustyRain")},
+                           {{dead}, {dead, dead, dead, fighter("cryptBat", {.health = 1, .speed = NEVER})}});
+    battle.layers[0].rewards = {{.amount = 3, .rewardType = Type::Resource, .rewardId = "emberDust"}};
+    battle.layers[1].rewards = {{.amount = 1, .rewardType = Type::Card, .rewardId = "pikeWarden"},
+                                {.amount = 2, .rewardType = Type::Resource, .rewardId = "ironBark"},
+                                {.amount = 4, .rewardType = Type::Gems},
+                                {.amount = 1, .rewardType = Type::Tarot, .rewardId = "theMoon"},
+                                {.amount = 90, .rewardType = Type::Coins}};
+    startBattle(game, battle);
+    const auto drops = game.find<DropsLayer>();
+    EXPECT_EQ(drops->numRewards(), 3);
+
+    // What the layer holds falls from the one who stands, so that the bag ends at all that the battle dropped.
+    enemy(3).setCurrentHealth(0);
+    game.runFor(5000);
+    EXPECT_EQ(drops->numRewards(), 3 + 1 + 2 + 4 + 1);
+}
+
 TEST_F(BattleSceneJourney, EveryChangeOfHealthFloatsUpInItsColour)
 {
     using Indicator = BattleHPChangeIndicator;

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace tarrowind {
 
@@ -34,14 +35,21 @@ void BattleLayer::parseTO(const proto::BattleLayerTO& layer, const std::shared_p
         return;
 
     const auto* const leaderSkill = CharacterCard::cardFromTO(layer.enemies.front())->leaderSkill();
+    std::vector<Character*> standing;
     for (const auto& card : layer.enemies) {
         _enemies->push_back(make<Character>(card, true, leaderSkill, playerCharacters, _enemies));
         _enemies->back()->drops.emplace();
+        if (card.currentHealth > 0)
+            standing.push_back(_enemies->back().get());
     }
 
+    // A resumed layer's fallen enemies never fall again, so what they dropped before falls anew from those who
+    // stand; a layer that has fallen whole was counted in the bag already.
+    if (standing.empty())
+        return;
     for (const auto& reward : layer.rewards) {
         if (isDropped(reward))
-            (*_enemies)[Platform::current().random().index(_enemies->size())]->drops->push_back(reward);
+            standing[Platform::current().random().index(standing.size())]->drops->push_back(reward);
     }
 }
 

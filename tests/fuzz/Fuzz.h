@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Object.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -25,5 +27,8 @@ inline void require(bool condition, const char* promise)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     tarrowind::fuzz({reinterpret_cast<const char*>(data), size});
+    // The game frees what was let go at the end of a loop's turn; an input is one turn, or objects would pile up
+    // over the search.
+    tarrowind::freeReleased();
     return 0;
 }

@@ -64,7 +64,6 @@ void fuzz(std::string_view input)
                             [](const auto& location) { return location.id.contains("debugLocation"); }))
         return;
     installAndRead(std::move(content));
-    freeReleased();
 }
 
 } // namespace tarrowind

@@ -75,7 +75,6 @@ void fuzz(std::string_view input)
         require(platform.loop().runUntil([&] { return loaded; }), "a load ends");
         assets->dispose();
     }
-    freeReleased();
 }
 
 } // namespace tarrowind

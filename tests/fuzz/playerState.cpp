@@ -1,27 +1,15 @@
 // A player's state as a sync or a leaderboard's details bring it: decoded, weighed and, when within its bounds, built.
 
 #include "fuzz/Fuzz.h"
-#include "game/clocks/GameClock.h"
-#include "game/model/SmallWorld.h"
-#include "game/model/content/GameContent.h"
-#include "game/model/player/GamePlayer.h"
+#include "fuzz/Game.h"
 #include "game/model/player/PlayerStateBounds.h"
-#include "platform/Platform.h"
-#include "proto/Operations.h"
 
 namespace tarrowind {
 
 void fuzz(std::string_view input)
 {
-    static GameContent* const content = [] {
-        // The log and the clock reach for the platform.
-        new Platform;
-        auto* store = new GameContent;
-        store->updateContent(smallworld::content());
-        // An ongoing battle's cookie is stamped with the server's time.
-        (new GameClock)->syncWithServerTime(1.5e12);
-        return store;
-    }();
+    // The content that a state is weighed against, and the clock that stamps an ongoing battle's cookie.
+    FuzzGame::instance();
     proto::PlayerStateTO state;
     try {
         state = proto::decode<proto::PlayerStateTO>(input);
@@ -37,7 +25,6 @@ void fuzz(std::string_view input)
     } catch (const proto::MissingPartError&) {
     } catch (const UnknownContentError&) {
     }
-    (void)content;
 }
 
 } // namespace tarrowind

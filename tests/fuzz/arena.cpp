@@ -43,18 +43,13 @@ void apply(const proto::BaseResp& reply)
 
 void fuzz(std::string_view input)
 {
-    auto& game = FuzzGame::instance();
-    const auto reply = decodeReply(input);
-    if (!reply)
-        return;
-    game.signInAfresh();
-    try {
-        apply(*reply);
-    } catch (const std::runtime_error&) {
-        // A reply that the game cannot apply is refused with the server-error popup.
-    }
-    game.platform.loop().settle();
-    freeReleased();
+    applyReply(input, [](const proto::BaseResp& reply) {
+        try {
+            apply(reply);
+        } catch (const std::runtime_error&) {
+            // A reply that the game cannot apply is refused with the server-error popup.
+        }
+    });
 }
 
 } // namespace tarrowind

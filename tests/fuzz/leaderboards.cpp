@@ -8,21 +8,18 @@
 
 namespace tarrowind {
 
-void fuzz(std::string_view input)
+namespace {
+
+void read(const proto::BaseResp& reply)
 {
-    auto& game = FuzzGame::instance();
-    const auto reply = decodeReply(input);
-    if (!reply)
-        return;
-    game.signInAfresh();
     LeaderBoardData data;
     try {
-        if (reply->respLeaderboardList && reply->respLeaderboardList->leaderboards)
-            data.setCurrentData(*reply->respLeaderboardList->leaderboards);
-        if (reply->respLeaderboardDataMonth && reply->respLeaderboardDataMonth->leaderboardMonth)
-            data.setLastMonthData(*reply->respLeaderboardDataMonth->leaderboardMonth);
-        if (reply->respLeaderboardDataWeek && reply->respLeaderboardDataWeek->leaderboardWeek)
-            data.setLastWeekData(*reply->respLeaderboardDataWeek->leaderboardWeek);
+        if (reply.respLeaderboardList && reply.respLeaderboardList->leaderboards)
+            data.setCurrentData(*reply.respLeaderboardList->leaderboards);
+        if (reply.respLeaderboardDataMonth && reply.respLeaderboardDataMonth->leaderboardMonth)
+            data.setLastMonthData(*reply.respLeaderboardDataMonth->leaderboardMonth);
+        if (reply.respLeaderboardDataWeek && reply.respLeaderboardDataWeek->leaderboardWeek)
+            data.setLastWeekData(*reply.respLeaderboardDataWeek->leaderboardWeek);
     } catch (const std::runtime_error&) {
         // A reply that the game cannot apply is refused with the server-error popup.
         return;
@@ -46,8 +43,13 @@ void fuzz(std::string_view input)
     for (const auto& win : UntoldLeaderBoardWins::toTell())
         UntoldLeaderBoardWins::forget(win);
     require(UntoldLeaderBoardWins::toTell().empty(), "a win told and forgotten is no longer kept");
-    game.platform.loop().settle();
-    freeReleased();
+}
+
+} // namespace
+
+void fuzz(std::string_view input)
+{
+    applyReply(input, read);
 }
 
 } // namespace tarrowind

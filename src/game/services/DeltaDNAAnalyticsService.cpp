@@ -50,8 +50,26 @@ void DeltaDNAAnalyticsService::trackEvent(const std::string& name, const EventPa
 
     const nlohmann::ordered_json document = {
         {"eventName", name}, {"userID", _userId}, {"sessionID", _sessionId}, {"eventParams", values}};
-    _queue.push_back(document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    wait(document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     sendData();
+}
+
+void DeltaDNAAnalyticsService::wait(std::string document)
+{
+    _waitingBytes += document.size();
+    _queue.push_back(std::move(document));
+    std::size_t letGo = 0;
+    while (!_queue.empty() && (_queue.size() > MAX_WAITING_EVENTS || _waitingBytes > MAX_WAITING_BYTES)) {
+        _waitingBytes -= _queue.front().size();
+        _queue.pop_front();
+        ++letGo;
+    }
+    if (letGo > 0 && !std::exchange(_hasLetEventsGo, true)) {
+        Debug::logWarning(
+            fmt::format("Letting the oldest analytics events go: more than {} or {} bytes wait to be sent",
+                        MAX_WAITING_EVENTS, MAX_WAITING_BYTES),
+            Debug::CHANNEL_EVENT_TRACKING);
+    }
 }
 
 void DeltaDNAAnalyticsService::resetSession(const std::string& playerId)
@@ -59,6 +77,7 @@ void DeltaDNAAnalyticsService::resetSession(const std::string& playerId)
     const auto salt = numberText(Platform::current().random().next() * 100'000).substr(0, 5);
     _sessionId = numberText(deviceTime()) + "-" + salt;
     _userId = playerId;
+    _hasLetEventsGo = false;
     sendData();
 }
 
@@ -69,6 +88,7 @@ void DeltaDNAAnalyticsService::sendData()
 
     auto document = std::move(_queue.front());
     _queue.pop_front();
+    _waitingBytes -= document.size();
     const auto length = std::to_string(document.size());
     HttpRequest request{.url = collectorAddress(),
                         .method = HttpMethod::Post,

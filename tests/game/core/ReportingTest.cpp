@@ -128,6 +128,48 @@ TEST_F(Reporting, EventsFromBeforeTheLoginArriveAfterItInOrder)
     EXPECT_THAT(events.back()["sessionID"].get<std::string>(), testing::MatchesRegex("[0-9]{13}-[0-9.]{5}"));
 }
 
+struct WaitingEvents : Reporting, testing::WithParamInterface<std::size_t> {};
+INSTANTIATE_TEST_SUITE_P(, WaitingEvents, testing::Values(0, 1));
+
+TEST_P(WaitingEvents, AsManyAsTheBoundWaitForTheLoginAndOneMoreLetsTheOldestGo)
+{
+    constexpr auto MOST = DeltaDNAAnalyticsService::MAX_WAITING_EVENTS;
+    const std::size_t tracked = MOST + GetParam();
+    for (std::size_t number = 0; number < tracked; ++number)
+        EventTracker::logEvent("early", {{"number", static_cast<int>(number)}});
+    DeltaDNAAnalyticsService::instance().resetSession("ada");
+    loop().settle();
+
+    const auto events = received("/collect/api/production");
+    ASSERT_EQ(events.size(), MOST);
+    EXPECT_EQ(events.front()["eventParams"]["number"], GetParam());
+    EXPECT_EQ(events.back()["eventParams"]["number"], tracked - 1);
+    EXPECT_EQ(errors.linesWith("Letting the oldest analytics events go"), GetParam());
+}
+
+TEST_F(Reporting, EventsThatWaitForTheLoginTakeAtMostTheirBytesAndTheNewestAreKept)
+{
+    constexpr auto BYTES = DeltaDNAAnalyticsService::MAX_WAITING_BYTES;
+    constexpr int TRACKED = 40;
+    for (int number = 10; number < 10 + TRACKED; ++number)
+        EventTracker::logEvent("early", {{"number", number}, {"words", std::string(BYTES / 16, 'w')}});
+    DeltaDNAAnalyticsService::instance().resetSession("ada");
+    loop().settle();
+
+    std::size_t bytes = 0;
+    std::size_t largest = 0;
+    for (const auto& post : host.posts()) {
+        bytes += post.body.size();
+        largest = std::max(largest, post.body.size());
+    }
+    const auto events = received("/collect/api/production");
+    ASSERT_FALSE(events.empty());
+    EXPECT_LE(bytes, BYTES);
+    EXPECT_GT(bytes + largest, BYTES) << "no more could have waited";
+    EXPECT_EQ(events.back()["eventParams"]["number"], 10 + TRACKED - 1);
+    EXPECT_EQ(events.front()["eventParams"]["number"], 10 + TRACKED - static_cast<int>(events.size()));
+}
+
 TEST_F(Reporting, APhonesKitsGetTheirEventsAndTheAttributionIsPassedOn)
 {
     struct Kits : SocialKit, AttributionKit {

@@ -1,12 +1,16 @@
 #include "base/Files.h"
 #include "devserver/DevServer.h"
 #include "devserver/ServerFixture.h"
+#include "devserver/http/BoundedServer.h"
+#include "devserver/http/HttpHost.h"
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <httplib.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <thread>
 
 namespace tarrowind::devserver {
 namespace {
@@ -49,6 +53,8 @@ public:
             return read().value();
         };
     }
+
+    int handle() const { return _socket; }
 
     FrameReader reader;
     bool closed = false;
@@ -256,6 +262,67 @@ TEST_F(Network, TheHostServesItsFilesAndKeepsPosts)
 
     http.Post("/log/tag", "{\"a\":1}", "application/json");
     EXPECT_EQ(http.Get("/control/posts")->body, "/log/tag {\"a\":1}\n");
+}
+
+/// The status line of the host's answer to these bytes, once it has closed the connection.
+std::string statusOf(const std::string& url, std::string_view request)
+{
+    Socket asker(std::stoi(url.substr(url.rfind(':') + 1)));
+    // The host may answer, and hang up, before it has heard all.
+    std::thread writer([&] { asker.write(request); });
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t count; (count = recv(asker.handle(), buffer, sizeof buffer, 0)) > 0;)
+        answer.append(buffer, static_cast<std::size_t>(count));
+    shutdown(asker.handle(), SHUT_RDWR);
+    writer.join();
+    return answer.substr(0, answer.find("\r\n"));
+}
+
+TEST_F(Network, TheHostHearsARequestsHeadAndBodyUpToTheirBounds)
+{
+    constexpr std::size_t HEAD = BoundedServer::MAX_HEAD_BYTES;
+    constexpr std::size_t BODY = HttpHost::MAX_POST_BYTES;
+    // A head of exactly `length` bytes: the library takes header lines of at most 8 KB, but as many as come.
+    const auto head = [](std::string line, std::size_t length) {
+        line += "\r\nHost: 127.0.0.1";
+        const std::size_t ending = 4;
+        for (int number = 0; line.size() + ending < length; ++number) {
+            const std::string name = "\r\nX-Padding-" + std::to_string(number) + ": ";
+            const std::size_t room = length - ending - line.size() - name.size();
+            line += name + std::string(std::min<std::size_t>(room, 4000), 'p');
+        }
+        return line + "\r\n\r\n";
+    };
+    const std::string config = "GET /clientconfig/clientConfig.json HTTP/1.1";
+    ASSERT_EQ(head(config, HEAD).size(), HEAD);
+    EXPECT_EQ(statusOf(server.httpUrl(), head(config, HEAD)), "HTTP/1.1 200 OK");
+    EXPECT_EQ(statusOf(server.httpUrl(), head(config, HEAD + 1)), "HTTP/1.1 400 Bad Request");
+    EXPECT_EQ(statusOf(server.httpUrl(), head(config, 64 * HEAD)), "HTTP/1.1 400 Bad Request");
+
+    // A body in chunks is weighed as it comes, beside the length that a body announces.
+    const auto chunked = [&](std::size_t length) {
+        std::string request = head("POST /log/chunks HTTP/1.1\r\nTransfer-Encoding: chunked", 200);
+        for (std::size_t sent = 0; sent < length; sent += 4096) {
+            const std::size_t piece = std::min<std::size_t>(4096, length - sent);
+            request += fmt::format("{:x}\r\n{}\r\n", piece, std::string(piece, 'c'));
+        }
+        return request + "0\r\n\r\n";
+    };
+    EXPECT_EQ(statusOf(server.httpUrl(), chunked(BODY)), "HTTP/1.1 200 OK");
+    EXPECT_THAT(statusOf(server.httpUrl(), chunked(2 * BODY)), StartsWith("HTTP/1.1 4"));
+    const auto announced = [&](std::size_t length) {
+        return head(fmt::format("POST /log/whole HTTP/1.1\r\nContent-Length: {}", length), 200) +
+               std::string(length, 'b');
+    };
+    EXPECT_EQ(statusOf(server.httpUrl(), announced(BODY)), "HTTP/1.1 200 OK");
+    EXPECT_EQ(statusOf(server.httpUrl(), announced(BODY + 1)), "HTTP/1.1 413 Payload Too Large");
+
+    std::vector<std::size_t> kept;
+    for (const Post& post : server.posts())
+        kept.push_back(post.body.size());
+    EXPECT_THAT(kept, ElementsAre(BODY, BODY));
+    EXPECT_EQ(http.Get("/clientconfig/clientConfig.json")->status, 200);
 }
 
 TEST_F(Network, ControlsSteerTheServerOverHttp)

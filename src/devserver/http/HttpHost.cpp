@@ -1,6 +1,7 @@
 #include "devserver/http/HttpHost.h"
 
 #include "base/Files.h"
+#include "devserver/http/BoundedServer.h"
 #include "devserver/http/Controls.h"
 
 #include <fmt/core.h>
@@ -19,8 +20,8 @@ namespace {
 constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr std::size_t WORKER_COUNT = 3;
 constexpr std::size_t FILE_PIECE_SIZE = 256 * 1024;
-constexpr std::size_t POST_SIZE_LIMIT = 1 << 20;
 constexpr std::size_t POSTS_KEPT = 5000;
+constexpr std::size_t POST_BYTES_KEPT = 16 << 20;
 
 constexpr const char* MAINTENANCE_TEXT = "The wind-wardens are mending the server. Please come back in a little while.";
 
@@ -93,7 +94,7 @@ HttpHost::HttpHost(GameServer& game, const DevServerOptions& options, int gamePo
                    std::function<void(bool resetsClock)> restart)
     : _game(game), _restart(std::move(restart)),
       _folder(options.hostFolder.empty() ? executableDirectory() / "host" : options.hostFolder),
-      _server(std::make_unique<httplib::Server>())
+      _server(std::make_unique<BoundedServer>(MAX_POST_BYTES))
 {
     std::ifstream(_folder / "art" / "version.txt") >> _builtArtVersion;
     addRoutes(options.clientVersion, gamePort);
@@ -141,7 +142,7 @@ void HttpHost::listen(int port)
     _server->new_task_queue = [] { return new httplib::ThreadPool(WORKER_COUNT); };
     // A connection that is kept alive would hold a worker, and the shutdown.
     _server->set_keep_alive_max_count(1);
-    _server->set_payload_max_length(POST_SIZE_LIMIT);
+    _server->set_payload_max_length(MAX_POST_BYTES);
     _server->set_tcp_nodelay(true);
     // The library's default lets a second server share the port unnoticed.
     _server->set_socket_options([](socket_t socket) {
@@ -231,8 +232,11 @@ void HttpHost::collect(const Request& request)
 {
     const std::scoped_lock lock(_mutex);
     _posts.push_back({request.path, request.body});
-    if (_posts.size() > POSTS_KEPT)
+    _postBytes += request.path.size() + request.body.size();
+    while (_posts.size() > POSTS_KEPT || _postBytes > POST_BYTES_KEPT) {
+        _postBytes -= _posts.front().path.size() + _posts.front().body.size();
         _posts.pop_front();
+    }
 }
 
 std::vector<Post> HttpHost::posts() const

@@ -19,6 +19,9 @@ class HttpHost {
 public:
     using Override = HttpOverride;
 
+    /// A collector's post; the line and headers of any request take at most `BoundedServer::MAX_HEAD_BYTES`.
+    static constexpr std::size_t MAX_POST_BYTES = 1 << 20;
+
     /// Throws when it cannot listen.
     /// `restart` is the server's, for its control.
     HttpHost(GameServer& game, const DevServerOptions& options, int gamePort,
@@ -51,6 +54,7 @@ private:
     int _artBumps = 0;
     std::vector<Override> _overrides;
     std::deque<Post> _posts;
+    std::size_t _postBytes = 0;
 
     std::unique_ptr<httplib::Server> _server;
     std::thread _thread;

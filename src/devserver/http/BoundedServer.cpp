@@ -1,0 +1,167 @@
+#include "devserver/http/BoundedServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace tarrowind::devserver {
+
+namespace {
+
+bool waitFor(socket_t socket, short events, time_t seconds, time_t microseconds)
+{
+    pollfd watched{.fd = socket, .events = events, .revents = 0};
+    const auto milliseconds = static_cast<int>(seconds * 1000 + microseconds / 1000);
+    int ready = 0;
+    do {
+        ready = poll(&watched, 1, milliseconds);
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0 && (watched.revents & (events | POLLHUP)) != 0;
+}
+
+void addressOf(const sockaddr_storage& address, std::string& ip, int& port)
+{
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    if (address.ss_family == AF_INET) {
+        const auto& inet = reinterpret_cast<const sockaddr_in&>(address);
+        inet_ntop(AF_INET, &inet.sin_addr, text.data(), text.size());
+        port = ntohs(inet.sin_port);
+    } else if (address.ss_family == AF_INET6) {
+        const auto& inet6 = reinterpret_cast<const sockaddr_in6&>(address);
+        inet_ntop(AF_INET6, &inet6.sin6_addr, text.data(), text.size());
+        port = ntohs(inet6.sin6_port);
+    }
+    ip = text.data();
+}
+
+/// The socket as the library reads and writes it, counting what the request gives.
+class CountedStream final : public httplib::Stream {
+public:
+    struct Timeouts {
+        time_t readSeconds, readMicroseconds, writeSeconds, writeMicroseconds;
+    };
+
+    CountedStream(socket_t socket, Timeouts timeouts, std::size_t headBytes, std::size_t bodyBytes)
+        : _socket(socket), _timeouts(timeouts), _headLeft(headBytes), _bodyLeft(bodyBytes)
+    {
+    }
+
+    bool is_readable() const override
+    {
+        return waitFor(_socket, POLLIN, _timeouts.readSeconds, _timeouts.readMicroseconds);
+    }
+
+    bool is_writable() const override
+    {
+        return waitFor(_socket, POLLOUT, _timeouts.writeSeconds, _timeouts.writeMicroseconds);
+    }
+
+    ssize_t read(char* destination, size_t size) override
+    {
+        if (_taken == _buffered && !fill())
+            return -1;
+        // The library reads the head a byte at a time, and a body in pieces.
+        std::size_t length = std::min(size, _buffered - _taken);
+        if (!_hasHead)
+            length = std::min({length, _headEnd - _taken, _headLeft});
+        else
+            length = std::min(length, _bodyLeft);
+        if (length == 0)
+            return -1;
+        std::copy_n(_buffer.data() + _taken, length, destination);
+        _taken += length;
+        if (_hasHead) {
+            _bodyLeft -= length;
+        } else {
+            _headLeft -= length;
+            _hasHead = _taken == _headEnd;
+        }
+        return static_cast<ssize_t>(length);
+    }
+
+    ssize_t write(const char* source, size_t size) override
+    {
+        if (!is_writable())
+            return -1;
+        return send(_socket, source, size, MSG_NOSIGNAL);
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override
+    {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        if (getpeername(_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            addressOf(address, ip, port);
+    }
+
+    void get_local_ip_and_port(std::string& ip, int& port) const override
+    {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        if (getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            addressOf(address, ip, port);
+    }
+
+    socket_t socket() const override { return _socket; }
+
+private:
+    static constexpr std::string_view HEAD_END = "\r\n\r\n";
+
+    bool fill()
+    {
+        if (!is_readable())
+            return false;
+        const ssize_t received = recv(_socket, _buffer.data(), _buffer.size(), 0);
+        if (received <= 0)
+            return false;
+        _taken = 0;
+        _buffered = static_cast<std::size_t>(received);
+        // Past the end of what is buffered while the head goes on beyond it.
+        _headEnd = _buffered + 1;
+        for (std::size_t at = 0; !_hasHead && at < _buffered; ++at) {
+            const char byte = _buffer[at];
+            _headEndMatched = byte == HEAD_END[_headEndMatched] ? _headEndMatched + 1 : byte == HEAD_END[0] ? 1 : 0;
+            if (_headEndMatched == HEAD_END.size()) {
+                _headEnd = at + 1;
+                break;
+            }
+        }
+        return true;
+    }
+
+    socket_t _socket;
+    Timeouts _timeouts;
+    std::size_t _headLeft;
+    std::size_t _bodyLeft;
+    std::size_t _headEndMatched = 0;
+    /// Where the head ends in the buffer.
+    std::size_t _headEnd = 0;
+    bool _hasHead = false;
+    std::array<char, 4096> _buffer{};
+    std::size_t _taken = 0;
+    std::size_t _buffered = 0;
+};
+
+} // namespace
+
+bool BoundedServer::process_and_close_socket(socket_t socket)
+{
+    bool served = false;
+    {
+        CountedStream stream(socket, {read_timeout_sec_, read_timeout_usec_, write_timeout_sec_, write_timeout_usec_},
+                             MAX_HEAD_BYTES, _bodyBytes);
+        bool closed = false;
+        served = process_request(stream, true, closed, nullptr);
+    }
+    shutdown(socket, SHUT_RDWR);
+    close(socket);
+    return served;
+}
+
+} // namespace tarrowind::devserver

@@ -63,6 +63,7 @@ private:
         Time due = 0;
         std::string bytes;
         bool thenClose = false;
+        std::size_t written = 0;
     };
 
     bool read()
@@ -89,12 +90,15 @@ private:
         while (hasOutputDue()) {
             Output& next = _output.front();
             asio::error_code error;
-            next.bytes.erase(0, _socket.write_some(asio::buffer(next.bytes), error));
+            // Counted rather than cut from the front, which would move the rest of a large reply at each piece.
+            next.written += _socket.write_some(
+                asio::buffer(next.bytes.data() + next.written, next.bytes.size() - next.written), error);
+            const bool isWhole = next.written == next.bytes.size();
             if (error == asio::error::would_block)
                 return;
-            if (error || (next.bytes.empty() && next.thenClose))
+            if (error || (isWhole && next.thenClose))
                 close();
-            if (next.bytes.empty())
+            if (isWhole)
                 _output.pop_front();
         }
     }

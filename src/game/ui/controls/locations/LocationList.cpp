@@ -9,7 +9,9 @@
 #include "proto/TimedLocations.h"
 
 #include <algorithm>
-#include <ranges>
+#include <map>
+#include <set>
+#include <string_view>
 
 namespace tarrowind {
 
@@ -49,14 +51,12 @@ std::vector<std::string> LocationList::locationsThatReward(proto::ChanceRewardTy
     return ids;
 }
 
-std::optional<EnchantMonsterLocation> LocationList::entryOf(const std::string& locationId)
+std::optional<EnchantMonsterLocation> LocationList::entryOf(const std::string& locationId,
+                                                            const proto::TimedLocationTO* event)
 {
+    if (event)
+        return {{event->id, Localization::getText(event->locationName), EnchantMonsterLocation::TIMED}};
     const auto& content = GameContent::instance();
-    // Of several events that hold the place, the last in the content's order names it.
-    for (const auto& timed : std::views::reverse(content.timedLocations())) {
-        if (std::ranges::count(timed.locationIds, locationId) > 0)
-            return {{timed.id, Localization::getText(timed.locationName), EnchantMonsterLocation::TIMED}};
-    }
     const auto* location = content.getMapLocation(locationId);
     if (!location)
         return std::nullopt;
@@ -70,8 +70,19 @@ void LocationList::show(std::span<const std::string> locationIds, bool withCallT
     if (withCallToArms)
         entries.push_back(
             {.name = Localization::getText("mainMenuCallToArms"), .locType = EnchantMonsterLocation::CTA});
+    // Of several events that hold a place, the last in the content's order names it. One walk of the events finds
+    // them for every place, rather than one walk for each.
+    const std::set<std::string_view> wanted(locationIds.begin(), locationIds.end());
+    std::map<std::string_view, const proto::TimedLocationTO*> heldBy;
+    for (const auto& timed : GameContent::instance().timedLocations()) {
+        for (const auto& id : timed.locationIds) {
+            if (const auto place = wanted.find(id); place != wanted.end())
+                heldBy[*place] = &timed;
+        }
+    }
     for (const auto& id : locationIds) {
-        if (auto entry = entryOf(id))
+        const auto holder = heldBy.find(id);
+        if (auto entry = entryOf(id, holder == heldBy.end() ? nullptr : holder->second))
             entries.push_back(std::move(*entry));
     }
 

@@ -25,7 +25,9 @@ public:
 
 private:
     static std::vector<std::string> locationsThatReward(proto::ChanceRewardTypeTO type, const std::string& id);
-    static std::optional<EnchantMonsterLocation> entryOf(const std::string& locationId);
+    /// Named by the event that holds the place, if one does.
+    static std::optional<EnchantMonsterLocation> entryOf(const std::string& locationId,
+                                                         const proto::TimedLocationTO* event);
     void show(std::span<const std::string> locationIds, bool withCallToArms = false);
 
     std::optional<double> _buttonTextFontSize;

@@ -22,6 +22,7 @@
 #include "proto/Cards.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace tarrowind {
 
@@ -187,10 +188,12 @@ void SelectEvolveCardsView::countSelection()
     std::vector<int> selected;
     for (const int index : monsterList->selectedIndices())
         selected.push_back(monsterList->itemAt(index).card->id());
-    const auto holds = [](const std::vector<int>& ids, int id) { return std::ranges::find(ids, id) != ids.end(); };
-    std::erase_if(_pickOrder, [&](int id) { return !holds(selected, id); });
+    // By sets, so that a long pick costs one walk of it at each tap.
+    const std::unordered_set<int> isSelected(selected.begin(), selected.end());
+    std::erase_if(_pickOrder, [&](int id) { return !isSelected.contains(id); });
+    const std::unordered_set<int> isPicked(_pickOrder.begin(), _pickOrder.end());
     for (const int id : selected) {
-        if (!holds(_pickOrder, id))
+        if (!isPicked.contains(id))
             _pickOrder.push_back(id);
     }
 

@@ -8,6 +8,7 @@
 #include "game/features/leaderboards/LeaderBoardMenu.h"
 #include "game/features/leaderboards/popups/LeaderBoardWinResultPopup.h"
 #include "game/features/rewards/daily/DailyRewardCalendarPopUp.h"
+#include "game/features/rewards/daily/DailyRewardPopUp.h"
 #include "game/features/shop/screen/ShopContent.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/GamePlayer.h"
@@ -161,9 +162,20 @@ void contentGrowth(benchmark::State& state)
             [factor](Driver& game, GrownServer& server) {
                 server.launch();
                 game.waitForScene("GAME_MENU");
-                // The calendar opens by itself on the first arrival of the day.
+                // The calendar opens by itself on the first arrival of the day; the day is claimed, and the map made
+                // again behind it.
                 game.waitFor<DailyRewardCalendarPopUp>();
                 game.runFor(2000);
+                game.tap("todayTile");
+                game.waitFor<DailyRewardPopUp>();
+                game.tap("claimButton");
+                game.waitUntilGone<DailyRewardPopUp>();
+                game.waitUntilGone<DailyRewardCalendarPopUp>();
+                game.runFor(1000);
+                // The next start reads the content that this one kept.
+                server.launch();
+                game.waitForScene("GAME_MENU");
+                game.runFor(1000);
                 const auto& sample = ServedWorld::sample().content;
                 expectArrived("days of rewards", GameContent::instance().dailyRewards().size(),
                               sample.dailyRewards.size() * std::size_t(factor));

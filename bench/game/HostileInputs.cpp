@@ -48,14 +48,15 @@ void takeSyncReply(std::string_view frame)
 {
     constexpr std::size_t DELIVERY_SIZE = 256 << 10;
     try {
-        SocketReader reader(Constants::maxReplySize());
-        reader.awaitReply();
-        std::optional<SocketResponse> response;
-        for (std::size_t start = 0; !response && start < frame.size(); start += DELIVERY_SIZE) {
+        proto::FrameReader reader(Constants::maxReplySize());
+        std::optional<proto::WholeFrame> whole;
+        for (std::size_t start = 0; !whole && start < frame.size(); start += DELIVERY_SIZE) {
             reader.append(frame.substr(start, DELIVERY_SIZE));
-            response = reader.readData();
+            whole = reader.nextWhole();
         }
-        const auto& state = *response.value().serverResp->respSyncPlayer->playerState;
+        // Decoded on a worker in the game, and here in the same turn, so that the figure holds all of the work.
+        const SocketResponse response = decodeReplyFrame(whole.value().bytes());
+        const auto& state = *response.serverResp->respSyncPlayer->playerState;
         checkPlayerStateBounds(state, ContentCounts::ofStore());
         // Built as the signed-in player is, but for the reports to the server that nothing here would take.
         benchmark::DoNotOptimize(make<GamePlayer>(state, GamePlayer::Role::Display));

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tarrowind::proto {
 
@@ -31,6 +32,33 @@ public:
     using DecodeError::DecodeError;
 };
 
+/// Where the parts of one whole frame lie in its bytes.
+struct FrameView {
+    std::string_view proxy;
+    std::optional<std::string_view> header;
+    std::string_view body;
+};
+
+/// The parts of the one frame that `bytes` holds whole. Throws `FrameError` where they do not fit.
+FrameView viewFrame(std::string_view bytes);
+
+/// One frame as it came, cut whole from a stream. It may hold the bytes that went before it as well, so that a
+/// large frame is handed on rather than copied.
+class WholeFrame {
+public:
+    WholeFrame(std::string bytes, std::size_t start, std::size_t size)
+        : _bytes(std::move(bytes)), _start(start), _size(size)
+    {
+    }
+
+    std::string_view bytes() const { return std::string_view(_bytes).substr(_start, _size); }
+
+private:
+    std::string _bytes;
+    std::size_t _start;
+    std::size_t _size;
+};
+
 /// Cuts frames from the bytes of a connection, however they are split. The work is linear in the bytes
 /// read, however many frames they hold.
 class FrameReader {
@@ -45,6 +73,13 @@ public:
     /// limit or does not fit the total; the connection is then of no further use.
     std::optional<Frame> next();
 
+    /// The same, whole and uncut, for a worker to take apart: the bytes of a frame that ends what has arrived are
+    /// handed over, and of the frame and what follows it only the smaller is copied.
+    std::optional<WholeFrame> nextWhole();
+
+    /// Drops the next frame, once it has arrived whole, without copying any of it. Throws as `next` does.
+    bool skip();
+
     /// What has arrived and is not yet part of a frame that was handed out.
     std::string_view pending() const { return std::string_view(_buffer).substr(_start); }
 
@@ -53,6 +88,10 @@ public:
     std::uint64_t received() const { return _consumed + pending().size(); }
 
 private:
+    /// The next frame's total length once it has arrived whole.
+    std::optional<std::size_t> wholeLength() const;
+    void advance(std::size_t total);
+
     std::size_t _sizeLimit;
     std::string _buffer;
     /// Frames are cut by moving this on; the bytes before it go when they are the larger part.

@@ -28,6 +28,64 @@ TEST(Frame, EveryShapeIsCutOnceHoweverTheBytesAreSplit)
     }
 }
 
+TEST(Frame, WholeFramesAndSkippedOnesLeaveTheStreamAsCutOnesDo)
+{
+    const std::vector<Frame> frames{{"proxy", "header", "body"}, {"alone"}, {"proxy", "no body"}, {"", ""}, {""}};
+    std::string stream;
+    for (const Frame& frame : frames)
+        stream += encodeFrame(frame);
+
+    for (std::size_t step = 1; step <= stream.size(); ++step) {
+        FrameReader reader;
+        std::vector<Frame> whole;
+        std::size_t skipped = 0;
+        for (std::size_t offset = 0; offset < stream.size(); offset += step) {
+            reader.append(stream.substr(offset, step));
+            // Every other frame is taken whole and taken apart as a worker would, the rest dropped.
+            for (;;) {
+                if ((whole.size() + skipped) % 2 == 1) {
+                    if (!reader.skip())
+                        break;
+                    ++skipped;
+                    continue;
+                }
+                const auto frame = reader.nextWhole();
+                if (!frame)
+                    break;
+                const FrameView view = viewFrame(frame->bytes());
+                whole.push_back({std::string(view.proxy),
+                                 view.header ? std::optional<std::string>(*view.header) : std::nullopt,
+                                 std::string(view.body)});
+            }
+        }
+        EXPECT_TRUE((whole == std::vector{frames[0], frames[2], frames[4]})) << step;
+        EXPECT_EQ(skipped, 2U) << step;
+        EXPECT_EQ(reader.pending(), "");
+        EXPECT_EQ(reader.position(), stream.size());
+    }
+}
+
+TEST(Frame, AWholeFrameIsHandedOnWithoutCopyingItUnlessWhatFollowsItIsSmaller)
+{
+    const std::string large = encodeFrame({"proxy", "header", std::string(4096, 'b')});
+    const std::string small = encodeFrame({"alone"});
+    struct Case {
+        std::string after;
+        bool isHandedOn;
+    };
+    for (const auto& [after, isHandedOn] :
+         {Case{"", true}, Case{small + "\x00\x00", true}, Case{large + large, false}}) {
+        FrameReader reader;
+        reader.append(large + after);
+        const char* const arrived = reader.pending().data();
+        const auto frame = reader.nextWhole();
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->bytes(), large);
+        EXPECT_EQ(frame->bytes().data() == arrived, isHandedOn) << after.size();
+        EXPECT_EQ(reader.pending(), after);
+    }
+}
+
 TEST(Frame, ABadLengthIsRefusedWithoutWaitingForTheRest)
 {
     for (const char* start : {
@@ -40,9 +98,14 @@ TEST(Frame, ABadLengthIsRefusedWithoutWaitingForTheRest)
              "00 00 00 0B 00 00 00 00",                // three bytes left for the header's length
              "00 00 00 0E 00 00 00 01 00 00 00 00 02", // the header runs past the total
          }) {
-        FrameReader reader;
-        reader.append(fromHex(start));
-        EXPECT_THROW(reader.next(), FrameError) << start;
+        const auto refuses = [&](const auto& read) {
+            FrameReader reader;
+            reader.append(fromHex(start));
+            EXPECT_THROW(read(reader), FrameError) << start;
+        };
+        refuses([](FrameReader& reader) { return reader.next(); });
+        refuses([](FrameReader& reader) { return reader.nextWhole(); });
+        refuses([](FrameReader& reader) { return reader.skip(); });
     }
 
     FrameReader reader;

@@ -59,8 +59,9 @@ void TcpConnection::close()
 
 bool TcpConnection::deliver(Loop& loop)
 {
-    const bool hadNews = !_news.empty();
-    for (std::size_t delivered = 0; !_news.empty() && delivered < DELIVERY_SIZE;) {
+    bool hadNews = false;
+    for (std::size_t delivered = 0; hasNews() && delivered < DELIVERY_SIZE;) {
+        hadNews = true;
         const News news = std::move(_news.front());
         _news.pop_front();
         delivered += news.size;

@@ -31,7 +31,10 @@ public:
     /// True when there was any news. Hands out a bounded amount of data at a time, so that a peer that
     /// floods the connection cannot hold up the loop.
     bool deliver(Loop& loop);
-    bool hasNews() const { return !_news.empty(); }
+    /// News that the loop may be given now.
+    bool hasNews() const { return !_news.empty() && !_isPaused; }
+    /// Keeps the news until unpaused. A paused connection is not busy: whoever paused it waits for something else.
+    void setPaused(bool paused) { _isPaused = paused; }
 
     /// Our own side has work left: opening, or bytes to send.
     bool isSending() const { return !_hasEnded && (!_isConnected || !_sending.empty()); }
@@ -70,6 +73,7 @@ private:
     std::deque<News> _news;
     std::size_t _undelivered = 0;
     bool _isReadingPaused = false;
+    bool _isPaused = false;
     std::chrono::steady_clock::time_point _lastTraffic;
     bool _isConnected = false;
     bool _hasEnded = false;

@@ -39,6 +39,18 @@ void TcpSocket::close()
         connection->close();
 }
 
+void TcpSocket::pause()
+{
+    if (const auto connection = _connection.lock())
+        connection->setPaused(true);
+}
+
+void TcpSocket::resume()
+{
+    if (const auto connection = _connection.lock())
+        connection->setPaused(false);
+}
+
 bool TcpSocket::isOpen() const
 {
     return !_connection.expired();

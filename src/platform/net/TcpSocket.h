@@ -30,6 +30,11 @@ public:
     void write(ByteView bytes);
     void close();
 
+    /// Holds back its signals, the end of the connection among them, until `resume()`, as for a reader that is busy
+    /// with what it has. Little more is read meanwhile, so the peer waits.
+    void pause();
+    void resume();
+
     /// Open or opening.
     bool isOpen() const;
 

@@ -181,6 +181,21 @@ TEST_F(Requests, ASlowReplyThatArrivesByteByByteIsDeliveredOnce)
     EXPECT_EQ(server.requests.size(), 1U);
 }
 
+TEST_F(Requests, AReplyIsHeardBeforeTheEndOfTheConnectionThatBroughtIt)
+{
+    // The end comes while the reply decodes, and must neither lose it nor count as a lost reply.
+    send(ReqRepType::AccountReset);
+    server.write(successFrame());
+    hangUp();
+    EXPECT_EQ(successes, 1);
+
+    send(ReqRepType::LangChange);
+    reply();
+    EXPECT_EQ(successes, 2);
+    EXPECT_EQ(server.requests.size(), 2U);
+    EXPECT_EQ(server.connections, 2);
+}
+
 TEST_F(Requests, LeaveOneAtATimeInOrderWithAFreshHeaderOnOneConnection)
 {
     send(ReqRepType::AllInOneLogin, [] {

@@ -22,7 +22,9 @@ SocketClient::~SocketClient()
 bool SocketClient::connect(int port)
 {
     close();
-    _reader = std::make_unique<SocketReader>(Constants::maxReplySize());
+    _reader = std::make_unique<SocketReader>(Constants::maxReplySize(),
+                                             Callback<SocketResponse&>{*this, &SocketClient::onReply},
+                                             Callback<std::string>{*this, &SocketClient::failUnreadable});
     _socket = make<TcpSocket>();
     _socket->connected.add(*this, [] { Debug::log("Socket connected", Debug::CHANNEL_RPC); });
     _socket->received.add(*this, &SocketClient::onData);
@@ -53,13 +55,14 @@ void SocketClient::sendMessage(const proto::ProxyReq& proxyReq, const proto::Ser
             throw std::logic_error("not connected");
         _socket->write(asBytes(SocketGatewayClientEncoder::encode(proxyReq, serverHeaderReq, std::move(payload))));
         _reader->awaitReply();
+        // An answer still being decoded is dropped by the new request, and holds back the connection no more.
+        _socket->resume();
         awaitMore();
     } catch (const std::exception& error) {
         failFromLoop(std::string("Socket sendMessage error ") + error.what());
     }
 }
 
-/// Every whole frame of the event is read, so that none is left to pass for the answer to a later request.
 void SocketClient::onData(ByteView bytes)
 {
     // Bytes read only after the time for them had run out are a timed-out reply like any other. The reply was made
@@ -69,32 +72,45 @@ void SocketClient::onData(ByteView bytes)
         return onReplyTimeout();
     }
     _reader->append(asText(bytes));
-    // The callback may close this connection, or open another.
-    for (const auto socket = _socket; _socket == socket;) {
-        std::optional<SocketResponse> response;
-        try {
-            response = _reader->readData();
-        } catch (const proto::FrameError& error) {
-            logUnaskedFrames();
-            Debug::logError(std::string("Socket frame error ") + error.what(), Debug::CHANNEL_RPC);
-            return loseReply();
-        } catch (const proto::DecodeError& error) {
-            logUnaskedFrames();
-            return failUnreadable(error.what());
-        }
-        if (logUnaskedFrames())
-            return abandonConnection();
+    readReplies();
+}
 
-        if (!response) {
-            if (_reader->isAwaitingReply())
-                awaitMore();
-            else if (!_reader->getLastData().empty())
-                abandonConnection();
-            return;
-        }
-        _replyTimer.stop();
-        _awaited = Reply::Ordinary;
-        _callback(*response);
+/// Every whole frame is read, so that none is left to pass for the answer to a later request.
+void SocketClient::readReplies()
+{
+    bool hasAnswer = false;
+    try {
+        hasAnswer = _reader->readData();
+    } catch (const proto::FrameError& error) {
+        logUnaskedFrames();
+        Debug::logError(std::string("Socket frame error ") + error.what(), Debug::CHANNEL_RPC);
+        return loseReply();
+    }
+    if (logUnaskedFrames())
+        return abandonConnection();
+
+    if (!hasAnswer) {
+        if (_reader->isAwaitingReply())
+            awaitMore();
+        else if (!_reader->getLastData().empty())
+            abandonConnection();
+        return;
+    }
+    // The answer is all here, however long it takes to decode. Whatever the connection brings next, its end
+    // included, waits until the answer has been heard, as it came after it.
+    _replyTimer.stop();
+    _socket->pause();
+}
+
+void SocketClient::onReply(SocketResponse& response)
+{
+    const auto socket = _socket;
+    _awaited = Reply::Ordinary;
+    _callback(response);
+    // The callback may close this connection, or open another.
+    if (_socket == socket) {
+        _socket->resume();
+        readReplies();
     }
 }
 

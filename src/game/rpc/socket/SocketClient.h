@@ -40,7 +40,8 @@ public:
     /// Leaves the reply timer running.
     void close();
 
-    /// Writes one frame, also while the connection is opening, and starts the reply timer.
+    /// Writes one frame, also while the connection is opening, and starts the reply timer. The reply, decoded on a
+    /// worker, is the callback's to keep.
     void sendMessage(const proto::ProxyReq& proxyReq, const proto::ServerHeaderReq& serverHeaderReq,
                      std::string payload, Callback<SocketResponse&> callback, Reply reply);
 
@@ -48,6 +49,8 @@ private:
     static constexpr std::size_t MAX_LOGGED_CHARACTERS = 1000;
 
     void onData(ByteView bytes);
+    void readReplies();
+    void onReply(SocketResponse& response);
     /// True when frames were dropped.
     bool logUnaskedFrames();
     void abandonConnection();

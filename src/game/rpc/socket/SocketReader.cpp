@@ -1,27 +1,58 @@
 #include "game/rpc/socket/SocketReader.h"
 
+#include "platform/Platform.h"
+#include "platform/Workers.h"
+
 namespace tarrowind {
 
-std::optional<SocketResponse> SocketReader::readData()
+void SocketReader::awaitReply()
+{
+    _decoding.reset();
+    _isDecoding = false;
+    _answerStart = _frames.received();
+}
+
+bool SocketReader::readData()
 {
     for (;;) {
-        const std::uint64_t start = _frames.position();
-        const auto frame = _frames.next();
-        if (!frame)
-            return std::nullopt;
-        if (!_answerStart || start < *_answerStart) {
-            ++_unaskedCount;
-            continue;
+        if (_answerStart && _frames.position() >= *_answerStart) {
+            auto frame = _frames.nextWhole();
+            if (!frame)
+                return false;
+            _answerStart.reset();
+            decode(std::move(*frame));
+            return true;
         }
-        _answerStart.reset();
-
-        SocketResponse response{proto::decode<proto::ProxyResp>(frame->proxy)};
-        if (frame->header)
-            response.serverHeaderResp = proto::decode<proto::ServerHeaderResp>(*frame->header);
-        if (!frame->body.empty())
-            response.serverResp = proto::decode<proto::BaseResp>(frame->body);
-        return response;
+        if (!_frames.skip())
+            return false;
+        ++_unaskedCount;
     }
+}
+
+void SocketReader::decode(proto::WholeFrame frame)
+{
+    _isDecoding = true;
+    Platform::current().workers().run(
+        _decoding, [frame = std::move(frame)] { return decodeReplyFrame(frame.bytes()); },
+        [this](SocketResponse& response) {
+            _isDecoding = false;
+            _decoded(response);
+        },
+        [this](const std::string& error) {
+            _isDecoding = false;
+            _undecodable(error);
+        });
+}
+
+SocketResponse decodeReplyFrame(std::string_view frame)
+{
+    const proto::FrameView parts = proto::viewFrame(frame);
+    SocketResponse response{proto::decode<proto::ProxyResp>(parts.proxy)};
+    if (parts.header)
+        response.serverHeaderResp = proto::decode<proto::ServerHeaderResp>(*parts.header);
+    if (!parts.body.empty())
+        response.serverResp = proto::decode<proto::BaseResp>(parts.body);
+    return response;
 }
 
 } // namespace tarrowind

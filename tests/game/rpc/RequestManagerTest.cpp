@@ -348,6 +348,32 @@ TEST_F(Requests, ChangesThatWaitedBehindAReplyQuoteWhatItBroughtAndLaterOnesDoNo
     }
 }
 
+TEST_F(Requests, AReplyReachesItsCommandAsDecodedAlsoAfterWaitingForTheForeground)
+{
+    RequestManager::instance().setSession(std::make_unique<CountedSession>());
+    proto::BaseResp body{.serverTime = REPLY_TIME};
+    body.respAccountReset.emplace();
+    body.notifications.resize(3);
+    const std::string frame = replyFrame({ProxyStatus::PROXY_OK}, {{ServerStatus::SERVER_OK}}, body);
+
+    // A copy of a decoded list has its entries on the heap, away from the arena of the decoding.
+    std::vector<bool> uncopied;
+    for (const bool waits : {false, true}) {
+        const auto command = make<BareCommand>(ReqRepType::AccountReset);
+        command->onSuccess = {*this, [&](const proto::BaseResp& reply) {
+                                  const auto& list = reply.notifications;
+                                  const proto::Arena* arena = list.get_allocator().arena();
+                                  uncopied.push_back(arena && arena->owns(list.data()));
+                              }};
+        sendAndSettle(command);
+        game.platform.lifecycle().setActive(!waits);
+        reply(frame);
+        game.platform.lifecycle().setActive(true);
+        game.loop().settle();
+    }
+    EXPECT_THAT(uncopied, ElementsAre(true, true));
+}
+
 TEST_F(Requests, AuditsLeaveAtTheSixthChangeAfterSevenSecondsOrAheadOfARequest)
 {
     audit(5);

@@ -1,8 +1,10 @@
 #include "base/Object.h"
 #include "game/core/Constants.h"
+#include "game/features/battle/entry/GoToBattleContent.h"
 #include "game/features/rewards/daily/DailyRewardCalendarPopUp.h"
 #include "game/features/rewards/daily/DailyRewardPopUp.h"
 #include "game/features/shop/screen/ShopContent.h"
+#include "game/features/worldmap/ButtonLocationMap.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/shop/IShopProduct.h"
@@ -13,8 +15,11 @@
 #include "support/GameFixture.h"
 #include "support/GrownContent.h"
 #include "support/driver/Driver.h"
+#include "support/driver/MapSteps.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace tarrowind {
 namespace {
@@ -60,6 +65,38 @@ TEST(LargeContent, AtItsBoundsTheScreensBuildOnlyWhatIsSeen)
 
     game.restart();
     EXPECT_EQ(GameContent::instance().dailyRewards().size(), 1000U);
+}
+
+// A map of a thousand places and five hundred events makes the parts of the buttons that the camera comes to, and
+// takes the player to the farthest.
+TEST(LargeContent, AMapAtItsBoundsMakesTheButtonsInViewAndGoesToTheFarthest)
+{
+    const auto content = grownContent(GameFixture::sampleContent(), ContentGrowth::atTheBounds());
+    const ContentFolder folder(content, "map");
+    Driver game(folder.path());
+    game.start("mid");
+    game.runFor(1000);
+
+    const auto layer = game.find<ButtonLocationMap>();
+    ASSERT_NE(layer, nullptr);
+    const auto& buttons = layer->battleLocationButtons();
+    const auto built = [&] {
+        return std::ranges::count_if(buttons, [](const auto& button) { return button->isBuilt(); });
+    };
+    ASSERT_GT(buttons.size(), 1000U);
+    EXPECT_GT(built(), 0);
+    EXPECT_LT(built(), 100);
+
+    const auto& farthest = *std::ranges::max_element(content.locations, {}, [](const proto::LocationTO& location) {
+        return location.locationType == "special_location" ? -1.0 : location.x + location.y;
+    });
+    showOnMap(game, farthest.id);
+    game.runFor(1000);
+    EXPECT_TRUE(layer->findLocationButton(farthest.id)->isBuilt());
+    EXPECT_LT(built(), 200);
+    game.screenshot("large-content-map");
+    tapMapLocation(game, farthest.id);
+    game.waitFor<GoToBattleContent>();
 }
 
 // The store folds locations of one id into one, so that a state is weighed against the locations that it will meet,

@@ -15,24 +15,69 @@ namespace tarrowind {
 std::shared_ptr<LocationButtonContainer>
 ButtonLocationMap::createBattleLocationButton(const proto::LocationTO& location)
 {
-    auto button = addChild(make<LocationButtonContainer>(location));
+    auto button = make<LocationButtonContainer>(location);
+    button->waitToBuild();
+    addChild(button);
     button->onTriggered.add(*this, [this, &location] { openEntryScreen(location); });
     button->actionButtonsActivated.add(*this, [this, &location] { closeActionButtonsExcept(location.id); });
-    _battleLocationButtons.push_back(button);
+    add(button);
     return button;
 }
 
 void ButtonLocationMap::createTimedBattleLocationButton(const std::shared_ptr<TimedLocationVO>& timedLocation)
 {
-    const auto button =
-        addChildAt(make<TimedLocationButtonContainer>(timedLocation), timedLocation->isRunning() ? numChildren() : 0);
-    // The camera needs its size before the next layout pass.
-    button->validate();
+    const auto button = make<TimedLocationButtonContainer>(timedLocation);
+    button->waitToBuild();
+    addChildAt(button, timedLocation->isRunning() ? numChildren() : 0);
     button->onTriggered.add(*this, [this, id = timedLocation->id()] {
         dispatchEvent(GameMenuSceneSwitchEvent(GameMenuSceneSwitchEvent::SHOW, MenuId::BATTLE_TIMED_LOCATION,
                                                {.locationId = id}));
     });
+    add(button);
+}
+
+void ButtonLocationMap::add(const std::shared_ptr<ILocationButtonContainer>& button)
+{
     _battleLocationButtons.push_back(button);
+    // Whether the camera reaches it is seen at the next move, or else at the next frame.
+    buildInNextFrame();
+}
+
+void ButtonLocationMap::buildInNextFrame()
+{
+    if (std::exchange(_awaitsFrameToBuild, true))
+        return;
+    enterFrame().addOnce(*this, [this] {
+        _awaitsFrameToBuild = false;
+        if (const auto* map = dynamic_cast<const WorldMap*>(parent()))
+            buildButtonsInView(map->cameraBounds());
+    });
+}
+
+void ButtonLocationMap::buildButtonsInView(const Rect& cameraBounds)
+{
+    int builds = 0;
+    // By index: a button's parts may run handlers of their own as they arrive.
+    for (std::size_t i = 0; i < _battleLocationButtons.size() && !isDisposed(); ++i) {
+        const auto button = _battleLocationButtons[i];
+        if (button->isBuilt() || !button->reach().intersects(cameraBounds))
+            continue;
+        if (builds++ == BUILDS_AT_A_TIME) {
+            buildInNextFrame();
+            return;
+        }
+        buildButton(*button);
+    }
+}
+
+void ButtonLocationMap::buildButton(ILocationButtonContainer& button) const
+{
+    if (button.isBuilt())
+        return;
+    button.build();
+    // The camera needs its size at once, and its parts take the state that the camera gives it.
+    button.validate();
+    button.setEnabled(manualBoundsCheck(button));
 }
 
 std::shared_ptr<ILocationButtonContainer> ButtonLocationMap::findLocationButton(std::string_view id) const
@@ -51,6 +96,7 @@ void ButtonLocationMap::onMapMove(Point position, const Rect& cameraBounds)
         if (const bool isInView = button->bounds().intersects(cameraBounds); isInView != button->isEnabled())
             button->setEnabled(isInView);
     }
+    buildButtonsInView(cameraBounds);
 }
 
 bool ButtonLocationMap::manualBoundsCheck(const ILocationButtonContainer& button) const

@@ -7,7 +7,9 @@ namespace tarrowind {
 class TimedLocationButtonContainer;
 class TimedLocationVO;
 
-/// The map's layer of location buttons, in map coordinates. It turns their taps into menu switches.
+/// The map's layer of location buttons, in map coordinates. It turns their taps into menu switches. A button makes
+/// its parts only when the camera first comes to it, and only a few make them in a frame, so that neither a map of
+/// many places nor many places in one spot hold up a frame.
 class ButtonLocationMap : public SpriteBase {
 public:
     using Buttons = std::vector<std::shared_ptr<ILocationButtonContainer>>;
@@ -28,6 +30,10 @@ public:
     /// Whether the map's camera sees the button now.
     bool manualBoundsCheck(const ILocationButtonContainer& button) const;
 
+    /// Makes the button's parts now, if it has not, as when the camera comes to it: the map needs its size to
+    /// centre on it.
+    void buildButton(ILocationButtonContainer& button) const;
+
     /// Puts back the buttons that a tutorial has borrowed.
     void refresh();
 
@@ -42,11 +48,19 @@ protected:
     void onDispose() override;
 
 private:
+    static constexpr int BUILDS_AT_A_TIME = 12;
+
+    void add(const std::shared_ptr<ILocationButtonContainer>& button);
+    /// Builds the buttons that the camera reaches, a few at a time, in the order of the list.
+    void buildButtonsInView(const Rect& cameraBounds);
+    void buildInNextFrame();
+
     std::shared_ptr<TimedLocationButtonContainer> findTimedButton(const TimedLocationVO& timedLocation) const;
     void openEntryScreen(const proto::LocationTO& location);
     void closeActionButtonsExcept(const std::string& locationId) const;
 
     Buttons _battleLocationButtons;
+    bool _awaitsFrameToBuild = false;
 };
 
 } // namespace tarrowind

@@ -3,7 +3,6 @@
 #include "engine/display/Image.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/utils/AnimationClockController.h"
-#include "game/utils/MathUtil.h"
 
 #include <algorithm>
 
@@ -25,16 +24,14 @@ void GenericLocationSprite::setPlatformColour(std::uint32_t colour)
     _platform->setColor(colour);
 }
 
-void GenericLocationSprite::startAnimation()
+void GenericLocationSprite::startAnimation(double delay)
 {
     stopAnimation();
     _icon->setY(0);
     _platform->setAlpha(DIM_PLATFORM_ALPHA);
 
-    const TweenOptions swing{.delay = MathUtil::rndNumber(0, 1),
-                             .repeatCount = TweenOptions::ENDLESS,
-                             .repeatDelay = REST_TIME,
-                             .reverse = true};
+    const TweenOptions swing{
+        .delay = delay, .repeatCount = TweenOptions::ENDLESS, .repeatDelay = REST_TIME, .reverse = true};
     TweenOptions sink = swing;
     sink.y = FLOAT_DEPTH;
     AnimationClockController::animate(*_icon, FLOAT_TIME, sink);

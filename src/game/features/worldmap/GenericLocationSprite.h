@@ -13,8 +13,8 @@ public:
 
     void setPlatformColour(std::uint32_t colour);
 
-    /// After a random delay, so that neighbours don't move in step.
-    void startAnimation();
+    /// After `delay`, from 0 up to 1 second, so that neighbours don't move in step.
+    void startAnimation(double delay);
     void stopAnimation();
 
 protected:

@@ -29,8 +29,39 @@ public:
         setVisible(enabled);
     }
 
+    /// Whether it has made its parts. A button makes them as it is initialised, unless the layer has it wait until
+    /// the camera comes to it: a map may hold many buttons, and the player sees few at a time.
+    bool isBuilt() const { return _isBuilt; }
+    void waitToBuild() { _buildsWhenInitialized = false; }
+    /// Makes its parts, once it is initialised, if it has not.
+    void build()
+    {
+        if (_isBuilt || !isInitialized() || isDisposed())
+            return;
+        _isBuilt = true;
+        buildParts();
+    }
+
+    /// What it covers of the map once built, so far as is known before.
+    virtual Rect reach() const { return bounds(); }
+
 protected:
     ILocationButtonContainer(double width, double height) : SpriteBase(true, width, height) {}
+
+    /// As it is initialised, whether it builds then or later.
+    virtual void prepareParts() {}
+    virtual void buildParts() = 0;
+
+    void onInitialize() final
+    {
+        prepareParts();
+        if (_buildsWhenInitialized)
+            build();
+    }
+
+private:
+    bool _buildsWhenInitialized = true;
+    bool _isBuilt = false;
 };
 
 } // namespace tarrowind

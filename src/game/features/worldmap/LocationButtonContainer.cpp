@@ -26,6 +26,7 @@
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/audio/AudioHelper.h"
 #include "game/ui/controls/AnimationMovieLoader.h"
+#include "game/utils/MathUtil.h"
 #include "proto/Locations.h"
 
 namespace tarrowind {
@@ -79,7 +80,19 @@ bool LocationButtonContainer::isLastUnlockedLocation() const
     return tokens.getCookie(Constants::LAST_LOCATION_UNLOCKED) == getLocationId() && !tokens.hasToken(getLocationId());
 }
 
-void LocationButtonContainer::onInitialize()
+bool LocationButtonContainer::isSideLocation() const
+{
+    const std::string kind = _locationInfo.locationType.value_or("");
+    return kind == Constants::SIDE_LOCATION || kind == Constants::SIDE_LOCATION_BOSS;
+}
+
+void LocationButtonContainer::prepareParts()
+{
+    if (isSideLocation())
+        _swingDelay = MathUtil::rndNumber(0, 1);
+}
+
+void LocationButtonContainer::buildParts()
 {
     const std::string kind = _locationInfo.locationType.value_or("");
     if (kind == Constants::CITY || kind == Constants::CITY_BOSS) {
@@ -175,7 +188,7 @@ void LocationButtonContainer::buildSideLocation(bool hasBoss)
     addIconButton(std::string(hasBoss ? "boss-icon" : "location-icon") + (isNewest ? "-golden" : ""));
     if (isNewest || hasBoss)
         _genericLocationSprite->setPlatformColour(isNewest ? LAST_UNLOCKED_COLOUR : BOSS_COLOUR);
-    _genericLocationSprite->startAnimation();
+    _genericLocationSprite->startAnimation(_swingDelay);
 }
 
 void LocationButtonContainer::addIconButton(const std::string& iconName)
@@ -302,12 +315,18 @@ void LocationButtonContainer::turnOnTutorial()
 
 void LocationButtonContainer::setEnabled(bool enabled)
 {
+    const bool comesIntoView = enabled && !isEnabled();
     ILocationButtonContainer::setEnabled(enabled);
     runHarvestTimer(enabled);
-    if (!_genericLocationSprite || _locationInfo.locationType != Constants::SIDE_LOCATION)
+    if (_locationInfo.locationType != Constants::SIDE_LOCATION)
+        return;
+    // Drawn for a button not built yet too, which takes it when it is.
+    if (comesIntoView)
+        _swingDelay = MathUtil::rndNumber(0, 1);
+    if (!_genericLocationSprite)
         return;
     if (enabled)
-        _genericLocationSprite->startAnimation();
+        _genericLocationSprite->startAnimation(_swingDelay);
     else
         _genericLocationSprite->stopAnimation();
 }

@@ -34,7 +34,8 @@ public:
     void setEnabled(bool enabled) override;
 
 protected:
-    void onInitialize() override;
+    void prepareParts() override;
+    void buildParts() override;
     void onArrival() override;
 
 private:
@@ -49,6 +50,7 @@ private:
     static constexpr std::uint32_t PVP_LABEL_COLOUR = 0xB3D9FF;
 
     bool isLastUnlockedLocation() const;
+    bool isSideLocation() const;
     bool isPvPCity() const { return _pvpLabel != nullptr; }
 
     void buildCity(bool hasBoss);
@@ -77,6 +79,10 @@ private:
 
     /// Of any other location.
     std::shared_ptr<GenericLocationSprite> _genericLocationSprite;
+    /// Of a side location's floating icon: drawn as the button is initialised and whenever the camera comes back to
+    /// it, as it was when every button was built at once, so that what the game's random numbers give a later battle
+    /// does not depend on when the button's parts are made.
+    double _swingDelay = 0;
 };
 
 } // namespace tarrowind

@@ -47,7 +47,12 @@ double TimedLocationButtonContainer::yOnMap() const
     return _locationInfo->y();
 }
 
-void TimedLocationButtonContainer::onInitialize()
+Rect TimedLocationButtonContainer::reach() const
+{
+    return isBuilt() ? bounds() : Rect{x(), y(), REACH_BEFORE_BUILT.width, REACH_BEFORE_BUILT.height};
+}
+
+void TimedLocationButtonContainer::buildParts()
 {
     addMovie();
     addControls();
@@ -100,6 +105,9 @@ void TimedLocationButtonContainer::addControls()
 
 void TimedLocationButtonContainer::activateUI()
 {
+    // A button that is not built yet takes the event's state as it is built.
+    if (!isBuilt())
+        return;
     _controls->setVisible(true);
     _locationInfo->eventCountdownSignal.add(*this, &TimedLocationButtonContainer::showCountdown);
     refreshCountdown();
@@ -107,6 +115,8 @@ void TimedLocationButtonContainer::activateUI()
 
 void TimedLocationButtonContainer::disableUI()
 {
+    if (!isBuilt())
+        return;
     _controls->setVisible(false);
     _locationInfo->eventCountdownSignal.remove(*this);
 }
@@ -114,7 +124,7 @@ void TimedLocationButtonContainer::disableUI()
 void TimedLocationButtonContainer::setEnabled(bool enabled)
 {
     ILocationButtonContainer::setEnabled(enabled);
-    if (isInitialized())
+    if (isBuilt())
         refreshCountdown();
 }
 

@@ -25,12 +25,15 @@ public:
     double xOnMap() const override;
     double yOnMap() const override;
     void setEnabled(bool enabled) override;
+    Rect reach() const override;
 
 protected:
-    void onInitialize() override;
+    void buildParts() override;
 
 private:
     static constexpr double SHIFT_ON_MAP = 55;
+    /// Before it is built, its size is taken to be about that of an event's picture with its controls.
+    static constexpr Size REACH_BEFORE_BUILT{256, 256};
     static constexpr Point MOVIE_POSITION{80, 100};
     static constexpr double CONTROLS_X = 14;
 

@@ -92,6 +92,7 @@ void WorldMap::centerOnLocation(const std::string& locationId)
         Debug::logError("Location not found " + locationId);
         return;
     }
+    _buttonMap->buildButton(*button);
 
     const double x = button->xOnMap() + (button->width() - _cameraBounds.width) / 2;
     const double y = button->yOnMap() + (button->height() - _cameraBounds.height) / 2;

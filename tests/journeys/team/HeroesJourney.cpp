@@ -86,6 +86,32 @@ TEST_P(HeroesOnEachScreen, AThousandCardsScrollWithOnlyTheTilesInViewAndBackRetu
     EXPECT_EQ(list().verticalScrollPosition(), position);
 }
 
+// As many cards as a player's state may hold: the list measures them without a tile for each, and its end is
+// reached.
+TEST_F(HeroesJourney, AsManyCardsAsAStateHoldsMakeAScreenOfTilesDownToTheLast)
+{
+    constexpr int MOST_CARDS = 20'000;
+    editProfile([](proto::PlayerProfileTO& profile) {
+        for (int id = 11; id <= MOST_CARDS; ++id) {
+            profile.cards.push_back(profile.cards[static_cast<std::size_t>(id % 10)]);
+            profile.cards.back().id = id;
+        }
+    });
+    game.start();
+    go("button_all-heroes");
+    go("ALL");
+    ASSERT_EQ(list().itemCount(), MOST_CARDS + 1);
+
+    list().setVerticalScrollPosition(list().maxVerticalScrollPosition());
+    game.runFor(800);
+    const auto last = list().rendererAt<CharacterProfileItemRenderer>(MOST_CARDS);
+    ASSERT_NE(last, nullptr);
+    const Rect shown = list().boundsIn(nullptr);
+    EXPECT_LE(last->boundsIn(nullptr).bottom(), shown.bottom());
+    EXPECT_GE(last->boundsIn(nullptr).y, shown.y);
+    EXPECT_LE(liveObjectsByClass().at("CharacterProfileItemRenderer"), 7 * 6);
+}
+
 TEST_P(HeroesOnEachScreen, TheInformationShowsTheCardItsSkillsAndItsRace)
 {
     game.start();

@@ -1,6 +1,8 @@
 #include "platform/PlatformFixture.h"
+#include "platform/Timers.h"
 #include "platform/sound/Mixer.h"
 #include "platform/sound/SoundOutput.h"
+#include "support/HeldWorkers.h"
 #include "support/SampleAssets.h"
 
 #include <cmath>
@@ -86,19 +88,45 @@ TEST(SoundFile, IsRefusedWhenItsFilePassesItsBound)
     EXPECT_THROW(Sound(toBytes(wavOf(800, 8000, padding + 1))), std::runtime_error);
 }
 
-TEST_F(SoundTest, ASoundOfManySamplesIsDecodedOnAWorkerHoweverShortItsRateMakesIt)
+TEST(SoundOnRealTime, NoSoundIsDecodedOrCopiedOnTheGameThreadHoweverShortItsHeaderMakesIt)
 {
+    Platform platform(Settings{.timeMode = TimeMode::Real});
     Mixer& mixer = platform.sound().mixIntoMemory();
     const auto effect = beep(300);
     // A second at 192 kHz: 384 KB of samples.
     const auto fast = std::make_shared<Sound>(toBytes(wavOf(192'000, 192'000)));
     ASSERT_LT(fast->length(), 3000);
+
+    HeldWorkers held(platform.workers());
     platform.sound().play(effect);
     platform.sound().play(fast);
-    EXPECT_TRUE(mixer.holds(effect));
-    EXPECT_FALSE(mixer.holds(fast));
+    Scope owner;
+    bool turned = false;
+    setTimeout(owner, 1, [&] { turned = true; });
+    EXPECT_TRUE(platform.loop().runUntil([&] { return turned; }, 30'000));
+    EXPECT_FALSE(mixer.holds(effect) || mixer.holds(fast));
+    // Their room is held meanwhile, as much as their headers claim.
+    EXPECT_EQ(mixer.heldBytes(), effect->decodedBytes() + fast->decodedBytes());
+
+    held.release();
+    EXPECT_TRUE(platform.loop().runUntil([&] { return mixer.holds(effect) && mixer.holds(fast); }, 30'000));
+}
+
+TEST_F(SoundTest, ChannelsThatWaitForOneSoundAreAllHeardOnceItIsDecodedOnce)
+{
+    Mixer& mixer = platform.sound().mixIntoMemory();
+    const auto music = beep(5000);
+    platform.sound().play(music, {.volume = 0.25});
     loop.settle();
-    EXPECT_TRUE(mixer.holds(fast));
+    const double alone = listenTo(mixer)[0];
+    platform.sound().stopAll();
+
+    const auto other = beep(5000);
+    platform.sound().play(other, {.volume = 0.25});
+    platform.sound().play(other, {.volume = 0.25});
+    EXPECT_EQ(mixer.heldBytes(), music->decodedBytes() + other->decodedBytes());
+    loop.settle();
+    EXPECT_NEAR(listenTo(mixer)[0] / alone, 2, 0.1);
 }
 
 TEST_F(SoundTest, TheSamplesOfAllSoundsKeepToTheirBudgetLettingGoOfThoseLeastRecentlyStartedThatAreNotHeard)

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tarrowind {
 
@@ -103,11 +104,58 @@ void StreamVoice::reclaimPlayed()
 }
 
 struct Mixer::Device {
+    Device() = default;
+    Device(const Device&) = delete;
+    ~Device()
+    {
+        if (context) {
+            if (alcGetCurrentContext() == context)
+                alcMakeContextCurrent(nullptr);
+            alcDestroyContext(context);
+        }
+        if (handle)
+            alcCloseDevice(handle);
+    }
+
     ALCdevice* handle = nullptr;
     ALCcontext* context = nullptr;
 };
 
-Mixer::Mixer(Target target, std::int64_t budget) : _device(std::make_unique<Device>()), _budget(budget)
+namespace {
+
+/// The device's context for the calls of this thread, whichever one the others use.
+class ThreadContext {
+public:
+    explicit ThreadContext(ALCcontext* context) { alcSetThreadContext(context); }
+    ThreadContext(const ThreadContext&) = delete;
+    ~ThreadContext() { alcSetThreadContext(nullptr); }
+};
+
+} // namespace
+
+Mixer::Upload::Upload(std::shared_ptr<Device> device, const Sound& sound, std::span<const std::int16_t> samples)
+    : _device(std::move(device)), _bytes(static_cast<std::int64_t>(samples.size_bytes()))
+{
+    const ThreadContext current(_device->context);
+    alGenBuffers(1, &_id);
+    alBufferData(_id, sound.channelCount() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size_bytes()), sound.sampleRate());
+}
+
+Mixer::Upload::Upload(Upload&& other) noexcept
+    : _device(std::move(other._device)), _id(std::exchange(other._id, 0)), _bytes(other._bytes)
+{
+}
+
+Mixer::Upload::~Upload()
+{
+    if (_id == 0)
+        return;
+    const ThreadContext current(_device->context);
+    alDeleteBuffers(1, &_id);
+}
+
+Mixer::Mixer(Target target, std::int64_t budget) : _device(std::make_shared<Device>()), _budget(budget)
 {
     // No sound goes through an effect. Each of the 256 voices that the device makes, whatever the number of sources
     // asked for, would keep room for two sends to effects: 0.8 MB.
@@ -126,32 +174,42 @@ Mixer::Mixer(Target target, std::int64_t budget) : _device(std::make_unique<Devi
 
 Mixer::~Mixer()
 {
-    for (const auto& [sound, buffer] : _buffers)
-        alDeleteBuffers(1, &buffer.id);
-    if (_device->context) {
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(_device->context);
+    const ThreadContext current(_device->context);
+    for (const auto& [sound, buffer] : _buffers) {
+        if (buffer.id != 0)
+            alDeleteBuffers(1, &buffer.id);
     }
-    if (_device->handle)
-        alcCloseDevice(_device->handle);
 }
 
-bool Mixer::add(const std::shared_ptr<const Sound>& sound, std::span<const std::int16_t> samples)
+bool Mixer::holds(const std::shared_ptr<const Sound>& sound) const
 {
-    if (holds(sound))
-        return true;
+    const auto found = _buffers.find(sound);
+    return found != _buffers.end() && found->second.id != 0;
+}
 
+bool Mixer::awaits(const std::shared_ptr<const Sound>& sound) const
+{
+    const auto found = _buffers.find(sound);
+    return found != _buffers.end() && found->second.id == 0;
+}
+
+bool Mixer::reserve(const std::shared_ptr<const Sound>& sound)
+{
+    return _buffers.contains(sound) || reserve(sound, sound->decodedBytes());
+}
+
+bool Mixer::reserve(const std::shared_ptr<const Sound>& sound, std::int64_t bytes)
+{
     for (auto it = _buffers.begin(); it != _buffers.end();) {
         const auto next = std::next(it);
         if (it->first.expired())
             remove(it);
         it = next;
     }
-    const auto bytes = static_cast<std::int64_t>(samples.size_bytes());
     while (_heldBytes + bytes > _budget) {
         auto oldest = _buffers.end();
         for (auto it = _buffers.begin(); it != _buffers.end(); ++it) {
-            if (it->second.inUse.use_count() == 1 &&
+            if (it->second.id != 0 && it->second.inUse.use_count() == 1 &&
                 (oldest == _buffers.end() || it->second.lastUse < oldest->second.lastUse))
                 oldest = it;
         }
@@ -159,21 +217,49 @@ bool Mixer::add(const std::shared_ptr<const Sound>& sound, std::span<const std::
             return false;
         remove(oldest);
     }
-
-    Buffer& buffer = _buffers[sound];
-    buffer.bytes = bytes;
-    buffer.lastUse = _uses;
-    buffer.inUse = std::make_shared<int>();
+    _buffers[sound] = Buffer{.bytes = bytes, .lastUse = _uses};
     _heldBytes += bytes;
-    alGenBuffers(1, &buffer.id);
-    alBufferData(buffer.id, sound->channelCount() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(samples.size_bytes()), sound->sampleRate());
     return true;
 }
 
-void Mixer::remove(std::map<std::weak_ptr<const Sound>, Buffer, std::owner_less<>>::iterator buffer)
+std::function<Mixer::Upload()> Mixer::uploaderOf(std::shared_ptr<const Sound> sound) const
 {
-    alDeleteBuffers(1, &buffer->second.id);
+    return [device = _device, sound = std::move(sound)] { return Upload(device, *sound, sound->decode()); };
+}
+
+void Mixer::take(const std::shared_ptr<const Sound>& sound, Upload upload)
+{
+    const auto found = _buffers.find(sound);
+    // Anything else is let go with the upload.
+    if (found == _buffers.end() || found->second.id != 0 || upload._device != _device)
+        return;
+    Buffer& buffer = found->second;
+    _heldBytes += upload._bytes - buffer.bytes;
+    buffer.bytes = upload._bytes;
+    buffer.id = std::exchange(upload._id, 0);
+    buffer.inUse = std::make_shared<int>();
+}
+
+void Mixer::cancel(const std::shared_ptr<const Sound>& sound)
+{
+    if (const auto found = _buffers.find(sound); found != _buffers.end() && found->second.id == 0)
+        remove(found);
+}
+
+bool Mixer::add(const std::shared_ptr<const Sound>& sound, std::span<const std::int16_t> samples)
+{
+    if (holds(sound))
+        return true;
+    if (!awaits(sound) && !reserve(sound, static_cast<std::int64_t>(samples.size_bytes())))
+        return false;
+    take(sound, Upload(_device, *sound, samples));
+    return true;
+}
+
+void Mixer::remove(Buffers::iterator buffer)
+{
+    if (buffer->second.id != 0)
+        alDeleteBuffers(1, &buffer->second.id);
     _heldBytes -= buffer->second.bytes;
     _buffers.erase(buffer);
 }

@@ -4,6 +4,8 @@
 #include "platform/Workers.h"
 #include "platform/sound/Mixer.h"
 
+#include <stdexcept>
+
 namespace tarrowind {
 
 SoundOutput::SoundOutput(Loop& loop, Workers& workers) : _loop(loop), _workers(workers)
@@ -15,6 +17,7 @@ SoundOutput::SoundOutput(Loop& loop, Workers& workers) : _loop(loop), _workers(w
 SoundOutput::~SoundOutput()
 {
     stopAll();
+    _uploads.reset();
 }
 
 std::shared_ptr<SoundChannel> SoundOutput::play(std::shared_ptr<const Sound> sound, const Playback& playback)
@@ -46,6 +49,7 @@ void SoundOutput::stopAll()
 Mixer& SoundOutput::mixIntoMemory()
 {
     stopAll();
+    _uploads.reset();
     _mixer.reset();
     _mixer = std::make_unique<Mixer>(Mixer::Target::Memory);
     return *_mixer;
@@ -53,35 +57,36 @@ Mixer& SoundOutput::mixIntoMemory()
 
 void SoundOutput::makeAudible(SoundChannel& channel)
 {
-    // An effect must not be late, and music must not hold up a frame. Whether a sound is short is judged by its
-    // samples and its file as well as by its time, as a header may claim a rate at which any number of samples
-    // passes in a moment: three seconds of the effects' mono at 32 kHz, with a little room.
-    constexpr double LONGEST_DECODED_AT_ONCE = 3000;
-    constexpr std::int64_t LARGEST_DECODED_AT_ONCE = 192 << 10;
-
-    const auto sound = channel.sound();
-    const bool isShort = sound->length() <= LONGEST_DECODED_AT_ONCE &&
-                         sound->decodedBytes() <= LARGEST_DECODED_AT_ONCE &&
-                         sound->fileBytes() <= std::size_t(LARGEST_DECODED_AT_ONCE);
-    if (!_mixer->holds(sound) && isShort && !_mixer->add(sound, sound->decode()))
-        return;
-
     // The voice starts after this turn, so that a volume set right after `play` holds from the first sample.
-    // Samples that do not fit beside those that are heard leave the channel silent, keeping its time.
-    const auto start = [this, &channel] {
-        if (_mixer->holds(channel.sound()))
-            channel.setVoice(_mixer->makeVoice(channel.sound()));
-    };
+    const auto& sound = channel.sound();
     if (_mixer->holds(sound)) {
-        _loop.post({channel._whilePlaying, start});
+        _loop.post({channel._whilePlaying, [this, &channel] { startVoice(channel); }});
         return;
     }
+    // Decoding and copying the samples take time that grows with them, whatever the header says, so a worker does
+    // both, once for all the channels that wait for them. Samples that do not fit beside those that are heard leave
+    // the channel silent, keeping its time.
+    if (_mixer->awaits(sound) || !_mixer->reserve(sound))
+        return;
     _workers.run(
-        channel._whilePlaying, [sound] { return sound->decode(); },
-        [this, &channel, start](const std::vector<std::int16_t>& samples) {
-            if (_mixer->add(channel.sound(), samples))
-                start();
+        _uploads, _mixer->uploaderOf(sound),
+        [this, sound](Mixer::Upload& upload) {
+            _mixer->take(sound, std::move(upload));
+            for (const auto& waiting : std::vector(_channels)) {
+                if (waiting->sound() == sound && !waiting->_voice)
+                    startVoice(*waiting);
+            }
+        },
+        [this, sound](const std::string& reason) {
+            _mixer->cancel(sound);
+            throw std::runtime_error("A sound cannot be decoded: " + reason);
         });
+}
+
+void SoundOutput::startVoice(SoundChannel& channel)
+{
+    if (_mixer->holds(channel.sound()))
+        channel.setVoice(_mixer->makeVoice(channel.sound()));
 }
 
 } // namespace tarrowind

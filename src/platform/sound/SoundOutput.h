@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Owner.h"
 #include "base/Signal.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundChannel.h"
@@ -41,11 +42,14 @@ private:
     friend class SoundChannel;
 
     void makeAudible(SoundChannel& channel);
+    void startVoice(SoundChannel& channel);
 
     Loop& _loop;
     Workers& _workers;
     std::unique_ptr<Mixer> _mixer;
     std::vector<std::shared_ptr<SoundChannel>> _channels;
+    /// The samples being decoded for the mixer.
+    Scope _uploads;
 };
 
 } // namespace tarrowind

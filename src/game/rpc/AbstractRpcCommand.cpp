@@ -22,7 +22,20 @@ void AbstractRpcCommand::onResponse(SocketResponse& response)
     proto::BaseResp& body = *response.serverResp;
     GameClock::instance().syncWithServerTime(static_cast<double>(body.serverTime), response.heldFor);
     RequestManager::instance().session().deliverNotifications(body.notifications);
+    _isReplyHeld = false;
     onSuccess(body);
+}
+
+void AbstractRpcCommand::replyApplied()
+{
+    if (std::exchange(_isReplyHeld, false))
+        RequestManager::instance().finishHeldReply(*this, std::nullopt);
+}
+
+void AbstractRpcCommand::replyRefused(const std::string& reason)
+{
+    if (std::exchange(_isReplyHeld, false))
+        RequestManager::instance().finishHeldReply(*this, reason);
 }
 
 double AbstractRpcCommand::serverTimeApplied(const proto::BaseResp& reply) const

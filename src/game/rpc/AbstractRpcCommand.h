@@ -45,6 +45,13 @@ public:
     void withdraw() { _isWithdrawn = true; }
     bool isWithdrawn() const { return _isWithdrawn; }
 
+    /// Called from `onSuccess`, whose work on the reply goes on off the call, on a worker: the queue sends nothing
+    /// more until `replyApplied()`, or `replyRefused()`, which is met as a reply that the command cannot apply.
+    void holdReply() { _isReplyHeld = true; }
+    bool isReplyHeld() const { return _isReplyHeld; }
+    void replyApplied();
+    void replyRefused(const std::string& reason);
+
     virtual proto::ReqRepType requestType() const = 0;
 
     /// Called anew for every send, also for a repeated one.
@@ -75,6 +82,7 @@ private:
     std::optional<double> _serverTimeAtFirstSend;
     bool _isWithdrawn = false;
     bool _isDropped = false;
+    bool _isReplyHeld = false;
 };
 
 } // namespace tarrowind

@@ -148,6 +148,7 @@ void RequestManager::dispatchNextRequest()
 {
     _currentWaitingCommandRequest = nullptr;
     _delivery = Delivery::None;
+    _heldReply.reset();
     if (_queue.empty())
         return;
     _currentWaitingCommandRequest = std::move(_queue.front());
@@ -158,6 +159,7 @@ void RequestManager::dispatchNextRequest()
 void RequestManager::dispatchCurrentCommand()
 {
     _delivery = Delivery::InFlight;
+    _heldReply.reset();
     if (isLoggingIn() && !_loginRoundStart)
         _loginRoundStart = monotonicTime();
     // A command that cannot build its body, or whose first-send check fails, is met as a reply that it cannot
@@ -200,6 +202,7 @@ void RequestManager::dropEverything()
         dropped.push_back(std::exchange(_currentWaitingCommandRequest, nullptr));
     std::ranges::move(_queue, std::back_inserter(dropped));
     _delivery = Delivery::None;
+    _heldReply.reset();
     _queue.clear();
     _batchedAudits.clear();
     _auditTimer.stop();
@@ -259,6 +262,26 @@ void RequestManager::deliver(SocketResponse& response)
     } catch (...) {
         return refuseReply("Cannot apply server response for " + commandText() + ": unknown error");
     }
+    if (command->isReplyHeld()) {
+        _heldReply = HeldReply{.balancesBefore = balancesBefore, .firstLaterAudit = firstLaterAudit};
+        return;
+    }
+    goOnAfterReply(balancesBefore, firstLaterAudit);
+}
+
+void RequestManager::finishHeldReply(const AbstractRpcCommand& command, const std::optional<std::string>& refusal)
+{
+    if (&command != _currentWaitingCommandRequest.get() || !_heldReply)
+        return;
+    const HeldReply held = *std::exchange(_heldReply, std::nullopt);
+    if (refusal)
+        return refuseReply("Cannot apply server response for " + commandText() + ": " + *refusal);
+    goOnAfterReply(held.balancesBefore, held.firstLaterAudit);
+}
+
+void RequestManager::goOnAfterReply(const std::optional<RequestSession::Balances>& balancesBefore,
+                                    std::uint64_t firstLaterAudit)
+{
     // A login or a sync replaces the player, and with it whatever was not reported yet.
     if (balancesBefore && !isLoggingIn() && !isSyncing())
         carryIntoWaitingAudits(*balancesBefore, session().balances(), firstLaterAudit, _batchedAudits, _queue);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/SingletonBase.h"
+#include "game/rpc/RequestSession.h"
 #include "platform/Timers.h"
 
 #include <cstddef>
@@ -53,10 +54,20 @@ public:
     /// The command in flight, if any.
     const AbstractRpcCommand* currentCommand() const { return _currentWaitingCommandRequest.get(); }
 
+    /// Ends the reply that the current command holds (`AbstractRpcCommand::holdReply`): goes on as after any other
+    /// reply, or, given the reason, as after one that the command cannot apply. Nothing for another command.
+    void finishHeldReply(const AbstractRpcCommand& command, const std::optional<std::string>& refusal);
+
 private:
     /// Where the current command stands. The server has no way to tell a repeated request from a new
     /// one, so only a command whose last send is known to be over may go out again.
     enum class Delivery { None, InFlight, Answered, ResendPending, Failed };
+
+    /// What a reply that its command holds needs once it is applied.
+    struct HeldReply {
+        std::optional<RequestSession::Balances> balancesBefore;
+        std::uint64_t firstLaterAudit = 0;
+    };
 
     static constexpr std::size_t MAX_WAITING_AUDITS = 5;
     static constexpr double RESEND_DELAY = 500;
@@ -84,6 +95,7 @@ private:
     bool handleProxyFailure(const SocketResponse& response);
     bool handleServerFailure(const SocketResponse& response);
     void deliver(SocketResponse& response);
+    void goOnAfterReply(const std::optional<RequestSession::Balances>& balancesBefore, std::uint64_t firstLaterAudit);
     /// An error status of the server or its proxy: a build that is not the production one shows the log line as
     /// the title.
     void reportServerError(const std::string& logLine, const std::optional<std::string>& message = {});
@@ -113,6 +125,7 @@ private:
     std::unique_ptr<RequestSession> _session;
     std::shared_ptr<AbstractRpcCommand> _currentWaitingCommandRequest;
     Delivery _delivery = Delivery::None;
+    std::optional<HeldReply> _heldReply;
     std::deque<std::shared_ptr<AbstractRpcCommand>> _queue;
     std::vector<AuditRecord> _batchedAudits;
     std::uint64_t _nextAuditSequence = 0;

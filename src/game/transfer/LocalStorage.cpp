@@ -92,8 +92,7 @@ bool saveFile(const std::string& path, ByteView bytes)
             throw std::runtime_error("the file could not be saved");
         return true;
     } catch (const std::runtime_error& error) {
-        const auto kilobytes = Platform::current().storage().freeKilobytes();
-        Debug::logError(fmt::format("Error storing file {} free: {}KB\n{}", path, kilobytes, error.what()));
+        LocalStorage::reportStoreFailure(path, error.what());
         return false;
     }
 }
@@ -155,6 +154,17 @@ void LocalStorage::deleteFile(const std::string& path)
     } catch (const std::runtime_error& error) {
         Debug::logError(fmt::format("Error deleting file {} {}\n", path, error.what()));
     }
+}
+
+std::optional<std::filesystem::path> LocalStorage::locationOf(const std::string& path)
+{
+    return safeJoin(Platform::current().storage().storageDirectory(), path);
+}
+
+void LocalStorage::reportStoreFailure(const std::string& path, const std::string& error)
+{
+    const auto kilobytes = Platform::current().storage().freeKilobytes();
+    Debug::logError(fmt::format("Error storing file {} free: {}KB\n{}", path, kilobytes, error));
 }
 
 void LocalStorage::storePermanentMessage(const std::string& key, const std::optional<std::string>& value)

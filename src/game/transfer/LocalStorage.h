@@ -2,6 +2,7 @@
 
 #include "base/Bytes.h"
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,6 +31,11 @@ struct LocalStorage {
     static void storeFile(const std::string& path, ByteView bytes);
     static std::optional<Bytes> readFile(const std::string& path);
     static void deleteFile(const std::string& path);
+    /// Where `storeFile` puts the file, for a worker that writes it with `replaceFile`; nothing for a path that
+    /// leaves the storage directory.
+    static std::optional<std::filesystem::path> locationOf(const std::string& path);
+    /// Reports a file that could not be stored, as `storeFile` does.
+    static void reportStoreFailure(const std::string& path, const std::string& error);
 
     /// The secure store.
     static void storePermanentMessage(const std::string& key, const std::optional<std::string>& value);

@@ -1,3 +1,4 @@
+#include "base/Files.h"
 #include "base/Numbers.h"
 #include "game/model/SmallWorld.h"
 #include "game/model/cards/TarotCard.h"
@@ -20,19 +21,41 @@
 
 namespace tarrowind {
 
-TEST(ContentCache, ARestartReportsTheCachedVersion)
+namespace {
+
+/// As the login reads the kept content before its request, on a fresh start: the version then installed.
+int readKeptContent(GameFixture& game)
 {
-    const Storage device{Settings{}};
-    for (const int expectedVersion : {0, 7}) {
-        const GameFixture game({.dataDirectory = device.dataDirectory()});
-        EXPECT_EQ(GameContent::instance().contentVersion(), expectedVersion);
-        GameContent::instance().updateContent(smallworld::content());
-        GameContent::instance().cacheContent();
-    }
-    EXPECT_TRUE(exists(device.storageDirectory() / "1818-1.0.0"));
+    int told = 0;
+    Owner owner;
+    auto& store = GameContent::instance();
+    // Two ask, as a reload may while a read is under way: the file is read once, and each hears once.
+    store.readKeptContent({owner, [&] { ++told; }});
+    store.readKeptContent({owner, [&] { ++told; }});
+    EXPECT_FALSE(store.hasContent()) << "read within the call, on the game thread";
+    game.loop().runUntil([&] { return told == 2; });
+    game.loop().settle();
+    EXPECT_EQ(told, 2);
+    return store.contentVersion();
 }
 
-namespace {
+/// As a sync takes content from its reply: the reason if it is refused, none once it is installed and kept.
+std::optional<std::string> takeContent(GameFixture& game, proto::GameContentTO content)
+{
+    bool installed = false;
+    std::optional<std::string> refusal;
+    Owner owner;
+    auto& store = GameContent::instance();
+    const int before = store.contentVersion();
+    store.takeContent(std::move(content), {owner, [&] { installed = true; }},
+                      {owner, [&](const std::string& reason) { refusal = reason; }});
+    EXPECT_EQ(store.contentVersion(), before) << "built within the call, on the game thread";
+    game.loop().runUntil([&] { return installed || refusal; });
+    EXPECT_NE(installed, refusal.has_value());
+    return refusal;
+}
+
+constexpr char KEPT_FILE[] = "1818-1.0.0";
 
 /// The small world with its tarot card's properties nested so deep.
 proto::GameContentTO withDeepTarotProperties(std::size_t depth)
@@ -45,31 +68,41 @@ proto::GameContentTO withDeepTarotProperties(std::size_t depth)
 
 } // namespace
 
+TEST(ContentCache, ARestartReadsWhatTheLastSyncKept)
+{
+    const Storage device{Settings{}};
+    for (const int expectedVersion : {0, 7, 7}) {
+        GameFixture game({.dataDirectory = device.dataDirectory()});
+        EXPECT_EQ(readKeptContent(game), expectedVersion);
+        EXPECT_EQ(takeContent(game, smallworld::content()), std::nullopt);
+        EXPECT_EQ(GameContent::instance().contentVersion(), 7);
+        EXPECT_EQ(GameContent::instance().editionCount(), 1U) << "the same content, kept or brought";
+        ASSERT_TRUE(exists(device.storageDirectory() / KEPT_FILE));
+    }
+}
+
 TEST(ContentCache, RefusedContentIsNeitherInstalledNorKeptSoTheNextStartReadsTheLastGoodOne)
 {
     const Storage device{Settings{}};
     auto looping = smallworld::content();
     looping.version = 8;
     looping.cards.at(1).nextEvolutionCharacterCardId = "squire";
+    auto badFormula = smallworld::content();
+    badFormula.version = 8;
+    badFormula.formula.front().expression = "2*?";
     {
-        const GameFixture game({.dataDirectory = device.dataDirectory()});
+        GameFixture game({.dataDirectory = device.dataDirectory()});
         auto& store = GameContent::instance();
-        store.updateContent(smallworld::content());
-        store.cacheContent();
-        // As the sync does: install, then keep.
-        for (const auto& refused : {withDeepTarotProperties(100'000), looping}) {
-            EXPECT_THROW(
-                {
-                    store.updateContent(refused);
-                    store.cacheContent();
-                },
-                RefusedContentError);
-        }
+        ASSERT_EQ(takeContent(game, smallworld::content()), std::nullopt);
+        const auto kept = readWholeFile(device.storageDirectory() / KEPT_FILE);
+        for (const auto& refused : {withDeepTarotProperties(100'000), looping, badFormula})
+            EXPECT_NE(takeContent(game, refused), std::nullopt);
         EXPECT_EQ(store.contentVersion(), 7);
         EXPECT_EQ(store.tarotCards().front().properties, R"({"damage": 0.25})");
+        EXPECT_EQ(readWholeFile(device.storageDirectory() / KEPT_FILE), kept);
     }
-    const GameFixture game({.dataDirectory = device.dataDirectory()});
-    EXPECT_EQ(GameContent::instance().contentVersion(), 7);
+    GameFixture game({.dataDirectory = device.dataDirectory()});
+    EXPECT_EQ(readKeptContent(game), 7);
 }
 
 TEST(ContentCache, ADamagedFileIsDeletedAndCountsAsVersionZero)
@@ -81,10 +114,10 @@ TEST(ContentCache, ADamagedFileIsDeletedAndCountsAsVersionZero)
     const auto refused = proto::encode(withDeepTarotProperties(100'000));
 
     for (const auto& bytes : {intact.substr(0, intact.size() - 3), withBadFormula, refused}) {
-        const GameFixture game;
-        LocalStorage::storeFile("1818-1.0.0", asBytes(bytes));
-        EXPECT_EQ(GameContent::instance().contentVersion(), 0);
-        EXPECT_EQ(LocalStorage::readFile("1818-1.0.0"), std::nullopt);
+        GameFixture game;
+        LocalStorage::storeFile(KEPT_FILE, asBytes(bytes));
+        EXPECT_EQ(readKeptContent(game), 0);
+        EXPECT_EQ(LocalStorage::readFile(KEPT_FILE), std::nullopt);
         EXPECT_EQ(game.errors.linesWith("This is normal if the protos changed."), 1);
     }
 }

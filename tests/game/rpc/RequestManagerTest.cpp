@@ -648,6 +648,31 @@ TEST_F(Requests, AReplyThatItsCommandCannotApplyFailsItAsAServerErrorWould)
     EXPECT_EQ(sent().size(), 4U) << "the queue is dropped";
 }
 
+TEST_F(Requests, AReplyHeldByItsCommandHoldsTheQueueUntilItIsAppliedAndARefusedOneIsAskedForAgain)
+{
+    game.errors.expect("Cannot apply server response for BareCommand: content refused");
+    const auto sync = make<BareCommand>(ReqRepType::SyncPlayer);
+    sync->onSuccess = {*this, [&] { sync->holdReply(); }};
+    sendAndSettle(sync);
+    send(ReqRepType::LangChange);
+    reply();
+    wait(30'000);
+    EXPECT_THAT(sent(), ElementsAre(ReqRepType::SyncPlayer)) << "nothing leaves while the reply is applied";
+    EXPECT_THAT(popups->shown, IsEmpty());
+
+    sync->replyRefused("content refused");
+    EXPECT_THAT(popups->shown,
+                ElementsAre("retry: Server error / Something went wrong on our side. Please try again."));
+    closePopup();
+    reply();
+    sync->replyApplied();
+    game.loop().settle();
+    reply();
+    EXPECT_THAT(sent(), ElementsAre(ReqRepType::SyncPlayer, ReqRepType::SyncPlayer, ReqRepType::LangChange));
+    EXPECT_EQ(successes, 1);
+    EXPECT_TRUE(RequestManager::instance().isIdle());
+}
+
 TEST_F(Requests, ARequestThatCannotBeSentFailsAsARefusalWouldAndNothingEscapesToItsSender)
 {
     game.errors.allow("Cannot send request UnbuildableCommand: no body");

@@ -9,6 +9,7 @@
 #include "game/features/startup/art/InstalledArt.h"
 #include "game/model/ArtModel.h"
 #include "game/model/GameServicesModel.h"
+#include "game/model/content/GameContent.h"
 #include "game/model/content/Localization.h"
 #include "game/model/player/AccountManager.h"
 #include "game/rpc/RequestManager.h"
@@ -61,6 +62,14 @@ void GameLoginAsyncTask::execute()
         ArtModel::artVersion() = "";
     }
 
+    // Every request names the version of the content held, so the one that the device keeps is read first.
+    if (auto& content = GameContent::instance(); !content.hasContent())
+        return content.readKeptContent({*this, &GameLoginAsyncTask::signIn});
+    signIn();
+}
+
+void GameLoginAsyncTask::signIn()
+{
     if (AccountManager::instance().cinta.value_or("").empty())
         askForAccount();
     else

@@ -21,6 +21,7 @@ public:
     void execute() override;
 
 private:
+    void signIn();
     void askForAccount();
     void onGameServicesAnswer(bool loggedIn);
     void logIn(const std::optional<std::string>& gameServiceId);

@@ -24,12 +24,15 @@
 
 namespace tarrowind {
 
+SyncPlayerAsyncTask::SyncPlayerAsyncTask() = default;
+SyncPlayerAsyncTask::~SyncPlayerAsyncTask() = default;
+
 void SyncPlayerAsyncTask::execute()
 {
-    const auto command =
+    _command =
         make<SyncPlayerCommand>(toLowerCase(Platform::current().device().language), GameLoginAsyncTask::playerName());
-    command->onSuccess = {*this, &SyncPlayerAsyncTask::onReply};
-    RequestManager::instance().sendRequest(command);
+    _command->onSuccess = {*this, &SyncPlayerAsyncTask::onReply};
+    RequestManager::instance().sendRequest(_command);
 }
 
 void SyncPlayerAsyncTask::onReply(proto::BaseResp& reply)
@@ -43,27 +46,45 @@ void SyncPlayerAsyncTask::onReply(proto::BaseResp& reply)
     auto& sync = *reply.respSyncPlayer;
     checkPlayerStateBounds(*sync.playerState,
                            sync.gameContent ? ContentCounts::ofStoreWith(*sync.gameContent) : ContentCounts::ofStore());
-    if (sync.gameContent)
-        takeContent(std::move(*sync.gameContent));
-    takePlayer(*sync.playerState);
+    _sync = std::make_unique<proto::RespSyncPlayer>(std::move(sync));
+    if (!_sync->gameContent)
+        return applyPlayer();
+
+    // The content is judged, built and kept on a worker. The queue waits meanwhile, so that content that is
+    // refused is met as any reply that cannot be applied, and asked for again.
+    _command->holdReply();
+    auto content = std::move(*_sync->gameContent);
+    _sync->gameContent.reset();
+    GameContent::instance().takeContent(std::move(content), {*this, &SyncPlayerAsyncTask::onContentInstalled},
+                                        {*this, [this](const std::string& reason) { _command->replyRefused(reason); }});
+}
+
+void SyncPlayerAsyncTask::onContentInstalled()
+{
+    Debug::log(fmt::format("updated game content to version {}", GameContent::instance().contentVersion()));
+    // Held here: the task may go as it completes.
+    const auto command = _command;
+    try {
+        applyPlayer();
+    } catch (const std::exception& error) {
+        return command->replyRefused(error.what());
+    }
+    command->replyApplied();
+}
+
+void SyncPlayerAsyncTask::applyPlayer()
+{
+    takePlayer(*_sync->playerState);
     // Only now has the server surely taken the name; until then every start sends it.
     GameLoginAsyncTask::forgetPlayerName();
 
     _artModel->artUpdateURL.reset();
-    if (const auto url = sync.artUpdateURL.value_or(""); !url.empty()) {
+    if (const auto url = _sync->artUpdateURL.value_or(""); !url.empty()) {
         Debug::logWarning("Server returned new art URL " + url);
         _artModel->artUpdateURL = url;
     }
     dispatch(PlayerSyncEvent(PlayerSyncEvent::PLAYER_SYNCED));
     dispatchCompleteSignal();
-}
-
-void SyncPlayerAsyncTask::takeContent(proto::GameContentTO content)
-{
-    auto& store = GameContent::instance();
-    store.updateContent(std::move(content));
-    store.cacheContent();
-    Debug::log(fmt::format("updated game content to version {}", store.contentVersion()));
 }
 
 void SyncPlayerAsyncTask::takePlayer(const proto::PlayerStateTO& state)

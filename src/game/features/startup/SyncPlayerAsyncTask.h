@@ -6,17 +6,27 @@
 namespace tarrowind {
 
 class ArtModel;
+class SyncPlayerCommand;
 class TimedLocationModel;
 
 /// Fetches the signed-in player, and sets up all that depends on the player's state, language and settings.
 class SyncPlayerAsyncTask final : public AsyncTask {
 public:
+    SyncPlayerAsyncTask();
+    ~SyncPlayerAsyncTask() override;
+
     void execute() override;
 
 private:
     void onReply(proto::BaseResp& reply);
-    static void takeContent(proto::GameContentTO content);
+    void onContentInstalled();
+    /// The player built over the content, and all that depends on it.
+    void applyPlayer();
     void takePlayer(const proto::PlayerStateTO& state);
+
+    std::shared_ptr<SyncPlayerCommand> _command;
+    /// The reply, its content taken out while that is installed.
+    std::unique_ptr<proto::RespSyncPlayer> _sync;
 
     Inject<ArtModel> _artModel{*this};
     Inject<TimedLocationModel> _timedLocationModel{*this};

@@ -1,5 +1,6 @@
 #include "game/model/content/GameContent.h"
 
+#include "base/Files.h"
 #include "base/Unicode.h"
 #include "game/core/Constants.h"
 #include "game/core/Debug.h"
@@ -10,6 +11,8 @@
 #include "game/model/shop/ShopProduct.h"
 #include "game/model/tutorial/TutorialModel.h"
 #include "game/transfer/LocalStorage.h"
+#include "platform/Platform.h"
+#include "platform/Workers.h"
 #include "proto/GameContent.h"
 #include "rules/CardGrowth.h"
 
@@ -20,11 +23,11 @@
 
 namespace tarrowind {
 
-/// One content message and all that is compiled from it. Making one touches nothing else.
+/// One content message and all that is compiled from it. Making one touches nothing else, so a worker makes it.
 struct GameContent::Edition {
     Edition() = default;
-    /// From content that `judgeAndOrder` has passed.
-    explicit Edition(proto::GameContentTO content);
+    /// From content that `judgeAndOrder` has passed, for the game's environment (none while it is not set).
+    Edition(proto::GameContentTO content, const std::optional<std::string>& environment);
 
     proto::GameContentTO message;
     std::vector<rules::FormulaExpression> formulas;
@@ -75,11 +78,24 @@ const T& entryOrThrow(const GameContent::ById<T>& map, std::string_view key, std
     return *entry;
 }
 
-/// Locations for the developers are installed only in their environment.
-bool isInstalledHere(const proto::LocationTO& location)
+/// The game's environment, read here for a worker, which must not: none while it is not set.
+std::optional<std::string> currentEnvironment()
 {
-    const bool isForDevelopers = location.id.find("debugLocation") != std::string::npos;
-    return !isForDevelopers || Constants::environment() == Constants::ENVIRONMENT_DEV;
+    try {
+        return Constants::environment();
+    } catch (const std::logic_error&) {
+        return std::nullopt;
+    }
+}
+
+/// Locations for the developers are installed only in their environment, which must be set to tell.
+bool isInstalledHere(const proto::LocationTO& location, const std::optional<std::string>& environment)
+{
+    if (location.id.find("debugLocation") == std::string::npos)
+        return true;
+    if (!environment)
+        throw std::logic_error("environment is null or not initialized");
+    return *environment == Constants::ENVIRONMENT_DEV;
 }
 
 template <class Range, class Predicate>
@@ -104,7 +120,8 @@ void judgeAndOrder(proto::GameContentTO& content)
 
 } // namespace
 
-GameContent::Edition::Edition(proto::GameContentTO content) : message(std::move(content))
+GameContent::Edition::Edition(proto::GameContentTO content, const std::optional<std::string>& environment)
+    : message(std::move(content))
 {
     for (const auto& formula : message.formula)
         formulas.emplace_back(formula);
@@ -122,7 +139,7 @@ GameContent::Edition::Edition(proto::GameContentTO content) : message(std::move(
             evolutionCards[*card.nextEvolutionCharacterCardId] = &card;
     }
     for (const auto& location : message.locations) {
-        if (isInstalledHere(location))
+        if (isInstalledHere(location, environment))
             locations.push_back(&location);
     }
     for (const auto& product : message.shopProductTO)
@@ -133,10 +150,8 @@ GameContent::Edition::Edition(proto::GameContentTO content) : message(std::move(
 GameContent::GameContent() = default;
 GameContent::~GameContent() = default;
 
-int GameContent::contentVersion()
+int GameContent::contentVersion() const
 {
-    if (_editions.empty())
-        readCache();
     return edition().message.version;
 }
 
@@ -146,8 +161,57 @@ void GameContent::updateContent(proto::GameContentTO content)
     // A server may send its content again with every sync: building it anew would only hold up the game.
     if (!_editions.empty() && _editions.back()->message == content)
         return;
-    _editions.push_back(std::make_unique<Edition>(std::move(content)));
-    index(edition());
+    install(std::make_shared<const Edition>(std::move(content), currentEnvironment()));
+}
+
+/// What a worker made of content from the server: its edition, none for the content installed already, and the
+/// checksum of the file that keeps it, or why that could not be written.
+struct GameContent::Made {
+    std::shared_ptr<const Edition> edition;
+    std::string checksum;
+    std::optional<std::string> keepingError;
+};
+
+void GameContent::takeContent(proto::GameContentTO content, Callback<> installed, Callback<std::string> refused)
+{
+    auto work = [content = std::move(content), newest = _editions.empty() ? nullptr : _editions.back(),
+                 location = LocalStorage::locationOf(cacheFileName()), environment = currentEnvironment()]() mutable {
+        // Taken out of the capture, so that content installed already is let go here, not on the game thread.
+        auto message = std::move(content);
+        judgeAndOrder(message);
+        Made made;
+        if (newest && newest->message == message)
+            return made;
+        made.edition = std::make_shared<const Edition>(std::move(message), environment);
+        const auto bytes = proto::encode(made.edition->message);
+        made.checksum = checksumOf(bytes);
+        try {
+            if (!location)
+                throw std::runtime_error("the path leaves the storage directory");
+            replaceFile(*location, asBytes(bytes));
+        } catch (const std::exception& error) {
+            made.keepingError = error.what();
+        }
+        return made;
+    };
+    Platform::current().workers().run(
+        *this, std::move(work),
+        [this, installed](Made& made) {
+            if (made.edition) {
+                install(std::move(made.edition));
+                if (made.keepingError)
+                    LocalStorage::reportStoreFailure(cacheFileName(), *made.keepingError);
+                LocalStorage::storeMessage(checksumKey(), made.checksum);
+            }
+            installed();
+        },
+        [refused](const std::string& reason) { refused(reason); });
+}
+
+void GameContent::install(std::shared_ptr<const Edition> edition)
+{
+    _editions.push_back(std::move(edition));
+    index(*_editions.back());
     releaseSuperseded();
 }
 
@@ -208,23 +272,60 @@ void GameContent::cacheContent() const
     LocalStorage::storeMessage(checksumKey(), checksumOf(bytes));
 }
 
-void GameContent::readCache()
+/// What a worker found in the file that keeps the content: nothing, its edition, or why it cannot be used.
+struct GameContent::Kept {
+    std::shared_ptr<const Edition> edition;
+    std::optional<std::string> damage;
+};
+
+void GameContent::readKeptContent(Callback<> done)
 {
-    const auto bytes = LocalStorage::readFile(cacheFileName());
-    if (!bytes)
+    const bool isReading = !_keptContentReaders.empty();
+    _keptContentReaders.push_back(std::move(done));
+    if (isReading)
         return;
-    try {
-        if (const auto stored = LocalStorage::retrieveMessage(checksumKey());
-            stored && *stored != checksumOf(asText(*bytes)))
-            throw std::runtime_error("wrong checksum");
-        updateContent(proto::decode<proto::GameContentTO>(asText(*bytes)));
-        Debug::log(fmt::format("Local content version: {}", edition().message.version));
-    } catch (const std::runtime_error& error) {
-        // Damage may also show as a formula that no longer compiles, which would then stop every request.
-        Debug::log(
-            fmt::format("Error parsing cached game content {}. This is normal if the protos changed.", error.what()));
-        LocalStorage::deleteFile(cacheFileName());
-    }
+    auto work = [location = LocalStorage::locationOf(cacheFileName()),
+                 stored = LocalStorage::retrieveMessage(checksumKey()), environment = currentEnvironment()] {
+        Kept kept;
+        if (!location || !std::filesystem::exists(*location))
+            return kept;
+        const auto bytes = readWholeFile(*location);
+        try {
+            if (stored && *stored != checksumOf(asText(bytes)))
+                throw std::runtime_error("wrong checksum");
+            auto content = proto::decode<proto::GameContentTO>(asText(bytes));
+            judgeAndOrder(content);
+            kept.edition = std::make_shared<const Edition>(std::move(content), environment);
+        } catch (const std::runtime_error& error) {
+            // Damage may also show as a formula that no longer compiles, which would then stop every request.
+            kept.damage = error.what();
+        }
+        return kept;
+    };
+    Platform::current().workers().run(
+        *this, std::move(work),
+        [this](Kept& kept) {
+            // Content that came meanwhile wins, and has replaced the file.
+            if (_editions.empty() && kept.damage) {
+                Debug::log(fmt::format("Error parsing cached game content {}. This is normal if the protos changed.",
+                                       *kept.damage));
+                LocalStorage::deleteFile(cacheFileName());
+            } else if (_editions.empty() && kept.edition) {
+                install(std::move(kept.edition));
+                Debug::log(fmt::format("Local content version: {}", edition().message.version));
+            }
+            tellKeptContentReaders();
+        },
+        [this](const std::string& error) {
+            Debug::logError(fmt::format("Error reading file {} {}\n", cacheFileName(), error));
+            tellKeptContentReaders();
+        });
+}
+
+void GameContent::tellKeptContentReaders()
+{
+    for (const auto& reader : std::exchange(_keptContentReaders, {}))
+        reader();
 }
 
 const GameContent::Edition& GameContent::edition() const
@@ -266,9 +367,10 @@ void GameContent::index(const Edition& edition)
 
 std::size_t GameContent::normalLocationCountWith(const proto::GameContentTO& content) const
 {
+    const auto environment = currentEnvironment();
     std::set<std::string_view> added;
     for (const auto& location : content.locations) {
-        if (isInstalledHere(location) && !_locations.contains(location.id))
+        if (isInstalledHere(location, environment) && !_locations.contains(location.id))
             added.insert(location.id);
     }
     return _locations.size() + added.size();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Callback.h"
 #include "game/core/SingletonBase.h"
 #include "game/model/cards/RaceEnum.h"
 #include "game/model/content/TextTables.h"
@@ -38,11 +39,20 @@ public:
     GameContent();
     ~GameContent() override;
 
-    /// While nothing is installed, tries the cached file first; 0 when that gives nothing.
-    int contentVersion();
+    /// Of the content installed; 0 while none is.
+    int contentVersion() const;
+    bool hasContent() const { return !_editions.empty(); }
+    /// Reads the content kept on the device and installs it, unless content has come by then; `done` follows, on the
+    /// game thread, whatever the file held. The file is read, decoded and built on a worker; a damaged or refused one
+    /// is deleted. Asked again while a read is under way, it waits for that one.
+    void readKeptContent(Callback<> done);
     /// Throws, and changes nothing, when a formula does not compile or the content is refused (`judgeContent`).
     /// Content equal to the newest installed changes nothing either, so that what is built over it stays.
     void updateContent(proto::GameContentTO content);
+    /// `updateContent` and then `cacheContent`, without holding up the game thread: a worker judges the content,
+    /// builds its edition and writes the file, and the game thread installs the edition and calls `installed`. What
+    /// `updateContent` refuses goes to `refused`, with the reason, having installed and kept nothing.
+    void takeContent(proto::GameContentTO content, Callback<> installed, Callback<std::string> refused);
     /// The contents installed and still held, the newest among them.
     std::size_t editionCount() const { return _editions.size(); }
     void cacheContent() const;
@@ -111,16 +121,22 @@ public:
 
 private:
     struct Edition;
+    struct Made;
+    struct Kept;
 
     const Edition& edition() const;
+    void install(std::shared_ptr<const Edition> edition);
     void index(const Edition& edition);
     bool isIndexed(const Edition& edition) const;
     void releaseSuperseded();
-    void readCache();
+    void tellKeptContentReaders();
     ShopProducts productsOfType(proto::ProductType type) const;
     const proto::SkillDamageBonusTO& gestureBand(double rate) const;
 
-    std::vector<std::unique_ptr<const Edition>> _editions;
+    /// Shared with the worker that compares new content with the newest.
+    std::vector<std::shared_ptr<const Edition>> _editions;
+    /// Those who wait for the kept content while a worker reads it.
+    std::vector<Callback<>> _keptContentReaders;
     ById<rules::FormulaExpression> _formulas;
     ById<proto::CardTemplateTO> _cards;
     ById<proto::EnchantPatternTemplateTO> _enchantPatterns;

@@ -85,7 +85,10 @@ TEST(TutorialTable, EachInstallBuildsTheTutorialsAnewAndStepIdsAreNoKeys)
     auto& content = GameContent::instance();
     content.updateContent(smallworld::content());
     const auto* first = content.getTutorialContent("firstBattle");
-    content.updateContent(smallworld::content());
+    // Content that changed: the same again installs nothing.
+    auto next = smallworld::content();
+    next.version += 1;
+    content.updateContent(next);
     const auto* second = content.getTutorialContent("firstBattle");
 
     ASSERT_TRUE(first && second);

@@ -94,7 +94,8 @@ void GrownServer::launch()
 {
     _game.installArt();
     _game.launch();
-    _game.platform().network().setPeerIdleCheck([this] { return _server->isIdle() && _game.host().isIdle(); });
+    _game.platform().network().setPeerIdleCheck(
+        [this] { return _game.asServer([this] { return _server->isIdle() && _game.host().isIdle(); }); });
 }
 
 devserver::GameServer& GrownServer::server()

@@ -148,7 +148,7 @@ void Driver::launch()
     _awaitsFirstFrame = true;
     _platform = std::make_unique<Platform>(settings);
     if (_server)
-        _platform->network().setPeerIdleCheck([this] { return _server->isIdle(); });
+        _platform->network().setPeerIdleCheck([this] { return asServer([this] { return _server->isIdle(); }); });
     shareTimeWithServer();
     loop().frame.add(static_cast<Owner&>(*this), [this] {
         ++_frameCount;
@@ -231,9 +231,17 @@ void Driver::restart(const std::string& sceneName)
     waitForScene(sceneName);
 }
 
-Driver::Pause Driver::nowPause()
+Driver::Pause Driver::nowPause() const
 {
-    return {.wall = wallMilliseconds(), .work = threadMilliseconds()};
+    return {.wall = wallMilliseconds(), .work = threadMilliseconds() - _serverWork};
+}
+
+bool Driver::asServer(const std::function<bool()>& work)
+{
+    const double start = threadMilliseconds();
+    const bool result = work();
+    _serverWork += threadMilliseconds() - start;
+    return result;
 }
 
 void Driver::noteInput()
@@ -246,7 +254,7 @@ void Driver::shareTimeWithServer()
 {
     _serverTime = toInt64(loop().deviceTime() - _deviceClockSkew);
     if (_hasDelayedReplies && _server)
-        _server->isIdle();
+        asServer([this] { return _server->isIdle(); });
 }
 
 bool Driver::runUntil(const std::function<bool()>& condition, double timeout)

@@ -112,6 +112,9 @@ public:
         _longestLaunch = {};
     }
     void waitUntil(const std::string& what, const std::function<bool()>& condition, double timeout = PATIENCE);
+    /// Runs a server's work that the game's thread lends it (a server asked whether it is idle answers what has come
+    /// first), which the game's own work in a pause leaves out.
+    bool asServer(const std::function<bool()>& work);
     /// Until the scene is current and the switch to it is over.
     void waitForScene(const std::string& name, double timeout = PATIENCE);
 
@@ -225,8 +228,8 @@ private:
     void reportPause(const Pause& pause, const Pause& end) const;
     void holdBackNews();
     [[noreturn]] void fail(const std::string& message);
-    /// The clocks now, for a pause to be measured from.
-    static Pause nowPause();
+    /// The clocks now, for a pause to be measured from: the game's own work leaves out the server's.
+    Pause nowPause() const;
     void noteInput();
 
     std::atomic<std::int64_t> _serverTime;
@@ -241,6 +244,8 @@ private:
     std::optional<Pause> _lastFrame;
     /// When the game was handed the input that the next wait waits after, which it handles before that wait.
     std::optional<Pause> _inputSent;
+    /// What the game's thread has worked for a server, in milliseconds of its processor time.
+    double _serverWork = 0;
     Pause _longestPause;
     Pause _longestLaunch;
     std::string _longestPauseScene;

@@ -20,10 +20,11 @@ extern "C" int dlclose(void*) noexcept
 }
 
 #ifdef __SANITIZE_ADDRESS__
-/// Fontconfig keeps memory where the leak checker cannot see it.
+/// Fontconfig keeps memory where the leak checker cannot see it, and so does the session bus's library, which a
+/// desktop's display brings in.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so";
 }
 
 /// GCC 12's runtime guesses the size of a loaded library's thread-local block from its address. Now and then it guesses

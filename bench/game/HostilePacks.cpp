@@ -46,7 +46,7 @@ Cost holdTogether(const std::vector<std::vector<std::filesystem::path>>& loads,
         };
         loadTexture(owner, file, {}, {owner, loaded}, {owner, [&] { --left; }});
     }
-    Cost cost{.longestHoldMs = runWatchingTurns(platform, [&] { return left == 0; })};
+    Cost cost{.longestHoldMs = runWatchingTurns(platform, [&] { return left == 0; }).longestMs};
     cost.ms = wallTime() - start;
     cost.peakMB = memory.peakMegabytes();
     return cost;

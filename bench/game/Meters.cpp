@@ -17,6 +17,7 @@
 
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 
@@ -127,17 +128,27 @@ void MemoryWatch::stop()
         _sampler.join();
 }
 
-double runWatchingTurns(Platform& platform, const std::function<bool()>& until)
+double threadMilliseconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+Turns runWatchingTurns(Platform& platform, const std::function<bool()>& until)
 {
     Owner owner;
     double last = wallTime();
-    double longest = 0;
+    double lastWork = threadMilliseconds();
+    Turns turns;
     const auto interval = setInterval(owner, 1, [&] {
         const double now = wallTime();
-        longest = std::max(longest, now - std::exchange(last, now));
+        const double work = threadMilliseconds();
+        turns.longestMs = std::max(turns.longestMs, now - std::exchange(last, now));
+        turns.longestWorkMs = std::max(turns.longestWorkMs, work - std::exchange(lastWork, work));
     });
     platform.loop().runUntil(until, 600'000);
-    return longest;
+    return turns;
 }
 
 double megabytesBelow(const std::filesystem::path& folder)
@@ -168,7 +179,8 @@ Cost unpack(const std::filesystem::path& archive)
     MemoryWatch memory;
     const double start = wallTime();
     service->call(BTNativeMethods::unZipTask, {zip.string(), folder.string()});
-    Cost cost{.longestHoldMs = runWatchingTurns(platform, [&] { return isOver; })};
+    const Turns turns = runWatchingTurns(platform, [&] { return isOver; });
+    Cost cost{.longestHoldMs = turns.longestMs, .longestWorkMs = turns.longestWorkMs};
     cost.ms = wallTime() - start;
     cost.peakMB = memory.peakMegabytes();
     std::filesystem::remove(zip);
@@ -191,7 +203,8 @@ Cost loadPictures(const std::vector<std::filesystem::path>& folders)
     MemoryWatch memory;
     const double start = wallTime();
     assets->loadQueue(owner, [&](double ratio) { isOver = ratio == 1; });
-    Cost cost{.longestHoldMs = runWatchingTurns(platform, [&] { return isOver; })};
+    const Turns turns = runWatchingTurns(platform, [&] { return isOver; });
+    Cost cost{.longestHoldMs = turns.longestMs, .longestWorkMs = turns.longestWorkMs};
     cost.ms = wallTime() - start;
     cost.peakMB = memory.peakMegabytes();
     assets->forEachTexture("", [&cost](const std::string&, const std::shared_ptr<Texture>&) { ++cost.held; });

@@ -54,19 +54,30 @@ private:
     std::thread _sampler;
 };
 
-/// What one case costs: its time to the end, the longest that the game thread went without a turn meanwhile, the
-/// memory that it held at most, and what it left on the disk.
+/// What one case costs: its time to the end, the longest that the game thread went without a turn meanwhile (on the
+/// wall, and in its own processor time), the memory that it held at most, and what it left on the disk.
 struct Cost {
     double ms = 0;
     double longestHoldMs = 0;
+    double longestWorkMs = 0;
     double peakMB = 0;
     double diskMB = 0;
     /// What it left: the files unpacked, or the pictures held.
     std::size_t held = 0;
 };
 
-/// Notes the longest time between two turns of the loop while it runs `until`.
-double runWatchingTurns(Platform& platform, const std::function<bool()>& until);
+/// The longest stretch between two turns of the loop: on the wall, and in the processor time of its thread, which
+/// leaves out what the machine's other work took from it.
+struct Turns {
+    double longestMs = 0;
+    double longestWorkMs = 0;
+};
+
+/// Notes the longest stretches between two turns of the loop while it runs `until`.
+Turns runWatchingTurns(Platform& platform, const std::function<bool()>& until);
+
+/// The processor time of the calling thread, in milliseconds.
+double threadMilliseconds();
 
 /// What the files take of the disk, which for a small file is a whole block.
 double megabytesBelow(const std::filesystem::path& folder);

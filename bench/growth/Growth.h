@@ -41,6 +41,12 @@ Growth inAGame(const std::function<void(Driver&)>& setUp, const std::function<vo
 /// Reports what the input, made by `measure` at a multiple of its honest size, costs at 1 and at `factor`.
 void reportGrowth(benchmark::State& state, int factor, const std::function<Growth(int factor)>& measure);
 
+/// The same for an input that comes with the start, whose figure of memory holds the whole game's too: the input's
+/// own part at its honest size is taken as what a second share of it adds, and at `factor` as that and what the shares
+/// beyond the first add, so that the game's own memory, the same in each launch, falls out. Each size's figures are the
+/// medians of three launches.
+void reportStartGrowth(benchmark::State& state, int factor, const std::function<Growth(int factor)>& measure);
+
 /// The sample world as the development server holds it.
 struct ServedWorld {
     proto::GameContentTO content;

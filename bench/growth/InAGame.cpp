@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace tarrowind {
 
 Growth inAGame(const std::function<void(Driver&)>& setUp, const std::function<void(Driver&)>& take)
@@ -45,6 +48,35 @@ void reportGrowth(benchmark::State& state, int factor, const std::function<Growt
     state.counters["grownHoldMs"] = grown.holdMs;
     state.counters["honestMB"] = honest.memoryMB;
     state.counters["grownMB"] = grown.memoryMB;
+}
+
+void reportStartGrowth(benchmark::State& state, int factor, const std::function<Growth(int factor)>& measure)
+{
+    // The input's own part at its honest size is the difference of two peaks of the whole game, each of which reads a
+    // megabyte or so either way from one launch to the next: each size's figures are the medians of a few launches.
+    constexpr int LAUNCHES = 3;
+    const auto median = [&measure](int size) {
+        std::vector<double> holds;
+        std::vector<double> memories;
+        for (int launch = 0; launch < LAUNCHES; ++launch) {
+            const Growth growth = measure(size);
+            holds.push_back(growth.holdMs);
+            memories.push_back(growth.memoryMB);
+        }
+        std::ranges::sort(holds);
+        std::ranges::sort(memories);
+        return Growth{.holdMs = holds[LAUNCHES / 2], .memoryMB = memories[LAUNCHES / 2]};
+    };
+    const Growth honest = median(1);
+    const Growth twice = median(2);
+    const Growth grown = median(factor);
+    const double game = honest.memoryMB - (twice.memoryMB - honest.memoryMB);
+    state.counters["factor"] = factor;
+    state.counters["honestHoldMs"] = honest.holdMs;
+    state.counters["grownHoldMs"] = grown.holdMs;
+    state.counters["gameMB"] = game;
+    state.counters["honestMB"] = honest.memoryMB - game;
+    state.counters["grownMB"] = grown.memoryMB - game;
 }
 
 void expectArrived(const std::string& what, std::size_t count, std::size_t sent)

@@ -156,7 +156,7 @@ void onTheMap(Driver& game, GrownServer& server)
 
 void contentGrowth(benchmark::State& state)
 {
-    reportGrowth(state, GROWTH, [](int factor) {
+    reportStartGrowth(state, GROWTH, [](int factor) {
         return inTheWorld(
             factor, growContent, [](Driver& game, GrownServer&) { game.showsDailyReward = true; },
             [factor](Driver& game, GrownServer& server) {

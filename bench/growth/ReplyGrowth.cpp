@@ -25,8 +25,10 @@ namespace {
 /// At least as many heroes as the player who has everything holds.
 constexpr std::size_t SAMPLE_HEROES = 50;
 
-/// The mails of an honest reply.
-constexpr int HONEST_MAILS = 10;
+/// The most mails that a reply may bring, as the schema declares it.
+constexpr int MOST_MAILS = 1000;
+/// Of a reply at its honest size: as many as the bound lets grow sixteen times.
+constexpr int HONEST_MAILS = MOST_MAILS / GROWTH;
 
 /// Started to the map, with everything unlocked.
 void startedToTheMap(Driver& game)
@@ -40,7 +42,7 @@ void startedToTheMap(Driver& game)
 void stateGrowth(benchmark::State& state)
 {
     // Every hero of the player who has everything, and as many more of each; then the list of heroes.
-    reportGrowth(state, GROWTH, [](int factor) {
+    reportStartGrowth(state, GROWTH, [](int factor) {
         return inAGame(
             [factor](Driver& game) {
                 game.installAccount("all");
@@ -91,20 +93,29 @@ void mailGrowth(benchmark::State& state)
 
 void configurationGrowth(benchmark::State& state)
 {
-    // The sample's one gateway and one port, and as many more of each; the first gateway of the game's version and the
-    // first port that answers are taken, so each port named is the game server's.
-    reportGrowth(state, GROWTH, [](int factor) {
+    // The sample's one gateway and one port, and as many more of each before them. The game takes the first gateway of
+    // its version, so the others are of other versions. It dials the ports in turn while a login is lost, and a
+    // refused connection asks the player at once, so each port before the last closes the login's connection in place
+    // of its reply, as a port that takes a connection and drops it does; the login goes through on the last. Every
+    // port is the game server's.
+    reportStartGrowth(state, GROWTH, [](int factor) {
         return inAGame(
             [factor](Driver& game) {
                 std::string gateways;
                 std::string ports;
-                for (int copy = 0; copy < factor; ++copy) {
-                    gateways += std::string(copy ? ", " : "") + R"({"version": "1.0.0", "environmentName": "dev)" +
-                                std::to_string(copy) + R"(", "url": "127.0.0.1"})";
-                    ports += (copy ? ", " : "") + std::to_string(game.host().port());
+                for (int copy = 1; copy < factor; ++copy) {
+                    gateways += R"({"version": "0.)" + std::to_string(copy) +
+                                R"(", "environmentName": "old", "url": "127.0.0.1"}, )";
+                    ports += std::to_string(game.host().port()) + ", ";
                 }
+                gateways += R"({"version": "1.0.0", "environmentName": "dev", "url": "127.0.0.1"})";
+                ports += std::to_string(game.host().port());
                 game.host().overrideHttp(CONFIG_PATH, 200,
                                          R"({"iOS": {"gateways": [)" + gateways + R"(]}, "ports": [)" + ports + "]}");
+                if (factor > 1) {
+                    game.addFault({.operation = proto::ReqRepType::AllInOneLogin, .times = factor - 1, .close = true});
+                    game.errors.allow("Server closed connection for");
+                }
                 game.installAccount("all");
                 game.installArt();
             },
@@ -113,6 +124,11 @@ void configurationGrowth(benchmark::State& state)
                 game.waitForScene("GAME_MENU");
                 game.runFor(1000);
                 expectArrived("gateways", Constants::gateways().size(), std::size_t(factor));
+                expectArrived("ports", Constants::serverPorts().size(), std::size_t(factor));
+                // Each port before the last was dialed and lost the login, which went through on the last.
+                expectArrived("ports tried after a lost login",
+                              std::size_t(game.errors.linesWith("AllInOneLoginCommand failed. Trying on port")),
+                              std::size_t(factor - 1));
             });
     });
 }

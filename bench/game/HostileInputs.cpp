@@ -1,5 +1,6 @@
 // What the game spends on a hostile player's state, client configuration or content, beside an honest one: each is
-// taken in a process of its own, which tells its hold of the game thread and its peak memory.
+// taken in a process of its own, which tells the longest that it holds the game thread and its peak memory. What the
+// game does on a worker counts in the memory, not in the hold.
 
 #include "Measurements.h"
 #include "Meters.h"
@@ -12,12 +13,15 @@
 #include "game/model/player/PlayerStateBounds.h"
 #include "game/rpc/socket/SocketReader.h"
 #include "platform/Platform.h"
+#include "platform/Settings.h"
+#include "platform/Timers.h"
 #include "proto/AccountOperations.h"
 #include "proto/Envelope.h"
 #include "proto/Frame.h"
 #include "proto/GameContent.h"
 #include "proto/Operations.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -42,27 +46,38 @@ std::string syncReply(proto::PlayerStateTO state)
                                proto::encode(reply)});
 }
 
-/// As a sync reply is taken: read from the connection in the pieces that it delivers, decoded, its state weighed
-/// and, within its bounds, built.
-void takeSyncReply(std::string_view frame)
+/// As a sync reply is taken: read from the connection in the pieces that it delivers, each in a turn of the game
+/// thread; decoded on a worker; then its state weighed and, within its bounds, built in one more turn. Returns the
+/// longest turn, in the processor time of the game thread.
+double takeSyncReply(std::string_view frame)
 {
     constexpr std::size_t DELIVERY_SIZE = 256 << 10;
+    double longest = 0;
+    const auto turn = [&longest](const auto& work) {
+        const double start = threadMilliseconds();
+        work();
+        longest = std::max(longest, threadMilliseconds() - start);
+    };
     try {
         proto::FrameReader reader(Constants::maxReplySize());
         std::optional<proto::WholeFrame> whole;
         for (std::size_t start = 0; !whole && start < frame.size(); start += DELIVERY_SIZE) {
-            reader.append(frame.substr(start, DELIVERY_SIZE));
-            whole = reader.nextWhole();
+            turn([&] {
+                reader.append(frame.substr(start, DELIVERY_SIZE));
+                whole = reader.nextWhole();
+            });
         }
-        // Decoded on a worker in the game, and here in the same turn, so that the figure holds all of the work.
         const SocketResponse response = decodeReplyFrame(whole.value().bytes());
-        const auto& state = *response.serverResp->respSyncPlayer->playerState;
-        checkPlayerStateBounds(state, ContentCounts::ofStore());
-        // Built as the signed-in player is, but for the reports to the server that nothing here would take.
-        benchmark::DoNotOptimize(make<GamePlayer>(state, GamePlayer::Role::Display));
+        turn([&] {
+            const auto& state = *response.serverResp->respSyncPlayer->playerState;
+            checkPlayerStateBounds(state, ContentCounts::ofStore());
+            // Built as the signed-in player is, but for the reports to the server that nothing here would take.
+            benchmark::DoNotOptimize(make<GamePlayer>(state, GamePlayer::Role::Display));
+        });
     } catch (const proto::DecodeError&) {
     } catch (const PlayerStateTooLarge&) {
     }
+    return longest;
 }
 
 /// Some hundreds of heroes, four teams of four.
@@ -141,20 +156,41 @@ std::string contentBytes(std::string_view kind)
     return proto::encode(content);
 }
 
-/// As a sync takes a reply's content: decoded, installed, kept on the device, and the player built over it, its tarot
-/// cards unlocked. Refused content ends it early.
-void takeContent(std::string_view bytes)
+/// As a sync takes a reply's content: decoded on a worker with the reply; the reply's state weighed against it in a
+/// turn of the game thread, which hands it to a worker to be judged, built and kept; then installed on the game
+/// thread, and the player built over it, its tarot cards unlocked, in the same turn. Refused content ends it early.
+/// Returns the longest that the game thread went without a turn meanwhile, in its processor time.
+double takeContent(Platform& platform, std::string_view bytes)
 {
+    std::optional<proto::GameContentTO> content;
     try {
-        auto& store = GameContent::instance();
-        store.updateContent(proto::decode<proto::GameContentTO>(bytes));
-        store.cacheContent();
-        auto player = smallworld::player();
-        for (const auto& tarot : store.tarotCards())
-            player.profile->tarotIds.push_back(tarot.id);
-        benchmark::DoNotOptimize(make<GamePlayer>(player, GamePlayer::Role::Display));
-    } catch (const std::runtime_error&) {
+        content = proto::decode<proto::GameContentTO>(bytes);
+    } catch (const proto::DecodeError&) {
+        return 0;
     }
+    Owner owner;
+    bool isOver = false;
+    const auto end = [&isOver] { isOver = true; };
+    const auto installed = [&] {
+        try {
+            auto player = smallworld::player();
+            for (const auto& tarot : GameContent::instance().tarotCards())
+                player.profile->tarotIds.push_back(tarot.id);
+            benchmark::DoNotOptimize(make<GamePlayer>(player, GamePlayer::Role::Display));
+        } catch (const std::runtime_error&) {
+        }
+        end();
+    };
+    callLater(owner, [&] {
+        try {
+            checkPlayerStateBounds(smallworld::player(), ContentCounts::ofStoreWith(*content));
+            GameContent::instance().takeContent(std::move(*content), {owner, installed},
+                                                {owner, [&end](const std::string&) { end(); }});
+        } catch (const std::runtime_error&) {
+            end();
+        }
+    });
+    return runWatchingTurns(platform, [&isOver] { return isOver; }).longestWorkMs;
 }
 
 } // namespace
@@ -164,12 +200,12 @@ void hostileInputs(benchmark::State& state)
     // The replies are made in the child, which has the settings that bound them.
     const auto measureState = [](const std::function<std::string()>& makeReply) {
         std::string reply;
-        return inAChild(
+        return holdInAChild(
             [&] {
                 prepareContent();
                 reply = makeReply();
             },
-            [&] { takeSyncReply(reply); });
+            [&] { return takeSyncReply(reply); });
     };
     const Taken honest = measureState(honestReply);
     state.counters["honestStateMs"] = honest.milliseconds;
@@ -179,29 +215,35 @@ void hostileInputs(benchmark::State& state)
         state.counters[kind + "StateExtraMB"] = taken.addedMegabytes - honest.addedMegabytes;
     }
 
-    // A configuration of the most bytes that are read, nested all the way, beside a real one.
+    // A configuration of the most bytes that are read, nested all the way, beside a real one: read in the turn that
+    // its download ends in.
     const std::string real = R"({"gateways": [{"clientVersion": "1.0", "host": "localhost"}], "ports": [9000]})";
     const std::string nested =
         R"({"deep": )" + std::string(ParseClientConfigAsyncTask::MAX_SIZE - 32, '[') + R"(, "ports": [9000]})";
     const auto read = [](const std::string& text) {
-        return [&text] { benchmark::DoNotOptimize(ParseClientConfigAsyncTask::readClientConfig(text)); };
+        return [&text] {
+            const double start = threadMilliseconds();
+            benchmark::DoNotOptimize(ParseClientConfigAsyncTask::readClientConfig(text));
+            return threadMilliseconds() - start;
+        };
     };
-    const Taken honestConfig = inAChild([] { new Platform; }, read(real));
-    const Taken nestedConfig = inAChild([] { new Platform; }, read(nested));
+    const Taken honestConfig = holdInAChild([] { new Platform; }, read(real));
+    const Taken nestedConfig = holdInAChild([] { new Platform; }, read(nested));
     state.counters["honestConfigMs"] = honestConfig.milliseconds;
     state.counters["nestedConfigMs"] = nestedConfig.milliseconds;
     state.counters["nestedConfigExtraMB"] = nestedConfig.addedMegabytes - honestConfig.addedMegabytes;
 
     const auto measureContent = [](const std::string& kind) {
         std::string bytes;
-        return inAChild(
+        Platform* platform = nullptr;
+        return holdInAChild(
             [&] {
-                new Platform;
+                platform = new Platform(Settings{.timeMode = TimeMode::Real});
                 new GameContent;
                 (new GameClock)->syncWithServerTime(1.5e12);
                 bytes = contentBytes(kind);
             },
-            [&] { takeContent(bytes); });
+            [&] { return takeContent(*platform, bytes); });
     };
     const Taken honestContent = measureContent("honest");
     state.counters["honestContentMs"] = honestContent.milliseconds;

@@ -92,15 +92,13 @@ std::vector<double> figuresOfAChild(const std::function<std::vector<double>()>& 
     return figures;
 }
 
-Taken inAChild(const std::function<void()>& prepare, const std::function<void()>& take)
+Taken holdInAChild(const std::function<void()>& prepare, const std::function<double()>& take)
 {
     const auto figures = figuresOfAChild([&] {
         prepare();
         const double before = resetPeakMegabytes();
-        const auto start = std::chrono::steady_clock::now();
-        take();
-        return std::vector{std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
-                           residentMegabytes("VmHWM") - before};
+        const double held = take();
+        return std::vector{held, residentMegabytes("VmHWM") - before};
     });
     return {.milliseconds = figures.at(0), .addedMegabytes = figures.at(1)};
 }

@@ -31,9 +31,10 @@ struct Taken {
     double addedMegabytes = 0;
 };
 
-/// Runs `take` in a child process made from this one, which has no other thread yet. Only what `take` adds to
-/// the peak is counted, not what `prepare` built.
-Taken inAChild(const std::function<void()>& prepare, const std::function<void()>& take);
+/// Runs `take` in a child process made from this one, which has no other thread yet, and returns the figure of time
+/// that it gives: the longest that it held the game thread. Only what `take` adds to the peak is counted, not what
+/// `prepare` built.
+Taken holdInAChild(const std::function<void()>& prepare, const std::function<double()>& take);
 
 /// The most that the process holds above what it held at the start, sampled on a thread of its own.
 class MemoryWatch {

@@ -156,6 +156,15 @@ TEST_F(ListTest, TapsToggleAMultipleSelectionAndAnUnselectableListRefusesThem)
     EXPECT_FALSE(list->rendererAt(0)->isSelected());
 }
 
+TEST_F(ListTest, AGivenSelectionKeepsItsOrderAndDropsRepeatsAndStrays)
+{
+    list->setSelectedIndices({-1, 7, 100, 3, 7});
+    EXPECT_EQ(list->selectedIndices(), (std::vector{7}));
+    list->setAllowMultipleSelection(true);
+    list->setSelectedIndices({-1, 7, 100, 3, 7, 3, 99});
+    EXPECT_EQ(list->selectedIndices(), (std::vector{7, 3, 99}));
+}
+
 TEST_F(ListTest, ASwipeThrowsAndIsNeverATapNorIsTheTouchThatStopsIt)
 {
     logAs(list->scrollCompleted, "rest");

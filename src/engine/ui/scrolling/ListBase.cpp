@@ -109,10 +109,14 @@ bool ListBase::isIndexSelected(int index) const
 void ListBase::setSelectedIndices(const std::vector<int>& indices)
 {
     std::vector<int> selection;
+    // Marked rather than searched for, so that a long selection costs one walk of it.
+    std::vector<bool> isTaken(static_cast<std::size_t>(std::max(_itemCount, 0)));
     for (const int index : indices) {
-        const bool isNew = index >= 0 && index < _itemCount && std::ranges::find(selection, index) == selection.end();
-        if (isNew && (_multiple || selection.empty()))
+        const bool isNew = index >= 0 && index < _itemCount && !isTaken[static_cast<std::size_t>(index)];
+        if (isNew && (_multiple || selection.empty())) {
             selection.push_back(index);
+            isTaken[static_cast<std::size_t>(index)] = true;
+        }
     }
     commitSelection(std::move(selection));
 }

@@ -29,4 +29,31 @@ void EvolutionCostVO::setCurrentAmount(unsigned amount)
     changed.dispatch();
 }
 
+MaterialIndex::MaterialIndex(const std::vector<std::shared_ptr<EvolutionCostVO>>& materials)
+{
+    for (std::size_t material = 0; material < materials.size(); ++material) {
+        std::uint32_t node = 0;
+        for (const char letter : materials[material]->characterCard->id.view()) {
+            const auto [next, isNew] =
+                _next.try_emplace(edge(node, letter), static_cast<std::uint32_t>(_endingAt.size()));
+            if (isNew)
+                _endingAt.emplace_back();
+            node = next->second;
+        }
+        _endingAt[node].push_back(material);
+    }
+}
+
+bool MaterialIndex::matchesAny(const CharacterCard& card) const
+{
+    bool matches = false;
+    forEachMatch(card, [&](std::size_t) { matches = true; });
+    return matches;
+}
+
+std::string_view MaterialIndex::refIdOf(const CharacterCard& card)
+{
+    return card.getRefId().view();
+}
+
 } // namespace tarrowind

@@ -3,7 +3,11 @@
 #include "base/Signal.h"
 #include "proto/Forward.h"
 
+#include <cstdint>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace tarrowind {
 
@@ -28,6 +32,44 @@ struct EvolutionCostVO {
 
 private:
     unsigned _currentAmount = 0;
+};
+
+/// The materials of one evolution by the letters of their ids, so that the materials that a card answers are found in
+/// one walk of its template's id, however many the evolution takes.
+class MaterialIndex {
+public:
+    MaterialIndex() = default;
+    explicit MaterialIndex(const std::vector<std::shared_ptr<EvolutionCostVO>>& materials);
+
+    /// Calls `found` with the place in `materials` of each one that the card answers.
+    template <class Found>
+    void forEachMatch(const CharacterCard& card, const Found& found) const
+    {
+        std::uint32_t node = 0;
+        for (const char letter : refIdOf(card)) {
+            for (const std::size_t material : _endingAt[node])
+                found(material);
+            const auto next = _next.find(edge(node, letter));
+            if (next == _next.end())
+                return;
+            node = next->second;
+        }
+        for (const std::size_t material : _endingAt[node])
+            found(material);
+    }
+
+    bool matchesAny(const CharacterCard& card) const;
+
+private:
+    static std::uint64_t edge(std::uint32_t node, char letter)
+    {
+        return (std::uint64_t{node} << 8) | static_cast<unsigned char>(letter);
+    }
+    static std::string_view refIdOf(const CharacterCard& card);
+
+    std::unordered_map<std::uint64_t, std::uint32_t> _next;
+    /// For each node of the tree, the root first: the materials whose id ends there.
+    std::vector<std::vector<std::size_t>> _endingAt = std::vector<std::vector<std::size_t>>(1);
 };
 
 } // namespace tarrowind

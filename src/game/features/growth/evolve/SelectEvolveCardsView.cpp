@@ -148,13 +148,12 @@ void SelectEvolveCardsView::build()
     std::ranges::stable_sort(_materials,
                              [](const auto& a, const auto& b) { return Sorters::sortEvoCostVOByName(*a, *b); });
     requiredCharactersList->setItems(_materials);
+    _materialIndex = MaterialIndex(_materials);
 
     CharacterCards candidates;
     for (const auto& [id, card] : signedInProfile().getCharacters()) {
         // The card that evolves is never its own material.
-        if (card->id() == characterCard->id())
-            continue;
-        if (std::ranges::any_of(_materials, [&](const auto& material) { return material->matches(*card); }))
+        if (card->id() != characterCard->id() && _materialIndex.matchesAny(*card))
             candidates.push_back(card);
     }
     std::ranges::stable_sort(candidates, Sorters::sortCharacterCardsByName);
@@ -186,8 +185,12 @@ std::vector<int> SelectEvolveCardsView::selectedIds() const
 void SelectEvolveCardsView::countSelection()
 {
     std::vector<int> selected;
-    for (const int index : monsterList->selectedIndices())
-        selected.push_back(monsterList->itemAt(index).card->id());
+    std::vector<unsigned> counts(_materials.size());
+    for (const int index : monsterList->selectedIndices()) {
+        const CharacterCard& card = *monsterList->itemAt(index).card;
+        selected.push_back(card.id());
+        _materialIndex.forEachMatch(card, [&](std::size_t material) { ++counts[material]; });
+    }
     // By sets, so that a long pick costs one walk of it at each tap.
     const std::unordered_set<int> isSelected(selected.begin(), selected.end());
     std::erase_if(_pickOrder, [&](int id) { return !isSelected.contains(id); });
@@ -197,14 +200,8 @@ void SelectEvolveCardsView::countSelection()
             _pickOrder.push_back(id);
     }
 
-    for (const auto& material : _materials) {
-        unsigned count = 0;
-        for (const int index : monsterList->selectedIndices()) {
-            if (material->matches(*monsterList->itemAt(index).card))
-                ++count;
-        }
-        material->setCurrentAmount(count);
-    }
+    for (std::size_t material = 0; material < _materials.size(); ++material)
+        _materials[material]->setCurrentAmount(counts[material]);
 }
 
 void SelectEvolveCardsView::updateEvolveButtons()
@@ -242,6 +239,7 @@ void SelectEvolveCardsView::lockWhileEvolving()
 void SelectEvolveCardsView::onDispose()
 {
     _materials.clear();
+    _materialIndex = {};
     evolveClickedSignal.removeAll();
     MenuContent::onDispose();
 }

@@ -55,6 +55,7 @@ private:
     std::vector<int> selectedIds() const;
 
     std::vector<std::shared_ptr<EvolutionCostVO>> _materials;
+    MaterialIndex _materialIndex;
     /// The candidates in the order in which they were picked.
     std::vector<int> _pickOrder;
     bool _needsCurrency = false;

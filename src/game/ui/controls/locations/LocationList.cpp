@@ -9,9 +9,9 @@
 #include "proto/TimedLocations.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace tarrowind {
 
@@ -72,8 +72,8 @@ void LocationList::show(std::span<const std::string> locationIds, bool withCallT
             {.name = Localization::getText("mainMenuCallToArms"), .locType = EnchantMonsterLocation::CTA});
     // Of several events that hold a place, the last in the content's order names it. One walk of the events finds
     // them for every place, rather than one walk for each.
-    const std::set<std::string_view> wanted(locationIds.begin(), locationIds.end());
-    std::map<std::string_view, const proto::TimedLocationTO*> heldBy;
+    const std::unordered_set<std::string_view> wanted(locationIds.begin(), locationIds.end());
+    std::unordered_map<std::string_view, const proto::TimedLocationTO*> heldBy;
     for (const auto& timed : GameContent::instance().timedLocations()) {
         for (const auto& id : timed.locationIds) {
             if (const auto place = wanted.find(id); place != wanted.end())

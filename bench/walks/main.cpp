@@ -1,0 +1,83 @@
+#include "Walks.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+namespace tarrowind {
+namespace {
+
+double medianMs(int times, const std::function<void()>& work, const std::function<double()>& clock)
+{
+    std::vector<double> spans;
+    for (int run = 0; run < times; ++run) {
+        const double start = clock();
+        work();
+        spans.push_back(clock() - start);
+    }
+    std::ranges::nth_element(spans, spans.begin() + times / 2);
+    return spans[static_cast<std::size_t>(times / 2)];
+}
+
+double threadClockMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double processClockMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+} // namespace
+
+double threadMs(int times, const std::function<void()>& work)
+{
+    return medianMs(times, work, threadClockMs);
+}
+
+double processMs(int times, const std::function<void()>& work)
+{
+    return medianMs(times, work, processClockMs);
+}
+
+void reportWalk(benchmark::State& state, const std::function<double(int factor)>& measure)
+{
+    state.counters["factor"] = GROWTH;
+    state.counters["smallMs"] = measure(1);
+    state.counters["largeMs"] = measure(GROWTH);
+}
+
+} // namespace tarrowind
+
+int main(int argc, char** argv)
+{
+    using namespace tarrowind;
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("ALSOFT_DRIVERS", "null", 0);
+
+    const auto add = [](const char* name, void (*measure)(benchmark::State&)) {
+        const auto once = [measure](benchmark::State& state) {
+            for ([[maybe_unused]] auto round : state)
+                measure(state);
+        };
+        benchmark::RegisterBenchmark(name, once)->Iterations(1)->Unit(benchmark::kSecond);
+    };
+    add("longReply", longReply);
+    add("whereToFind", whereToFind);
+    add("evolveOpening", evolveOpening);
+    add("evolvePick", evolvePick);
+    add("evolveOverPick", evolveOverPick);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed() ? EXIT_FAILURE : EXIT_SUCCESS;
+}

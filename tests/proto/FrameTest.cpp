@@ -6,12 +6,24 @@
 namespace tarrowind::proto {
 namespace {
 
-TEST(Frame, EveryShapeIsCutOnceHoweverTheBytesAreSplit)
+/// One frame of each shape: with a proxy and a header, alone, without a body, empty ones.
+std::vector<Frame> everyShape()
 {
-    const std::vector<Frame> frames{{"proxy", "header", "body"}, {"alone"}, {"proxy", "no body"}, {"", ""}, {""}};
+    return {{"proxy", "header", "body"}, {"alone"}, {"proxy", "no body"}, {"", ""}, {""}};
+}
+
+std::string encodeAll(const std::vector<Frame>& frames)
+{
     std::string stream;
     for (const Frame& frame : frames)
         stream += encodeFrame(frame);
+    return stream;
+}
+
+TEST(Frame, EveryShapeIsCutOnceHoweverTheBytesAreSplit)
+{
+    const std::vector<Frame> frames = everyShape();
+    const std::string stream = encodeAll(frames);
 
     for (std::size_t step = 1; step <= stream.size(); ++step) {
         FrameReader reader;
@@ -30,10 +42,8 @@ TEST(Frame, EveryShapeIsCutOnceHoweverTheBytesAreSplit)
 
 TEST(Frame, WholeFramesAndSkippedOnesLeaveTheStreamAsCutOnesDo)
 {
-    const std::vector<Frame> frames{{"proxy", "header", "body"}, {"alone"}, {"proxy", "no body"}, {"", ""}, {""}};
-    std::string stream;
-    for (const Frame& frame : frames)
-        stream += encodeFrame(frame);
+    const std::vector<Frame> frames = everyShape();
+    const std::string stream = encodeAll(frames);
 
     for (std::size_t step = 1; step <= stream.size(); ++step) {
         FrameReader reader;

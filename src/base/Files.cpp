@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -50,12 +52,17 @@ std::optional<std::filesystem::path> safeJoin(const std::filesystem::path& folde
 
 Bytes readWholeFile(const std::filesystem::path& path)
 {
+    return readFileStart(path, std::numeric_limits<std::size_t>::max());
+}
+
+Bytes readFileStart(const std::filesystem::path& path, std::size_t most)
+{
     const auto closeFile = [](std::FILE* file) { std::fclose(file); };
     const std::unique_ptr<std::FILE, decltype(closeFile)> file(std::fopen(path.c_str(), "rbe"));
     if (!file)
         throwFileError("open", path);
 
-    Bytes bytes(std::filesystem::file_size(path));
+    Bytes bytes(std::min<std::uintmax_t>(std::filesystem::file_size(path), most));
     if (!bytes.empty())
         bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
     if (std::ferror(file.get()))

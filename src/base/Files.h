@@ -15,6 +15,10 @@ std::optional<std::filesystem::path> safeJoin(const std::filesystem::path& folde
 /// The whole file. Throws `std::system_error`.
 Bytes readWholeFile(const std::filesystem::path& path);
 
+/// At most the first `most` bytes of the file, so that a file larger than what its reader allows costs no more than
+/// that to refuse. Throws `std::system_error`.
+Bytes readFileStart(const std::filesystem::path& path, std::size_t most);
+
 enum class FileAccess { Shared, OwnerOnly };
 
 /// Creates or replaces the file and its missing folders. Whatever happens, a power cut included, the

@@ -79,7 +79,8 @@ std::string lowerCaseExtension(const std::filesystem::path& file)
 
 /// What a picture would take, from its header alone; what cannot be read counts nothing here, and fails when it is
 /// loaded.
-std::uint64_t pixelsOf(ByteView file)
+template <class File>
+std::uint64_t pixelsOf(const File& file)
 {
     try {
         return ImageHeader::read(file).pixels();
@@ -128,7 +129,7 @@ std::uint64_t AssetManager::pixelsIn(const std::filesystem::path& file, bool isA
     std::uint64_t pixels = 0;
     try {
         if (!isArchive)
-            return pixelsOf(readWholeFile(file));
+            return pixelsOf(file);
         const auto archive = ZipArchive::fromFile(file);
         for (const auto& inner : archive.entries()) {
             if (kindOf(lowerCaseExtension(inner.name)) == Kind::Image)
@@ -282,7 +283,9 @@ AssetManager::Loaded AssetManager::read(const QueueEntry& entry, const std::file
         requireAtMost(entry.file, AtlasFiles::MAX_DESCRIPTION_BYTES);
     if (!atlasDescription.empty())
         requireAtMost(atlasDescription, AtlasFiles::MAX_DESCRIPTION_BYTES);
-    Bytes bytes = readWholeFile(entry.file);
+    // A byte past a sound's bound is enough to refuse it.
+    Bytes bytes =
+        entry.kind() == Kind::Sound ? readFileStart(entry.file, Sound::MAX_FILE_BYTES + 1) : readWholeFile(entry.file);
     switch (entry.kind()) {
     case Kind::Image: {
         // A picture of its own has mip-maps; an atlas has none, as its neighbours would bleed into each other.

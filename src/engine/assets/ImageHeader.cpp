@@ -1,52 +1,89 @@
 #include "engine/assets/ImageHeader.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 
 namespace tarrowind {
 namespace {
 
-/// Reads fields at offsets that may lie past the end: those give nothing.
+[[noreturn]] void refuse(const char* reason)
+{
+    throw std::runtime_error(reason);
+}
+
+/// Reads fields at offsets that may lie past the end: those give nothing. A file is read a window at a time around
+/// what is asked, so that a header near the start of a large file costs only the bytes around it.
 class Fields {
 public:
-    explicit Fields(ByteView file) : _file(file) {}
+    explicit Fields(ByteView file) : _size(file.size()), _window(file) {}
 
-    bool has(std::size_t offset, std::size_t count) const
+    explicit Fields(const std::filesystem::path& path)
+        : _file(std::fopen(path.c_str(), "rbe")), _size(std::filesystem::file_size(path))
     {
-        return offset <= _file.size() && count <= _file.size() - offset;
+        if (!_file)
+            throw std::system_error(errno, std::generic_category(), "Cannot open " + path.string());
     }
+
+    bool has(std::size_t offset, std::size_t count) const { return offset <= _size && count <= _size - offset; }
     std::optional<std::uint32_t> byteAt(std::size_t offset) const
     {
-        return has(offset, 1) ? std::optional<std::uint32_t>(_file[offset]) : std::nullopt;
+        return has(offset, 1) ? std::optional<std::uint32_t>(*bytesAt(offset, 1)) : std::nullopt;
     }
     std::optional<std::uint32_t> bigEndian(std::size_t offset, int size) const
     {
         if (!has(offset, std::size_t(size)))
             return std::nullopt;
+        const std::uint8_t* const bytes = bytesAt(offset, std::size_t(size));
         std::uint32_t value = 0;
         for (int i = 0; i < size; ++i)
-            value = value << 8 | _file[offset + std::size_t(i)];
+            value = value << 8 | bytes[i];
         return value;
     }
     std::optional<std::uint32_t> littleEndian16(std::size_t offset) const
     {
         if (!has(offset, 2))
             return std::nullopt;
-        return std::uint32_t(_file[offset]) | std::uint32_t(_file[offset + 1]) << 8;
+        const std::uint8_t* const bytes = bytesAt(offset, 2);
+        return std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8;
     }
-    bool startsWith(std::string_view text) const { return asText(_file).starts_with(text); }
-    std::size_t size() const { return _file.size(); }
+    bool startsWith(std::string_view text) const
+    {
+        return has(0, text.size()) && asText(ByteView(bytesAt(0, text.size()), text.size())) == text;
+    }
+    std::size_t size() const { return _size; }
 
 private:
-    ByteView _file;
-};
+    static constexpr std::size_t WINDOW = std::size_t(64) << 10;
 
-[[noreturn]] void refuse(const char* reason)
-{
-    throw std::runtime_error(reason);
-}
+    /// `count` bytes at `offset`, which `has` them; valid until the next call.
+    const std::uint8_t* bytesAt(std::size_t offset, std::size_t count) const
+    {
+        if (offset < _windowStart || offset - _windowStart + count > _window.size()) {
+            _buffer.resize(std::min(std::max(WINDOW, count), _size - offset));
+            if (std::fseek(_file.get(), static_cast<long>(offset), SEEK_SET) != 0 ||
+                std::fread(_buffer.data(), 1, _buffer.size(), _file.get()) != _buffer.size())
+                refuse("The picture's file ends before its size says");
+            _window = _buffer;
+            _windowStart = offset;
+        }
+        return _window.data() + (offset - _windowStart);
+    }
+
+    struct CloseFile {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, CloseFile> _file;
+    std::size_t _size;
+    mutable Bytes _buffer;
+    mutable ByteView _window;
+    mutable std::size_t _windowStart = 0;
+};
 
 ImageHeader pngHeader(const Fields& file)
 {
@@ -140,11 +177,8 @@ ImageHeader gifHeader(const Fields& file)
     return {.kind = ImageHeader::Kind::Gif, .width = int(width), .height = int(height)};
 }
 
-} // namespace
-
-ImageHeader ImageHeader::read(ByteView bytes)
+ImageHeader readHeader(const Fields& file)
 {
-    const Fields file(bytes);
     ImageHeader header;
     if (file.startsWith("\x89PNG\r\n\x1a\n"))
         header = pngHeader(file);
@@ -154,10 +188,22 @@ ImageHeader ImageHeader::read(ByteView bytes)
         header = gifHeader(file);
     else
         refuse(file.size() == 0 ? "The image is empty" : "The file is no PNG, JPEG or GIF");
-    if (header.width <= 0 || header.height <= 0 || std::uint32_t(header.width) > MAX_SIDE ||
-        std::uint32_t(header.height) > MAX_SIDE || header.pixels() > MAX_PIXELS)
+    if (header.width <= 0 || header.height <= 0 || std::uint32_t(header.width) > ImageHeader::MAX_SIDE ||
+        std::uint32_t(header.height) > ImageHeader::MAX_SIDE || header.pixels() > ImageHeader::MAX_PIXELS)
         refuse("The image is empty or too large");
     return header;
+}
+
+} // namespace
+
+ImageHeader ImageHeader::read(ByteView bytes)
+{
+    return readHeader(Fields(bytes));
+}
+
+ImageHeader ImageHeader::read(const std::filesystem::path& file)
+{
+    return readHeader(Fields(file));
 }
 
 } // namespace tarrowind

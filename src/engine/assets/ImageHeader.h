@@ -3,6 +3,7 @@
 #include "base/Bytes.h"
 
 #include <cstdint>
+#include <filesystem>
 
 namespace tarrowind {
 
@@ -19,6 +20,9 @@ struct ImageHeader {
     /// Throws `std::runtime_error` for bytes that are no PNG, JPEG or GIF, and for a picture that is empty or
     /// over the bounds. A GIF counts as large as its largest frame or its screen.
     static ImageHeader read(ByteView file);
+    /// The same, reading of the file only the bytes around the fields, as far as the kind's header lies (a GIF's
+    /// frames run to its end). Throws `std::system_error` for a file that cannot be read.
+    static ImageHeader read(const std::filesystem::path& file);
 
     std::uint64_t pixels() const { return std::uint64_t(width) * std::uint64_t(height); }
 

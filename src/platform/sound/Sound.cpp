@@ -67,8 +67,8 @@ private:
 Sound::Sound(Bytes file) : _file(std::move(file))
 {
     if (_file.size() > MAX_FILE_BYTES)
-        throw std::runtime_error("The sound's file takes " + std::to_string(_file.size()) + " bytes, more than the " +
-                                 std::to_string(MAX_FILE_BYTES) + " allowed");
+        throw std::runtime_error("The sound's file takes more than the " + std::to_string(MAX_FILE_BYTES) +
+                                 " bytes allowed");
     const SF_INFO info = SoundFileReader(_file).info();
     if (info.channels < 1 || info.channels > 2 || info.samplerate < 1)
         throw std::runtime_error("A sound must be mono or stereo");

@@ -17,7 +17,7 @@ public:
     /// 44.1 kHz.
     static constexpr std::int64_t MAX_DECODED_BYTES = std::int64_t(8) << 20;
     /// What its file may take, held for as long as the sound: twice its decoded bound, as a file of 32-bit samples
-    /// takes. A compressed one is a tenth of that.
+    /// takes. A compressed one is a tenth of that. A reader need read no more than a byte past it to refuse it.
     static constexpr std::size_t MAX_FILE_BYTES = std::size_t(2) * MAX_DECODED_BYTES;
 
     /// Throws `std::runtime_error` for bytes that are not a mono or stereo sound, for one whose header claims

@@ -7,6 +7,7 @@
 #include "engine/render/TexturePage.h"
 #include "platform/Loop.h"
 #include "platform/Storage.h"
+#include "platform/sound/Sound.h"
 #include "support/SampleAssets.h"
 
 namespace tarrowind {
@@ -147,6 +148,45 @@ TEST_F(AssetManagerTest, ALoadWhosePicturesPassTheirBoundTogetherIsRefusedWholeB
     EXPECT_FALSE(assets->getTexture("b"));
     EXPECT_FALSE(assets->getSound("beep"));
     EXPECT_FALSE(assets->getByteArray("library"));
+}
+
+TEST_F(AssetManagerTest, APictureIsWeighedByItsHeaderAndASoundByItsBoundWithoutReadingTheRestOfTheirFiles)
+{
+    // Files far larger than anything could hold, which cost nothing on the disk: reading one whole would fail.
+    constexpr std::uintmax_t HUGE_FILE = std::uintmax_t(1) << 41;
+    assets = make<AssetManager>(1);
+    std::vector<std::string> errors;
+    platform.loop().uncaughtError.add(*assets,
+                                      [&](const std::exception_ptr& error) { errors.push_back(errorText(error)); });
+    const std::string large = pngHeader(5000, 5000) + chunk("IEND", "");
+    write({{"a.png", large}, {"b.png", large}, {"c.png", large}});
+    std::filesystem::resize_file(folder / "a.png", HUGE_FILE);
+    startLoad();
+    platform.loop().settle();
+    EXPECT_THAT(errors, ElementsAre(testing::HasSubstr(
+                            "their pictures have 75000000 pixels together, more than the 67108864 allowed")));
+
+    struct Case {
+        std::uintmax_t fileSize;
+        bool isLoaded;
+    };
+    for (const auto& [fileSize, isLoaded] :
+         {Case{Sound::MAX_FILE_BYTES, true}, Case{Sound::MAX_FILE_BYTES + 1, false}, Case{HUGE_FILE, false}}) {
+        SCOPED_TRACE(fileSize);
+        std::filesystem::remove_all(folder);
+        errors.clear();
+        write({{"beep.wav", sample::wav(10)}});
+        std::filesystem::resize_file(folder / "beep.wav", fileSize);
+        startLoad();
+        platform.loop().settle();
+        EXPECT_EQ(assets->getSound("beep") != nullptr, isLoaded);
+        if (isLoaded)
+            EXPECT_THAT(errors, ElementsAre());
+        else
+            EXPECT_THAT(errors, ElementsAre(testing::HasSubstr(
+                                    "beep.wav: The sound's file takes more than the 16777216 bytes allowed")));
+        assets->purge();
+    }
 }
 
 TEST_F(AssetManagerTest, ABrokenOrHugePngIsAnErrorWhateverItsChunksSay)

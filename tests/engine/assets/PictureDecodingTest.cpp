@@ -13,7 +13,9 @@
 #include <jpeglib.h>
 
 #include <array>
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace tarrowind {
 namespace {
@@ -274,6 +276,44 @@ TEST(PictureDecoding, AGifIsMeasuredByTheFrameThatItsDecoderFindsPastAStrayByte)
     const ImageHeader header = ImageHeader::read(asBytes(gifWith("\x01", 8, 8)));
     EXPECT_EQ(header.width, 8);
     EXPECT_EQ(header.height, 8);
+}
+
+TEST(PictureDecoding, AHeaderReadFromItsFileIsTheOneReadFromItsBytesWhereverItLies)
+{
+    // A JPEG's frame header and a GIF's frame far past the first window that the file is read by.
+    const std::string application = "\xFF\xE1\xFF\xFF" + std::string(0xFFFF - 2, 'a');
+    std::string comment = "\x21\xFE";
+    for (int block = 0; block < 400; ++block)
+        comment += "\xFF" + std::string(255, 'c');
+    comment += std::string(1, '\0');
+    const std::string jpeg = sample::jpeg(300, 200);
+    const std::string files[] = {
+        sample::png(30, 20),
+        jpeg.substr(0, 2) + application + application + jpeg.substr(2),
+        gifWith(comment, 300, 200),
+        gifWith(comment + "\x01", 300, 200),
+        jpeg.substr(0, 2) + application + application,
+    };
+    const auto path = std::filesystem::temp_directory_path() / "header-of-a-file";
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file.size());
+        std::FILE* const written = std::fopen(path.c_str(), "wb");
+        ASSERT_TRUE(written);
+        std::fwrite(file.data(), 1, file.size(), written);
+        std::fclose(written);
+        std::optional<ImageHeader> fromBytes;
+        try {
+            fromBytes = ImageHeader::read(asBytes(file));
+        } catch (const std::runtime_error&) {
+            EXPECT_THROW(ImageHeader::read(path), std::runtime_error);
+            continue;
+        }
+        const ImageHeader fromFile = ImageHeader::read(path);
+        EXPECT_EQ(fromFile.kind, fromBytes->kind);
+        EXPECT_EQ(fromFile.width, fromBytes->width);
+        EXPECT_EQ(fromFile.height, fromBytes->height);
+    }
+    std::filesystem::remove(path);
 }
 
 /// Each file is a few bytes, or a few hundred kilobytes, that a decoder left to itself would spend hundreds of

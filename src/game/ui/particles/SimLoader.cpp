@@ -117,8 +117,8 @@ SimLoader::Contents SimLoader::read(Bytes bytes, ImageFile::Decoding decoding)
             ProjectNames::getEmitterID(entry.name),
             EmitterDescription::fromXml(asText(readEntry(entry.name, EmitterDescription::MAX_XML_BYTES)))};
         if (const auto* const snapshot = archive.find(ProjectNames::getParticleSnapshotName(data.emitterID)))
-            data.snapshot =
-                std::make_shared<std::vector<Particle2DSnapshot>>(Particle2DSnapshot::readAll(archive.read(*snapshot)));
+            data.snapshot = std::make_shared<std::vector<Particle2DSnapshot>>(
+                Particle2DSnapshot::readAll(readEntry(snapshot->name, Particle2DSnapshot::MAX_FILE_BYTES)));
         contents.emitters.push_back(std::move(data));
     }
 

@@ -236,6 +236,13 @@ TEST_F(AssetLoadingTest, TheArtsDescriptionsAreTakenAtTheirBoundsAndRefusedAsDam
                  {"p/fire.psim", project(R"({"version": 3})", "<emitter/>", padded(fireImages, size))}};
          },
          [](auto& assets) { return assets.getObject("fire") != nullptr; }},
+        {"emitterSnapshot_fire.bytearray", Particle2DSnapshot::MAX_FILE_BYTES,
+         [&](auto size) {
+             return sample::Entries{
+                 {"p/fire.psim", sample::particleProject({{"fire", "<emitter/>"}}, {{"emitterSnapshot_fire.bytearray",
+                                                                                     particleSnapshotOfSize(size)}})}};
+         },
+         [](auto& assets) { return assets.getObject("fire") != nullptr; }},
     };
 
     int damage = 0;

@@ -1,4 +1,3 @@
-#include "base/Amf3.h"
 #include "game/ui/assets/AssetsFixture.h"
 #include "game/ui/controls/ParticleAnimation.h"
 #include "game/ui/controls/ParticleSimulationObject.h"
@@ -87,13 +86,7 @@ TEST_F(ParticleEffectTest, EachEmitterGetsItsOwnRateBack)
 
 TEST_F(ParticleEffectTest, EveryInstanceBeginsWithTheSnapshotAndIsDestroyedAlone)
 {
-    amf3::Record record{std::string(Particle2DSnapshot::CLASS_ALIAS),
-                        {{"isDead", {false}}, {"currentAnimationFrame", {0}}, {"x", {40.5}}}};
-    for (const char* name : {"y", "vx", "vy", "rotation", "omega", "initLife", "initScale", "initAlpha", "life",
-                             "scale", "alpha", "mass", "colorR", "colorG", "colorB"})
-        record.members.push_back({name, {1}});
-    const Bytes snapshot = amf3::encode({amf3::Array{{record}, {record}}});
-    loadProject({{"rain", "<emitter/>"}}, {{"emitterSnapshot_rain.bytearray", std::string(asText(snapshot))}});
+    loadProject({{"rain", "<emitter/>"}}, {{"emitterSnapshot_rain.bytearray", particleSnapshot(2)}});
 
     const auto first = newEffect();
     const auto second = newEffect();
@@ -109,6 +102,23 @@ TEST_F(ParticleEffectTest, EveryInstanceBeginsWithTheSnapshotAndIsDestroyedAlone
     EXPECT_EQ(stage.numChildren(), 1);
     EXPECT_EQ(second->numberOfParticles(), 2U);
     EXPECT_EQ(display.screenshot().pixel(40, 1) & 0xFFFFFF, 0xFFFFFFU);
+}
+
+TEST_F(ParticleEffectTest, ASnapshotGivesAsManyParticlesAsAnEmitterHoldsAndOneMoreIsDamage)
+{
+    for (const std::size_t count : {Particle2DSnapshot::MAX_PARTICLES, Particle2DSnapshot::MAX_PARTICLES + 1}) {
+        SCOPED_TRACE(count);
+        const bool isPast = count > Particle2DSnapshot::MAX_PARTICLES;
+        if (isPast)
+            errors.expect("A snapshot holds more than 4096 particles");
+        loadProject({{"rain", "<emitter/>"}}, {{"emitterSnapshot_rain.bytearray", particleSnapshot(count)}});
+        if (isPast) {
+            EXPECT_FALSE(LobbyAssets::manager().getObject("effect"));
+        } else {
+            EXPECT_EQ(newEffect()->numberOfParticles(), count);
+        }
+        LobbyAssets::purge();
+    }
 }
 
 TEST_F(ParticleEffectTest, ADisabledAnimationStandsStillAndAOneShotGoesByItself)

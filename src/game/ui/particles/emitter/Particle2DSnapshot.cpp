@@ -2,12 +2,16 @@
 
 #include "base/Amf3.h"
 #include "base/Numbers.h"
+#include "engine/particles/Emitter.h"
 #include "engine/particles/Particle.h"
 
 #include <cmath>
+#include <string>
 
 namespace tarrowind {
 namespace {
+
+static_assert(Particle2DSnapshot::MAX_PARTICLES == Emitter::MAX_PARTICLES);
 
 /// Calls `visit` with each real's stored name, its field in the snapshot and its field in the particle.
 template <class Snapshot, class AnyParticle, class Visit>
@@ -60,6 +64,8 @@ std::vector<Particle2DSnapshot> Particle2DSnapshot::readAll(ByteView file)
     const auto* const records = value.as<amf3::Array>();
     if (!records)
         throw amf3::FormatError("A snapshot is not an array");
+    if (records->size() > MAX_PARTICLES)
+        throw amf3::FormatError("A snapshot holds more than " + std::to_string(MAX_PARTICLES) + " particles");
 
     std::vector<Particle2DSnapshot> snapshots;
     for (const auto& record : *records)

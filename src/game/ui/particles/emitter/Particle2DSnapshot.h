@@ -2,6 +2,8 @@
 
 #include "base/Bytes.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +15,12 @@ struct Particle;
 struct Particle2DSnapshot {
     static constexpr std::string_view CLASS_ALIAS = "com.quillfen.particleplayer::Particle2DSnapshot";
 
-    /// The records of a snapshot file. Throws for one that is broken.
+    /// What an emitter holds at most (`Emitter::MAX_PARTICLES`), and so the most that a snapshot may give it.
+    static constexpr std::size_t MAX_PARTICLES = 4096;
+    /// A file's bytes: a full emitter's particles take about 610 KB, as the editor writes them.
+    static constexpr std::uint64_t MAX_FILE_BYTES = 1 << 20;
+
+    /// The records of a snapshot file. Throws for one that is broken or that holds more than `MAX_PARTICLES`.
     static std::vector<Particle2DSnapshot> readAll(ByteView file);
 
     /// Cuts every real to three decimals.

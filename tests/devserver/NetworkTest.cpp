@@ -9,6 +9,7 @@
 #include <httplib.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <csignal>
 #include <thread>
 
@@ -264,12 +265,21 @@ TEST_F(Network, TheHostServesItsFilesAndKeepsPosts)
     EXPECT_EQ(http.Get("/control/posts")->body, "/log/tag {\"a\":1}\n");
 }
 
-/// The status line of the host's answer to these bytes, once it has closed the connection.
-std::string statusOf(const std::string& url, std::string_view request)
+/// The status line of the host's answer to these bytes, sent at once or a byte at a time with a pause before each,
+/// once it has closed the connection.
+std::string statusOf(const std::string& url, std::string_view request, std::chrono::milliseconds pause = {})
 {
     Socket asker(std::stoi(url.substr(url.rfind(':') + 1)));
     // The host may answer, and hang up, before it has heard all.
-    std::thread writer([&] { asker.write(request); });
+    std::thread writer([&] {
+        if (pause.count() == 0)
+            return asker.write(request);
+        for (const char byte : request) {
+            std::this_thread::sleep_for(pause);
+            if (send(asker.handle(), &byte, 1, MSG_NOSIGNAL) != 1)
+                return;
+        }
+    });
     std::string answer;
     char buffer[4096];
     for (ssize_t count; (count = recv(asker.handle(), buffer, sizeof buffer, 0)) > 0;)
@@ -323,6 +333,26 @@ TEST_F(Network, TheHostHearsARequestsHeadAndBodyUpToTheirBounds)
         kept.push_back(post.body.size());
     EXPECT_THAT(kept, ElementsAre(BODY, BODY));
     EXPECT_EQ(http.Get("/clientconfig/clientConfig.json")->status, 200);
+}
+
+TEST(BoundedHost, ARequestMustArriveWholeWithinItsTimeHoweverOftenItsBytesCome)
+{
+    using std::chrono::milliseconds;
+    BoundedServer host(1024, milliseconds(2000));
+    host.Get("/ping",
+             [](const httplib::Request&, httplib::Response& response) { response.set_content("pong", "text/plain"); });
+    const std::string url = fmt::format("http://127.0.0.1:{}", host.bind_to_any_port("127.0.0.1"));
+    std::thread serving([&] { host.listen_after_bind(); });
+    while (!host.is_running())
+        std::this_thread::yield();
+
+    // Each byte comes far within the library's timeout for one read; the whole takes about 0.4 s, or 3.9 s.
+    const std::string request = "GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    EXPECT_EQ(statusOf(url, request, milliseconds(10)), "HTTP/1.1 200 OK");
+    EXPECT_THAT(statusOf(url, request, milliseconds(100)), Not(StartsWith("HTTP/1.1 2")));
+    EXPECT_EQ(statusOf(url, request), "HTTP/1.1 200 OK");
+    host.stop();
+    serving.join();
 }
 
 TEST_F(Network, ControlsSteerTheServerOverHttp)

@@ -8,21 +8,27 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <string_view>
 
 namespace tarrowind::devserver {
 
 namespace {
 
-bool waitFor(socket_t socket, short events, time_t seconds, time_t microseconds)
+bool waitFor(socket_t socket, short events, int milliseconds)
 {
     pollfd watched{.fd = socket, .events = events, .revents = 0};
-    const auto milliseconds = static_cast<int>(seconds * 1000 + microseconds / 1000);
     int ready = 0;
     do {
         ready = poll(&watched, 1, milliseconds);
     } while (ready < 0 && errno == EINTR);
     return ready > 0 && (watched.revents & (events | POLLHUP)) != 0;
+}
+
+bool waitFor(socket_t socket, short events, time_t seconds, time_t microseconds)
+{
+    return waitFor(socket, events, static_cast<int>(seconds * 1000 + microseconds / 1000));
 }
 
 void addressOf(const sockaddr_storage& address, std::string& ip, int& port)
@@ -45,6 +51,8 @@ class CountedStream final : public httplib::Stream {
 public:
     struct Timeouts {
         time_t readSeconds, readMicroseconds, writeSeconds, writeMicroseconds;
+        /// When the whole request must have come.
+        std::chrono::steady_clock::time_point deadline;
     };
 
     CountedStream(socket_t socket, Timeouts timeouts, std::size_t headBytes, std::size_t bodyBytes)
@@ -54,7 +62,10 @@ public:
 
     bool is_readable() const override
     {
-        return waitFor(_socket, POLLIN, _timeouts.readSeconds, _timeouts.readMicroseconds);
+        using namespace std::chrono;
+        const auto left = ceil<milliseconds>(_timeouts.deadline - steady_clock::now()).count();
+        const auto timeout = _timeouts.readSeconds * 1000 + _timeouts.readMicroseconds / 1000;
+        return left > 0 && waitFor(_socket, POLLIN, static_cast<int>(std::min<std::int64_t>(left, timeout)));
     }
 
     bool is_writable() const override
@@ -154,7 +165,9 @@ bool BoundedServer::process_and_close_socket(socket_t socket)
 {
     bool served = false;
     {
-        CountedStream stream(socket, {read_timeout_sec_, read_timeout_usec_, write_timeout_sec_, write_timeout_usec_},
+        CountedStream stream(socket,
+                             {read_timeout_sec_, read_timeout_usec_, write_timeout_sec_, write_timeout_usec_,
+                              std::chrono::steady_clock::now() + _requestTime},
                              MAX_HEAD_BYTES, _bodyBytes);
         bool closed = false;
         served = process_request(stream, true, closed, nullptr);

@@ -14,6 +14,8 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <string_view>
+#include <unordered_set>
 
 namespace tarrowind::devserver {
 
@@ -55,18 +57,6 @@ void remember(std::deque<Item>& history, Item item)
     history.push_back(std::move(item));
     if (history.size() > HISTORY_LENGTH)
         history.pop_front();
-}
-
-/// What a late reply can still bring, once each: a letter whose acknowledgement the server has taken is gone for good.
-proto::List<proto::NotificationTO> stillUnclaimed(const proto::List<proto::NotificationTO>& sent,
-                                                  const proto::List<proto::StoredNotification>& mail)
-{
-    proto::List<proto::NotificationTO> letters;
-    forEachAmong(
-        mail, sent, [](const proto::StoredNotification& held) { return held.notification->sequencedTimestamp.view(); },
-        [](const proto::NotificationTO& letter) { return letter.sequencedTimestamp.view(); },
-        [&](const proto::StoredNotification& held) { letters.push_back(*held.notification); });
-    return letters;
 }
 
 Time systemTime()
@@ -166,8 +156,9 @@ public:
     std::string artUrl;
     std::vector<Fault> faults;
     ForcedOutcomes forced;
-    /// What each account has been sent in this run, for `resendNotifications`.
-    std::map<std::string, proto::List<proto::NotificationTO>> sentMail;
+    /// The letters that each account has been sent in this run and still holds, for `resendNotifications`: a claimed
+    /// one is let go at the account's next reply, so that this holds no more than the accounts' mail.
+    std::map<std::string, std::vector<std::string>> sentMail;
     std::set<std::string> resendTo;
     std::deque<std::string> problems;
     std::deque<BaseReq> requests;
@@ -313,6 +304,36 @@ private:
         return mustResync ? resync : Answer{.body = std::move(reply)};
     }
 
+    /// Puts in the reply the letters that the account has not been sent yet and, when it is asked to resend, first
+    /// those of this run that it still holds: a late reply can bring each once, but a letter whose acknowledgement
+    /// the server has taken is gone for good, and is let go here.
+    void sendMail(const std::string& accountId, proto::List<proto::StoredNotification>& mail, BaseResp& reply)
+    {
+        const auto keyOf = [](const proto::StoredNotification& letter) {
+            return letter.notification->sequencedTimestamp.view();
+        };
+        std::vector<std::string> sentBefore;
+        if (auto held = sentMail.extract(accountId))
+            sentBefore = std::move(held.mapped());
+        const std::unordered_set<std::string_view> wasSent(sentBefore.begin(), sentBefore.end());
+        if (resendTo.erase(accountId)) {
+            for (const auto& letter : mail) {
+                if (wasSent.contains(keyOf(letter)))
+                    reply.notifications.push_back(*letter.notification);
+            }
+        }
+        std::vector<std::string> sent;
+        for (auto& letter : mail) {
+            const bool isNew = !std::exchange(letter.sent, true);
+            if (isNew)
+                reply.notifications.push_back(*letter.notification);
+            if (isNew || wasSent.contains(keyOf(letter)))
+                sent.emplace_back(keyOf(letter));
+        }
+        if (!sent.empty())
+            sentMail[accountId] = std::move(sent);
+    }
+
     BaseResp applyOnce(const std::string& accountId, const BaseReq& request, bool mayBeResent)
     {
         const Time time = now();
@@ -337,14 +358,7 @@ private:
         const auto reportForPlayer = [&](const std::string& problem) { report(accountId + ": " + problem); };
         Call call{request, reply, player, world, store, random, forced, reportForPlayer};
         runOperation(call);
-        if (resendTo.erase(accountId))
-            reply.notifications = stillUnclaimed(sentMail[accountId], player.progress().mail);
-        for (auto& letter : player.progress().mail) {
-            if (!std::exchange(letter.sent, true)) {
-                reply.notifications.push_back(*letter.notification);
-                sentMail[accountId].push_back(*letter.notification);
-            }
-        }
+        sendMail(accountId, player.progress().mail, reply);
 
         account.lastRequest = encoded;
         account.lastReply = proto::encode(reply);
@@ -478,6 +492,15 @@ void GameServer::resendNotifications(const std::string& accountId)
 {
     const std::scoped_lock lock(_core->mutex);
     _core->resendTo.insert(_core->load(accountId).id);
+}
+
+std::size_t GameServer::lettersKeptToResend() const
+{
+    const std::scoped_lock lock(_core->mutex);
+    std::size_t count = 0;
+    for (const auto& [account, letters] : _core->sentMail)
+        count += letters.size();
+    return count;
 }
 
 void GameServer::forceGamble(bool won)

@@ -102,6 +102,8 @@ public:
     /// Sends again, with the account's next reply, every notification that it was sent in this run and has not
     /// acknowledged: as a reply to a request that left before the acknowledgements would.
     void resendNotifications(const std::string& accountId = {});
+    /// How many letters, of every account, it keeps for that: those sent in this run that are still held.
+    std::size_t lettersKeptToResend() const;
 
     /// Makes an account ahead of its first login, and returns its installation key. With a game-services id, the
     /// account is the one that a login with that id restores.

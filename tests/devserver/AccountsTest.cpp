@@ -164,6 +164,35 @@ TEST_F(Accounts, ANotificationComesOncePerLoginAndPaysWhenAcknowledged)
     EXPECT_THAT(audit({}).notifications, IsEmpty()) << "nor can a late reply bring an acknowledged one";
 }
 
+TEST_F(Accounts, ALetterIsKeptForALateReplyUntilItIsAcknowledgedHoweverOftenItWasSent)
+{
+    startAs("new");
+    for (const int gems : {1, 2, 3})
+        server.notify({.notificationType = NotificationTypeTO::GemsReward,
+                       .resourceRewardNotification = ResourceRewardNotificationTO{gems}});
+    const auto mail = audit({}).notifications;
+    ASSERT_THAT(mail, SizeIs(3));
+    // Each login sends again every letter held.
+    for (int login = 0; login < 4; ++login) {
+        client.logIn();
+        EXPECT_THAT(client.syncReply().notifications, SizeIs(3));
+    }
+    EXPECT_EQ(server.lettersKeptToResend(), 3U);
+
+    const auto done = [](const NotificationTO& letter) {
+        return BaseAuditChange{.type = AuditChangeType::ProcessNotification,
+                               .processNotificationAuditChange =
+                                   ProcessNotificationAuditChange{letter.sequencedTimestamp}};
+    };
+    audit({done(mail[0]), done(mail[2])});
+    EXPECT_EQ(server.lettersKeptToResend(), 1U);
+    server.resendNotifications();
+    EXPECT_THAT(audit({}).notifications,
+                ElementsAre(Field(&NotificationTO::sequencedTimestamp, mail[1].sequencedTimestamp)));
+    audit({done(mail[1])});
+    EXPECT_EQ(server.lettersKeptToResend(), 0U);
+}
+
 TEST_F(Accounts, AuditsApplyInOrderAndBadOnesAreLoggedAndSkipped)
 {
     startAs("mid");

@@ -9,6 +9,7 @@
 #include "game/model/player/GamePlayer.h"
 #include "game/model/pvp/PvPMapMatch.h"
 #include "game/ui/popups/ConfirmOrCancelPopup.h"
+#include "game/ui/tiles/CharacterProfileItemRenderer.h"
 #include "journeys/arena/ArenaSteps.h"
 #include "support/driver/Journey.h"
 #include "support/driver/MapSteps.h"
@@ -93,6 +94,56 @@ TEST_P(PvPLayersScreen, ShowsTheMasterRanksGemsAndWhatAnEarlierHoldingIsWorth)
     game.waitUntilGone<HarvestInfoPopUp>();
     game.tap("fight");
     game.waitFor<GoToPvPContent>();
+}
+
+/// A team has four places, but a reply may give a layer as many defenders as a match's layer holds: the master's panel
+/// and every row keep to their frames, and build no more tiles than they show.
+TEST_P(PvPLayersScreen, AsManyDefendersAsALayerMayHoldStayWithinThePanelAndTheRows)
+{
+    constexpr std::size_t MOST_DEFENDERS = 64;
+    game.start("all");
+    storeAMatch();
+    game.server().editAccount([](auto& account) {
+        const auto& cards = account.progress->state->profile->cards;
+        for (auto& match : account.progress->state->pvpMaps) {
+            for (auto& layer : match.layers) {
+                layer.enemies.clear();
+                for (std::size_t i = 0; i < MOST_DEFENDERS; ++i)
+                    layer.enemies.push_back(cards[i % cards.size()]);
+            }
+        }
+    });
+    openLayers();
+    game.waitUntil("the defenders", [&] {
+        return game.player().getPvPLocationMatch("crownArena")->pvpMapLayers().back().characterCards.size() ==
+               MOST_DEFENDERS;
+    });
+    game.runFor(1000);
+    screenshot("pvp-layers-most-defenders");
+
+    // Every tile whole within the frame, and no more of them made than are seen.
+    auto& frame = dynamic_cast<Control&>(*game.find("layersFrame"));
+    const double left = frame.localToGlobal({0, 0}).x;
+    const double right = frame.localToGlobal({frame.width(), 0}).x;
+    const auto expectWithin = [&](DisplayObject& holder, const std::string& what) {
+        const auto tiles = game.findAll<CharacterProfileItemRenderer>(&holder);
+        EXPECT_GE(tiles.size(), 4U) << what;
+        for (const auto& tile : tiles) {
+            const Rect bounds = tile->boundsIn(nullptr);
+            EXPECT_TRUE(bounds.x >= left && bounds.right() <= right)
+                << what << ": a tile from " << bounds.x << " to " << bounds.right() << " in a frame from " << left
+                << " to " << right;
+        }
+        const auto cards = game.find("defenderCards", &holder);
+        ASSERT_TRUE(cards) << what;
+        EXPECT_EQ(std::size_t(dynamic_cast<Container&>(*cards).numChildren()), tiles.size()) << what;
+    };
+    expectWithin(*game.find("masterPanel"), "the master's panel");
+    for (int index = 0; index < 2; ++index) {
+        const auto row = rows().rendererAt<PVPLayerListItemRenderer>(index);
+        ASSERT_TRUE(row);
+        expectWithin(*row, "row " + std::to_string(index + 2));
+    }
 }
 
 TEST_P(PvPLayersScreen, RefreshesAtOnceThenFiveSecondsAfterEachAnswer)

@@ -1,5 +1,6 @@
 #include "game/features/arena/layers/PVPLayerEntry.h"
 
+#include "base/Numbers.h"
 #include "engine/display/Image.h"
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/layout/LayoutData.h"
@@ -63,6 +64,13 @@ PVPLayerEntry::PVPLayerEntry(double width, double height)
     const auto divider = addChild(LobbyAssets::manager().getImage("vertical-divider"));
     divider->setScaleY(height * 0.8 / divider->height());
 
+    // A team has four places, but a reply may name more defenders: as many tiles as fit whole in the room left, and
+    // never fewer than a team's.
+    const double room = width - nameWidth - PVPLayerReclaimComponent::WIDTH - divider->width() - 3 * GAP;
+    const double tileWidth = TILE_WIDTH * tileScale;
+    _mostTiles =
+        std::max(TEAM_SLOTS, static_cast<std::size_t>(std::max(0, toInt((room + CARD_GAP) / (tileWidth + CARD_GAP)))));
+
     // The scale shrinks the gap as well.
     _cards = addChild(
         make<LayoutGroup>(HorizontalLayout{.gap = CARD_GAP / tileScale, .verticalAlign = VerticalAlign::Middle}));
@@ -108,7 +116,7 @@ bool PVPLayerEntry::showPreviousOccupation(const PvPMapLayer& layer)
 
 void PVPLayerEntry::fillCards(const CharacterCards& cards)
 {
-    const std::size_t count = std::max(TEAM_SLOTS, cards.size());
+    const std::size_t count = std::min(std::max(TEAM_SLOTS, cards.size()), _mostTiles);
     while (_tiles.size() < count) {
         _tiles.push_back(_cards->addChild(make<CharacterProfileItemRenderer>()));
         _tiles.back()->setTouchable(false);

@@ -27,12 +27,13 @@ public:
 private:
     static constexpr std::size_t TEAM_SLOTS = 4;
 
-    /// Empty tiles make up a team of four.
+    /// Empty tiles make up a team of four; of more cards, those that fit are shown.
     void fillCards(const CharacterCards& cards);
     /// Shows the reclaim bar when the player held this layer before and does not hold it now.
     bool showPreviousOccupation(const PvPMapLayer& layer);
 
     double _height;
+    std::size_t _mostTiles = TEAM_SLOTS;
     bool _occupied = false;
     std::shared_ptr<Label> _name;
     std::shared_ptr<Label> _level;

@@ -11,6 +11,7 @@
 #include "game/ui/popups/ErrorPopup.h"
 #include "journeys/rewards/RewardSteps.h"
 #include "journeys/settings/SettingsSteps.h"
+#include "proto/Account.h"
 #include "support/driver/BattleSteps.h"
 #include "support/driver/Journey.h"
 
@@ -311,6 +312,45 @@ TEST_F(MailBox, AGiftThatArrivesDuringABattleShowsNoBannerAndWaitsInTheBox)
     EXPECT_THAT(rowTitles(), testing::ElementsAre("A gift"));
     EXPECT_EQ(game.profile().gems(), gems);
     EXPECT_EQ(count(AuditChangeType::ProcessNotification), 0U);
+}
+
+// A reply brings at most a thousand letters. One that brings sixty thousand is refused whole, with the server-error
+// popup, and the start goes on once the server sends what a reply may carry.
+TEST_F(MailBox, TheStartsReplyOfSixtyThousandLettersIsRefusedAndOneOfAThousandIsTaken)
+{
+    game.installAccount("mid");
+    game.installArt();
+    send(NotificationTypeTO::Message, "News", "The roads are open again.");
+    const auto unsent = [&](std::size_t letters) {
+        game.server().editAccount([letters](proto::StoredAccount& account) {
+            auto& mail = account.progress->mail;
+            const auto first = mail.front();
+            mail.clear();
+            while (mail.size() < letters) {
+                auto letter = first;
+                letter.sent = false;
+                letter.notification->sequencedTimestamp =
+                    std::to_string(letter.notification->timestamp) + "-" + std::to_string(mail.size() + 1);
+                mail.push_back(std::move(letter));
+            }
+            account.lastNotificationNumber = static_cast<int>(letters);
+            account.lastRequest.clear();
+        });
+    };
+    unsent(60'000);
+    game.errors.allow("The list BaseResp.notifications holds more than 1000 entries");
+
+    game.launch();
+    const auto refused = game.waitFor<ErrorPopup>();
+    EXPECT_EQ(refused->title(), "Server error");
+    EXPECT_EQ(NotificationManager::instance().notificationCount(), 0);
+
+    unsent(1000);
+    game.tap("Retry");
+    game.waitForScene("GAME_MENU");
+    game.waitUntil("the letters", [] { return NotificationManager::instance().notificationCount() == 1000; });
+    openMailBox();
+    EXPECT_FALSE(rowTitles().empty());
 }
 
 TEST(MailTimeStamp, ShowsDayMonthYearAndTheTimeOfDay)

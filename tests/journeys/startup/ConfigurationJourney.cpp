@@ -125,6 +125,35 @@ TEST_F(StartUp, AConfigurationBesideADeepFieldOrWithEndlessListsIsRefusedAndAske
     EXPECT_EQ(game.errors.linesWith("Cannot parse config JSON. "), 3);
 }
 
+// As many gateways and ports as a configuration may name, every port taking the login and never answering: the player
+// is asked within a minute of the launch, and the Retry goes on from the next port.
+TEST_F(StartUp, AConfigurationAtItsBoundsWhosePortsNeverAnswerAsksWithinAMinute)
+{
+    std::string gateways;
+    for (std::size_t other = 1; other < ParseClientConfigAsyncTask::MAX_GATEWAYS; ++other)
+        gateways += R"({"version": "0.)" + std::to_string(other) + R"(", "environmentName": "old", "url": "h"}, )";
+    gateways += R"({"version": "1.0.0", "environmentName": "dev", "url": "127.0.0.1"})";
+    std::string ports = std::to_string(game.host().port());
+    for (std::size_t port = 1; port < ParseClientConfigAsyncTask::MAX_PORTS; ++port)
+        ports += ", " + std::to_string(game.host().port());
+    game.host().overrideHttp(CONFIG_PATH, 200,
+                             R"({"iOS": {"gateways": [)" + gateways + R"(]}, "ports": [)" + ports + "]}");
+    install();
+    // As many as are tried before the player is asked.
+    constexpr int SILENT = 4;
+    game.addFault({.operation = proto::ReqRepType::AllInOneLogin, .times = SILENT, .drop = true});
+    game.errors.allow("request timeout for");
+    game.errors.allow("Tried AllInOneLoginCommand for");
+
+    game.launch();
+    EXPECT_EQ(game.waitFor<ErrorPopup>(60'000)->title(), Localization::getText("noInternetPopupTitle"));
+    EXPECT_EQ(Constants::gateways().size(), ParseClientConfigAsyncTask::MAX_GATEWAYS);
+    EXPECT_EQ(Constants::serverPorts().size(), ParseClientConfigAsyncTask::MAX_PORTS);
+    EXPECT_EQ(loginCount(), std::size_t(SILENT));
+    answer(Localization::getText("noInternetPopupTitle"));
+    game.waitForScene("GAME_MENU");
+}
+
 static std::string configurationFor(int port)
 {
     return R"({"iOS": {"gateways": [{"version": "1.0.0", "environmentName": "dev", "url": "127.0.0.1"}]}, "ports": [)" +

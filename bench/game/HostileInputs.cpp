@@ -131,12 +131,46 @@ std::string hostileReply(const std::string& kind)
     return reply;
 }
 
+/// A sum of the formula's first variable, or of ones, at most `bytes` long.
+std::string sumOf(const proto::FormulaExpressionTO& formula, std::size_t bytes)
+{
+    const std::string_view variables = formula.variables.view();
+    const std::string term = variables.empty() ? "1" : std::string(variables.substr(0, variables.find(',')));
+    std::string sum = term;
+    while (sum.size() + 1 + term.size() <= bytes)
+        sum += "+" + term;
+    return sum;
+}
+
 /// The small world's content, or the same with a line of evolutions 20,000 cards long, with the longest line that
-/// the bound on card templates lets in, or with a tarot card's properties nested 800,000 deep.
+/// the bound on card templates lets in, with a tarot card's properties nested 800,000 deep, with a formula of 32 KB,
+/// or with as many named formulas and skills as the content may hold, each formula as long as one may be.
 std::string contentBytes(std::string_view kind)
 {
+    constexpr std::size_t MOST_FORMULAS = 500;
+    constexpr std::size_t LONGEST_FORMULA = 1024;
+    constexpr std::size_t MOST_SKILLS = 2000;
     auto content = smallworld::content();
-    if (kind == "longEvolutionLine" || kind == "lineWithinTheBounds") {
+    if (kind == "longFormula") {
+        auto& formula = content.formula.front();
+        formula.expression = sumOf(formula, 32 << 10);
+    } else if (kind == "formulasAtTheirBound") {
+        const auto first = content.formula.front();
+        for (std::size_t copy = content.formula.size(); copy < MOST_FORMULAS; ++copy) {
+            auto formula = first;
+            formula.name = std::string(first.name.view()) + "Copy" + std::to_string(copy);
+            content.formula.push_back(std::move(formula));
+        }
+        for (auto& formula : content.formula)
+            formula.expression = sumOf(formula, LONGEST_FORMULA);
+        // And every skill's, as many as the content may hold.
+        proto::SkillTemplateTO skill{.formula = smallworld::formula("hit", "", "health,attack")};
+        skill.formula->expression = sumOf(*skill.formula, LONGEST_FORMULA);
+        while (content.skills.size() < MOST_SKILLS) {
+            skill.id = "skill" + std::to_string(content.skills.size());
+            content.skills.push_back(skill);
+        }
+    } else if (kind == "longEvolutionLine" || kind == "lineWithinTheBounds") {
         auto card = content.cards.front();
         const int length = kind == "longEvolutionLine" ? 20'000 : 3'900;
         for (int stage = 0; stage < length; ++stage) {
@@ -247,7 +281,8 @@ void hostileInputs(benchmark::State& state)
     };
     const Taken honestContent = measureContent("honest");
     state.counters["honestContentMs"] = honestContent.milliseconds;
-    for (const std::string kind : {"longEvolutionLine", "lineWithinTheBounds", "deepTarotProperties"}) {
+    for (const std::string kind :
+         {"longEvolutionLine", "lineWithinTheBounds", "deepTarotProperties", "longFormula", "formulasAtTheirBound"}) {
         const Taken taken = measureContent(kind);
         state.counters[kind + "Ms"] = taken.milliseconds;
         state.counters[kind + "ExtraMB"] = taken.addedMegabytes - honestContent.addedMegabytes;

@@ -1,3 +1,4 @@
+#include "devserver/Periods.h"
 #include "engine/context/EventBus.h"
 #include "engine/display/SlicedImage.h"
 #include "engine/display/Stage.h"
@@ -28,6 +29,7 @@
 #include "game/utils/StringUtils.h"
 #include "journeys/leaderboards/LeaderboardSteps.h"
 #include "platform/Loop.h"
+#include "proto/Account.h"
 #include "proto/Operations.h"
 #include "support/driver/BattleSteps.h"
 #include "support/driver/Journey.h"
@@ -444,6 +446,42 @@ TEST_F(Leaderboards, AWinIsToldOnceWhenTheLanguageChangesAsTheMenuComesUp)
     expectNoWinShown();
     EXPECT_EQ(game.errors.linesWith("Logging event 'leaderboard_week_win_claim'"), 1);
     game.expectInSyncWithServer();
+}
+
+// A reply brings at most 256 wins. A start whose sync brings twice as many is refused with the server-error popup,
+// and one of 256 is kept and told, one win at a time.
+TEST_F(Leaderboards, AStartsSyncOfTooManyWinsIsRefusedAndOneOfTheMostThatAReplyMayBringIsTold)
+{
+    game.installAccount("mid");
+    game.installArt();
+    const auto topOfPastWeeks = [&](int weeks) {
+        game.server().editAccount([&](proto::StoredAccount& account) {
+            auto week = devserver::Period::weekAt(game.server().now());
+            account.progress->honour.clear();
+            for (int win = 0; win < weeks; ++win) {
+                week = week.previous();
+                account.progress->honour.push_back({.monthly = false, .start = week.start, .points = 1'000'000});
+            }
+            account.lastRequest.clear();
+        });
+    };
+    topOfPastWeeks(512);
+    game.errors.allow("leaderboardWins holds more than 256 entries");
+
+    game.launch();
+    EXPECT_EQ(game.waitFor<ErrorPopup>()->title(), "Server error");
+    EXPECT_EQ(AccountManager::instance().player(), nullptr);
+
+    topOfPastWeeks(256);
+    game.tap("Retry");
+    game.waitForScene("GAME_MENU");
+    EXPECT_EQ(game.player().leaderBoardWins().size(), 256U);
+    const auto first = pressClaimWhenItOpens();
+    game.waitUntil("the next win", [&] {
+        const auto shown = game.find<LeaderBoardWinResultPopup>();
+        return shown && shown != first;
+    });
+    EXPECT_TRUE(stored(ownKey()));
 }
 
 TEST_F(Leaderboards, AWinIsForgottenAsItIsClaimed)

@@ -144,31 +144,31 @@ std::string sumOf(const proto::FormulaExpressionTO& formula, std::size_t bytes)
 
 /// The small world's content, or the same with a line of evolutions 20,000 cards long, with the longest line that
 /// the bound on card templates lets in, with a tarot card's properties nested 800,000 deep, with a formula of 32 KB,
-/// or with as many named formulas and skills as the content may hold, each formula as long as one may be.
+/// or with formulas at their bounds, each and together.
 std::string contentBytes(std::string_view kind)
 {
-    constexpr std::size_t MOST_FORMULAS = 500;
     constexpr std::size_t LONGEST_FORMULA = 1024;
-    constexpr std::size_t MOST_SKILLS = 2000;
+    constexpr std::size_t MOST_FORMULA_BYTES = 256 << 10;
     auto content = smallworld::content();
     if (kind == "longFormula") {
         auto& formula = content.formula.front();
         formula.expression = sumOf(formula, 32 << 10);
     } else if (kind == "formulasAtTheirBound") {
-        const auto first = content.formula.front();
-        for (std::size_t copy = content.formula.size(); copy < MOST_FORMULAS; ++copy) {
-            auto formula = first;
-            formula.name = std::string(first.name.view()) + "Copy" + std::to_string(copy);
-            content.formula.push_back(std::move(formula));
+        // Sums of one letter, the most steps that a formula's bytes compile to, each as long as a formula may be, as
+        // many as the bytes that the content's compiled formulas may take together.
+        std::size_t bytes = 0;
+        for (const auto& skill : content.leaderSkills) {
+            for (const auto& formula : skill.formula)
+                bytes += formula.expression.view().size();
         }
-        for (auto& formula : content.formula)
+        const auto first = content.formula.front();
+        content.formula.clear();
+        while (bytes + LONGEST_FORMULA <= MOST_FORMULA_BYTES) {
+            auto formula = first;
+            formula.name = "sum" + std::to_string(content.formula.size());
             formula.expression = sumOf(formula, LONGEST_FORMULA);
-        // And every skill's, as many as the content may hold.
-        proto::SkillTemplateTO skill{.formula = smallworld::formula("hit", "", "health,attack")};
-        skill.formula->expression = sumOf(*skill.formula, LONGEST_FORMULA);
-        while (content.skills.size() < MOST_SKILLS) {
-            skill.id = "skill" + std::to_string(content.skills.size());
-            content.skills.push_back(skill);
+            bytes += formula.expression.view().size();
+            content.formula.push_back(std::move(formula));
         }
     } else if (kind == "longEvolutionLine" || kind == "lineWithinTheBounds") {
         auto card = content.cards.front();

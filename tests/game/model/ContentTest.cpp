@@ -58,6 +58,28 @@ std::optional<std::string> takeContent(GameFixture& game, proto::GameContentTO c
 constexpr char KEPT_FILE[] = "1818-1.0.0";
 
 /// The small world with its tarot card's properties nested so deep.
+/// Named formulas of sums of ones, each at most 1,024 bytes long, that bring those of the content to `total` bytes.
+void addFormulasUpTo(proto::GameContentTO& content, std::size_t total)
+{
+    std::size_t bytes = 0;
+    for (const auto& formula : content.formula)
+        bytes += formula.expression.view().size();
+    for (const auto& skill : content.skills)
+        bytes += skill.formula ? skill.formula->expression.view().size() : 0;
+    for (const auto& leaderSkill : content.leaderSkills) {
+        for (const auto& formula : leaderSkill.formula)
+            bytes += formula.expression.view().size();
+    }
+    while (bytes < total) {
+        const std::size_t length = std::min<std::size_t>(1024, total - bytes);
+        std::string sum = length % 2 == 0 ? "11" : "1";
+        while (sum.size() < length)
+            sum += "+1";
+        bytes += sum.size();
+        content.formula.push_back(smallworld::formula("sum" + std::to_string(content.formula.size()), sum, ""));
+    }
+}
+
 proto::GameContentTO withDeepTarotProperties(std::size_t depth)
 {
     auto content = smallworld::content();
@@ -260,6 +282,8 @@ TEST(Content, ContentBeyondWhatARealWorldHoldsIsRefusedWhole)
          "entries in all, more than the 400000 that the game takes"},
         {"properties", [](auto& content) { content = withDeepTarotProperties(65); },
          "The properties of tarot card death nest too deep"},
+        {"formulas", [](auto& content) { addFormulasUpTo(content, 262'145); },
+         "The content holds 262145 bytes of compiled formulas, more than the 262144 that the game takes"},
     };
     for (const auto& c : cases) {
         auto content = smallworld::content();
@@ -274,8 +298,10 @@ TEST(Content, ContentBeyondWhatARealWorldHoldsIsRefusedWhole)
     auto withinBounds = withDeepTarotProperties(63);
     withinBounds.tarots.resize(100, withinBounds.tarots.front());
     withinBounds.cards.front().maxLevel = 1'000;
+    addFormulasUpTo(withinBounds, 262'144);
     store.updateContent(withinBounds);
     EXPECT_EQ(store.contentVersion(), 8);
+    EXPECT_NO_THROW(store.getFormula(withinBounds.formula.back().name.view()));
 }
 
 TEST(Content, TarotPropertiesThatNestTooDeepAreNotRead)

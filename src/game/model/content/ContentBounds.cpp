@@ -31,6 +31,22 @@ std::size_t textCount(const proto::GameContentTO& content)
     return count;
 }
 
+/// The formulas that an edition of the content holds compiled, the named ones, the skills' and the leader skills', as
+/// long as it is held: each byte of a formula may take a step of the compiled program, of 32 bytes.
+std::size_t formulaBytes(const proto::GameContentTO& content)
+{
+    std::size_t bytes = 0;
+    for (const auto& formula : content.formula)
+        bytes += formula.expression.view().size();
+    for (const auto& skill : content.skills)
+        bytes += skill.formula ? skill.formula->expression.view().size() : 0;
+    for (const auto& leaderSkill : content.leaderSkills) {
+        for (const auto& formula : leaderSkill.formula)
+            bytes += formula.expression.view().size();
+    }
+    return bytes;
+}
+
 /// The longest list inside one entry that the sample world holds has 8 entries, the texts of a language apart.
 constexpr std::size_t MOST_IN_ONE_LIST = 200;
 /// A rank's rewards are matched against another's in any order, which takes the square of their count.
@@ -121,6 +137,7 @@ constexpr Bound BOUNDS[] = {
     {"collections", 500, [](const auto& c) { return c.cardCollections.size(); }},                     // 5
     {"honour rank rows", 30'000, [](const auto& c) { return c.leaderboardRankMonths.size(); }},       // 612
     {"shop products", 500, [](const auto& c) { return c.shopProductTO.size(); }},                     // 14
+    {"bytes of compiled formulas", 262'144, formulaBytes},                                            // 762
     {"entries in all", 400'000, [](const auto& c) { return topEntryCount(c) + innerEntryCount(c); }}, // 7,000
 };
 

@@ -57,19 +57,10 @@ std::optional<std::string> takeContent(GameFixture& game, proto::GameContentTO c
 
 constexpr char KEPT_FILE[] = "1818-1.0.0";
 
-/// The small world with its tarot card's properties nested so deep.
 /// Named formulas of sums of ones, each at most 1,024 bytes long, that bring those of the content to `total` bytes.
 void addFormulasUpTo(proto::GameContentTO& content, std::size_t total)
 {
-    std::size_t bytes = 0;
-    for (const auto& formula : content.formula)
-        bytes += formula.expression.view().size();
-    for (const auto& skill : content.skills)
-        bytes += skill.formula ? skill.formula->expression.view().size() : 0;
-    for (const auto& leaderSkill : content.leaderSkills) {
-        for (const auto& formula : leaderSkill.formula)
-            bytes += formula.expression.view().size();
-    }
+    std::size_t bytes = formulaBytes(content);
     while (bytes < total) {
         const std::size_t length = std::min<std::size_t>(1024, total - bytes);
         std::string sum = length % 2 == 0 ? "11" : "1";
@@ -80,6 +71,7 @@ void addFormulasUpTo(proto::GameContentTO& content, std::size_t total)
     }
 }
 
+/// The small world with its tarot card's properties nested so deep.
 proto::GameContentTO withDeepTarotProperties(std::size_t depth)
 {
     auto content = smallworld::content();

@@ -31,22 +31,6 @@ std::size_t textCount(const proto::GameContentTO& content)
     return count;
 }
 
-/// The formulas that an edition of the content holds compiled, the named ones, the skills' and the leader skills', as
-/// long as it is held: each byte of a formula may take a step of the compiled program, of 32 bytes.
-std::size_t formulaBytes(const proto::GameContentTO& content)
-{
-    std::size_t bytes = 0;
-    for (const auto& formula : content.formula)
-        bytes += formula.expression.view().size();
-    for (const auto& skill : content.skills)
-        bytes += skill.formula ? skill.formula->expression.view().size() : 0;
-    for (const auto& leaderSkill : content.leaderSkills) {
-        for (const auto& formula : leaderSkill.formula)
-            bytes += formula.expression.view().size();
-    }
-    return bytes;
-}
-
 /// The longest list inside one entry that the sample world holds has 8 entries, the texts of a language apart.
 constexpr std::size_t MOST_IN_ONE_LIST = 200;
 /// A rank's rewards are matched against another's in any order, which takes the square of their count.
@@ -152,6 +136,20 @@ void requireWithin(const char* entries, std::size_t count, std::size_t most)
 constexpr int MOST_CARD_LEVELS = 1'000;
 
 } // namespace
+
+std::size_t formulaBytes(const proto::GameContentTO& content)
+{
+    std::size_t bytes = 0;
+    for (const auto& formula : content.formula)
+        bytes += formula.expression.view().size();
+    for (const auto& skill : content.skills)
+        bytes += skill.formula ? skill.formula->expression.view().size() : 0;
+    for (const auto& leaderSkill : content.leaderSkills) {
+        for (const auto& formula : leaderSkill.formula)
+            bytes += formula.expression.view().size();
+    }
+    return bytes;
+}
 
 std::size_t refuseLoopingEvolutions(const proto::List<proto::CardTemplateTO>& cards)
 {

@@ -18,6 +18,10 @@ struct RefusedContentError : std::runtime_error {
 /// the depth of the tarot cards' properties. Throws `RefusedContentError`. docs/bounds.md gives the bounds.
 void judgeContent(const proto::GameContentTO& content);
 
+/// The bytes of the formulas that an edition of the content holds compiled, the named ones, the skills' and the leader
+/// skills', as long as it is held: each byte of a formula may take a step of the compiled program, of 32 bytes.
+std::size_t formulaBytes(const proto::GameContentTO& content);
+
 /// Throws when an evolution leads back into its own line, which would keep every walk along the line going for ever.
 /// Gives the number of links that it followed: each link once, however long the lines.
 std::size_t refuseLoopingEvolutions(const proto::List<proto::CardTemplateTO>& cards);

@@ -7,8 +7,10 @@
 #include "game/model/content/LeaderBoardRankData.h"
 #include "game/model/content/Localization.h"
 #include "game/model/content/TextTables.h"
+#include "game/model/shop/IShopProduct.h"
 #include "game/transfer/LocalStorage.h"
 #include "platform/Storage.h"
+#include "platform/Workers.h"
 #include "proto/Texts.h"
 #include "rules/formula/FormulaExpression.h"
 #include "support/GameFixture.h"
@@ -17,6 +19,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <future>
 #include <regex>
 
 namespace tarrowind {
@@ -172,6 +175,36 @@ TEST(Content, AnEditionGoesOnceNothingOfItIsIndexedAndTwoNewerCame)
     EXPECT_EQ(store.getCard("relic").id, "relic");
     EXPECT_EQ(store.getLangText("relicName", "ko"), "Relic");
     EXPECT_EQ(store.getLangText("greeting", "ko"), "v30");
+}
+
+TEST(Content, ASupersededEditionIsFreedOnAWorker)
+{
+    GameFixture game;
+    auto& store = GameContent::instance();
+    const auto edition = [](int version) {
+        auto content = smallworld::content();
+        content.version = version;
+        return content;
+    };
+    store.updateContent(edition(1));
+    const std::weak_ptr<const IShopProduct> ofTheFirst = store.shopProducts().front();
+
+    // More jobs that wait than the pool has threads, so that the one handed the first edition cannot free it yet.
+    std::promise<void> opening;
+    const std::shared_future<void> gate = opening.get_future().share();
+    Owner owner;
+    for (int job = 0; job < 8; ++job)
+        game.platform.workers().run(owner, [gate] { gate.wait(); }, [](std::monostate&) {});
+    game.loop().turn([&] {
+        store.updateContent(edition(2));
+        store.updateContent(edition(3));
+    });
+    EXPECT_EQ(store.editionCount(), 2U);
+    EXPECT_FALSE(ofTheFirst.expired()) << "freed on the game thread";
+
+    opening.set_value();
+    game.loop().settle();
+    EXPECT_TRUE(ofTheFirst.expired());
 }
 
 TEST(Content, TheSameContentBroughtAgainMakesNoEditionAndWhatIsBuiltOverItStays)

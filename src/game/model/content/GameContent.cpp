@@ -221,18 +221,28 @@ void GameContent::releaseSuperseded()
     constexpr std::size_t KEPT = 2;
     if (_editions.size() <= KEPT)
         return;
-    const auto last = _editions.end() - KEPT;
-    const auto released = std::remove_if(_editions.begin(), last, [this](const auto& edition) {
-        if (isIndexed(*edition))
-            return false;
+    Editions kept;
+    Editions released;
+    for (std::size_t i = 0; i < _editions.size(); ++i) {
+        auto& edition = _editions[i];
+        if (i + KEPT >= _editions.size() || isIndexed(*edition)) {
+            kept.push_back(std::move(edition));
+            continue;
+        }
         // Texts that still wait for their language are taken in now, so that they outlive the edition.
         for (const auto& language : edition->message.langTexts)
             _langTexts.release(language);
         for (const auto& language : edition->message.dialogTexts)
             _dialogueTexts.release(language);
-        return true;
-    });
-    _editions.erase(released, last);
+        released.push_back(std::move(edition));
+    }
+    _editions = std::move(kept);
+
+    // Freeing an edition at the content's bounds holds a thread for tens of milliseconds. Nothing in one belongs
+    // to the game thread (no object, no callback), and nothing there points into these any more.
+    if (!released.empty() && Platform::exists())
+        Platform::current().workers().run(
+            *this, [released = std::move(released)]() mutable { released.clear(); }, [](std::monostate&) {});
 }
 
 bool GameContent::isIndexed(const Edition& edition) const

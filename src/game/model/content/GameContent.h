@@ -123,6 +123,7 @@ private:
     struct Edition;
     struct Made;
     struct Kept;
+    using Editions = std::vector<std::shared_ptr<const Edition>>;
 
     const Edition& edition() const;
     void install(std::shared_ptr<const Edition> edition);
@@ -134,7 +135,7 @@ private:
     const proto::SkillDamageBonusTO& gestureBand(double rate) const;
 
     /// Shared with the worker that compares new content with the newest.
-    std::vector<std::shared_ptr<const Edition>> _editions;
+    Editions _editions;
     /// Those who wait for the kept content while a worker reads it.
     std::vector<Callback<>> _keptContentReaders;
     ById<rules::FormulaExpression> _formulas;

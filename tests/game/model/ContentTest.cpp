@@ -11,6 +11,7 @@
 #include "game/transfer/LocalStorage.h"
 #include "platform/Storage.h"
 #include "platform/Workers.h"
+#include "proto/Operations.h"
 #include "proto/Texts.h"
 #include "rules/formula/FormulaExpression.h"
 #include "support/GameFixture.h"
@@ -120,6 +121,24 @@ TEST(ContentCache, RefusedContentIsNeitherInstalledNorKeptSoTheNextStartReadsThe
     }
     GameFixture game({.dataDirectory = device.dataDirectory()});
     EXPECT_EQ(readKeptContent(game), 7);
+}
+
+// The content of a sync lies in the memory of its whole reply, which its edition would otherwise hold as long as it
+// lives.
+TEST(ContentCache, TheEditionHoldsNothingOfTheReplyThatBroughtIt)
+{
+    GameFixture game;
+    proto::BaseResp reply;
+    reply.respSyncPlayer.emplace().gameContent = smallworld::content();
+    auto decoded = proto::decode<proto::BaseResp>(proto::encode(reply));
+    auto& content = *decoded.respSyncPlayer->gameContent;
+    const auto* replyMemory = content.tarots.get_allocator().arena();
+    ASSERT_NE(replyMemory, nullptr);
+
+    ASSERT_EQ(takeContent(game, std::move(content)), std::nullopt);
+    const auto* held = GameContent::instance().tarotCards().get_allocator().arena();
+    EXPECT_NE(held, nullptr);
+    EXPECT_NE(held, replyMemory);
 }
 
 TEST(ContentCache, ADamagedFileIsDeletedAndCountsAsVersionZero)

@@ -182,8 +182,11 @@ void GameContent::takeContent(proto::GameContentTO content, Callback<> installed
         Made made;
         if (newest && newest->message == message)
             return made;
-        made.edition = std::make_shared<const Edition>(std::move(message), environment);
-        const auto bytes = proto::encode(made.edition->message);
+        // The edition is made from the bytes that are kept: the message that came may lie in the memory of its
+        // whole reply, which would then stay as long as the edition.
+        const auto bytes = proto::encode(message);
+        message = {};
+        made.edition = std::make_shared<const Edition>(proto::decode<proto::GameContentTO>(bytes), environment);
         made.checksum = checksumOf(bytes);
         try {
             if (!location)

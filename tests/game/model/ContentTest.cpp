@@ -7,6 +7,7 @@
 #include "game/model/content/LeaderBoardRankData.h"
 #include "game/model/content/Localization.h"
 #include "game/model/content/TextTables.h"
+#include "game/model/player/PlayerStateBounds.h"
 #include "game/model/shop/IShopProduct.h"
 #include "game/transfer/LocalStorage.h"
 #include "platform/Storage.h"
@@ -19,9 +20,11 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <regex>
+#include <thread>
 
 namespace tarrowind {
 
@@ -44,14 +47,15 @@ int readKeptContent(GameFixture& game)
 }
 
 /// As a sync takes content from its reply: the reason if it is refused, none once it is installed and kept.
-std::optional<std::string> takeContent(GameFixture& game, proto::GameContentTO content)
+std::optional<std::string> takeContent(GameFixture& game, proto::GameContentTO content,
+                                       GameContent::Weighing weigh = {})
 {
     bool installed = false;
     std::optional<std::string> refusal;
     Owner owner;
     auto& store = GameContent::instance();
     const int before = store.contentVersion();
-    store.takeContent(std::move(content), {owner, [&] { installed = true; }},
+    store.takeContent(std::move(content), std::move(weigh), {owner, [&] { installed = true; }},
                       {owner, [&](const std::string& reason) { refusal = reason; }});
     EXPECT_EQ(store.contentVersion(), before) << "built within the call, on the game thread";
     game.loop().runUntil([&] { return installed || refusal; });
@@ -115,12 +119,68 @@ TEST(ContentCache, RefusedContentIsNeitherInstalledNorKeptSoTheNextStartReadsThe
         const auto kept = readWholeFile(device.storageDirectory() / KEPT_FILE);
         for (const auto& refused : {withDeepTarotProperties(100'000), looping, badFormula})
             EXPECT_NE(takeContent(game, refused), std::nullopt);
+        // What came with it weighed too much against it.
+        const auto tooLarge = [](const ContentCounts& counts) {
+            throw PlayerStateTooLarge(fmt::format("more than {} tarot cards", counts.tarots));
+        };
+        EXPECT_EQ(takeContent(game, withDeepTarotProperties(1), tooLarge), "more than 1 tarot cards");
         EXPECT_EQ(store.contentVersion(), 7);
         EXPECT_EQ(store.tarotCards().front().properties, R"({"damage": 0.25})");
         EXPECT_EQ(readWholeFile(device.storageDirectory() / KEPT_FILE), kept);
     }
     GameFixture game({.dataDirectory = device.dataDirectory()});
     EXPECT_EQ(readKeptContent(game), 7);
+}
+
+// As after a reload, when a sync's content is taken while an earlier one is still being judged and kept.
+TEST(ContentCache, ContentTakenWhileSomeIsUnderWayIsComparedWithAndWeighedAgainstWhatThatInstalled)
+{
+    const Storage device{Settings{}};
+    const auto withPlace = [](int version, const char* place) {
+        auto content = smallworld::content();
+        content.version = version;
+        content.locations.push_back(content.locations.front());
+        content.locations.back().id = place;
+        return content;
+    };
+    {
+        GameFixture game({.dataDirectory = device.dataDirectory()});
+        auto& store = GameContent::instance();
+        store.updateContent(smallworld::content());
+
+        Owner owner;
+        std::vector<int> installed;
+        std::vector<const proto::CardTemplateTO*> cards;
+        const auto take = [&](proto::GameContentTO content, GameContent::Weighing weigh) {
+            store.takeContent(std::move(content), std::move(weigh),
+                              {owner,
+                               [&] {
+                                   installed.push_back(store.contentVersion());
+                                   cards.push_back(&store.getCard("squire"));
+                               }},
+                              {owner, [](const std::string& reason) { ADD_FAILURE() << reason; }});
+        };
+        struct Weighed {
+            std::atomic<std::size_t> locations = 0;
+            std::atomic<std::thread::id> thread;
+        };
+        const auto weighed = std::make_shared<Weighed>();
+        take(withPlace(8, "farAway"), {});
+        take(withPlace(8, "farAway"), {});
+        take(withPlace(9, "farther"), [weighed](const ContentCounts& counts) {
+            weighed->locations = counts.locations;
+            weighed->thread = std::this_thread::get_id();
+        });
+        game.loop().runUntil([&] { return installed.size() == 3; });
+
+        EXPECT_THAT(installed, testing::ElementsAre(8, 8, 9));
+        EXPECT_EQ(cards.at(1), cards.at(0)) << "the same content again made an edition";
+        EXPECT_EQ(weighed->locations, store.getAllNormalLocations().size() + store.timedLocations().size());
+        EXPECT_TRUE(store.getMapLocation("farAway"));
+        EXPECT_NE(weighed->thread.load(), std::this_thread::get_id());
+    }
+    GameFixture game({.dataDirectory = device.dataDirectory()});
+    EXPECT_EQ(readKeptContent(game), 9);
 }
 
 // The content of a sync lies in the memory of its whole reply, which its edition would otherwise hold as long as it
@@ -213,7 +273,8 @@ TEST(Content, ASupersededEditionIsFreedOnAWorker)
     const std::shared_future<void> gate = opening.get_future().share();
     Owner owner;
     for (int job = 0; job < 8; ++job)
-        game.platform.workers().run(owner, [gate] { gate.wait(); }, [](std::monostate&) {});
+        game.platform.workers().run(
+            owner, [gate] { gate.wait(); }, [](std::monostate&) {});
     game.loop().turn([&] {
         store.updateContent(edition(2));
         store.updateContent(edition(3));

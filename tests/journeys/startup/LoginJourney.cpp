@@ -226,6 +226,18 @@ TEST_F(StartUp, AStateThatHoldsMoreThanAPlayerCanIsRefusedKeepingNothingOfTheRep
     game.waitForScene("GAME_MENU");
     EXPECT_TRUE(std::filesystem::exists(cache));
     game.expectInSyncWithServer();
+
+    // At the next start the sync brings no content, as the kept one is the newest: the state is refused alike.
+    game.quit();
+    game.server().editAccount([&](proto::StoredAccount& account) {
+        account.progress->state->profile->tarotIds = proto::List<proto::Text>(200, "theFool");
+    });
+    game.errors.expect(
+        "Cannot apply server response for SyncPlayerCommand: The player's state holds 200 unlocked tarot cards");
+    game.launch();
+    EXPECT_EQ(game.waitFor<ErrorPopup>()->title(), "Server error");
+    EXPECT_EQ(AccountManager::instance().player(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(cache));
 }
 
 TEST_F(StartUp, ALongMaintenanceOrErrorTextIsCutAndAnEndlessOneIsNotAwaited)

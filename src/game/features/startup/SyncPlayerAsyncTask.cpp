@@ -18,6 +18,8 @@
 #include "game/ui/audio/AudioHelper.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
+#include "platform/Workers.h"
+#include "proto/GameContent.h"
 #include "proto/Operations.h"
 
 #include <fmt/chrono.h>
@@ -40,28 +42,42 @@ void SyncPlayerAsyncTask::onReply(proto::BaseResp& reply)
     const auto now = std::chrono::floor<std::chrono::seconds>(GameClock::instance().serverDate());
     Debug::logWarning(fmt::format("Server time: {:%F %T} UTC", fmt::gmtime(now.time_since_epoch().count())));
 
-    // The player is built over the content, so that comes first; but a state that is refused keeps nothing of
-    // the reply, so it is weighed against the content that it will meet, as the store will hold it, before that
-    // is installed or kept.
+    // The player is built over the content, so that comes first; but a state that is refused keeps nothing of the
+    // reply. So the state is weighed once, on a worker, against the content that it will meet, as the store will
+    // hold it: one that comes with content by the worker that judges it, before it is installed or kept. The queue
+    // waits meanwhile, so that what is refused is met as any reply that cannot be applied, and asked for again.
     auto& sync = *reply.respSyncPlayer;
-    checkPlayerStateBounds(*sync.playerState,
-                           sync.gameContent ? ContentCounts::ofStoreWith(*sync.gameContent) : ContentCounts::ofStore());
-    _sync = std::make_unique<proto::RespSyncPlayer>(std::move(sync));
-    if (!_sync->gameContent)
-        return applyPlayer();
-
-    // The content is judged, built and kept on a worker. The queue waits meanwhile, so that content that is
-    // refused is met as any reply that cannot be applied, and asked for again.
+    std::optional<proto::GameContentTO> content;
+    if (sync.gameContent) {
+        content = std::move(*sync.gameContent);
+        sync.gameContent.reset();
+    }
+    _sync = std::make_shared<const proto::RespSyncPlayer>(std::move(sync));
     _command->holdReply();
-    auto content = std::move(*_sync->gameContent);
-    _sync->gameContent.reset();
-    GameContent::instance().takeContent(std::move(content), {*this, &SyncPlayerAsyncTask::onContentInstalled},
-                                        {*this, [this](const std::string& reason) { _command->replyRefused(reason); }});
+    auto weigh = [sync = _sync](const ContentCounts& counts) { checkPlayerStateBounds(*sync->playerState, counts); };
+    Callback<std::string> refused{*this, [this](const std::string& reason) { _command->replyRefused(reason); }};
+    if (content) {
+        return GameContent::instance().takeContent(std::move(*content), std::move(weigh),
+                                                   {*this, &SyncPlayerAsyncTask::onContentInstalled}, refused);
+    }
+    Platform::current().workers().run(
+        *this,
+        [weigh = std::move(weigh), counts = ContentCounts::ofStore()]() mutable {
+            // Let go here: the task may be gone, and the reply with it.
+            const auto weighing = std::move(weigh);
+            weighing(counts);
+        },
+        [this](std::monostate&) { onWeighed(); }, std::move(refused));
 }
 
 void SyncPlayerAsyncTask::onContentInstalled()
 {
     Debug::log(fmt::format("updated game content to version {}", GameContent::instance().contentVersion()));
+    onWeighed();
+}
+
+void SyncPlayerAsyncTask::onWeighed()
+{
     // Held here: the task may go as it completes.
     const auto command = _command;
     try {
@@ -89,7 +105,8 @@ void SyncPlayerAsyncTask::applyPlayer()
 
 void SyncPlayerAsyncTask::takePlayer(const proto::PlayerStateTO& state)
 {
-    AccountManager::instance().setPlayer(make<GamePlayer>(state));
+    AccountManager::instance().setPlayer(
+        make<GamePlayer>(state, GamePlayer::Role::SignedIn, GamePlayer::Bounds::Weighed));
 
     const auto& setting = signedInPlayer().playerTokens().setting();
     AudioHelper::instance().setSoundOn(setting.soundOnOrDefault());

@@ -20,13 +20,15 @@ public:
 private:
     void onReply(proto::BaseResp& reply);
     void onContentInstalled();
+    /// The state has been weighed, and any content that came with it installed.
+    void onWeighed();
     /// The player built over the content, and all that depends on it.
     void applyPlayer();
     void takePlayer(const proto::PlayerStateTO& state);
 
     std::shared_ptr<SyncPlayerCommand> _command;
-    /// The reply, its content taken out while that is installed.
-    std::unique_ptr<proto::RespSyncPlayer> _sync;
+    /// The reply, its content taken out while that is installed. Shared with the worker that weighs its state.
+    std::shared_ptr<const proto::RespSyncPlayer> _sync;
 
     Inject<ArtModel> _artModel{*this};
     Inject<TimedLocationModel> _timedLocationModel{*this};

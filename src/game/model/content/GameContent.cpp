@@ -8,6 +8,7 @@
 #include "game/model/cards/Skill.h"
 #include "game/model/content/ContentBounds.h"
 #include "game/model/content/LeaderBoardRankData.h"
+#include "game/model/player/PlayerStateBounds.h"
 #include "game/model/shop/ShopProduct.h"
 #include "game/model/tutorial/TutorialModel.h"
 #include "game/transfer/LocalStorage.h"
@@ -172,15 +173,47 @@ struct GameContent::Made {
     std::optional<std::string> keepingError;
 };
 
+/// Content that waits to be taken.
+struct GameContent::Taking {
+    proto::GameContentTO content;
+    Weighing weigh;
+    Callback<> installed;
+    Callback<std::string> refused;
+};
+
+void GameContent::takeContent(proto::GameContentTO content, Weighing weigh, Callback<> installed,
+                              Callback<std::string> refused)
+{
+    _contentToTake.push_back({std::move(content), std::move(weigh), std::move(installed), std::move(refused)});
+    if (!_isTakingContent)
+        takeNextContent();
+}
+
 void GameContent::takeContent(proto::GameContentTO content, Callback<> installed, Callback<std::string> refused)
 {
-    auto work = [content = std::move(content), newest = _editions.empty() ? nullptr : _editions.back(),
+    takeContent(std::move(content), {}, std::move(installed), std::move(refused));
+}
+
+void GameContent::takeNextContent()
+{
+    // One at a time, as each is compared with, and weighed against, what the one before has installed.
+    if (_contentToTake.empty())
+        return;
+    _isTakingContent = true;
+    auto taking = std::move(_contentToTake.front());
+    _contentToTake.pop_front();
+
+    auto work = [content = std::move(taking.content), weigh = std::move(taking.weigh), held = _editions,
                  location = LocalStorage::locationOf(cacheFileName()), environment = currentEnvironment()]() mutable {
-        // Taken out of the capture, so that content installed already is let go here, not on the game thread.
+        // Taken out of the capture, so that what is let go is let go here, not on the game thread.
         auto message = std::move(content);
+        const auto editions = std::move(held);
+        const auto weighing = std::move(weigh);
         judgeAndOrder(message);
+        if (weighing)
+            weighing(countsWith(message, editions, environment));
         Made made;
-        if (newest && newest->message == message)
+        if (!editions.empty() && editions.back()->message == message)
             return made;
         // The edition is made from the bytes that are kept: the message that came may lie in the memory of its
         // whole reply, which would then stay as long as the edition.
@@ -199,16 +232,50 @@ void GameContent::takeContent(proto::GameContentTO content, Callback<> installed
     };
     Platform::current().workers().run(
         *this, std::move(work),
-        [this, installed](Made& made) {
+        [this, installed = std::move(taking.installed)](Made& made) {
+            _isTakingContent = false;
             if (made.edition) {
                 install(std::move(made.edition));
                 if (made.keepingError)
                     LocalStorage::reportStoreFailure(cacheFileName(), *made.keepingError);
                 LocalStorage::storeMessage(checksumKey(), made.checksum);
             }
+            takeNextContent();
             installed();
         },
-        [refused](const std::string& reason) { refused(reason); });
+        [this, refused = std::move(taking.refused)](const std::string& reason) {
+            _isTakingContent = false;
+            takeNextContent();
+            refused(reason);
+        });
+}
+
+ContentCounts GameContent::countsWith(const proto::GameContentTO& content) const
+{
+    return countsWith(content, _editions, currentEnvironment());
+}
+
+ContentCounts GameContent::countsWith(const proto::GameContentTO& content, const Editions& held,
+                                      const std::optional<std::string>& environment)
+{
+    // The lists that the store keeps whole are the content's own; only the map of locations folds ids, and keeps
+    // those of earlier installations. Those are the ids of the editions held, as one goes only once none of its
+    // entries is indexed.
+    std::set<std::string_view> locations;
+    for (const auto& edition : held) {
+        for (const auto* location : edition->locations)
+            locations.insert(location->id);
+    }
+    for (const auto& location : content.locations) {
+        if (isInstalledHere(location, environment))
+            locations.insert(location.id);
+    }
+    return {.cardTemplates = content.cards.size(),
+            .tarots = content.tarots.size(),
+            .resources = content.resources.size(),
+            .locations = locations.size() + content.timedLocations.size(),
+            .shopProducts = content.shopProductTO.size(),
+            .collections = content.cardCollections.size()};
 }
 
 void GameContent::install(std::shared_ptr<const Edition> edition)
@@ -376,17 +443,6 @@ void GameContent::index(const Edition& edition)
         _langTexts.merge(language.lang, language);
     for (const auto& language : message.dialogTexts)
         _dialogueTexts.replace(language.lang, language);
-}
-
-std::size_t GameContent::normalLocationCountWith(const proto::GameContentTO& content) const
-{
-    const auto environment = currentEnvironment();
-    std::set<std::string_view> added;
-    for (const auto& location : content.locations) {
-        if (isInstalledHere(location, environment) && !_locations.contains(location.id))
-            added.insert(location.id);
-    }
-    return _locations.size() + added.size();
 }
 
 const proto::GlobalSettingTO& GameContent::globalSettings() const

@@ -7,8 +7,12 @@
 #include "proto/Forward.h"
 #include "proto/List.h"
 
+#include <functional>
+#include <list>
+#include <optional>
 #include <span>
 #include <stdexcept>
+#include <string>
 
 namespace tarrowind {
 
@@ -20,6 +24,7 @@ class LeaderBoardRankData;
 class LeaderSkillVO;
 class Skill;
 class TutorialInfo;
+struct ContentCounts;
 
 /// Something was asked of the content that it does not hold.
 struct UnknownContentError : std::runtime_error {
@@ -49,10 +54,19 @@ public:
     /// Throws, and changes nothing, when a formula does not compile or the content is refused (`judgeContent`).
     /// Content equal to the newest installed changes nothing either, so that what is built over it stays.
     void updateContent(proto::GameContentTO content);
+    /// Weighs what came with some content against the counts of what the store will hold once that is installed. It
+    /// runs on the worker that judges the content, so it owns all that it touches; what it throws refuses the content.
+    using Weighing = std::function<void(const ContentCounts&)>;
     /// `updateContent` and then `cacheContent`, without holding up the game thread: a worker judges the content,
-    /// builds its edition and writes the file, and the game thread installs the edition and calls `installed`. What
-    /// `updateContent` refuses goes to `refused`, with the reason, having installed and kept nothing.
+    /// weighs it with `weigh`, builds its edition from the bytes that it keeps and writes the file, and the game
+    /// thread installs the edition and calls `installed`. What `updateContent` or `weigh` refuses goes to `refused`,
+    /// with the reason, having installed and kept nothing. Content taken while some is under way waits for it, so
+    /// that the newest taken is installed last.
+    void takeContent(proto::GameContentTO content, Weighing weigh, Callback<> installed, Callback<std::string> refused);
+    /// With nothing to weigh.
     void takeContent(proto::GameContentTO content, Callback<> installed, Callback<std::string> refused);
+    /// The counts that the store would have once this content is installed, as `takeContent` gives its weighing.
+    ContentCounts countsWith(const proto::GameContentTO& content) const;
     /// The contents installed and still held, the newest among them.
     std::size_t editionCount() const { return _editions.size(); }
     void cacheContent() const;
@@ -86,8 +100,6 @@ public:
     /// Whether `getAllCardIds` holds the id.
     bool hasCard(std::string_view id) const;
     const ById<proto::LocationTO>& getAllNormalLocations() const { return _locations; }
-    /// The size that `getAllNormalLocations` would have once this content is installed.
-    std::size_t normalLocationCountWith(const proto::GameContentTO& content) const;
     /// In the order in which they are unlocked.
     const proto::List<proto::Text>& getRaces() const;
     std::vector<const proto::DialogsTO*> getDialogDataByTriggerType(proto::DialogTiggerTypeTO trigger) const;
@@ -123,6 +135,7 @@ private:
     struct Edition;
     struct Made;
     struct Kept;
+    struct Taking;
     using Editions = std::vector<std::shared_ptr<const Edition>>;
 
     const Edition& edition() const;
@@ -130,12 +143,19 @@ private:
     void index(const Edition& edition);
     bool isIndexed(const Edition& edition) const;
     void releaseSuperseded();
+    void takeNextContent();
+    /// The counts that the store will have once `content` is installed over the editions held, on a worker.
+    static ContentCounts countsWith(const proto::GameContentTO& content, const Editions& held,
+                                    const std::optional<std::string>& environment);
     void tellKeptContentReaders();
     ShopProducts productsOfType(proto::ProductType type) const;
     const proto::SkillDamageBonusTO& gestureBand(double rate) const;
 
     /// Shared with the worker that compares new content with the newest.
     Editions _editions;
+    /// Content that waits for the one under way, oldest first.
+    std::list<Taking> _contentToTake;
+    bool _isTakingContent = false;
     /// Those who wait for the kept content while a worker reads it.
     std::vector<Callback<>> _keptContentReaders;
     ById<rules::FormulaExpression> _formulas;

@@ -29,9 +29,10 @@ namespace {
 
 constexpr char FIRST_LOCATION[] = "theOldTower";
 
-const proto::PlayerStateTO& weighed(const proto::PlayerStateTO& state)
+const proto::PlayerStateTO& weighed(const proto::PlayerStateTO& state, GamePlayer::Bounds bounds)
 {
-    checkPlayerStateBounds(state, ContentCounts::ofStore());
+    if (bounds == GamePlayer::Bounds::Weigh)
+        checkPlayerStateBounds(state, ContentCounts::ofStore());
     return state;
 }
 
@@ -45,8 +46,8 @@ const typename Map::mapped_type* recordOrNull(const Map& map, const Key& key)
 } // namespace
 
 // The first member made weighs the state, so that nothing is built from one that is refused.
-GamePlayer::GamePlayer(const proto::PlayerStateTO& state, Role role)
-    : ongoingBattle(weighed(state).ongoingBattle.toOptional()), _role(role), _clide(state.clide),
+GamePlayer::GamePlayer(const proto::PlayerStateTO& state, Role role, Bounds bounds)
+    : ongoingBattle(weighed(state, bounds).ongoingBattle.toOptional()), _role(role), _clide(state.clide),
       _profile(*state.profile, *this),
       _tokens(role == Role::SignedIn ? *state.playerTokens : state.playerTokens.value_or({})),
       _leaderboardWins(state.leaderboardWins.begin(), state.leaderboardWins.end()),

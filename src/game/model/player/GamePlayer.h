@@ -22,8 +22,12 @@ public:
 
     using TimedPackages = std::map<proto::ProductType, std::shared_ptr<TimeProductPackage>>;
 
-    /// Throws for a state without profile, energy or (when signed in) tokens.
-    explicit GamePlayer(const proto::PlayerStateTO& state, Role role = Role::SignedIn);
+    /// Whether the state's bounds (`checkPlayerStateBounds`) are still to be weighed against the content in use, or
+    /// have been, against the content that it meets, off the game thread.
+    enum class Bounds { Weigh, Weighed };
+
+    /// Throws for a state without profile, energy or (when signed in) tokens, or one past its bounds.
+    explicit GamePlayer(const proto::PlayerStateTO& state, Role role = Role::SignedIn, Bounds bounds = Bounds::Weigh);
 
     /// The location that the last victory unlocked, until the map has shown it.
     std::optional<std::string> nextLocationId;

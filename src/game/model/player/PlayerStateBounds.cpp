@@ -98,14 +98,7 @@ void weighTokens(Scales& scales, const proto::PlayerTokenTO& tokens, const Conte
 
 ContentCounts ContentCounts::ofStoreWith(const proto::GameContentTO& content)
 {
-    // The lists that the store keeps whole are the content's own; only the map of locations folds ids, and keeps
-    // those of earlier installations.
-    return {.cardTemplates = content.cards.size(),
-            .tarots = content.tarots.size(),
-            .resources = content.resources.size(),
-            .locations = GameContent::instance().normalLocationCountWith(content) + content.timedLocations.size(),
-            .shopProducts = content.shopProductTO.size(),
-            .collections = content.cardCollections.size()};
+    return GameContent::instance().countsWith(content);
 }
 
 ContentCounts ContentCounts::ofStore()

@@ -24,7 +24,8 @@ struct ContentCounts {
     /// Of the content in use.
     static ContentCounts ofStore();
     /// Of the content that will be in use once this is installed: entries of one id count once, and the locations
-    /// of earlier installations stay, as they do in the store.
+    /// of earlier installations stay, as they do in the store. A sync has them weighed on a worker, by
+    /// `GameContent::takeContent`.
     static ContentCounts ofStoreWith(const proto::GameContentTO& content);
 };
 

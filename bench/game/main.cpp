@@ -1,6 +1,5 @@
 #include "Measurements.h"
-
-#include <gtest/gtest.h>
+#include "Program.h"
 
 #include <cstdlib>
 #include <string_view>
@@ -13,28 +12,17 @@ int main(int argc, char** argv)
     if (argc == 2 && std::string_view(argv[1]).starts_with("--one-start="))
         return oneStart(std::string(argv[1]).substr(std::string_view("--one-start=").size()));
 
-    const auto add = [](const char* name, void (*measure)(benchmark::State&)) {
-        const auto once = [measure](benchmark::State& state) {
-            for ([[maybe_unused]] auto round : state)
-                measure(state);
-        };
-        benchmark::RegisterBenchmark(name, once)->Iterations(1)->Unit(benchmark::kSecond);
-    };
-    add("peakMemory", peakMemory);
-    add("framesOfAFullBattle", framesOfAFullBattle);
-    add("framesOfTheDraggedMap", framesOfTheDraggedMap);
-    add("framesOfMenuScreens", framesOfMenuScreens);
-    add("idleMenuScreens", idleMenuScreens);
-    add("loadingPacks", loadingPacks);
-    add("undrawnBattle", undrawnBattle);
-    add("stillScreens", stillScreens);
-    add("startUp", startUp);
-    add("hostileInputs", hostileInputs);
-    add("hostilePacks", hostilePacks);
+    addOnce("peakMemory", peakMemory);
+    addOnce("framesOfAFullBattle", framesOfAFullBattle);
+    addOnce("framesOfTheDraggedMap", framesOfTheDraggedMap);
+    addOnce("framesOfMenuScreens", framesOfMenuScreens);
+    addOnce("idleMenuScreens", idleMenuScreens);
+    addOnce("loadingPacks", loadingPacks);
+    addOnce("undrawnBattle", undrawnBattle);
+    addOnce("stillScreens", stillScreens);
+    addOnce("startUp", startUp);
+    addOnce("hostileInputs", hostileInputs);
+    addOnce("hostilePacks", hostilePacks);
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-
-    // The driver fails on an error report here as in a test: the figures of a broken game mean nothing.
-    return testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed() ? EXIT_FAILURE : EXIT_SUCCESS;
+    return runCases(argc, argv);
 }

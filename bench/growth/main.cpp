@@ -1,6 +1,5 @@
 #include "Growth.h"
-
-#include <gtest/gtest.h>
+#include "Program.h"
 
 #include <cstdlib>
 
@@ -11,25 +10,16 @@ int main(int argc, char** argv)
     setenv("ALSOFT_DRIVERS", "null", 0);
 
     // Each measures in processes of its own, which need one in which no other thread has started.
-    const auto add = [](const char* name, void (*measure)(benchmark::State&)) {
-        const auto once = [measure](benchmark::State& state) {
-            for ([[maybe_unused]] auto round : state)
-                measure(state);
-        };
-        benchmark::RegisterBenchmark(name, once)->Iterations(1)->Unit(benchmark::kSecond);
-    };
-    add("content", contentGrowth);
-    add("state", stateGrowth);
-    add("mails", mailGrowth);
-    add("leaderboards", leaderboardGrowth);
-    add("arena", arenaGrowth);
-    add("shop", shopGrowth);
-    add("configuration", configurationGrowth);
-    add("unpacking", unpackingGrowth);
-    add("loading", loadingGrowth);
-    add("news", newsGrowth);
+    addOnce("content", contentGrowth);
+    addOnce("state", stateGrowth);
+    addOnce("mails", mailGrowth);
+    addOnce("leaderboards", leaderboardGrowth);
+    addOnce("arena", arenaGrowth);
+    addOnce("shop", shopGrowth);
+    addOnce("configuration", configurationGrowth);
+    addOnce("unpacking", unpackingGrowth);
+    addOnce("loading", loadingGrowth);
+    addOnce("news", newsGrowth);
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed() ? EXIT_FAILURE : EXIT_SUCCESS;
+    return runCases(argc, argv);
 }

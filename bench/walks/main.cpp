@@ -1,6 +1,6 @@
+#include "Program.h"
 #include "Walks.h"
 
-#include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -64,20 +64,11 @@ int main(int argc, char** argv)
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);
 
-    const auto add = [](const char* name, void (*measure)(benchmark::State&)) {
-        const auto once = [measure](benchmark::State& state) {
-            for ([[maybe_unused]] auto round : state)
-                measure(state);
-        };
-        benchmark::RegisterBenchmark(name, once)->Iterations(1)->Unit(benchmark::kSecond);
-    };
-    add("longReply", longReply);
-    add("whereToFind", whereToFind);
-    add("evolveOpening", evolveOpening);
-    add("evolvePick", evolvePick);
-    add("evolveOverPick", evolveOverPick);
+    addOnce("longReply", longReply);
+    addOnce("whereToFind", whereToFind);
+    addOnce("evolveOpening", evolveOpening);
+    addOnce("evolvePick", evolvePick);
+    addOnce("evolveOverPick", evolveOverPick);
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed() ? EXIT_FAILURE : EXIT_SUCCESS;
+    return runCases(argc, argv);
 }

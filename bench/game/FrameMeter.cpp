@@ -1,5 +1,6 @@
 #include "FrameMeter.h"
 
+#include "Meters.h"
 #include "platform/Loop.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
@@ -7,20 +8,7 @@
 
 #include <GLES3/gl3.h>
 
-#include <ctime>
-
 namespace tarrowind {
-namespace {
-
-/// In milliseconds.
-double threadTime()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
-} // namespace
 
 FrameMeter::FrameMeter(Driver& game) : _game(game), _renderer(game.platform().window())
 {
@@ -33,20 +21,20 @@ void FrameMeter::restart()
 {
     _ownWork = {};
     _drawCalls = {};
-    _frameStart = threadTime();
+    _frameStart = threadMilliseconds();
 }
 
 void FrameMeter::onFrame()
 {
     _renderer.record(_game.stage());
-    _ownWork.add(100 * (threadTime() - _frameStart) / Loop::FRAME_DURATION);
+    _ownWork.add(100 * (threadMilliseconds() - _frameStart) / Loop::FRAME_DURATION);
 
     _renderer.submit();
     _game.platform().window().present();
     // No display paces an offscreen window, so the driver would queue frames, and their memory, by the dozen.
     glFinish();
     _drawCalls.add(_renderer.drawCalls());
-    _frameStart = threadTime();
+    _frameStart = threadMilliseconds();
 }
 
 } // namespace tarrowind

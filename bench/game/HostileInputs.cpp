@@ -14,7 +14,6 @@
 #include "game/rpc/socket/SocketReader.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
-#include "platform/Timers.h"
 #include "proto/AccountOperations.h"
 #include "proto/Envelope.h"
 #include "proto/Frame.h"
@@ -23,8 +22,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tarrowind {
 namespace {
@@ -46,17 +48,24 @@ std::string syncReply(proto::PlayerStateTO state)
                                proto::encode(reply)});
 }
 
+/// How a state or content was taken: what it held of the game thread at most, in the thread's processor time, and
+/// whether the game went on with it or refused it.
+struct Taking {
+    double longestMs = 0;
+    bool isRefused = false;
+};
+
 /// As a sync reply is taken: read from the connection in the pieces that it delivers, each in a turn of the game
-/// thread; decoded on a worker; then its state weighed and, within its bounds, built in one more turn. Returns the
-/// longest turn, in the processor time of the game thread.
-double takeSyncReply(std::string_view frame)
+/// thread; decoded on a worker; the counts of the content in use taken in the reply's turn, and the state weighed
+/// against them on a worker; then, within its bounds, the player built in one more turn, without weighing it again.
+Taking takeSyncReply(std::string_view frame)
 {
     constexpr std::size_t DELIVERY_SIZE = 256 << 10;
-    double longest = 0;
-    const auto turn = [&longest](const auto& work) {
+    Taking taking;
+    const auto turn = [&taking](const auto& work) {
         const double start = threadMilliseconds();
         work();
-        longest = std::max(longest, threadMilliseconds() - start);
+        taking.longestMs = std::max(taking.longestMs, threadMilliseconds() - start);
     };
     try {
         proto::FrameReader reader(Constants::maxReplySize());
@@ -68,16 +77,20 @@ double takeSyncReply(std::string_view frame)
             });
         }
         const SocketResponse response = decodeReplyFrame(whole.value().bytes());
+        const auto& state = *response.serverResp->respSyncPlayer->playerState;
+        ContentCounts counts;
+        turn([&] { counts = ContentCounts::ofStore(); });
+        checkPlayerStateBounds(state, counts);
         turn([&] {
-            const auto& state = *response.serverResp->respSyncPlayer->playerState;
-            checkPlayerStateBounds(state, ContentCounts::ofStore());
             // Built as the signed-in player is, but for the reports to the server that nothing here would take.
-            benchmark::DoNotOptimize(make<GamePlayer>(state, GamePlayer::Role::Display));
+            benchmark::DoNotOptimize(make<GamePlayer>(state, GamePlayer::Role::Display, GamePlayer::Bounds::Weighed));
         });
     } catch (const proto::DecodeError&) {
+        taking.isRefused = true;
     } catch (const PlayerStateTooLarge&) {
+        taking.isRefused = true;
     }
-    return longest;
+    return taking;
 }
 
 /// Some hundreds of heroes, four teams of four.
@@ -190,41 +203,51 @@ std::string contentBytes(std::string_view kind)
     return proto::encode(content);
 }
 
-/// As a sync takes a reply's content: decoded on a worker with the reply; the reply's state weighed against it in a
-/// turn of the game thread, which hands it to a worker to be judged, built and kept; then installed on the game
-/// thread, and the player built over it, its tarot cards unlocked, in the same turn. Refused content ends it early.
-/// Returns the longest that the game thread went without a turn meanwhile, in its processor time.
-double takeContent(Platform& platform, std::string_view bytes)
+/// As a sync takes a reply's content: decoded on a worker with the reply; handed to the store in a turn of the game
+/// thread with the weighing of the reply's state, the small world's player with every tarot card of the content
+/// unlocked, which the store's worker runs against the counts that the store will have, as it judges, builds and keeps
+/// the content; then installed on the game thread, and the player built over it, without weighing it again, in the
+/// same turn. Refused content ends it early.
+Taking takeContent(Platform& platform, std::string_view bytes)
 {
     std::optional<proto::GameContentTO> content;
     try {
         content = proto::decode<proto::GameContentTO>(bytes);
     } catch (const proto::DecodeError&) {
-        return 0;
+        return {.isRefused = true};
     }
+    auto player = std::make_shared<proto::PlayerStateTO>(smallworld::player());
+    for (const auto& tarot : content->tarots)
+        player->profile->tarotIds.push_back(tarot.id);
+
     Owner owner;
-    bool isOver = false;
-    const auto end = [&isOver] { isOver = true; };
+    std::optional<bool> isRefused;
+    std::string failure;
     const auto installed = [&] {
         try {
-            auto player = smallworld::player();
-            for (const auto& tarot : GameContent::instance().tarotCards())
-                player.profile->tarotIds.push_back(tarot.id);
-            benchmark::DoNotOptimize(make<GamePlayer>(player, GamePlayer::Role::Display));
-        } catch (const std::runtime_error&) {
+            benchmark::DoNotOptimize(make<GamePlayer>(*player, GamePlayer::Role::Display, GamePlayer::Bounds::Weighed));
+        } catch (const std::exception& error) {
+            failure = error.what();
         }
-        end();
+        isRefused = false;
     };
-    callLater(owner, [&] {
-        try {
-            checkPlayerStateBounds(smallworld::player(), ContentCounts::ofStoreWith(*content));
-            GameContent::instance().takeContent(std::move(*content), {owner, installed},
-                                                {owner, [&end](const std::string&) { end(); }});
-        } catch (const std::runtime_error&) {
-            end();
-        }
-    });
-    return runWatchingTurns(platform, [&isOver] { return isOver; }).longestWorkMs;
+    const auto take = [&] {
+        GameContent::instance().takeContent(
+            std::move(*content), [player](const ContentCounts& counts) { checkPlayerStateBounds(*player, counts); },
+            {owner, installed}, {owner, [&isRefused](const std::string&) { isRefused = true; }});
+    };
+    const double longest = runWatchingTurns(platform, take, [&isRefused] { return isRefused.has_value(); });
+    if (!failure.empty())
+        throw std::runtime_error("The player was not built over the content: " + failure);
+    return {.longestMs = longest, .isRefused = isRefused.value_or(false)};
+}
+
+/// Throws unless the input was refused as expected, or taken: a figure of an input that the game did not go on with
+/// would mean nothing.
+void expectRefused(const std::string& what, const Taking& taking, bool expected)
+{
+    if (taking.isRefused != expected)
+        throw std::runtime_error("The game " + std::string(taking.isRefused ? "refused " : "took ") + what);
 }
 
 } // namespace
@@ -232,19 +255,25 @@ double takeContent(Platform& platform, std::string_view bytes)
 void hostileInputs(benchmark::State& state)
 {
     // The replies are made in the child, which has the settings that bound them.
-    const auto measureState = [](const std::function<std::string()>& makeReply) {
+    const auto measureState = [](const std::string& what, const std::function<std::string()>& makeReply,
+                                 bool isRefused) {
         std::string reply;
         return holdInAChild(
             [&] {
                 prepareContent();
                 reply = makeReply();
             },
-            [&] { return takeSyncReply(reply); });
+            [&] {
+                const Taking taking = takeSyncReply(reply);
+                expectRefused(what, taking, isRefused);
+                return taking.longestMs;
+            });
     };
-    const Taken honest = measureState(honestReply);
+    const Taken honest = measureState("the honest state", honestReply, false);
     state.counters["honestStateMs"] = honest.milliseconds;
     for (const std::string kind : {"cards", "teams", "tarots"}) {
-        const Taken taken = measureState([&] { return hostileReply(kind); });
+        const Taken taken = measureState(
+            "the state of " + kind, [&] { return hostileReply(kind); }, true);
         state.counters[kind + "StateMs"] = taken.milliseconds;
         state.counters[kind + "StateExtraMB"] = taken.addedMegabytes - honest.addedMegabytes;
     }
@@ -267,7 +296,7 @@ void hostileInputs(benchmark::State& state)
     state.counters["nestedConfigMs"] = nestedConfig.milliseconds;
     state.counters["nestedConfigExtraMB"] = nestedConfig.addedMegabytes - honestConfig.addedMegabytes;
 
-    const auto measureContent = [](const std::string& kind) {
+    const auto measureContent = [](const std::string& kind, bool isRefused) {
         std::string bytes;
         Platform* platform = nullptr;
         return holdInAChild(
@@ -277,13 +306,21 @@ void hostileInputs(benchmark::State& state)
                 (new GameClock)->syncWithServerTime(1.5e12);
                 bytes = contentBytes(kind);
             },
-            [&] { return takeContent(*platform, bytes); });
+            [&] {
+                const Taking taking = takeContent(*platform, bytes);
+                expectRefused("the content " + kind, taking, isRefused);
+                return taking.longestMs;
+            });
     };
-    const Taken honestContent = measureContent("honest");
+    const Taken honestContent = measureContent("honest", false);
     state.counters["honestContentMs"] = honestContent.milliseconds;
-    for (const std::string kind :
-         {"longEvolutionLine", "lineWithinTheBounds", "deepTarotProperties", "longFormula", "formulasAtTheirBound"}) {
-        const Taken taken = measureContent(kind);
+    // Those past the bounds are refused by the decoder, on its worker.
+    for (const auto& [kind, isRefused] : std::vector<std::pair<std::string, bool>>{{"longEvolutionLine", true},
+                                                                                   {"lineWithinTheBounds", false},
+                                                                                   {"deepTarotProperties", true},
+                                                                                   {"longFormula", true},
+                                                                                   {"formulasAtTheirBound", false}}) {
+        const Taken taken = measureContent(kind, isRefused);
         state.counters[kind + "Ms"] = taken.milliseconds;
         state.counters[kind + "ExtraMB"] = taken.addedMegabytes - honestContent.addedMegabytes;
     }

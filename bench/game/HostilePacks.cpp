@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <optional>
 #include <set>
 
 namespace tarrowind {
@@ -26,29 +27,39 @@ Cost holdTogether(const std::vector<std::vector<std::filesystem::path>>& loads,
 {
     Platform platform({.timeMode = TimeMode::Real, .decodeImagesWhenDrawn = false});
     Owner owner;
-    platform.loop().uncaughtError.add(owner, [](const std::exception_ptr&) {});
+    std::size_t refused = 0;
+    platform.loop().uncaughtError.add(owner, [&refused](const std::exception_ptr&) { ++refused; });
     std::vector<std::shared_ptr<AssetManager>> managers;
     std::vector<std::shared_ptr<Texture>> pictures;
     std::size_t left = loads.size() + lonePictures.size();
 
     MemoryWatch memory;
     const double start = wallTime();
-    for (const auto& folders : loads) {
-        managers.push_back(make<AssetManager>(1));
-        for (const auto& folder : folders)
-            managers.back()->enqueueFiles(folder);
-        managers.back()->loadQueue(owner, [&](double ratio) { left -= ratio == 1 ? 1 : 0; });
-    }
-    for (const auto& file : lonePictures) {
-        const auto loaded = [&](const std::shared_ptr<Texture>& texture) {
-            pictures.push_back(texture);
-            --left;
-        };
-        loadTexture(owner, file, {}, {owner, loaded}, {owner, [&] { --left; }});
-    }
-    Cost cost{.longestHoldMs = runWatchingTurns(platform, [&] { return left == 0; }).longestMs};
+    const auto load = [&] {
+        for (const auto& folders : loads) {
+            managers.push_back(make<AssetManager>(1));
+            for (const auto& folder : folders)
+                managers.back()->enqueueFiles(folder);
+            managers.back()->loadQueue(owner, [&](double ratio) { left -= ratio == 1 ? 1 : 0; });
+        }
+        for (const auto& file : lonePictures) {
+            const auto loaded = [&](const std::shared_ptr<Texture>& texture) {
+                pictures.push_back(texture);
+                --left;
+            };
+            loadTexture(owner, file, {}, {owner, loaded}, {owner, [&](const std::string&) {
+                                                               ++refused;
+                                                               --left;
+                                                           }});
+        }
+    };
+    Cost cost{.longestHoldMs = runWatchingTurns(platform, load, [&] { return left == 0; })};
     cost.ms = wallTime() - start;
     cost.peakMB = memory.peakMegabytes();
+    cost.held = pictures.size();
+    for (const auto& manager : managers)
+        manager->forEachTexture("", [&cost](const std::string&, const std::shared_ptr<Texture>&) { ++cost.held; });
+    cost.refused = refused;
     return cost;
 }
 
@@ -57,13 +68,14 @@ Cost decodeSound(const std::filesystem::path& file)
 {
     MemoryWatch memory;
     const double start = wallTime();
+    std::size_t refused = 0;
     try {
         const Sound sound(readWholeFile(file));
         benchmark::DoNotOptimize(sound.decode());
     } catch (const std::runtime_error&) {
-        // Refused.
+        refused = 1;
     }
-    return {.ms = wallTime() - start, .peakMB = memory.peakMegabytes()};
+    return {.ms = wallTime() - start, .peakMB = memory.peakMegabytes(), .refused = refused};
 }
 
 /// An archive of one deflated entry of zeros beside the entries of `base`, written a piece at a time.
@@ -134,12 +146,26 @@ std::string silentMinutes(int minutes)
     return file;
 }
 
+/// Throws unless the game took all of an honest case, as a hostile case's figures are read beside it, and those of
+/// a hostile case that ought to be taken; with `files`, unless it unpacked as many.
+void expectTaken(const std::string& what, const Cost& cost, std::optional<std::size_t> files = {})
+{
+    if (cost.refused != 0)
+        throw std::runtime_error("The game refused " + what);
+    if (files && cost.held != *files) {
+        throw std::runtime_error("Of " + what + ", " + std::to_string(cost.held) + " files were unpacked where " +
+                                 std::to_string(*files) + " were due");
+    }
+}
+
 void report(benchmark::State& state, const std::string& name, const Cost& cost)
 {
     state.counters[name + "Ms"] = cost.ms;
     state.counters[name + "HoldMs"] = cost.longestHoldMs;
     state.counters[name + "MB"] = cost.peakMB;
     state.counters[name + "DiskMB"] = cost.diskMB;
+    state.counters[name + "Held"] = double(cost.held);
+    state.counters[name + "Refused"] = double(cost.refused);
 }
 
 } // namespace
@@ -188,12 +214,20 @@ void hostilePacks(benchmark::State& state)
                              const std::vector<std::filesystem::path>& lonePictures) {
         const auto figures = figuresOfAChild([&] {
             const Cost cost = holdTogether(loads, lonePictures);
-            return std::vector{cost.ms, cost.longestHoldMs, cost.peakMB};
+            return std::vector{cost.ms, cost.longestHoldMs, cost.peakMB, double(cost.held), double(cost.refused)};
         });
-        return Cost{.ms = figures.at(0), .longestHoldMs = figures.at(1), .peakMB = figures.at(2)};
+        return Cost{.ms = figures.at(0),
+                    .longestHoldMs = figures.at(1),
+                    .peakMB = figures.at(2),
+                    .held = std::size_t(figures.at(3)),
+                    .refused = std::size_t(figures.at(4))};
     };
-    report(state, "honestLonePictures", inAChild(startsPacks, honestLonePictures));
-    report(state, "honestLoads", inAChild(honestLoads, {}));
+    const Cost honestLonePicturesCost = inAChild(startsPacks, honestLonePictures);
+    expectTaken("the start's packs and the screens' pictures", honestLonePicturesCost);
+    report(state, "honestLonePictures", honestLonePicturesCost);
+    const Cost honestLoadsCost = inAChild(honestLoads, {});
+    expectTaken("the packs' loads", honestLoadsCost);
+    report(state, "honestLoads", honestLoadsCost);
     // The same lone pictures, each of its own file just within the bound of one picture; and every load of two such
     // pictures, just within the bound of a load.
     std::vector<std::filesystem::path> largeLonePictures;
@@ -213,9 +247,14 @@ void hostilePacks(benchmark::State& state)
     }
     report(state, "largeLoads", inAChild(largeLoads, {}));
 
-    report(state, "honestPack", unpack(pack));
+    const Cost honestPack = unpack(pack);
+    expectTaken("the sample pack", honestPack);
+    report(state, "honestPack", honestPack);
+    // All that the sample pack holds is unpacked beside what is not, as the ratio weighs only what is.
     addZeros(pack, work / "unused.zip", UNUSED_BYTES);
-    report(state, "unusedEntries", unpack(work / "unused.zip"));
+    const Cost unusedEntries = unpack(work / "unused.zip");
+    expectTaken("the unused entries' pack", unusedEntries, honestPack.held);
+    report(state, "unusedEntries", unusedEntries);
     std::filesystem::remove(work / "unused.zip");
 
     sample::Entries crowd;
@@ -224,13 +263,17 @@ void hostilePacks(benchmark::State& state)
     replaceFile(work / "crowd.zip", asBytes(sample::zip(crowd)));
     report(state, "manyEntries", unpack(work / "crowd.zip"));
 
-    report(state, "honestPictures", loadPictures({art / "heroProfileImages", art / "ui", art / "worldmap"}));
+    const Cost honestPictures = loadPictures({art / "heroProfileImages", art / "ui", art / "worldmap"});
+    expectTaken("the start's packs", honestPictures);
+    report(state, "honestPictures", honestPictures);
     for (int picture = 1; picture < LARGE_PICTURES; ++picture)
         std::filesystem::copy_file(work / "large/picture0.png",
                                    work / "large" / ("picture" + std::to_string(picture) + ".png"));
     report(state, "manyPictures", loadPictures({work / "large"}));
 
-    report(state, "honestSound", decodeSound(executableDirectory() / "pack/common/sounds/mus_map.mp3"));
+    const Cost honestSound = decodeSound(executableDirectory() / "pack/common/sounds/mus_map.mp3");
+    expectTaken("the longest music", honestSound);
+    report(state, "honestSound", honestSound);
     replaceFile(work / "long.mp3", asBytes(silentMinutes(20)));
     report(state, "longSound", decodeSound(work / "long.mp3"));
 

@@ -133,20 +133,20 @@ double threadMilliseconds()
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
-Turns runWatchingTurns(Platform& platform, const std::function<bool()>& until)
+double runWatchingTurns(Platform& platform, const std::function<void()>& begin, const std::function<bool()>& until)
 {
     Owner owner;
-    double last = wallTime();
-    double lastWork = threadMilliseconds();
-    Turns turns;
-    const auto interval = setInterval(owner, 1, [&] {
-        const double now = wallTime();
-        const double work = threadMilliseconds();
-        turns.longestMs = std::max(turns.longestMs, now - std::exchange(last, now));
-        turns.longestWorkMs = std::max(turns.longestWorkMs, work - std::exchange(lastWork, work));
-    });
+    double longest = 0;
+    double last = threadMilliseconds();
+    const auto read = [&] {
+        const double now = threadMilliseconds();
+        longest = std::max(longest, now - std::exchange(last, now));
+    };
+    const auto interval = setInterval(owner, 1, read);
+    begin();
     platform.loop().runUntil(until, 600'000);
-    return turns;
+    read();
+    return longest;
 }
 
 double megabytesBelow(const std::filesystem::path& folder)
@@ -170,17 +170,23 @@ Cost unpack(const std::filesystem::path& archive)
     std::filesystem::copy_file(archive, zip);
     const auto service = make<DefaultImplementation>();
     bool isOver = false;
+    bool isRefused = false;
     service->status.add(*service, [&](const std::string& level, const std::string&) {
+        isRefused = isRefused || (!isOver && level == BTInternalMessages::UNZIP_ERROR);
         isOver = isOver || level == BTInternalMessages::UNZIP_COMPLETE || level == BTInternalMessages::UNZIP_ERROR;
     });
 
     MemoryWatch memory;
     const double start = wallTime();
-    service->call(BTNativeMethods::unZipTask, {zip.string(), folder.string()});
-    const Turns turns = runWatchingTurns(platform, [&] { return isOver; });
-    Cost cost{.longestHoldMs = turns.longestMs, .longestWorkMs = turns.longestWorkMs};
+    Cost cost{.longestHoldMs = runWatchingTurns(
+                  platform,
+                  [&] {
+                      service->call(BTNativeMethods::unZipTask, {zip.string(), folder.string()});
+                  },
+                  [&] { return isOver; })};
     cost.ms = wallTime() - start;
     cost.peakMB = memory.peakMegabytes();
+    cost.refused = isRefused ? 1 : 0;
     std::filesystem::remove(zip);
     cost.diskMB = megabytesBelow(folder);
     for (const auto& item : std::filesystem::recursive_directory_iterator(folder))
@@ -192,20 +198,23 @@ Cost loadPictures(const std::vector<std::filesystem::path>& folders)
 {
     Platform platform(onRealTime());
     const auto assets = make<AssetManager>(1);
-    for (const auto& folder : folders)
-        assets->enqueueFiles(folder);
     bool isOver = false;
     Owner owner;
-    platform.loop().uncaughtError.add(owner, [](const std::exception_ptr&) {});
+    std::size_t refused = 0;
+    platform.loop().uncaughtError.add(owner, [&refused](const std::exception_ptr&) { ++refused; });
 
     MemoryWatch memory;
     const double start = wallTime();
-    assets->loadQueue(owner, [&](double ratio) { isOver = ratio == 1; });
-    const Turns turns = runWatchingTurns(platform, [&] { return isOver; });
-    Cost cost{.longestHoldMs = turns.longestMs, .longestWorkMs = turns.longestWorkMs};
+    const auto load = [&] {
+        for (const auto& folder : folders)
+            assets->enqueueFiles(folder);
+        assets->loadQueue(owner, [&](double ratio) { isOver = ratio == 1; });
+    };
+    Cost cost{.longestHoldMs = runWatchingTurns(platform, load, [&] { return isOver; })};
     cost.ms = wallTime() - start;
     cost.peakMB = memory.peakMegabytes();
     assets->forEachTexture("", [&cost](const std::string&, const std::shared_ptr<Texture>&) { ++cost.held; });
+    cost.refused = refused;
     return cost;
 }
 

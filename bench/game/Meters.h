@@ -55,27 +55,24 @@ private:
     std::thread _sampler;
 };
 
-/// What one case costs: its time to the end, the longest that the game thread went without a turn meanwhile (on the
-/// wall, and in its own processor time), the memory that it held at most, and what it left on the disk.
+/// What one case costs: its time to the end, the longest that the game thread worked without a turn meanwhile (in its
+/// processor time, which leaves out what the machine's other work took from it), the memory that it held at most, and
+/// what it left on the disk.
 struct Cost {
     double ms = 0;
     double longestHoldMs = 0;
-    double longestWorkMs = 0;
     double peakMB = 0;
     double diskMB = 0;
     /// What it left: the files unpacked, or the pictures held.
     std::size_t held = 0;
+    /// What the game refused or could not take: an unpacking that ended in error, a picture or load reported.
+    std::size_t refused = 0;
 };
 
-/// The longest stretch between two turns of the loop: on the wall, and in the processor time of its thread, which
-/// leaves out what the machine's other work took from it.
-struct Turns {
-    double longestMs = 0;
-    double longestWorkMs = 0;
-};
-
-/// Notes the longest stretches between two turns of the loop while it runs `until`.
-Turns runWatchingTurns(Platform& platform, const std::function<bool()>& until);
+/// Calls `begin` and runs the loop until `until` holds, reading the processor time of its thread at each tick of a
+/// timer of 1 ms, and at the end. Returns the most that the thread spent between two readings, in milliseconds: what
+/// `begin` does counts in the first stretch, and what the last turns did in the last.
+double runWatchingTurns(Platform& platform, const std::function<void()>& begin, const std::function<bool()>& until);
 
 /// The processor time of the calling thread, in milliseconds.
 double threadMilliseconds();

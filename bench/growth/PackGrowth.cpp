@@ -145,7 +145,7 @@ void unpackingGrowth(benchmark::State& state)
         const auto figures = figuresOfAChild([&] {
             const Cost cost = unpack(scratch.folder() / "grown.zip");
             expectArrived("files unpacked", cost.held, files);
-            return std::vector{cost.longestWorkMs, cost.peakMB};
+            return std::vector{cost.longestHoldMs, cost.peakMB};
         });
         return Growth{.holdMs = figures.at(0), .memoryMB = figures.at(1)};
     });
@@ -165,7 +165,7 @@ void loadingGrowth(benchmark::State& state)
         const auto figures = figuresOfAChild([&] {
             const Cost cost = loadPictures({folder});
             expectArrived("pictures", cost.held, heads.size() * std::size_t(factor));
-            return std::vector{cost.longestWorkMs, cost.peakMB};
+            return std::vector{cost.longestHoldMs, cost.peakMB};
         });
         return Growth{.holdMs = figures.at(0), .memoryMB = figures.at(1)};
     });

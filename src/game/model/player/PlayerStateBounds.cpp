@@ -96,11 +96,6 @@ void weighTokens(Scales& scales, const proto::PlayerTokenTO& tokens, const Conte
 
 } // namespace
 
-ContentCounts ContentCounts::ofStoreWith(const proto::GameContentTO& content)
-{
-    return GameContent::instance().countsWith(content);
-}
-
 ContentCounts ContentCounts::ofStore()
 {
     const auto& content = GameContent::instance();

@@ -23,10 +23,6 @@ struct ContentCounts {
 
     /// Of the content in use.
     static ContentCounts ofStore();
-    /// Of the content that will be in use once this is installed: entries of one id count once, and the locations
-    /// of earlier installations stay, as they do in the store. A sync has them weighed on a worker, by
-    /// `GameContent::takeContent`.
-    static ContentCounts ofStoreWith(const proto::GameContentTO& content);
 };
 
 /// The most cards that one state may hold, owned or fighting, the player's or an opponent's. A player's hero list

@@ -154,9 +154,17 @@ void AssetManager::loadQueue(Callback<double> onProgress)
     _onProgress = std::move(onProgress);
     _jobCount = _finishedJobs = 0;
 
-    // The largest first, so that no worker is left alone with one at the end.
-    auto entries = std::exchange(_queue, {});
-    std::ranges::stable_sort(entries, std::greater{}, [](const QueueEntry& entry) { return sizeOf(entry.file); });
+    // The largest first, so that no worker is left alone with one at the end. Each file's size is read once, not at
+    // each comparison.
+    std::vector<std::pair<std::uintmax_t, QueueEntry>> sized;
+    sized.reserve(_queue.size());
+    for (auto& entry : std::exchange(_queue, {}))
+        sized.emplace_back(sizeOf(entry.file), std::move(entry));
+    std::ranges::stable_sort(sized, std::greater{}, [](const auto& item) { return item.first; });
+    std::vector<QueueEntry> entries;
+    entries.reserve(sized.size());
+    for (auto& [size, entry] : sized)
+        entries.push_back(std::move(entry));
 
     // Weighed as a whole on the workers first, so that nothing is decoded of a load that is refused. Reading the
     // headers is much of a large load's time, so it is shared out among as many jobs as there are workers, the

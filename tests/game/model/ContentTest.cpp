@@ -25,6 +25,7 @@
 #include <future>
 #include <regex>
 #include <thread>
+#include <tuple>
 
 namespace tarrowind {
 
@@ -218,14 +219,15 @@ TEST(ContentCache, ADamagedFileIsDeletedAndCountsAsVersionZero)
     }
 }
 
-TEST(Content, AnEditionGoesOnceNothingOfItIsIndexedAndTwoNewerCame)
+TEST(Content, WhatNewerContentLacksIsCarriedOverAndAnEditionGoesOnceTwoNewerCame)
 {
-    const GameFixture game;
+    GameFixture game;
     auto& store = GameContent::instance();
     const auto edition = [](int version) {
         auto content = smallworld::content();
         content.version = version;
         content.langTexts = {{"ko", {{"greeting", fmt::format("v{}", version)}}}};
+        content.dialogTexts = {{"en", {{"line", fmt::format("v{}", version)}}}};
         return content;
     };
 
@@ -234,26 +236,73 @@ TEST(Content, AnEditionGoesOnceNothingOfItIsIndexedAndTwoNewerCame)
         store.updateContent(edition(version));
     EXPECT_EQ(store.editionCount(), 2U);
 
-    // An entry that later ones lack keeps its edition, and with it a text that nobody has read yet.
+    // Entries, texts and a language's dialogues that later content lacks.
     auto withRelic = edition(21);
     withRelic.cards.push_back(withRelic.cards.front());
     withRelic.cards.back().id = "relic";
+    withRelic.formula.push_back(smallworld::formula("relicFormula", "3*x", "x"));
     withRelic.langTexts.front().texts.push_back({"relicName", "Relic"});
+    withRelic.dialogTexts.front().texts.push_back({"relicLine", "Once"});
+    withRelic.dialogTexts.push_back({"th", {{"line", "th21"}}});
     store.updateContent(withRelic);
-    for (int version = 22; version <= 30; ++version)
+    const std::weak_ptr<const IShopProduct> ofTheRelic = store.shopProducts().front();
+    for (int version = 22; version <= 30; ++version) {
         store.updateContent(edition(version));
-    EXPECT_EQ(store.editionCount(), 3U);
+        EXPECT_EQ(store.editionCount(), 2U) << version;
+    }
+    game.loop().settle();
+    EXPECT_TRUE(ofTheRelic.expired()) << "an edition held for an entry that is carried";
     EXPECT_EQ(store.getCard("relic").id, "relic");
-
-    // Brought again, it lets the old one go; the text waiting in it is taken in first.
-    auto relicAgain = withRelic;
-    relicAgain.version = 31;
-    relicAgain.langTexts = {};
-    store.updateContent(relicAgain);
-    EXPECT_EQ(store.editionCount(), 2U);
-    EXPECT_EQ(store.getCard("relic").id, "relic");
+    EXPECT_EQ(store.getFormula("relicFormula").calculate({2}), 6);
     EXPECT_EQ(store.getLangText("relicName", "ko"), "Relic");
     EXPECT_EQ(store.getLangText("greeting", "ko"), "v30");
+    // Dialogues of a language are replaced whole; a language that newer content lacks keeps its own.
+    EXPECT_EQ(store.getDialogueText("line", "en"), "v30");
+    game.errors.expect("Missing text. id:'relicLine' language:en");
+    EXPECT_EQ(store.getDialogueText("relicLine", "en"), "relicLine");
+    EXPECT_EQ(store.getDialogueText("line", "th"), "th21");
+
+    // Brought again, the entry is the newer one.
+    auto relicAgain = withRelic;
+    relicAgain.version = 31;
+    relicAgain.cards.back().health += 1;
+    store.updateContent(relicAgain);
+    EXPECT_EQ(store.getCard("relic").health, withRelic.cards.back().health + 1);
+    EXPECT_EQ(store.editionCount(), 2U);
+}
+
+TEST(Content, AnEditionCarriesAsManyOfAKindAsItHoldsAndTheOldestGoFirst)
+{
+    GameFixture game;
+    auto& store = GameContent::instance();
+    // Each content renames all its races.
+    const auto withRaces = [](int version, std::string_view prefix, std::size_t count) {
+        auto content = smallworld::content();
+        content.version = version;
+        for (std::size_t i = 0; i < count; ++i)
+            content.races.push_back({.id = fmt::format("{}{}", prefix, i)});
+        return content;
+    };
+    const auto held = [&](std::string_view prefix) {
+        std::size_t found = 0;
+        for (std::size_t i = 0; i < MOST_RACES; ++i)
+            found += store.getRaceTO(fmt::format("{}{}", prefix, i)) ? 1 : 0;
+        return found;
+    };
+    store.updateContent(withRaces(8, "old", 60));
+    store.updateContent(withRaces(9, "middle", 60));
+    EXPECT_EQ(held("old"), 60U);
+    store.updateContent(withRaces(10, "new", 80));
+
+    EXPECT_EQ(held("new"), 80U);
+    EXPECT_EQ(held("middle"), 60U);
+    EXPECT_EQ(held("old"), 20U);
+    EXPECT_EQ(store.editionCount(), 2U);
+
+    // Content that holds next to none still carries a tenth of what content may hold.
+    store.updateContent(withRaces(11, "none", 0));
+    EXPECT_EQ(held("new"), MOST_RACES / 10);
+    EXPECT_EQ(held("middle"), 0U);
 }
 
 TEST(Content, ASupersededEditionIsFreedOnAWorker)
@@ -424,12 +473,12 @@ TEST(Content, NewerContentKeepsTheEntriesThatItLacks)
     const GameFixture game;
     auto& store = GameContent::instance();
     store.updateContent(smallworld::content());
-    const auto& squire = store.getCard("squire");
+    const auto squire = store.getCard("squire");
     EXPECT_EQ(store.resources().front().id, "dust");
 
     store.updateContent({.cards = {{.id = "knight"}}});
 
-    EXPECT_EQ(&store.getCard("squire"), &squire);
+    EXPECT_EQ(store.getCard("squire"), squire);
     EXPECT_THAT(store.getAllCardIds(), testing::ElementsAre("knight"));
     EXPECT_THAT([&] { store.getCard("nobody"); },
                 testing::ThrowsMessage<UnknownContentError>("unknown card ref id nobody"));
@@ -458,29 +507,36 @@ TEST(Texts, FollowTheDeviceThenThePlayerAndNeverFallBack)
     EXPECT_EQ(make<TarotCard>("death", true)->description(), "25% or 0.25");
 }
 
-TEST(Texts, LaterContentWinsOverEarlierAndBuiltInOnesAndDialoguesAreReplacedWhole)
+TEST(Texts, ContentWinsOverBuiltInOnesAndLaterOverEarlier)
 {
     const proto::LangTO first{.lang = "en", .texts = {{.id = "retry", .text = "Again"}, {.id = "a", .text = "1"}}};
-    const proto::LangTO second{.lang = "en", .texts = {{.id = "a", .text = "2"}}};
-    const proto::LangTO japanese{.lang = "ja", .texts = {{.id = "b", .text = "3"}}};
+    const proto::LangTO second{.lang = "en", .texts = {{.id = "a", .text = "2"}, {.id = "c", .text = "3"}}};
+    const proto::LangTO japanese{.lang = "ja", .texts = {{.id = "b", .text = "4"}, {.id = "b", .text = "5"}}};
     TextTables tables;
     tables.of("en")["retry"] = "Retry";
     tables.of("en")["cancel"] = "Cancel";
-    tables.merge("en", first);
-    tables.merge("ja", japanese);
-    tables.merge("en", second);
-    tables.of("en")["cancel"] = "Back";
+    tables.of("ko")["cancel"] = "취소";
+    const std::vector<const proto::LangTO*> lists{&first, &japanese, &second};
+    const ContentTexts content(lists);
+    tables.show(&content);
 
-    EXPECT_THAT(tables.languages(), testing::ElementsAre("en", "ja"));
-    EXPECT_THAT(tables.of("en"), testing::ElementsAre(testing::Pair("a", "2"), testing::Pair("cancel", "Back"),
-                                                      testing::Pair("retry", "Again")));
-    EXPECT_EQ(tables.text("b", "ja"), "3");
+    EXPECT_EQ(content.size(), 4U);
+    EXPECT_THAT(tables.languages(), testing::ElementsAre("en", "ja", "ko"));
+    for (const auto& [id, language, text] :
+         std::vector<std::tuple<std::string, std::string, std::string>>{{"retry", "en", "Again"},
+                                                                        {"cancel", "en", "Cancel"},
+                                                                        {"a", "en", "2"},
+                                                                        {"c", "en", "3"},
+                                                                        {"b", "ja", "5"},
+                                                                        {"cancel", "ko", "취소"},
+                                                                        {"b", "en", "b"},
+                                                                        {"cancel", "ja", "cancel"}})
+        EXPECT_EQ(tables.text(id, language), text) << id << " in " << language;
 
-    TextTables dialogues;
-    dialogues.merge("en", first);
-    dialogues.replace("en", second);
-    EXPECT_FALSE(dialogues.has("retry", "en"));
-    EXPECT_EQ(dialogues.text("a", "en"), "2");
+    tables.show(nullptr);
+    EXPECT_EQ(tables.text("retry", "en"), "Retry");
+    EXPECT_FALSE(tables.has("a", "en"));
+    EXPECT_THAT(tables.languages(), testing::ElementsAre("en", "ko"));
 }
 
 TEST(Texts, BuiltInOnesAreInEveryLanguageWithTheirPlaceholders)

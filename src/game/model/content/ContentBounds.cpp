@@ -100,29 +100,29 @@ std::size_t topEntryCount(const proto::GameContentTO& content)
 
 // The sample world's counts stand beside each.
 constexpr Bound BOUNDS[] = {
-    {"card templates", 4'000, [](const auto& c) { return c.cards.size(); }},                          // 71
-    {"skills", 2'000, [](const auto& c) { return c.skills.size(); }},                                 // 11
-    {"leader skills", 1'000, [](const auto& c) { return c.leaderSkills.size(); }},                    // 5
-    {"named formulas", 500, [](const auto& c) { return c.formula.size(); }},                          // 5
-    {"enchant patterns", 1'000, [](const auto& c) { return c.enchantPatterns.size(); }},              // 3
-    {"locations", 1'000, [](const auto& c) { return c.locations.size(); }},                           // 19
-    {"timed locations", 500, [](const auto& c) { return c.timedLocations.size(); }},                  // 4
-    {"tarot cards", 100, [](const auto& c) { return c.tarots.size(); }},                              // 10
-    {"player levels", 2'500, [](const auto& c) { return c.playerLevels.size(); }},                    // 50
-    {"resources", 200, [](const auto& c) { return c.resources.size(); }},                             // 5
-    {"races", 100, [](const auto& c) { return c.races.size(); }},                                     // 7
-    {"race bonuses", 100, [](const auto& c) { return c.raceDamageBonus.size(); }},                    // 7
-    {"gesture bands", 100, [](const auto& c) { return c.skillDamageBonus.size(); }},                  // 4
-    {"languages", 100, [](const auto& c) { return c.langTexts.size() + c.dialogTexts.size(); }},      // 12
-    {"texts", 200'000, textCount},                                                                    // 3,894
-    {"dialogues", 1'000, [](const auto& c) { return c.dialogs.size(); }},                             // 10
-    {"daily rewards", 1'000, [](const auto& c) { return c.dailyRewards.size(); }},                    // 31
-    {"encyclopedia entries", 1'000, [](const auto& c) { return c.gameBibleData.size(); }},            // 6
-    {"collections", 500, [](const auto& c) { return c.cardCollections.size(); }},                     // 5
-    {"honour rank rows", 30'000, [](const auto& c) { return c.leaderboardRankMonths.size(); }},       // 612
-    {"shop products", 500, [](const auto& c) { return c.shopProductTO.size(); }},                     // 14
-    {"bytes of compiled formulas", 262'144, formulaBytes},                                            // 762
-    {"entries in all", 400'000, [](const auto& c) { return topEntryCount(c) + innerEntryCount(c); }}, // 7,000
+    {"card templates", MOST_CARD_TEMPLATES, [](const auto& c) { return c.cards.size(); }},               // 71
+    {"skills", MOST_SKILLS, [](const auto& c) { return c.skills.size(); }},                              // 11
+    {"leader skills", MOST_LEADER_SKILLS, [](const auto& c) { return c.leaderSkills.size(); }},          // 5
+    {"named formulas", MOST_FORMULAS, [](const auto& c) { return c.formula.size(); }},                   // 5
+    {"enchant patterns", MOST_ENCHANT_PATTERNS, [](const auto& c) { return c.enchantPatterns.size(); }}, // 3
+    {"locations", MOST_LOCATIONS, [](const auto& c) { return c.locations.size(); }},                     // 19
+    {"timed locations", 500, [](const auto& c) { return c.timedLocations.size(); }},                     // 4
+    {"tarot cards", 100, [](const auto& c) { return c.tarots.size(); }},                                 // 10
+    {"player levels", MOST_PLAYER_LEVELS, [](const auto& c) { return c.playerLevels.size(); }},          // 50
+    {"resources", 200, [](const auto& c) { return c.resources.size(); }},                                // 5
+    {"races", MOST_RACES, [](const auto& c) { return c.races.size(); }},                                 // 7
+    {"race bonuses", 100, [](const auto& c) { return c.raceDamageBonus.size(); }},                       // 7
+    {"gesture bands", 100, [](const auto& c) { return c.skillDamageBonus.size(); }},                     // 4
+    {"languages", 100, [](const auto& c) { return c.langTexts.size() + c.dialogTexts.size(); }},         // 12
+    {"texts", MOST_TEXTS, textCount},                                                                    // 3,894
+    {"dialogues", 1'000, [](const auto& c) { return c.dialogs.size(); }},                                // 10
+    {"daily rewards", 1'000, [](const auto& c) { return c.dailyRewards.size(); }},                       // 31
+    {"encyclopedia entries", 1'000, [](const auto& c) { return c.gameBibleData.size(); }},               // 6
+    {"collections", 500, [](const auto& c) { return c.cardCollections.size(); }},                        // 5
+    {"honour rank rows", 30'000, [](const auto& c) { return c.leaderboardRankMonths.size(); }},          // 612
+    {"shop products", 500, [](const auto& c) { return c.shopProductTO.size(); }},                        // 14
+    {"bytes of compiled formulas", 262'144, formulaBytes},                                               // 762
+    {"entries in all", 400'000, [](const auto& c) { return topEntryCount(c) + innerEntryCount(c); }},    // 7,000
 };
 
 void requireWithin(const char* entries, std::size_t count, std::size_t most)

@@ -15,6 +15,7 @@
 #include "platform/Platform.h"
 #include "platform/Workers.h"
 #include "proto/GameContent.h"
+#include "proto/Texts.h"
 #include "rules/CardGrowth.h"
 
 #include <fmt/format.h>
@@ -24,11 +25,30 @@
 
 namespace tarrowind {
 
-/// One content message and all that is compiled from it. Making one touches nothing else, so a worker makes it.
+/// Entries of earlier editions that a newer one lacks, copied into it, so that it holds all that its index points to.
+struct Carried {
+    std::vector<rules::FormulaExpression> formulas;
+    std::vector<proto::CardTemplateTO> cards;
+    std::vector<proto::EnchantPatternTemplateTO> enchantPatterns;
+    std::vector<proto::LocationTO> locations;
+    std::vector<Skill> skills;
+    std::vector<LeaderSkillVO> leaderSkills;
+    std::vector<proto::PlayerLevelTemplateTO> levels;
+    std::vector<proto::RaceTO> races;
+    /// Screen texts of ids that this edition's language lacks; dialogues of languages that it lacks, whole.
+    std::vector<proto::LangTO> langTexts;
+    std::vector<proto::LangTO> dialogueTexts;
+};
+
+/// One content message, all that is compiled from it, what it carries of the editions before it and the index of
+/// both. Making one touches nothing else, so a worker makes it; nothing in one changes once it is made.
 struct GameContent::Edition {
     Edition() = default;
-    /// From content that `judgeAndOrder` has passed, for the game's environment (none while it is not set).
-    Edition(proto::GameContentTO content, const std::optional<std::string>& environment);
+    /// From content that `judgeAndOrder` has passed, for the game's environment (none while it is not set), over the
+    /// newest edition installed (none at first).
+    Edition(proto::GameContentTO content, const std::optional<std::string>& environment, const Edition* before);
+    Edition(const Edition&) = delete;
+    Edition& operator=(const Edition&) = delete;
 
     proto::GameContentTO message;
     std::vector<rules::FormulaExpression> formulas;
@@ -36,12 +56,25 @@ struct GameContent::Edition {
     std::vector<LeaderSkillVO> leaderSkills;
     std::vector<std::string> cardIds;
     std::set<std::string_view, std::less<>> knownCardIds;
-    std::vector<const proto::LocationTO*> locations;
     ById<proto::CardTemplateTO> evolutionCards;
     ShopProducts shopProducts;
     LeaderBoardRankData rankData;
     /// Built anew with each install, from the client's own table.
     std::vector<TutorialInfo> tutorials;
+    Carried carried;
+
+    // The index, of this edition's entries and of those that it carries.
+    ById<rules::FormulaExpression> formulaIndex;
+    ById<proto::CardTemplateTO> cards;
+    ById<proto::EnchantPatternTemplateTO> enchantPatterns;
+    ById<proto::LocationTO> locations;
+    ById<Skill> skillIndex;
+    ById<LeaderSkillVO> leaderSkillIndex;
+    ById<proto::RaceTO> races;
+    std::map<int, const proto::PlayerLevelTemplateTO*> levels;
+    std::map<RaceEnum, RaceDamageBonus> raceDamageBonuses;
+    ContentTexts langTexts;
+    ContentTexts dialogueTexts;
 };
 
 namespace {
@@ -119,9 +152,58 @@ void judgeAndOrder(proto::GameContentTO& content)
     });
 }
 
+/// The most entries of a kind that an edition carries over: as many as it holds itself, so that carrying at most
+/// doubles what an edition holds, and never fewer than a tenth of what content may hold, for content that shrinks.
+std::size_t mostCarried(std::size_t own, std::size_t bound)
+{
+    return std::max(own, bound / 10);
+}
+
+/// Copies into `carried` the entries that `before` indexes and `mine` lacks, and indexes them in `mine`: first those
+/// that were its edition's own, then those that it carried itself, at most `mostCarried`, so that past it the oldest
+/// go.
+template <class Index, class T>
+void carryOver(Index& mine, std::vector<T>& carried, const Index& before, const std::vector<T>& carriedBefore,
+               std::size_t bound)
+{
+    const std::size_t most = mostCarried(mine.size(), bound);
+    const auto wasCarried = [&](const T* entry) {
+        const std::less<const T*> below;
+        return !below(entry, carriedBefore.data()) && below(entry, carriedBefore.data() + carriedBefore.size());
+    };
+    std::vector<typename Index::const_iterator> lacking;
+    for (const bool older : {false, true}) {
+        for (auto entry = before.begin(); entry != before.end() && lacking.size() < most; ++entry) {
+            if (wasCarried(entry->second) == older && !mine.contains(entry->first))
+                lacking.push_back(entry);
+        }
+    }
+    // Reserved, so that what is indexed stays where it is.
+    carried.reserve(lacking.size());
+    for (const auto& entry : lacking)
+        mine.emplace(entry->first, &carried.emplace_back(*entry->second));
+}
+
+/// Copies the texts of `before` that `lacks` picks, language by language, while `left` lasts.
+template <class Lacks>
+std::vector<proto::LangTO> carryTexts(const ContentTexts& before, std::size_t& left, Lacks lacks)
+{
+    std::vector<proto::LangTO> carried;
+    before.forEach([&](std::string_view language, const proto::TextTO& text) {
+        if (left == 0 || !lacks(language, text))
+            return;
+        if (carried.empty() || carried.back().lang.view() != language)
+            carried.push_back({.lang = language});
+        carried.back().texts.push_back(text);
+        --left;
+    });
+    return carried;
+}
+
 } // namespace
 
-GameContent::Edition::Edition(proto::GameContentTO content, const std::optional<std::string>& environment)
+GameContent::Edition::Edition(proto::GameContentTO content, const std::optional<std::string>& environment,
+                              const Edition* before)
     : message(std::move(content))
 {
     for (const auto& formula : message.formula)
@@ -132,20 +214,83 @@ GameContent::Edition::Edition(proto::GameContentTO content, const std::optional<
         leaderSkills.emplace_back(leaderSkill);
     for (const auto& entry : TutorialModel::tutorials())
         tutorials.emplace_back(entry);
-
     for (const auto& card : message.cards) {
         cardIds.push_back(card.id);
         knownCardIds.insert(card.id);
         if (card.nextEvolutionCharacterCardId)
             evolutionCards[*card.nextEvolutionCharacterCardId] = &card;
     }
-    for (const auto& location : message.locations) {
-        if (isInstalledHere(location, environment))
-            locations.push_back(&location);
-    }
     for (const auto& product : message.shopProductTO)
         shopProducts.push_back(ShopProduct::createNewShopProduct(product));
     rankData = LeaderBoardRankData(message.leaderboardRankMonths);
+
+    // Of two entries of one id, the later wins.
+    for (std::size_t i = 0; i < formulas.size(); ++i)
+        formulaIndex.insert_or_assign(message.formula[i].name, &formulas[i]);
+    for (const auto& card : message.cards)
+        cards.insert_or_assign(card.id, &card);
+    for (const auto& pattern : message.enchantPatterns)
+        enchantPatterns.insert_or_assign(pattern.id, &pattern);
+    for (const auto& location : message.locations) {
+        if (isInstalledHere(location, environment))
+            locations.insert_or_assign(location.id, &location);
+    }
+    for (const auto& skill : skills)
+        skillIndex.insert_or_assign(skill.id(), &skill);
+    for (const auto& leaderSkill : leaderSkills)
+        leaderSkillIndex.insert_or_assign(leaderSkill.id(), &leaderSkill);
+    for (const auto& level : message.playerLevels)
+        levels.insert_or_assign(level.level, &level);
+    for (const auto& race : message.races)
+        races.insert_or_assign(race.id, &race);
+    if (before)
+        raceDamageBonuses = before->raceDamageBonuses;
+    for (const auto& row : message.raceDamageBonus) {
+        const auto race = RaceEnum::stringToEnum(row.race);
+        raceDamageBonuses.insert_or_assign(race, RaceDamageBonus{RaceEnum::stringToEnum(row.opponent), row.bonusRate});
+    }
+
+    std::vector<const proto::LangTO*> ownLangTexts;
+    for (const auto& language : message.langTexts)
+        ownLangTexts.push_back(&language);
+    std::vector<const proto::LangTO*> ownDialogueTexts;
+    for (const auto& language : message.dialogTexts)
+        ownDialogueTexts.push_back(&language);
+
+    if (before) {
+        const auto& older = before->carried;
+        carryOver(formulaIndex, carried.formulas, before->formulaIndex, older.formulas, MOST_FORMULAS);
+        carryOver(cards, carried.cards, before->cards, older.cards, MOST_CARD_TEMPLATES);
+        carryOver(enchantPatterns, carried.enchantPatterns, before->enchantPatterns, older.enchantPatterns,
+                  MOST_ENCHANT_PATTERNS);
+        carryOver(locations, carried.locations, before->locations, older.locations, MOST_LOCATIONS);
+        carryOver(skillIndex, carried.skills, before->skillIndex, older.skills, MOST_SKILLS);
+        carryOver(leaderSkillIndex, carried.leaderSkills, before->leaderSkillIndex, older.leaderSkills,
+                  MOST_LEADER_SKILLS);
+        carryOver(levels, carried.levels, before->levels, older.levels, MOST_PLAYER_LEVELS);
+        carryOver(races, carried.races, before->races, older.races, MOST_RACES);
+
+        // Screen texts are merged over those before them; a language's dialogues are replaced whole.
+        const ContentTexts ownTexts(ownLangTexts);
+        const ContentTexts ownDialogues(ownDialogueTexts);
+        std::size_t textsLeft = mostCarried(ownTexts.size() + ownDialogues.size(), MOST_TEXTS);
+        carried.langTexts = carryTexts(before->langTexts, textsLeft, [&](std::string_view language, const auto& text) {
+            return ownTexts.find(text.id, language) == nullptr;
+        });
+        carried.dialogueTexts =
+            carryTexts(before->dialogueTexts, textsLeft,
+                       [&](std::string_view language, const auto&) { return !ownDialogues.hasLanguage(language); });
+    }
+    // What is carried applies first, so that the edition's own texts stand over it.
+    const auto textsOf = [](const std::vector<proto::LangTO>& carriedTexts, std::vector<const proto::LangTO*> own) {
+        std::vector<const proto::LangTO*> lists;
+        for (const auto& language : carriedTexts)
+            lists.push_back(&language);
+        lists.insert(lists.end(), own.begin(), own.end());
+        return ContentTexts(lists);
+    };
+    langTexts = textsOf(carried.langTexts, std::move(ownLangTexts));
+    dialogueTexts = textsOf(carried.dialogueTexts, std::move(ownDialogueTexts));
 }
 
 GameContent::GameContent() = default;
@@ -162,7 +307,8 @@ void GameContent::updateContent(proto::GameContentTO content)
     // A server may send its content again with every sync: building it anew would only hold up the game.
     if (!_editions.empty() && _editions.back()->message == content)
         return;
-    install(std::make_shared<const Edition>(std::move(content), currentEnvironment()));
+    install(std::make_shared<const Edition>(std::move(content), currentEnvironment(),
+                                            _editions.empty() ? nullptr : _editions.back().get()));
 }
 
 /// What a worker made of content from the server: its edition, none for the content installed already, and the
@@ -219,7 +365,8 @@ void GameContent::takeNextContent()
         // whole reply, which would then stay as long as the edition.
         const auto bytes = proto::encode(message);
         message = {};
-        made.edition = std::make_shared<const Edition>(proto::decode<proto::GameContentTO>(bytes), environment);
+        made.edition = std::make_shared<const Edition>(proto::decode<proto::GameContentTO>(bytes), environment,
+                                                       editions.empty() ? nullptr : editions.back().get());
         made.checksum = checksumOf(bytes);
         try {
             if (!location)
@@ -258,22 +405,23 @@ ContentCounts GameContent::countsWith(const proto::GameContentTO& content) const
 ContentCounts GameContent::countsWith(const proto::GameContentTO& content, const Editions& held,
                                       const std::optional<std::string>& environment)
 {
-    // The lists that the store keeps whole are the content's own; only the map of locations folds ids, and keeps
-    // those of earlier installations. Those are the ids of the editions held, as one goes only once none of its
-    // entries is indexed.
+    // The lists that the store keeps whole are the content's own; only the map of locations folds ids, and carries
+    // over those of earlier installations that the content lacks, as an edition does.
     std::set<std::string_view> locations;
-    for (const auto& edition : held) {
-        for (const auto* location : edition->locations)
-            locations.insert(location->id);
-    }
     for (const auto& location : content.locations) {
         if (isInstalledHere(location, environment))
             locations.insert(location.id);
     }
+    std::size_t carried = 0;
+    if (!held.empty()) {
+        for (const auto& [id, location] : held.back()->locations)
+            carried += locations.contains(id) ? 0 : 1;
+    }
     return {.cardTemplates = content.cards.size(),
             .tarots = content.tarots.size(),
             .resources = content.resources.size(),
-            .locations = locations.size() + content.timedLocations.size(),
+            .locations = locations.size() + std::min(carried, mostCarried(locations.size(), MOST_LOCATIONS)) +
+                         content.timedLocations.size(),
             .shopProducts = content.shopProductTO.size(),
             .collections = content.cardCollections.size()};
 }
@@ -281,68 +429,27 @@ ContentCounts GameContent::countsWith(const proto::GameContentTO& content, const
 void GameContent::install(std::shared_ptr<const Edition> edition)
 {
     _editions.push_back(std::move(edition));
-    index(*_editions.back());
+    _langTexts.show(&_editions.back()->langTexts);
+    _dialogueTexts.show(&_editions.back()->dialogueTexts);
     releaseSuperseded();
 }
 
 void GameContent::releaseSuperseded()
 {
     // The newest and the one before it: the player and the scenes built over that one go only as this turn ends.
+    // What those point into lies in that one, as it carried all that it indexed.
     constexpr std::size_t KEPT = 2;
     if (_editions.size() <= KEPT)
         return;
-    Editions kept;
-    Editions released;
-    for (std::size_t i = 0; i < _editions.size(); ++i) {
-        auto& edition = _editions[i];
-        if (i + KEPT >= _editions.size() || isIndexed(*edition)) {
-            kept.push_back(std::move(edition));
-            continue;
-        }
-        // Texts that still wait for their language are taken in now, so that they outlive the edition.
-        for (const auto& language : edition->message.langTexts)
-            _langTexts.release(language);
-        for (const auto& language : edition->message.dialogTexts)
-            _dialogueTexts.release(language);
-        released.push_back(std::move(edition));
-    }
-    _editions = std::move(kept);
+    const auto superseded = _editions.end() - KEPT;
+    Editions released(std::make_move_iterator(_editions.begin()), std::make_move_iterator(superseded));
+    _editions.erase(_editions.begin(), superseded);
 
     // Freeing an edition at the content's bounds holds a thread for tens of milliseconds. Nothing in one belongs
     // to the game thread (no object, no callback), and nothing there points into these any more.
-    if (!released.empty() && Platform::exists())
+    if (Platform::exists())
         Platform::current().workers().run(
             *this, [released = std::move(released)]() mutable { released.clear(); }, [](std::monostate&) {});
-}
-
-bool GameContent::isIndexed(const Edition& edition) const
-{
-    const auto& message = edition.message;
-    const auto holds = [](const auto& map, const auto& key, const auto* entry) {
-        const auto found = map.find(key);
-        return found != map.end() && found->second == entry;
-    };
-    for (std::size_t i = 0; i < edition.formulas.size(); ++i) {
-        if (holds(_formulas, message.formula[i].name, &edition.formulas[i]))
-            return true;
-    }
-    const auto anyHeld = [&](const auto& map, const auto& entries, const auto& keyOf) {
-        return std::ranges::any_of(entries, [&](const auto& entry) { return holds(map, keyOf(entry), &entry); });
-    };
-    const auto byId = [](const auto& entry) -> const auto&
-    {
-        return entry.id;
-    };
-    const auto byIdCall = [](const auto& entry) -> const auto&
-    {
-        return entry.id();
-    };
-    return anyHeld(_cards, message.cards, byId) || anyHeld(_enchantPatterns, message.enchantPatterns, byId) ||
-           std::ranges::any_of(edition.locations,
-                               [&](const auto* location) { return holds(_locations, location->id, location); }) ||
-           anyHeld(_skills, edition.skills, byIdCall) || anyHeld(_leaderSkillVOs, edition.leaderSkills, byIdCall) ||
-           anyHeld(_levels, message.playerLevels, [](const auto& level) { return level.level; }) ||
-           anyHeld(_raceTOs, message.races, byId);
 }
 
 void GameContent::cacheContent() const
@@ -375,7 +482,7 @@ void GameContent::readKeptContent(Callback<> done)
                 throw std::runtime_error("wrong checksum");
             auto content = proto::decode<proto::GameContentTO>(asText(bytes));
             judgeAndOrder(content);
-            kept.edition = std::make_shared<const Edition>(std::move(content), environment);
+            kept.edition = std::make_shared<const Edition>(std::move(content), environment, nullptr);
         } catch (const std::runtime_error& error) {
             // Damage may also show as a formula that no longer compiles, which would then stop every request.
             kept.damage = error.what();
@@ -414,37 +521,6 @@ const GameContent::Edition& GameContent::edition() const
     return _editions.empty() ? NOTHING : *_editions.back();
 }
 
-void GameContent::index(const Edition& edition)
-{
-    const auto& message = edition.message;
-    for (std::size_t i = 0; i < edition.formulas.size(); ++i)
-        _formulas[message.formula[i].name] = &edition.formulas[i];
-    for (const auto& card : message.cards)
-        _cards[card.id] = &card;
-    for (const auto& pattern : message.enchantPatterns)
-        _enchantPatterns[pattern.id] = &pattern;
-    for (const auto* location : edition.locations)
-        _locations[location->id] = location;
-    for (const auto& skill : edition.skills)
-        _skills[skill.id()] = &skill;
-    for (const auto& leaderSkill : edition.leaderSkills)
-        _leaderSkillVOs[leaderSkill.id()] = &leaderSkill;
-    for (const auto& level : message.playerLevels)
-        _levels[level.level] = &level;
-    for (const auto& race : message.races)
-        _raceTOs[race.id] = &race;
-    for (const auto& row : message.raceDamageBonus) {
-        const auto race = RaceEnum::stringToEnum(row.race);
-        _raceDamageBonuses.insert_or_assign(race, RaceDamageBonus{RaceEnum::stringToEnum(row.opponent), row.bonusRate});
-    }
-
-    // Screen texts are merged, which keeps the built-in ones; a language's dialogues are replaced.
-    for (const auto& language : message.langTexts)
-        _langTexts.merge(language.lang, language);
-    for (const auto& language : message.dialogTexts)
-        _dialogueTexts.replace(language.lang, language);
-}
-
 const proto::GlobalSettingTO& GameContent::globalSettings() const
 {
     return *edition().message.globalSetting;
@@ -452,40 +528,46 @@ const proto::GlobalSettingTO& GameContent::globalSettings() const
 
 const proto::CardTemplateTO& GameContent::getCard(std::string_view id) const
 {
-    return entryOrThrow(_cards, id, "unknown card ref id ");
+    return entryOrThrow(edition().cards, id, "unknown card ref id ");
 }
 
 const proto::EnchantPatternTemplateTO& GameContent::getEnchantTemplate(std::string_view id) const
 {
-    return entryOrThrow(_enchantPatterns, id, "unknown enchant ref id ");
+    return entryOrThrow(edition().enchantPatterns, id, "unknown enchant ref id ");
 }
 
 const Skill& GameContent::getSkill(std::string_view id) const
 {
-    return entryOrThrow(_skills, id, "unknown skill ref id ");
+    return entryOrThrow(edition().skillIndex, id, "unknown skill ref id ");
+}
+
+bool GameContent::hasLeaderSkill(std::string_view id) const
+{
+    return edition().leaderSkillIndex.contains(id);
 }
 
 const LeaderSkillVO& GameContent::getLeaderSkill(std::string_view id) const
 {
-    return entryOrThrow(_leaderSkillVOs, id, "unknown leader skill ref id ");
+    return entryOrThrow(edition().leaderSkillIndex, id, "unknown leader skill ref id ");
 }
 
 const rules::FormulaExpression& GameContent::getFormula(std::string_view name) const
 {
-    return entryOrThrow(_formulas, name, "unknown _formula name ");
+    return entryOrThrow(edition().formulaIndex, name, "unknown _formula name ");
 }
 
 const RaceDamageBonus& GameContent::raceDamageBonus(RaceEnum race) const
 {
-    const auto found = _raceDamageBonuses.find(race);
-    if (found == _raceDamageBonuses.end())
+    const auto& bonuses = edition().raceDamageBonuses;
+    const auto found = bonuses.find(race);
+    if (found == bonuses.end())
         throw UnknownContentError("unknown  race " + race.raceStr());
     return found->second;
 }
 
 const proto::LocationTO* GameContent::getMapLocation(std::string_view id) const
 {
-    const auto* location = entryOrNull(_locations, id);
+    const auto* location = entryOrNull(edition().locations, id);
     if (!location)
         Debug::logError(fmt::format("unknown location ref id {}", id));
     return location;
@@ -501,7 +583,7 @@ const proto::LayerTemplateTO* GameContent::getMapLayer(std::string_view location
 
 const proto::PlayerLevelTemplateTO* GameContent::getPlayerLevelTemplate(int level) const
 {
-    const auto* found = entryOrNull(_levels, level);
+    const auto* found = entryOrNull(edition().levels, level);
     if (!found)
         Debug::log(fmt::format("MAX LEVEL OR UNKNOWN LEVEL REACHED {}", level));
     return found;
@@ -509,13 +591,14 @@ const proto::PlayerLevelTemplateTO* GameContent::getPlayerLevelTemplate(int leve
 
 const proto::PlayerLevelTemplateTO* GameContent::getPlayerNextLevelTemplate(int level) const
 {
-    const auto next = _levels.upper_bound(level);
-    return next != _levels.end() && next->first - 1 == level ? next->second : nullptr;
+    const auto& levels = edition().levels;
+    const auto next = levels.upper_bound(level);
+    return next != levels.end() && next->first - 1 == level ? next->second : nullptr;
 }
 
 const proto::RaceTO* GameContent::getRaceTO(std::string_view id) const
 {
-    return entryOrNull(_raceTOs, id);
+    return entryOrNull(edition().races, id);
 }
 
 const TutorialInfo* GameContent::getTutorialContent(std::string_view keyName) const
@@ -547,6 +630,16 @@ const proto::EnchantPatternTemplateTO* GameContent::getEnchantPattern(const prot
             return &pattern;
     }
     return nullptr;
+}
+
+const GameContent::ById<proto::LocationTO>& GameContent::getAllNormalLocations() const
+{
+    return edition().locations;
+}
+
+const std::map<RaceEnum, RaceDamageBonus>& GameContent::raceDamageBonusTO() const
+{
+    return edition().raceDamageBonuses;
 }
 
 const proto::List<proto::Text>& GameContent::getRaces() const

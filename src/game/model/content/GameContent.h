@@ -32,7 +32,8 @@ struct UnknownContentError : std::runtime_error {
 };
 
 /// The game's content, cached on the device and indexed by id. Newer content replaces entries, but the older ones
-/// are kept for the cards that stand on them. An edition goes once no entry of it is indexed any more and two newer
+/// are kept for the cards that stand on them: each edition carries a copy of those that it lacks, up to as many of
+/// each kind as content may hold, so that it holds all that its index points to. An edition goes once two newer
 /// ones have come: content comes only with a sync, which rebuilds the player and follows the teardown of every
 /// scene, so nothing built over it is left by then.
 class GameContent : public SingletonBase<GameContent> {
@@ -78,7 +79,7 @@ public:
     const proto::EnchantPatternTemplateTO& getEnchantTemplate(std::string_view id) const;
     const Skill& getSkill(std::string_view id) const;
     const LeaderSkillVO& getLeaderSkill(std::string_view id) const;
-    bool hasLeaderSkill(std::string_view id) const { return _leaderSkillVOs.contains(id); }
+    bool hasLeaderSkill(std::string_view id) const;
     const rules::FormulaExpression& getFormula(std::string_view name) const;
     const RaceDamageBonus& raceDamageBonus(RaceEnum race) const;
 
@@ -99,7 +100,7 @@ public:
     const std::vector<std::string>& getAllCardIds() const;
     /// Whether `getAllCardIds` holds the id.
     bool hasCard(std::string_view id) const;
-    const ById<proto::LocationTO>& getAllNormalLocations() const { return _locations; }
+    const ById<proto::LocationTO>& getAllNormalLocations() const;
     /// In the order in which they are unlocked.
     const proto::List<proto::Text>& getRaces() const;
     std::vector<const proto::DialogsTO*> getDialogDataByTriggerType(proto::DialogTiggerTypeTO trigger) const;
@@ -113,7 +114,7 @@ public:
     const proto::List<proto::TimedLocationTO>& timedLocations() const;
     const proto::List<proto::GameBibleDataTO>& gameBibleData() const;
     const proto::List<proto::CardCollectionTO>& collectionBookCollections() const;
-    const std::map<RaceEnum, RaceDamageBonus>& raceDamageBonusTO() const { return _raceDamageBonuses; }
+    const std::map<RaceEnum, RaceDamageBonus>& raceDamageBonusTO() const;
     /// For each evolved card's id, the card that evolves into it.
     const ById<proto::CardTemplateTO>& evolutionCards() const;
     const LeaderBoardRankData& leaderBoardRankData() const;
@@ -140,8 +141,6 @@ private:
 
     const Edition& edition() const;
     void install(std::shared_ptr<const Edition> edition);
-    void index(const Edition& edition);
-    bool isIndexed(const Edition& edition) const;
     void releaseSuperseded();
     void takeNextContent();
     /// The counts that the store will have once `content` is installed over the editions held, on a worker.
@@ -158,15 +157,7 @@ private:
     bool _isTakingContent = false;
     /// Those who wait for the kept content while a worker reads it.
     std::vector<Callback<>> _keptContentReaders;
-    ById<rules::FormulaExpression> _formulas;
-    ById<proto::CardTemplateTO> _cards;
-    ById<proto::EnchantPatternTemplateTO> _enchantPatterns;
-    ById<proto::LocationTO> _locations;
-    ById<Skill> _skills;
-    ById<LeaderSkillVO> _leaderSkillVOs;
-    ById<proto::RaceTO> _raceTOs;
-    std::map<int, const proto::PlayerLevelTemplateTO*> _levels;
-    std::map<RaceEnum, RaceDamageBonus> _raceDamageBonuses;
+    /// The game's own texts, and those of the newest edition.
     TextTables _langTexts;
     TextTables _dialogueTexts;
 };

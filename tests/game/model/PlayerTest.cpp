@@ -17,7 +17,10 @@
 #include "platform/net/Network.h"
 #include "support/GameFixture.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <ranges>
 
 namespace tarrowind {
 namespace {
@@ -321,6 +324,103 @@ TEST_F(Player, AStateThatHoldsMoreThanAPlayerCanIsRefusedBeforeAnythingIsBuilt)
     EXPECT_EQ(player().clide(), "ada") << "the signed-in player stays";
 }
 
+TEST_F(Player, SetsNoMoreCookiesThanItsStateMayHold)
+{
+    // One short of the bound, the mark of the first location among them.
+    auto state = smallworld::player();
+    state.playerTokens->cookies = proto::CookiesTO{};
+    auto& cookies = state.playerTokens->cookies->cookies;
+    cookies.push_back({Constants::LAST_LOCATION_UNLOCKED, "theGate"});
+    while (cookies.size() < MAX_STATE_TOKENS - 1)
+        cookies.push_back({fmt::format("seen{}", cookies.size()), "1"});
+    signIn(smallworld::content(), state);
+    reported();
+
+    player().setCookie("last", "1");
+    player().setCookie("past", "1");
+    player().setCookie("past", "2");
+    player().setCookie("last", "2");
+    player().removeCookie("seen1");
+    player().setCookie("past", "3");
+
+    const auto& tokens = player().playerTokens();
+    EXPECT_EQ(tokens.cookieCount(), MAX_STATE_TOKENS);
+    EXPECT_EQ(tokens.getCookie("last"), "2");
+    EXPECT_EQ(tokens.getCookie("past"), "3");
+    std::vector<std::string> told;
+    for (const auto& audit : reported())
+        told.push_back(audit.setCookieAuditChange->name + "=" + audit.setCookieAuditChange->value.value_or("-"));
+    EXPECT_THAT(told, ElementsAre("last=1", "last=2", "seen1=-", "past=3"));
+    EXPECT_EQ(errors.linesWith("Not setting cookie past"), 1);
+}
+
+TEST_F(Player, HoldsArenaMatchesOfAsManyOpponentsAsAStateMayTheOldestLetGo)
+{
+    const auto match = [](std::string location, std::size_t opponents) {
+        proto::PvPMapMatchTO made{.refId = std::move(location)};
+        // Layers of 64, as a reply brings them.
+        for (std::size_t left = opponents; left > 0; left -= std::min<std::size_t>(left, 64))
+            made.layers.push_back(
+                {.enemies = proto::List<proto::CharacterCardTO>(std::min<std::size_t>(left, 64), {1, "squire", 1})});
+        return made;
+    };
+    const auto held = [&](std::initializer_list<const char*> locations) {
+        std::vector<std::string> found;
+        for (const char* location : locations) {
+            if (player().isPvPLocationMatchAvailable(location))
+                found.emplace_back(location);
+        }
+        return found;
+    };
+    constexpr std::size_t QUARTER = MAX_STATE_CARDS / 4;
+
+    // At the bound all are held, a location's new match replacing its old one's opponents.
+    for (const char* location : {"a", "b", "c", "d"})
+        player().addPvPLocationMatch(match(location, QUARTER));
+    player().addPvPLocationMatch(match("a", QUARTER));
+    EXPECT_THAT(held({"a", "b", "c", "d"}), ElementsAre("a", "b", "c", "d"));
+    // One more lets go those stored longest ago, as many as make room.
+    player().addPvPLocationMatch(match("e", 1));
+    EXPECT_THAT(held({"a", "b", "c", "d", "e"}), ElementsAre("a", "c", "d", "e"));
+    player().addPvPLocationMatch(match("f", QUARTER + 1));
+    EXPECT_THAT(held({"a", "c", "d", "e", "f"}), ElementsAre("a", "d", "e", "f"));
+    // A match past the bound alone is the one held.
+    player().addPvPLocationMatch(match("g", MAX_STATE_CARDS + 1));
+    EXPECT_THAT(held({"a", "d", "e", "f", "g"}), ElementsAre("g"));
+    EXPECT_EQ(errors.linesWith("Letting the oldest arena matches go"), 3);
+    // Cleared, the count starts again.
+    player().clearPvPData();
+    for (const char* location : {"a", "b", "c", "d"})
+        player().addPvPLocationMatch(match(location, QUARTER));
+    EXPECT_THAT(held({"a", "b", "c", "d"}), ElementsAre("a", "b", "c", "d"));
+}
+
+TEST_F(Player, RecordsLayersHeldBeforeAsAStateMayHoldThem)
+{
+    const auto layer = [](int number, std::int64_t length = 1) {
+        return proto::PVPLayerOccupiedLengthTO{number, length};
+    };
+    const std::size_t most = mostLocationRecords(ContentCounts::ofStore());
+    for (std::size_t location = 0; location < most; ++location)
+        player().updatePreviouslyOccupiedLocations(fmt::format("arena{}", location), layer(1));
+    player().updatePreviouslyOccupiedLocations("oneMore", layer(1));
+    player().updatePreviouslyOccupiedLocations("arena0", layer(1, 7));
+    EXPECT_EQ(player().getPreviouslyOccupiedPvPData("oneMore"), nullptr);
+    EXPECT_EQ(player().getPreviouslyOccupiedPvPData(fmt::format("arena{}", most - 1))->previouslyOccupiedLayers.size(),
+              1U);
+    EXPECT_EQ(errors.linesWith("Not recording layers held before at oneMore"), 1);
+
+    // Past the layers that a location may name, the first recorded goes; one known is changed in its place.
+    for (int number = 2; std::cmp_less_equal(number, MAX_STATE_HELD_LAYERS + 1); ++number)
+        player().updatePreviouslyOccupiedLocations("arena0", layer(number));
+    player().updatePreviouslyOccupiedLocations("arena0", layer(3, 9));
+    const auto& layers = player().getPreviouslyOccupiedPvPData("arena0")->previouslyOccupiedLayers;
+    ASSERT_EQ(layers.size(), MAX_STATE_HELD_LAYERS);
+    EXPECT_EQ(std::pair(layers.front().layer, layers.front().occupationLength), std::pair(2, std::int64_t{1}));
+    EXPECT_EQ(layers.at(1).occupationLength, 9);
+    EXPECT_EQ(layers.back().layer, static_cast<int>(MAX_STATE_HELD_LAYERS) + 1);
+}
+
 struct Notifications : Player {
     static proto::NotificationTO gems(std::string id, int amount)
     {
@@ -404,6 +504,48 @@ TEST_F(Notifications, FaultyOnesPayNothingButAreAcknowledged)
 
     EXPECT_EQ(profile().gems(), 5);
     EXPECT_EQ(std::ranges::count(reportedKinds(), AuditChangeType::ProcessNotification), 2);
+}
+
+TEST_F(Notifications, AreHeldAsManyAsOneReplyMayBringTheOldestLetGo)
+{
+    switchTo("GAME_MENU");
+    const auto letters = [](int first, int count) {
+        proto::List<proto::NotificationTO> list;
+        for (int stamp = first; stamp < first + count; ++stamp) {
+            list.push_back(gems(fmt::format("n{}", stamp), 1));
+            list.back().timestamp = stamp;
+        }
+        return list;
+    };
+    std::vector<std::int64_t> letGo;
+    Owner listening;
+    GameMonitor::notificationMessageRemovedSignal().add(
+        listening, [&](ProcessableNotification* gone) { letGo.push_back(gone->getNotificationTO().timestamp); });
+    const auto oldestHeld = [&] {
+        return std::ranges::min(manager.notifications() | std::views::values, {},
+                                [](const auto& held) { return held->getNotificationTO().timestamp; })
+            ->getNotificationTO()
+            .timestamp;
+    };
+
+    // At the bound all are held; one more lets the oldest go, and one older than all goes itself.
+    manager.handleNotifications(letters(1000, NotificationManager::MAX_HELD - 1));
+    manager.handleNotifications(letters(1, 1));
+    EXPECT_EQ(manager.notificationCount(), NotificationManager::MAX_HELD);
+    EXPECT_THAT(letGo, IsEmpty());
+    manager.handleNotifications(letters(5000, 1));
+    manager.handleNotifications(letters(2, 1));
+    EXPECT_EQ(manager.notificationCount(), NotificationManager::MAX_HELD);
+    EXPECT_THAT(letGo, ElementsAre(1, 2));
+    EXPECT_EQ(oldestHeld(), 1000);
+
+    // Replies of new letters, each as many as a reply may bring, keep the newest.
+    for (int reply = 1; reply <= 20; ++reply)
+        manager.handleNotifications(letters(10'000 * reply, static_cast<int>(NotificationManager::MAX_HELD)));
+    EXPECT_EQ(manager.notificationCount(), NotificationManager::MAX_HELD);
+    EXPECT_EQ(oldestHeld(), 200'000);
+    EXPECT_EQ(letGo.size(), 2 + 20 * NotificationManager::MAX_HELD);
+    EXPECT_EQ(errors.linesWith("Letting the"), 22);
 }
 
 TEST_F(Notifications, NeverGoToAnotherAccount)

@@ -20,6 +20,8 @@
 #include "proto/PlayerState.h"
 #include "rules/Progression.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <ranges>
 
@@ -139,6 +141,13 @@ bool GamePlayer::levelUp()
 
 void GamePlayer::setCookie(const std::string& name, const std::string& value)
 {
+    // The server keeps them with the state, and a state that holds more is refused: the next start would fail.
+    if (_tokens.cookieCount() >= MAX_STATE_TOKENS && !_tokens.getCookie(name)) {
+        if (!std::exchange(_hasRefusedCookies, true))
+            Debug::logWarning(fmt::format("Not setting cookie {} nor any other new one: the player holds {} already",
+                                          name, MAX_STATE_TOKENS));
+        return;
+    }
     _tokens.setCookie(name, value);
     report(SetCookieAuditCommand(name, value));
 }
@@ -257,12 +266,40 @@ std::shared_ptr<const PvPMapMatch> GamePlayer::getPvPLocationMatch(std::string_v
 
 void GamePlayer::addPvPLocationMatch(const proto::PvPMapMatchTO& match)
 {
-    _pvpMatches.insert_or_assign(match.refId, std::make_shared<PvPMapMatch>(match));
+    const auto cardsOf = [](const PvPMapMatch& held) {
+        std::size_t cards = 0;
+        for (const auto& layer : held.pvpMapLayers())
+            cards += layer.characterCards.size();
+        return cards;
+    };
+    auto made = std::make_shared<PvPMapMatch>(match);
+    _pvpMatchCards += cardsOf(*made);
+    if (const auto held = _pvpMatches.find(match.refId); held != _pvpMatches.end()) {
+        _pvpMatchCards -= cardsOf(*held->second);
+        held->second = std::move(made);
+    } else {
+        _pvpMatches.emplace(match.refId, std::move(made));
+    }
+    _pvpMatchArrivals.insert_or_assign(match.refId, ++_pvpArrivals);
+
+    if (_pvpMatchCards <= MAX_STATE_CARDS || _pvpMatches.size() == 1)
+        return;
+    Debug::logWarning(fmt::format("Letting the oldest arena matches go: they hold {} opponents, more than {}",
+                                  _pvpMatchCards, MAX_STATE_CARDS));
+    while (_pvpMatchCards > MAX_STATE_CARDS && _pvpMatches.size() > 1) {
+        const auto oldest =
+            std::ranges::min_element(_pvpMatchArrivals, {}, [](const auto& each) { return each.second; });
+        const auto gone = _pvpMatches.extract(oldest->first);
+        _pvpMatchCards -= cardsOf(*gone.mapped());
+        _pvpMatchArrivals.erase(oldest);
+    }
 }
 
 void GamePlayer::clearPvPData()
 {
     _pvpMatches.clear();
+    _pvpMatchArrivals.clear();
+    _pvpMatchCards = 0;
     _profile.clearOccupiedLocations();
 }
 
@@ -274,17 +311,31 @@ const proto::PVPPreviousOccupiedLocationsTO* GamePlayer::getPreviouslyOccupiedPv
 void GamePlayer::updatePreviouslyOccupiedLocations(const std::string& locationId,
                                                    const proto::PVPLayerOccupiedLengthTO& layer)
 {
-    auto& record = _previousOccupations[locationId];
-    record.locationId = locationId;
+    // Held to what a state may hold: the next sync brings the server's records anew.
+    auto found = _previousOccupations.find(locationId);
+    if (found == _previousOccupations.end()) {
+        if (const auto most = mostLocationRecords(ContentCounts::ofStore()); _previousOccupations.size() >= most) {
+            Debug::logWarning(fmt::format("Not recording layers held before at {}: {} locations are recorded already",
+                                          locationId, most));
+            return;
+        }
+        found =
+            _previousOccupations.emplace(locationId, proto::PVPPreviousOccupiedLocationsTO{.locationId = locationId})
+                .first;
+    }
+    auto& layers = found->second.previouslyOccupiedLayers;
     bool isKnown = false;
-    for (auto& entry : record.previouslyOccupiedLayers) {
+    for (auto& entry : layers) {
         if (entry.layer == layer.layer) {
             entry.occupationLength = layer.occupationLength;
             isKnown = true;
         }
     }
-    if (!isKnown)
-        record.previouslyOccupiedLayers.push_back(layer);
+    if (isKnown)
+        return;
+    if (layers.size() >= MAX_STATE_HELD_LAYERS)
+        layers.erase(layers.begin());
+    layers.push_back(layer);
 }
 
 void GamePlayer::setPvPPreviousDataLocations(std::span<const proto::PVPPreviousOccupiedLocationsTO> locations)

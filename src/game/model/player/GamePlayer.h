@@ -79,6 +79,8 @@ public:
     // PvP. The getters give null for a location without a record.
     bool isPvPLocationMatchAvailable(std::string_view locationId) const { return _pvpMatches.contains(locationId); }
     std::shared_ptr<const PvPMapMatch> getPvPLocationMatch(std::string_view locationId) const;
+    /// Past `MAX_STATE_CARDS` opponents in all, the matches stored longest ago are let go, the newest never: the
+    /// entry of a location without a match asks for one anew, as it does for one never matched.
     void addPvPLocationMatch(const proto::PvPMapMatchTO& match);
     void clearPvPData();
     const proto::PVPPreviousOccupiedLocationsTO* getPreviouslyOccupiedPvPData(std::string_view locationId) const;
@@ -131,9 +133,14 @@ private:
     std::string _clide;
     PlayerProfile _profile;
     PlayerToken _tokens;
+    bool _hasRefusedCookies = false;
     std::vector<proto::LeaderboardWinDataTO> _leaderboardWins;
     std::vector<std::string> _claimedCollectionIds;
     ByText<std::shared_ptr<const PvPMapMatch>> _pvpMatches;
+    /// When each match was stored, counted from 1, and the opponents of all of them.
+    ByText<std::uint64_t> _pvpMatchArrivals;
+    std::uint64_t _pvpArrivals = 0;
+    std::size_t _pvpMatchCards = 0;
     ByText<proto::PVPPreviousOccupiedLocationsTO> _previousOccupations;
     ByText<proto::LocationGuaranteeRewardTO> _guaranteeProgress;
     ByText<double> _tarotUsedTimes;

@@ -27,12 +27,11 @@ constexpr std::size_t MAX_HEROES_IN_TEAM = 4 * Constants::MAX_TEAM_CREWS;
 constexpr std::size_t MAX_BATTLE_LAYERS = 64;
 constexpr std::size_t MAX_LAYER_CARDS = 64;
 constexpr std::size_t MAX_LAYER_REWARDS = 256;
-constexpr std::size_t MAX_HELD_LAYERS = 256;
+constexpr std::size_t MAX_HELD_LAYERS = MAX_STATE_HELD_LAYERS;
 constexpr std::size_t MAX_GUARANTEED_REWARDS = 256;
 constexpr std::size_t MAX_LEADERBOARD_WINS = 256;
 constexpr std::size_t MAX_REWARDS_OF_A_WIN = 256;
-/// Tutorials, seen dialogues and read mails each leave one.
-constexpr std::size_t MAX_TOKENS = 10'000;
+constexpr std::size_t MAX_TOKENS = MAX_STATE_TOKENS;
 
 class Scales {
 public:
@@ -95,6 +94,11 @@ void weighTokens(Scales& scales, const proto::PlayerTokenTO& tokens, const Conte
 }
 
 } // namespace
+
+std::size_t mostLocationRecords(const ContentCounts& content)
+{
+    return withHeadroom(content.locations);
+}
 
 ContentCounts ContentCounts::ofStore()
 {

@@ -23,6 +23,7 @@ public:
     std::optional<std::string> getCookie(std::string_view name) const;
     void setCookie(const std::string& name, std::string value) { _cookies[name] = std::move(value); }
     void removeCookie(const std::string& name) { _cookies.erase(name); }
+    std::size_t cookieCount() const { return _cookies.size(); }
 
     /// A token counts as earned whatever its expiry.
     void earnToken(const std::string& id, double expiry = 0);

@@ -1,11 +1,17 @@
 #include "game/services/notifications/NotificationManager.h"
 
+#include "game/core/Debug.h"
 #include "game/core/GameMonitor.h"
 #include "game/events/SceneTransferCompleteEvent.h"
 #include "game/model/audits/PlayerAudits.h"
 #include "game/model/player/AccountManager.h"
 #include "game/rpc/RequestManager.h"
 #include "game/services/notifications/ProcessableNotification.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <span>
 
 namespace tarrowind {
 
@@ -31,6 +37,7 @@ void NotificationManager::handleNotifications(const proto::List<proto::Notificat
     for (_announcing = 0; _announcing < notifications.size(); ++_announcing)
         hold(notifications[_announcing]);
     _announcing = _lastAnnounced = 0;
+    letTheOldestGo();
 }
 
 void NotificationManager::hold(const proto::NotificationTO& message)
@@ -42,6 +49,32 @@ void NotificationManager::hold(const proto::NotificationTO& message)
     if (_store.try_emplace(message.sequencedTimestamp, notification).second)
         notification->preProcessNotification();
     GameMonitor::newNotificationMessageSignal().dispatch(*notification);
+}
+
+void NotificationManager::letTheOldestGo()
+{
+    if (_store.size() <= MAX_HELD)
+        return;
+    std::vector<Store::iterator> held;
+    held.reserve(_store.size());
+    for (auto each = _store.begin(); each != _store.end(); ++each)
+        held.push_back(each);
+    // As the mail box orders them: by their time, then by their key.
+    const auto older = [](Store::iterator one, Store::iterator other) {
+        return std::pair(one->second->getNotificationTO().timestamp, std::string_view(one->first)) <
+               std::pair(other->second->getNotificationTO().timestamp, std::string_view(other->first));
+    };
+    const auto excess = static_cast<std::ptrdiff_t>(_store.size() - MAX_HELD);
+    std::ranges::nth_element(held, held.begin() + excess, older);
+    Debug::logWarning(fmt::format("Letting the {} oldest of {} notifications go: at most {} are held", excess,
+                                  _store.size(), MAX_HELD));
+    // All are out of the store before anyone hears of one.
+    std::vector<std::shared_ptr<ProcessableNotification>> gone;
+    gone.reserve(static_cast<std::size_t>(excess));
+    for (const auto each : std::span(held).first(static_cast<std::size_t>(excess)))
+        gone.push_back(std::move(_store.extract(each).mapped()));
+    for (const auto& notification : gone)
+        GameMonitor::notificationMessageRemovedSignal().dispatch(notification.get());
 }
 
 void NotificationManager::processNotification(ProcessableNotification& notification)

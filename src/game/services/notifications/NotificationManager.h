@@ -17,6 +17,10 @@ class NotificationManager : public SingletonBase<NotificationManager, Actor> {
 public:
     using Store = std::map<std::string, std::shared_ptr<ProcessableNotification>>;
 
+    /// The most held at once, as many as one reply may bring. Past it the oldest are let go: the server still holds
+    /// them, and the next login brings them again.
+    static constexpr std::size_t MAX_HELD = 1000;
+
     /// By their `sequencedTimestamp`.
     const Store& notifications() const { return _store; }
     int notificationCount() const { return static_cast<int>(_store.size()); }
@@ -35,6 +39,7 @@ protected:
 
 private:
     void hold(const proto::NotificationTO& notification);
+    void letTheOldestGo();
     void onSceneSwitched(const SceneTransferCompleteEvent& event);
     void onAccountChanged();
 

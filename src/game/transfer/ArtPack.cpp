@@ -13,10 +13,9 @@ namespace {
 /// Inside an art folder, as written out: "SD/../x" is no name of art.
 std::string normalInArt(std::string_view name)
 {
-    static constexpr std::string_view FOLDERS[] = {"SD/", "HD/", "common/"};
     std::string normal = std::filesystem::path(name).lexically_normal().generic_string();
     const bool isInArt =
-        std::ranges::any_of(FOLDERS, [&](std::string_view folder) { return normal.starts_with(folder); });
+        std::ranges::any_of(ArtPack::FOLDERS, [&](std::string_view folder) { return normal.starts_with(folder); });
     return isInArt ? normal : std::string();
 }
 

@@ -12,6 +12,8 @@ namespace tarrowind {
 /// is unpacked, and nothing else is ever removed at a pack's word: the player's own files lie beside the art.
 struct ArtPack {
     static constexpr char REMOVED_FILES_LIST[] = "deletedFiles.txt";
+    /// The art folders, within the storage directory.
+    static constexpr std::string_view FOLDERS[] = {"SD/", "HD/", "common/"};
     /// A line for every entry that a pack may hold, and 64 bytes for each.
     static constexpr std::size_t MAX_REMOVED_FILES = ZipArchive::MAX_ENTRIES;
     static constexpr std::size_t MAX_REMOVED_FILES_LIST_SIZE = 64 * MAX_REMOVED_FILES;

@@ -13,6 +13,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
+#include <unordered_set>
 
 namespace tarrowind {
 
@@ -42,6 +44,61 @@ void extractEntry(const ZipArchive& archive, const ZipArchive::Entry& entry, con
         unpacking.written += chunk.size();
     });
     file.commit(FileReplacement::Durability::Cached);
+}
+
+/// What the art folders hold already, which a pack adds to.
+struct ArtOnDisk {
+    std::uint64_t bytes = 0;
+    std::size_t files = 0;
+};
+
+ArtOnDisk artOnDisk(const std::filesystem::path& destination)
+{
+    ArtOnDisk art;
+    for (const std::string_view folder : ArtPack::FOLDERS) {
+        std::error_code error;
+        std::filesystem::recursive_directory_iterator entry(destination / folder, error);
+        for (; !error && entry != end(entry); entry.increment(error)) {
+            std::error_code notAFile;
+            if (const auto size = entry->file_size(notAFile); !notAFile && entry->is_regular_file(notAFile)) {
+                art.bytes += size;
+                ++art.files;
+            }
+        }
+    }
+    return art;
+}
+
+/// Each pack unpacks over the art already there, which it replaces where it names a file again: the art that the
+/// folders hold once it is unpacked, before its list of removed files is read, is bounded as one pack is. A pack
+/// refused so clears the art, and the next start takes the whole pack anew.
+void weighWithTheArtThere(std::span<const ZipArchive::Entry* const> wanted, const std::filesystem::path& destination,
+                          std::uint64_t unpacked)
+{
+    using Service = DefaultImplementation;
+    ArtOnDisk after = artOnDisk(destination);
+    std::unordered_set<std::string> replaced;
+    for (const auto* entry : wanted) {
+        if (entry->isFolder())
+            continue;
+        ++after.files;
+        const auto path = safeJoin(destination, entry->name)->lexically_normal();
+        std::error_code missing;
+        const auto size = std::filesystem::file_size(path, missing);
+        if (!missing && ArtPack::isArtFile(entry->name) && replaced.insert(path.string()).second) {
+            after.bytes -= std::min(size, after.bytes);
+            --after.files;
+        }
+    }
+    after.bytes += unpacked;
+    if (after.bytes > Service::MAX_UNPACKED_SIZE)
+        throw ZipError(
+            fmt::format("with the art already there it would leave {} bytes of art, more than the {} allowed",
+                        after.bytes, Service::MAX_UNPACKED_SIZE));
+    if (after.files > ZipArchive::MAX_ENTRIES)
+        throw ZipError(
+            fmt::format("with the art already there it would leave {} files of art, more than the {} allowed",
+                        after.files, ZipArchive::MAX_ENTRIES));
 }
 
 /// The entries of the pack, once the archive as a whole has been found within its bounds. It is weighed by what it
@@ -78,6 +135,7 @@ std::vector<const ZipArchive::Entry*> weigh(const ZipArchive& archive, const std
                                    Service::MAX_INFLATION));
     if (total > freeSpace)
         throw ZipError(fmt::format("it would unpack to {} bytes, and only {} are free", total, freeSpace));
+    weighWithTheArtThere(wanted, destination, total);
     return wanted;
 }
 

@@ -25,7 +25,8 @@ public:
 
     Result call(std::string_view function, const std::vector<Argument>& arguments) override;
 
-    /// What an archive may unpack to, however much room there is; its entries are bounded as every archive's are.
+    /// What an archive may unpack to, however much room there is; its entries are bounded as every archive's are. It
+    /// bounds the art folders too once a pack is unpacked over them, with as many files as an archive may hold.
     /// The sample pack has 563 entries and unpacks to 48 MB from as much, as its pictures and sounds are stored as
     /// they are. While it unpacks, the archive and what it unpacks lie on the disk together, 96 MB; a pack within
     /// these bounds takes at most 138 MB (1.45 times as much), and the sample's art may grow by 40% within them.

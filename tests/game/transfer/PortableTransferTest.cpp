@@ -12,6 +12,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace tarrowind {
 
 using testing::ElementsAre;
@@ -169,6 +171,42 @@ TEST_F(PortableTransfer, AnArchiveUnpacksToNoMoreThanAPackMay)
     EXPECT_THAT(files(), IsEmpty());
     // Its download with the whole of what it unpacks stays within one and a half times the sample pack's 96 MB.
     static_assert(DefaultImplementation::MAX_ARCHIVE_SIZE + MOST <= 144'000'000);
+}
+
+TEST_F(PortableTransfer, PacksUnpackedOneAfterAnotherLeaveNoMoreArtThanOnePackMay)
+{
+    constexpr auto MOST = DefaultImplementation::MAX_UNPACKED_SIZE;
+    const auto place = [&](const std::string& name, std::uint64_t size) {
+        const auto path = folder / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path).close();
+        // Sparse, so that it takes no room.
+        std::filesystem::resize_file(path, size);
+    };
+    const auto refusal = [](auto count, std::string_view what, auto most) {
+        return ElementsAre(testing::EndsWith(fmt::format(
+            "with the art already there it would leave {} {} of art, more than the {} allowed", count, what, most)));
+    };
+    const auto complete = ElementsAre("unzip complete: ");
+
+    // Bytes: what a pack names again replaces what it held.
+    place("SD/old.png", MOST - 4);
+    EXPECT_THAT(unzip(sample::zip({{"SD/new.png", "1234"}})), complete);
+    EXPECT_THAT(unzip(sample::zip({{"common/more.png", "x"}})), refusal(MOST + 1, "bytes", MOST));
+    EXPECT_THAT(unzip(sample::zip({{"SD/new.png", "12345"}})), refusal(MOST + 1, "bytes", MOST));
+    EXPECT_THAT(unzip(sample::zip({{"SD/new.png", "123"}, {"common/more.png", "x"}})), complete);
+    EXPECT_EQ(std::filesystem::file_size(folder / "SD/new.png"), 3U);
+
+    // Files.
+    std::filesystem::remove_all(folder / "SD");
+    std::filesystem::remove_all(folder / "common");
+    for (std::size_t file = 1; file < ZipArchive::MAX_ENTRIES; ++file)
+        place(fmt::format("HD/{}.png", file), 0);
+    EXPECT_THAT(unzip(sample::zip({{"SD/a.png", ""}})), complete);
+    EXPECT_THAT(unzip(sample::zip({{"SD/b.png", ""}})),
+                refusal(ZipArchive::MAX_ENTRIES + 1, "files", ZipArchive::MAX_ENTRIES));
+    EXPECT_FALSE(std::filesystem::exists(folder / "SD/b.png"));
+    EXPECT_THAT(unzip(sample::zip({{"SD/a.png", "again"}, {"HD/1.png", ""}, {"SD/", ""}})), complete);
 }
 
 TEST_F(PortableTransfer, AnArchiveIsWeighedByWhatItUnpacksAlone)

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <map>
-#include <optional>
+#include <utility>
 
 namespace tarrowind::amf3 {
 
@@ -43,7 +44,7 @@ struct Traits {
 
 class Reader {
 public:
-    explicit Reader(ByteView bytes) : _rest(bytes) {}
+    Reader(ByteView bytes, std::size_t maxMemory) : _all(bytes), _rest(bytes), _maxMemory(maxMemory) {}
 
     Value readDocument()
     {
@@ -53,21 +54,25 @@ public:
         return value;
     }
 
+    std::size_t memory() const { return _memory; }
+
 private:
     static constexpr int MAX_DEPTH = 32;
-    /// References let a few bytes stand for a great deal, so the result's memory is counted too.
-    static constexpr std::size_t MAX_MEMORY = 64 << 20;
 
-    struct Referable {
-        Value value;
-        std::size_t memory;
+    /// Where an array or an object lies, so that a reference to it can be read again from its bytes.
+    struct Compound {
+        Marker marker;
+        std::uint32_t header;
+        std::size_t bodyAt;
+        bool isRead = false;
     };
 
+    // References let a few bytes stand for a great deal, so the result's memory is counted as it is built.
     void spend(std::size_t memory)
     {
         _memory += memory;
-        if (_memory > MAX_MEMORY)
-            throw FormatError("The value is too large");
+        if (_memory > _maxMemory)
+            throw FormatError("The value takes more than " + std::to_string(_maxMemory) + " bytes once decoded");
     }
 
     ByteView take(std::size_t count)
@@ -86,6 +91,9 @@ private:
             throw FormatError("A reference leads nowhere");
         return table[index];
     }
+
+    /// While a referenced value is read again, what it defines is in the tables already.
+    bool isRereading() const { return _rereadings > 0; }
 
     std::uint32_t readU29()
     {
@@ -118,7 +126,7 @@ private:
         const std::uint32_t header = readU29();
         const bool isInline = (header & INLINE_VALUE) != 0;
         const std::string_view text = isInline ? asText(take(header >> 1)) : lookUp(_strings, header >> 1);
-        if (isInline && !text.empty())
+        if (isInline && !text.empty() && !isRereading())
             _strings.push_back(text);
         spend(sizeof(std::string) + text.size());
         return std::string(text);
@@ -149,21 +157,31 @@ private:
 
         const std::uint32_t header = readU29();
         if (!(header & INLINE_VALUE)) {
-            const auto& earlier = lookUp(_compounds, header >> 1);
-            if (!earlier)
+            // A copy, read again from where the earlier one lies: nothing is kept to be copied, and the copy is
+            // counted, and refused past the bound, as it is built.
+            const Compound earlier = lookUp(_compounds, header >> 1);
+            if (!earlier.isRead)
                 throw FormatError("A value contains itself");
-            spend(earlier->memory);
-            return earlier->value;
+            const ByteView rest = std::exchange(_rest, _all.subspan(earlier.bodyAt));
+            ++_rereadings;
+            Value value = readBody(earlier.marker, earlier.header, depth);
+            --_rereadings;
+            _rest = rest;
+            return value;
         }
 
+        if (isRereading())
+            return readBody(marker, header, depth);
         const std::size_t index = _compounds.size();
-        const std::size_t memoryBefore = _memory;
-        _compounds.emplace_back();
-        Value value = marker == Marker::Array ? Value{readArray(header >> 1, depth)} : Value{readRecord(header, depth)};
-        const std::size_t memory = _memory - memoryBefore;
-        spend(memory);
-        _compounds[index] = Referable{value, memory};
+        _compounds.push_back({marker, header, _all.size() - _rest.size()});
+        Value value = readBody(marker, header, depth);
+        _compounds[index].isRead = true;
         return value;
+    }
+
+    Value readBody(Marker marker, std::uint32_t header, int depth)
+    {
+        return marker == Marker::Array ? Value{readArray(header >> 1, depth)} : Value{readRecord(header, depth)};
     }
 
     Array readArray(std::size_t count, int depth)
@@ -188,7 +206,8 @@ private:
         Traits traits{.classAlias = readString(), .isDynamic = (header & DYNAMIC) != 0};
         for (std::uint32_t count = header >> TRAITS_FLAG_BITS; count > 0; --count)
             traits.sealedNames.push_back(readString());
-        _traits.push_back(traits);
+        if (!isRereading())
+            _traits.push_back(traits);
         return traits;
     }
 
@@ -208,12 +227,14 @@ private:
         return record;
     }
 
+    ByteView _all;
     ByteView _rest;
+    std::size_t _maxMemory;
     std::size_t _memory = 0;
+    int _rereadings = 0;
     std::vector<std::string_view> _strings;
     std::vector<Traits> _traits;
-    /// Empty while still being read.
-    std::vector<std::optional<Referable>> _compounds;
+    std::vector<Compound> _compounds;
 };
 
 class Writer {
@@ -346,9 +367,16 @@ double Value::number() const
     return real ? *real : NaN;
 }
 
-Value decode(ByteView bytes)
+Value decode(ByteView bytes, std::size_t maxMemory)
 {
-    return Reader(bytes).readDocument();
+    return Reader(bytes, maxMemory).readDocument();
+}
+
+std::size_t decodedMemory(ByteView bytes)
+{
+    Reader reader(bytes, std::numeric_limits<std::size_t>::max());
+    reader.readDocument();
+    return reader.memory();
 }
 
 Bytes encode(const Value& value)

@@ -2,6 +2,7 @@
 
 #include "base/Bytes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -50,8 +51,15 @@ struct FormatError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// The one value that the bytes hold. Throws `FormatError`, also for a type that `Value` lacks.
-Value decode(ByteView bytes);
+/// What a decoded value may take at most unless the caller bounds it more closely.
+inline constexpr std::size_t MAX_DECODED_MEMORY = 64 << 20;
+
+/// The one value that the bytes hold. Throws `FormatError`, also for a type that `Value` lacks, and as soon as the
+/// value being built would take more than `maxMemory` (its texts, members and items, each copy of a value that a
+/// reference repeats included), before it is built any further.
+Value decode(ByteView bytes, std::size_t maxMemory = MAX_DECODED_MEMORY);
+/// The memory that `decode` counts for the bytes, which it refuses under a smaller bound. Throws as `decode` does.
+std::size_t decodedMemory(ByteView bytes);
 
 Bytes encode(const Value& value);
 

@@ -43,6 +43,29 @@ TEST(Amf3, TypedObjectsShareTheirTraits)
     EXPECT_EQ(items.at(2).as<Record>()->find("x")->number(), 7);
 }
 
+TEST(Amf3, AReferenceCostsTheCopyThatItMakesAndIsRefusedPastTheBound)
+{
+    // An array of a typed object and of references to it.
+    const auto repeated = [](std::uint8_t references) {
+        Bytes bytes{0x09, std::uint8_t((references + 1) << 1 | 1), 0x01, 0x0A, 0x13, 0x03, 'P', 0x03, 'x', 0x04, 0x07};
+        for (int reference = 0; reference < references; ++reference)
+            bytes.insert(bytes.end(), {0x0A, 0x02});
+        return bytes;
+    };
+    const std::size_t one = decodedMemory(repeated(0));
+    const std::size_t two = decodedMemory(repeated(1));
+    const std::size_t three = decodedMemory(repeated(2));
+    EXPECT_EQ(three - two, two - one);
+    EXPECT_GT(two - one, sizeof(Member) + sizeof(Record));
+
+    const Bytes bytes = repeated(2);
+    const Array items = *decode(bytes, three).as<Array>();
+    ASSERT_EQ(items.size(), 3U);
+    EXPECT_EQ(items[2].as<Record>()->classAlias, "P");
+    EXPECT_EQ(items[2].as<Record>()->find("x")->number(), 7);
+    EXPECT_THROW(decode(bytes, three - 1), FormatError);
+}
+
 TEST(Amf3, RefusesHostileBytes)
 {
     Bytes deep;
@@ -53,6 +76,15 @@ TEST(Amf3, RefusesHostileBytes)
     Bytes doubling{0x09, 0x7F, 0x01, 0x09, 0x01, 0x01};
     for (std::uint8_t reference = 2; reference <= 124; reference += 2)
         doubling.insert(doubling.end(), {0x09, 0x05, 0x01, 0x09, reference, 0x09, reference});
+
+    // Twenty arrays deep, and twenty more around a copy of it.
+    Bytes deepCopy{0x09, 0x05, 0x01};
+    for (int twice = 0; twice < 2; ++twice) {
+        for (int level = 0; level < 20; ++level)
+            deepCopy.insert(deepCopy.end(), {0x09, 0x03, 0x01});
+        const Bytes innermost = twice == 0 ? Bytes{0x01} : Bytes{0x09, 0x02};
+        deepCopy.insert(deepCopy.end(), innermost.begin(), innermost.end());
+    }
 
     const std::pair<const char*, Bytes> cases[] = {
         {"empty", {}},
@@ -65,6 +97,7 @@ TEST(Amf3, RefusesHostileBytes)
         {"trailing bytes", {0x01, 0x01}},
         {"deep", deep},
         {"doubling", doubling},
+        {"a copy nested too deeply", deepCopy},
     };
     for (const auto& [name, bytes] : cases)
         EXPECT_THROW(decode(bytes), FormatError) << name;

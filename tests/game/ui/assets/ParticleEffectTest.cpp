@@ -28,6 +28,29 @@ protected:
         return effect;
     }
 
+    /// `count` particles: one carrying `padding` bytes, then one carrying `sharedPadding`, which the others repeat
+    /// by reference, two bytes each.
+    static std::string packedSnapshot(std::size_t count, std::size_t padding, std::size_t sharedPadding)
+    {
+        const auto record = [](std::size_t size) {
+            amf3::Record record{std::string(Particle2DSnapshot::CLASS_ALIAS), {{"padding", {std::string(size, 'p')}}}};
+            for (const char* name :
+                 {"x", "y", "vx", "vy", "rotation", "omega", "initLife", "initScale", "initAlpha", "life", "scale",
+                  "alpha", "mass", "colorR", "colorG", "colorB", "currentAnimationFrame"})
+                record.members.push_back({name, {1}});
+            return amf3::Value{record};
+        };
+        const Bytes two = amf3::encode({amf3::Array{record(padding), record(sharedPadding)}});
+        // The array's count, written as an integer is, and the repeats of the value at index 2.
+        const Bytes countBytes = amf3::encode({std::int32_t(count << 1 | 1)});
+        Bytes bytes{two.front()};
+        bytes.insert(bytes.end(), countBytes.begin() + 1, countBytes.end());
+        bytes.insert(bytes.end(), two.begin() + 2, two.end());
+        for (std::size_t repeat = 2; repeat < count; ++repeat)
+            bytes.insert(bytes.end(), {0x0A, 0x04});
+        return std::string(asText(bytes));
+    }
+
     static void run(ParticleSimulationObject& effect, int frames)
     {
         while (frames-- > 0)
@@ -106,16 +129,34 @@ TEST_F(ParticleEffectTest, EveryInstanceBeginsWithTheSnapshotAndIsDestroyedAlone
 
 TEST_F(ParticleEffectTest, ASnapshotGivesAsManyParticlesAsAnEmitterHoldsAndOneMoreIsDamage)
 {
-    for (const std::size_t count : {Particle2DSnapshot::MAX_PARTICLES, Particle2DSnapshot::MAX_PARTICLES + 1}) {
-        SCOPED_TRACE(count);
-        const bool isPast = count > Particle2DSnapshot::MAX_PARTICLES;
-        if (isPast)
-            errors.expect("A snapshot holds more than 4096 particles");
-        loadProject({{"rain", "<emitter/>"}}, {{"emitterSnapshot_rain.bytearray", particleSnapshot(count)}});
-        if (isPast) {
+    constexpr std::size_t MOST = Particle2DSnapshot::MAX_PARTICLES;
+    constexpr std::size_t DECODED = Particle2DSnapshot::MAX_DECODED_BYTES;
+    // Each repeat costs what the record that it repeats holds: padded so, the most particles fill the decoding's bound.
+    const auto decoded = [](std::size_t padding, std::size_t sharedPadding) {
+        return amf3::decodedMemory(asBytes(packedSnapshot(MOST, padding, sharedPadding)));
+    };
+    const std::size_t sharedPadding = (DECODED - decoded(0, 0)) / (MOST - 1);
+    const std::size_t fill = DECODED - decoded(0, sharedPadding);
+    const std::string pastDecoding = "takes more than " + std::to_string(DECODED) + " bytes once decoded";
+
+    const std::tuple<const char*, std::string, std::optional<std::string>> cases[] = {
+        {"as many as an emitter holds", particleSnapshot(MOST), {}},
+        {"one more", particleSnapshot(MOST + 1), "A snapshot holds more than 4096 particles"},
+        {"repeats that fill the decoding", packedSnapshot(MOST, fill, sharedPadding), {}},
+        {"a byte past the decoding", packedSnapshot(MOST, fill + 1, sharedPadding), pastDecoding},
+        // Two bytes a repeat: a file within its bound that would stand for 64 MB and more.
+        {"a file of repeats", packedSnapshot(Particle2DSnapshot::MAX_FILE_BYTES / 2 - 1'000, 0, 0), pastDecoding},
+    };
+    for (const auto& [name, snapshot, refusal] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_LE(snapshot.size(), Particle2DSnapshot::MAX_FILE_BYTES);
+        if (refusal)
+            errors.expect(*refusal);
+        loadProject({{"rain", "<emitter/>"}}, {{"emitterSnapshot_rain.bytearray", snapshot}});
+        if (refusal) {
             EXPECT_FALSE(LobbyAssets::manager().getObject("effect"));
         } else {
-            EXPECT_EQ(newEffect()->numberOfParticles(), count);
+            EXPECT_EQ(newEffect()->numberOfParticles(), MOST);
         }
         LobbyAssets::purge();
     }

@@ -60,7 +60,7 @@ Particle2DSnapshot readSnapshot(const amf3::Value& value)
 
 std::vector<Particle2DSnapshot> Particle2DSnapshot::readAll(ByteView file)
 {
-    const auto value = amf3::decode(file);
+    const auto value = amf3::decode(file, MAX_DECODED_BYTES);
     const auto* const records = value.as<amf3::Array>();
     if (!records)
         throw amf3::FormatError("A snapshot is not an array");

@@ -19,8 +19,12 @@ struct Particle2DSnapshot {
     static constexpr std::size_t MAX_PARTICLES = 4096;
     /// A file's bytes: a full emitter's particles take about 610 KB, as the editor writes them.
     static constexpr std::uint64_t MAX_FILE_BYTES = 1 << 20;
+    /// What the file's values may take once decoded: twice a full emitter's as the editor writes them (7.7 MiB).
+    /// A reference repeats a value in two bytes, so this, not the file's size, bounds the decoding's memory and time.
+    static constexpr std::size_t MAX_DECODED_BYTES = 16 << 20;
 
-    /// The records of a snapshot file. Throws for one that is broken or that holds more than `MAX_PARTICLES`.
+    /// The records of a snapshot file. Throws for one that is broken, that holds more than `MAX_PARTICLES` or whose
+    /// decoding would take more than `MAX_DECODED_BYTES`, as soon as it would.
     static std::vector<Particle2DSnapshot> readAll(ByteView file);
 
     /// Cuts every real to three decimals.

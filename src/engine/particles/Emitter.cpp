@@ -53,10 +53,25 @@ bool Emitter::hasParticle(std::uint64_t serial) const
 
 void Emitter::addParticle(Particle particle)
 {
-    if (_particles.size() >= MAX_PARTICLES || isDisposed())
+    if (!hasRoom())
         return;
     particle.serial = _nextSerial++;
     _particles.push_back(particle);
+}
+
+bool Emitter::hasRoom()
+{
+    // Room grows as an array does, by doubling, so that a growing emitter asks the budget a few times only.
+    constexpr std::size_t FIRST_ROOM = 16;
+    if (isDisposed() || _particles.size() >= MAX_PARTICLES)
+        return false;
+    if (_particles.size() < _room.room())
+        return true;
+    const std::size_t wanted = std::min(std::max(2 * _room.room(), FIRST_ROOM), MAX_PARTICLES);
+    if (_room.grow(wanted - _room.room()) == 0)
+        return false;
+    _particles.reserve(_room.room());
+    return true;
 }
 
 void Emitter::step(double seconds)
@@ -76,7 +91,7 @@ void Emitter::step(double seconds)
 void Emitter::simulate(double seconds)
 {
     if (active() && clock()) {
-        for (double due = clock()->advance(seconds, fps()); due >= 1 && _particles.size() < MAX_PARTICLES; --due)
+        for (double due = clock()->advance(seconds, fps()); due >= 1 && hasRoom(); --due)
             emit(newParticle());
     }
 
@@ -141,7 +156,7 @@ void Emitter::spawn(const actions::Spawn& action, double seconds)
         if (!action.isTriggeredBy(_particles[i], seconds))
             continue;
         const Particle parent = _particles[i];
-        for (int born = 0; born < action.count && spawner->numParticles() < MAX_PARTICLES; ++born) {
+        for (int born = 0; born < action.count && spawner->hasRoom(); ++born) {
             Particle child = spawner->newParticle();
             child.position = parent.position;
             child.velocity = child.velocity + parent.velocity * action.inheritVelocity;
@@ -152,7 +167,8 @@ void Emitter::spawn(const actions::Spawn& action, double seconds)
 
 void Emitter::reset()
 {
-    _particles.clear();
+    _particles = std::vector<Particle>();
+    _room.release();
     _currentTime = 0;
     if (clock())
         clock()->reset();
@@ -161,6 +177,7 @@ void Emitter::reset()
 void Emitter::onDispose()
 {
     _particles = std::vector<Particle>();
+    _room.release();
     stepEnded.removeAll();
     _renderer->removeFromParent(true);
     Object::onDispose();

@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "engine/particles/EmitterDescription.h"
+#include "engine/particles/ParticleBudget.h"
 
 #include <span>
 
@@ -10,10 +11,12 @@ namespace tarrowind {
 class ParticleRenderer;
 
 /// Makes, moves and retires particles. No clock drives it: its owner calls `step`. Particles lie in one
-/// array whose memory is used again, so a running emitter allocates nothing.
+/// array whose memory is used again, so a running emitter allocates nothing once it has grown; its room is taken
+/// from the game's `ParticleBudget` as it grows, and given back when it is reset or goes.
 class Emitter final : public Object {
 public:
-    /// Births beyond this are dropped, which also bounds emitters that spawn onto each other.
+    /// Births beyond this, or beyond what the game's budget leaves, are dropped, which also bounds emitters that spawn
+    /// onto each other.
     static constexpr std::size_t MAX_PARTICLES = 4096;
 
     Emitter(std::string name, EmitterDescription description, std::uint64_t seed);
@@ -43,6 +46,7 @@ public:
     std::span<const Particle> particles() const { return _particles; }
     std::size_t numParticles() const { return _particles.size(); }
     bool hasParticle(std::uint64_t serial) const;
+    /// Dropped when there is no room for it.
     void addParticle(Particle particle);
 
     void step(double seconds);
@@ -57,12 +61,15 @@ private:
     void emit(Particle particle);
     void move(double seconds);
     void spawn(const actions::Spawn& action, double seconds);
+    /// Whether one more particle fits, growing the emitter's room if need be.
+    bool hasRoom();
 
     std::string _name;
     EmitterDescription _description;
     Random _random;
     std::shared_ptr<ParticleRenderer> _renderer;
     std::vector<Particle> _particles;
+    ParticleBudget::Share _room;
     std::uint64_t _nextSerial = 0;
     double _currentTime = 0;
 };

@@ -121,6 +121,48 @@ TEST_F(EmitterTest, RunawayEmissionIsBounded)
     EXPECT_LE(emitter->numParticles(), Emitter::MAX_PARTICLES);
 }
 
+TEST_F(EmitterTest, EmittersTogetherHoldAtMostTheGamesBudget)
+{
+    // Room grows by doubling: the first takes 16, 32 and 64, the second 16, 32 and then what is left of 64 more.
+    for (const std::size_t budget : {100, 99}) {
+        freeReleased();
+        const ParticleBudget::BudgetForTests budgetForTests(budget);
+        const auto first = build("<impulseClock ticksPerCall='64'/>", "");
+        const auto second = build("<impulseClock ticksPerCall='36'/>", "");
+        first->step(0.01);
+        second->step(0.01);
+        EXPECT_EQ(first->numParticles(), 64U) << budget;
+        EXPECT_EQ(second->numParticles(), budget - 64) << budget;
+        EXPECT_EQ(ParticleBudget::held(), budget);
+    }
+    freeReleased();
+    EXPECT_EQ(ParticleBudget::held(), 0U);
+
+    // Full emitters fill the game's own budget; one more gets room once another gives its own back.
+    std::vector<std::shared_ptr<Emitter>> emitters;
+    for (std::size_t i = 0; i <= ParticleBudget::BUDGET / Emitter::MAX_PARTICLES; ++i) {
+        emitters.push_back(build("<impulseClock ticksPerCall='5000'/>", ""));
+        emitters.back()->step(0.01);
+    }
+    const auto live = [&] {
+        std::size_t count = 0;
+        for (const auto& emitter : emitters)
+            count += emitter->numParticles();
+        return count;
+    };
+    EXPECT_EQ(live(), ParticleBudget::BUDGET);
+    EXPECT_EQ(emitters.back()->numParticles(), 0U);
+    emitters.front()->reset();
+    emitters.at(1)->dispose();
+    emitters.back()->reset();
+    emitters.back()->step(0.01);
+    EXPECT_EQ(emitters.back()->numParticles(), Emitter::MAX_PARTICLES);
+    EXPECT_EQ(ParticleBudget::held(), ParticleBudget::BUDGET - Emitter::MAX_PARTICLES);
+    emitters.clear();
+    freeReleased();
+    EXPECT_EQ(ParticleBudget::held(), 0U);
+}
+
 TEST_F(EmitterTest, DrawsTheCurvesAndImageFramesInOneBatch)
 {
     const auto description = EmitterDescription::fromXml(R"(

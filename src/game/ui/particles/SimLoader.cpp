@@ -4,8 +4,10 @@
 #include "base/Numbers.h"
 #include "base/ZipArchive.h"
 #include "engine/assets/TextureAtlas.h"
+#include "engine/particles/ParticleBudget.h"
 #include "engine/particles/ParticleRenderer.h"
 #include "game/ui/particles/ParticleProjectConstants.h"
+#include "game/ui/particles/ProjectMemory.h"
 #include "game/ui/particles/Trace.h"
 #include "game/ui/particles/project/ProjectValueObject.h"
 #include "platform/Platform.h"
@@ -18,6 +20,8 @@
 
 namespace tarrowind {
 namespace {
+
+static_assert(SimLoader::MAX_SNAPSHOT_PARTICLES_TOGETHER == ParticleBudget::BUDGET);
 
 using ProjectNames = ParticleProjectConstants;
 
@@ -56,6 +60,8 @@ struct SimLoader::Contents {
     double version = NaN;
     std::vector<RawEmitterData> emitters;
     std::optional<AtlasFiles> atlas;
+    /// For the emitters' descriptions and snapshots.
+    ProjectMemory::Charge charge;
 };
 
 SimLoader::SimLoader() = default;
@@ -66,6 +72,7 @@ void SimLoader::loadSim(Bytes bytes)
 {
     _atlas = nullptr;
     _rawEmitterData.clear();
+    _charge.release();
     _reading.reset();
     Platform::current().workers().run(
         _reading,
@@ -82,12 +89,15 @@ void SimLoader::loadSim(Bytes bytes)
 SimLoader::Contents SimLoader::read(Bytes bytes, ImageFile::Decoding decoding)
 {
     const auto archive = ZipArchive::fromBytes(std::move(bytes));
-    const auto readEntry = [&archive](std::string_view name, std::uint64_t bound) {
+    const auto weigh = [](const ZipArchive::Entry& entry, std::uint64_t bound) {
+        if (entry.size > bound)
+            throw std::runtime_error(entry.name + " is larger than " + std::to_string(bound) + " bytes.");
+    };
+    const auto readEntry = [&archive, &weigh](std::string_view name, std::uint64_t bound) {
         const auto* const entry = archive.find(name);
         if (!entry)
             throw std::runtime_error(std::string(name) + " not found.");
-        if (entry->size > bound)
-            throw std::runtime_error(std::string(name) + " is larger than " + std::to_string(bound) + " bytes.");
+        weigh(*entry, bound);
         return archive.read(*entry);
     };
 
@@ -110,15 +120,47 @@ SimLoader::Contents SimLoader::read(Bytes bytes, ImageFile::Decoding decoding)
         throw std::runtime_error(imageName + ": " + error.what());
     }
 
+    std::size_t emitters = 0;
+    std::uint64_t xmlBytes = 0;
+    for (const auto& entry : archive.entries()) {
+        if (!ProjectNames::isEmitterXMLName(entry.name))
+            continue;
+        if (++emitters > MAX_EMITTERS)
+            throw std::runtime_error("The project has more than " + std::to_string(MAX_EMITTERS) + " emitters.");
+        weigh(entry, EmitterDescription::MAX_XML_BYTES);
+        xmlBytes += entry.size;
+        if (xmlBytes > MAX_EMITTER_XML_BYTES_TOGETHER)
+            throw std::runtime_error("The emitters' descriptions take more than " +
+                                     std::to_string(MAX_EMITTER_XML_BYTES_TOGETHER) + " bytes together.");
+    }
+
+    const auto keep = [&contents](std::uint64_t bytes, const std::string& what) {
+        if (!contents.charge.grow(bytes))
+            throw std::runtime_error(what + " would take " + std::to_string(bytes) +
+                                     " bytes, and what all particle projects keep would pass its budget of " +
+                                     std::to_string(ProjectMemory::budget()) + " bytes.");
+    };
+    keep(xmlBytes * ProjectMemory::BYTES_PER_DESCRIPTION_BYTE, "The emitters' descriptions");
+
+    std::size_t snapshotParticles = 0;
     for (const auto& entry : archive.entries()) {
         if (!ProjectNames::isEmitterXMLName(entry.name))
             continue;
         RawEmitterData data{
             ProjectNames::getEmitterID(entry.name),
             EmitterDescription::fromXml(asText(readEntry(entry.name, EmitterDescription::MAX_XML_BYTES)))};
-        if (const auto* const snapshot = archive.find(ProjectNames::getParticleSnapshotName(data.emitterID)))
-            data.snapshot = std::make_shared<std::vector<Particle2DSnapshot>>(
-                Particle2DSnapshot::readAll(readEntry(snapshot->name, Particle2DSnapshot::MAX_FILE_BYTES)));
+        if (const auto* const snapshot = archive.find(ProjectNames::getParticleSnapshotName(data.emitterID))) {
+            // As much as a snapshot may keep, before it is decoded, and then what it keeps.
+            constexpr std::uint64_t MOST_KEPT = Particle2DSnapshot::MAX_PARTICLES * sizeof(Particle2DSnapshot);
+            keep(MOST_KEPT, snapshot->name);
+            auto particles = Particle2DSnapshot::readAll(readEntry(snapshot->name, Particle2DSnapshot::MAX_FILE_BYTES));
+            contents.charge.shrink(MOST_KEPT - particles.size() * sizeof(Particle2DSnapshot));
+            snapshotParticles += particles.size();
+            if (snapshotParticles > MAX_SNAPSHOT_PARTICLES_TOGETHER)
+                throw std::runtime_error("The snapshots hold more than " +
+                                         std::to_string(MAX_SNAPSHOT_PARTICLES_TOGETHER) + " particles together.");
+            data.snapshot = std::make_shared<std::vector<Particle2DSnapshot>>(std::move(particles));
+        }
         contents.emitters.push_back(std::move(data));
     }
 
@@ -137,6 +179,7 @@ void SimLoader::take(Contents& contents)
     }
     _version = contents.version;
     _rawEmitterData = std::move(contents.emitters);
+    _charge = std::move(contents.charge);
     _atlas = make<TextureAtlas>(std::move(*contents.atlas), 1);
     dispatchEvent(Event(Event::COMPLETE));
 }
@@ -163,6 +206,7 @@ void SimLoader::onDispose()
     _reading.reset();
     _atlas = nullptr;
     _rawEmitterData.clear();
+    _charge.release();
     EventDispatcher::onDispose();
 }
 

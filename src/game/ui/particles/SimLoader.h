@@ -3,6 +3,7 @@
 #include "base/Bytes.h"
 #include "base/EventDispatcher.h"
 #include "engine/assets/ImageFile.h"
+#include "game/ui/particles/ProjectMemory.h"
 
 #include <cstdint>
 #include <string>
@@ -14,12 +15,20 @@ class TextureAtlas;
 
 /// Reads one particle project archive (see docs/asset-formats.md) and then makes any number of instances of
 /// it. Once it is disposed, its texture goes with the last of them. The archive is opened, measured and decoded on a
-/// worker; the game thread only makes the atlas's texture of what the worker found.
+/// worker; the game thread only makes the atlas's texture of what the worker found. What it keeps for the instances is
+/// weighed against the budget of all particle projects (`ProjectMemory`) as it is read.
 class SimLoader final : public EventDispatcher {
 public:
     static constexpr std::string_view DESCRIPTOR_FILENAME = "descriptor.json";
     /// The descriptor names the editor's version and little else: the sample art's take 16 bytes.
     static constexpr std::uint64_t MAX_DESCRIPTOR_BYTES = 64 << 10;
+    /// Every instance has emitters of its own, which copy their descriptions and are stepped one by one: the sample
+    /// art's projects have at most 5, of 3.2 KB together.
+    static constexpr std::size_t MAX_EMITTERS = 64;
+    static constexpr std::uint64_t MAX_EMITTER_XML_BYTES_TOGETHER = 64 << 10;
+    /// What the snapshots of a project's emitters give it together: what the game's budget holds in all
+    /// (`ParticleBudget::BUDGET`), as one instance could hold no more.
+    static constexpr std::size_t MAX_SNAPSHOT_PARTICLES_TOGETHER = 32'768;
 
     SimLoader();
     ~SimLoader() override;
@@ -50,6 +59,8 @@ private:
     double _version = 0;
     std::shared_ptr<TextureAtlas> _atlas;
     std::vector<RawEmitterData> _rawEmitterData;
+    /// What `_rawEmitterData` takes of the particle projects' budget.
+    ProjectMemory::Charge _charge;
 };
 
 } // namespace tarrowind

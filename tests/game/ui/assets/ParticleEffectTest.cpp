@@ -1,6 +1,8 @@
 #include "game/ui/assets/AssetsFixture.h"
 #include "game/ui/controls/ParticleAnimation.h"
 #include "game/ui/controls/ParticleSimulationObject.h"
+#include "game/ui/particles/ProjectMemory.h"
+#include "game/ui/particles/SimLoader.h"
 #include "game/ui/particles/emitter/Particle2DSnapshot.h"
 
 namespace tarrowind {
@@ -159,6 +161,91 @@ TEST_F(ParticleEffectTest, ASnapshotGivesAsManyParticlesAsAnEmitterHoldsAndOneMo
             EXPECT_EQ(newEffect()->numberOfParticles(), MOST);
         }
         LobbyAssets::purge();
+    }
+}
+
+TEST_F(ParticleEffectTest, AProjectIsRefusedPastWhatItsEmittersMayHoldTogether)
+{
+    const auto emitters = [](std::size_t count, std::size_t xmlBytes = 0) {
+        sample::Entries entries;
+        for (std::size_t i = 0; i < count; ++i) {
+            // Padded with a comment to its share of the bytes.
+            const std::size_t share = xmlBytes / count + (i < xmlBytes % count ? 1 : 0);
+            const std::string bare = "<emitter><!----></emitter>";
+            const std::string padding(share > bare.size() ? share - bare.size() : 0, 'p');
+            entries.push_back({"e" + std::to_string(i), "<emitter><!--" + padding + "--></emitter>"});
+        }
+        return entries;
+    };
+    const auto snapshots = [](std::size_t full, std::size_t more) {
+        sample::Entries entries;
+        for (std::size_t i = 0; i < full; ++i)
+            entries.push_back({"emitterSnapshot_e" + std::to_string(i) + ".bytearray",
+                               packedSnapshot(Particle2DSnapshot::MAX_PARTICLES, 0, 0)});
+        if (more > 0)
+            entries.push_back({"emitterSnapshot_e" + std::to_string(full) + ".bytearray", particleSnapshot(more)});
+        return entries;
+    };
+    constexpr std::size_t MOST = SimLoader::MAX_EMITTERS;
+    constexpr std::size_t XML = SimLoader::MAX_EMITTER_XML_BYTES_TOGETHER;
+    constexpr std::size_t FULL = SimLoader::MAX_SNAPSHOT_PARTICLES_TOGETHER / Particle2DSnapshot::MAX_PARTICLES;
+    const std::tuple<const char*, sample::Entries, sample::Entries, std::optional<std::string>> cases[] = {
+        {"as many emitters as a project may have", emitters(MOST), {}, {}},
+        {"one more", emitters(MOST + 1), {}, "The project has more than 64 emitters."},
+        {"descriptions that take the bytes allowed", emitters(2, XML), {}, {}},
+        {"a byte more", emitters(2, XML + 1), {}, "The emitters' descriptions take more than 65536 bytes together."},
+        {"snapshots of as many particles as the game holds", emitters(FULL + 1), snapshots(FULL, 0), {}},
+        {"one more", emitters(FULL + 1), snapshots(FULL, 1), "The snapshots hold more than 32768 particles together."},
+    };
+    for (const auto& [name, described, others, refusal] : cases) {
+        SCOPED_TRACE(name);
+        if (refusal)
+            errors.expect(*refusal);
+        loadProject(described, others);
+        if (refusal) {
+            EXPECT_FALSE(LobbyAssets::manager().getObject("effect"));
+        } else {
+            EXPECT_EQ(newEffect()->numberOfEmitters(), described.size());
+        }
+        LobbyAssets::purge();
+        freeReleased();
+    }
+}
+
+TEST_F(ParticleEffectTest, TheProjectsKeepAtMostTheirBudgetTogether)
+{
+    const std::string description = "<emitter><steadyClock ticksPerCall='1'/></emitter>";
+    const std::string project =
+        sample::particleProject({{"rain", description}}, {{"emitterSnapshot_rain.bytearray", particleSnapshot(2)}});
+    // A snapshot is weighed at the most that one may keep before it is decoded, then at what it keeps.
+    const std::uint64_t described = description.size() * ProjectMemory::BYTES_PER_DESCRIPTION_BYTE;
+    const std::uint64_t needed = described + Particle2DSnapshot::MAX_PARTICLES * sizeof(Particle2DSnapshot);
+    const std::uint64_t kept = described + 2 * sizeof(Particle2DSnapshot);
+    const std::tuple<std::uint64_t, int, int> cases[] = {
+        {needed, 1, 1},
+        {needed - 1, 1, 0},
+        {2 * needed, 2, 2},
+        // Whichever comes first, the other cannot be decoded beside it.
+        {needed + kept - 1, 2, 1},
+    };
+    for (const auto& [budget, projects, loaded] : cases) {
+        SCOPED_TRACE(budget);
+        const ProjectMemory::BudgetForTests budgetForTests(budget);
+        if (loaded < projects)
+            errors.expect("what all particle projects keep would pass its budget of " + std::to_string(budget));
+        for (int i = 0; i < projects; ++i) {
+            write({{"effect" + std::to_string(i) + ".psim", project}});
+            LobbyAssets::manager().enqueue("effect" + std::to_string(i) + ".psim");
+        }
+        load(LobbyAssets::manager());
+        int found = 0;
+        for (int i = 0; i < projects; ++i)
+            found += LobbyAssets::manager().getObject("effect" + std::to_string(i)) ? 1 : 0;
+        EXPECT_EQ(found, loaded);
+        EXPECT_EQ(ProjectMemory::held(), std::uint64_t(loaded) * kept);
+        LobbyAssets::purge();
+        freeReleased();
+        EXPECT_EQ(ProjectMemory::held(), 0U);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "Measurements.h"
 #include "Play.h"
 #include "engine/display/Stage.h"
+#include "engine/particles/ParticleBudget.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/LayoutQueue.h"
 #include "game/features/collection/book/ArcanaCharacterList.h"
@@ -125,11 +126,13 @@ void framesOfAFullBattle(benchmark::State& state)
     game.get<BattleService>().toggleAutoPlay(true);
     const ParticleCrowd crowd(game, PARTICLES);
     game.runFor(SETTLING_TIME);
+    ParticleBudget::takeMostHeld();
 
     meter.restart();
     game.runFor(DURATION);
     reportFrames(state, meter);
     state.counters["particles"] = double(crowd.count());
+    state.counters["mostParticles"] = double(ParticleBudget::takeMostHeld());
     state.counters["secondsOfFighting"] = game.get<BattleService>().battleTime();
 }
 

@@ -1,10 +1,14 @@
 #include "Measurements.h"
 #include "Meters.h"
 #include "Samples.h"
+#include "base/Amf3.h"
 #include "base/Files.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/assets/ImageFile.h"
+#include "engine/particles/Emitter.h"
 #include "engine/render/Png.h"
+#include "game/ui/particles/SimLoader.h"
+#include "game/ui/particles/emitter/Particle2DSnapshot.h"
 #include "platform/Loop.h"
 #include "platform/Platform.h"
 #include "platform/sound/Sound.h"
@@ -158,6 +162,114 @@ void expectTaken(const std::string& what, const Cost& cost, std::optional<std::s
     }
 }
 
+/// So many effects of so many emitters, each emitting so many particles at once that live for the whole run, played
+/// together for a second; the longest hold is the processor time of the frame that stepped them all for longest.
+Cost playEffects(int effects, int emittersEach, int burst)
+{
+    constexpr int FRAMES = 60;
+
+    const Platform platform({.timeMode = TimeMode::Virtual});
+    const auto description = EmitterDescription::fromXml(
+        "<emitter><impulseClock ticksPerCall='" + std::to_string(burst) +
+        "'/><initializers><position><circle radius='40'/></position><life min='100'/></initializers>"
+        "<actions><fields><uniform forceY='10'/></fields><alphaCurve values='1 0'/></actions></emitter>");
+    MemoryWatch memory;
+    const double start = wallTime();
+    std::vector<std::shared_ptr<Emitter>> emitters;
+    for (int emitter = 0; emitter < effects * emittersEach; ++emitter)
+        emitters.push_back(make<Emitter>("e", description, std::uint64_t(emitter)));
+    Cost cost;
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        const double frameStart = threadMilliseconds();
+        for (const auto& emitter : emitters)
+            emitter->step(1.0 / 60);
+        cost.longestHoldMs = std::max(cost.longestHoldMs, threadMilliseconds() - frameStart);
+    }
+    for (const auto& emitter : emitters)
+        cost.held += emitter->numParticles();
+    cost.ms = wallTime() - start;
+    cost.peakMB = memory.peakMegabytes();
+    return cost;
+}
+
+/// A particle snapshot's file read as a worker reads it, or refused.
+Cost readSnapshot(const std::string& file)
+{
+    MemoryWatch memory;
+    const double start = wallTime();
+    std::size_t refused = 0;
+    try {
+        benchmark::DoNotOptimize(Particle2DSnapshot::readAll(asBytes(file)));
+    } catch (const std::runtime_error&) {
+        refused = 1;
+    }
+    return {.ms = wallTime() - start, .peakMB = memory.peakMegabytes(), .refused = refused};
+}
+
+/// A particle as the editor writes it.
+amf3::Value editorsParticle()
+{
+    amf3::Record record{std::string(Particle2DSnapshot::CLASS_ALIAS)};
+    for (const char* name : {"x", "y", "vx", "vy", "rotation", "omega", "initLife", "initScale", "initAlpha", "life",
+                             "scale", "alpha", "mass", "colorR", "colorG", "colorB"})
+        record.members.push_back({name, {12.345}});
+    record.members.push_back({"isDead", {false}});
+    record.members.push_back({"currentAnimationFrame", {0}});
+    return {record};
+}
+
+/// A snapshot of so many particles as the editor writes them.
+std::string fullSnapshot(std::size_t count)
+{
+    return std::string(asText(amf3::encode({amf3::Array(count, editorsParticle())})));
+}
+
+/// A snapshot of so many particles, all but the first of them references to it, two bytes each.
+std::string packedSnapshot(std::size_t count)
+{
+    // An array's count is written as an integer is; the particle is the value at index 1.
+    const Bytes one = amf3::encode({amf3::Array{editorsParticle()}});
+    const Bytes countBytes = amf3::encode({std::int32_t(count << 1 | 1)});
+    Bytes bytes{one.front()};
+    bytes.insert(bytes.end(), countBytes.begin() + 1, countBytes.end());
+    bytes.insert(bytes.end(), one.begin() + 2, one.end());
+    for (std::size_t reference = 1; reference < count; ++reference)
+        bytes.insert(bytes.end(), {0x0A, 0x02});
+    return std::string(asText(bytes));
+}
+
+/// Particle projects loaded together, as a pack's folder of them is, and held until the last has come; what is held
+/// is how many were loaded.
+Cost loadProjects(const std::vector<Bytes>& archives)
+{
+    Platform platform({.timeMode = TimeMode::Real, .decodeImagesWhenDrawn = false});
+    Owner owner;
+    platform.loop().uncaughtError.add(owner, [](const std::exception_ptr&) {});
+    std::vector<std::shared_ptr<SimLoader>> loaders;
+    std::size_t left = archives.size();
+    std::size_t refused = 0;
+
+    MemoryWatch memory;
+    const double start = wallTime();
+    const auto load = [&] {
+        for (const auto& archive : archives) {
+            loaders.push_back(make<SimLoader>());
+            loaders.back()->addEventListener(Event::COMPLETE, owner, [&] { --left; });
+            loaders.back()->failed.add(owner, [&](const std::string&) {
+                ++refused;
+                --left;
+            });
+            loaders.back()->loadSim(archive);
+        }
+    };
+    Cost cost{.longestHoldMs = runWatchingTurns(platform, load, [&] { return left == 0; })};
+    cost.ms = wallTime() - start;
+    cost.peakMB = memory.peakMegabytes();
+    cost.held = std::size_t(std::ranges::count_if(loaders, [](const auto& loader) { return loader->projectLoaded(); }));
+    cost.refused = refused;
+    return cost;
+}
+
 void report(benchmark::State& state, const std::string& name, const Cost& cost)
 {
     state.counters[name + "Ms"] = cost.ms;
@@ -270,6 +382,37 @@ void hostilePacks(benchmark::State& state)
         std::filesystem::copy_file(work / "large/picture0.png",
                                    work / "large" / ("picture" + std::to_string(picture) + ".png"));
     report(state, "manyPictures", loadPictures({work / "large"}));
+
+    // The sample's largest burst, in the two emitters of each of sixteen effects; then as many effects whose sixteen
+    // emitters each hold their bound.
+    const Cost honestEffects = playEffects(16, 2, 26);
+    if (honestEffects.held != 16 * 2 * 26)
+        throw std::runtime_error("The sample's bursts held " + std::to_string(honestEffects.held) + " particles");
+    report(state, "honestEffects", honestEffects);
+    report(state, "crowdedEffects", playEffects(16, 16, int(Emitter::MAX_PARTICLES)));
+    const Cost fullSnapshotCost = readSnapshot(fullSnapshot(Particle2DSnapshot::MAX_PARTICLES));
+    expectTaken("a full emitter's snapshot", fullSnapshotCost);
+    report(state, "fullSnapshot", fullSnapshotCost);
+    report(state, "packedSnapshot", readSnapshot(packedSnapshot(Particle2DSnapshot::MAX_FILE_BYTES / 2 - 1'000)));
+    // The sample's projects, all loaded at once; then as many, each of eight emitters that begin full.
+    std::vector<Bytes> honestProjects;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(art)) {
+        if (item.path().extension() == ".psim")
+            honestProjects.push_back(readWholeFile(item.path()));
+    }
+    const Cost honestProjectsCost = loadProjects(honestProjects);
+    expectTaken("the sample's particle projects", honestProjectsCost);
+    report(state, "honestProjects", honestProjectsCost);
+    sample::Entries emitters;
+    sample::Entries snapshots;
+    for (int emitter = 0; emitter < 8; ++emitter) {
+        emitters.push_back({"e" + std::to_string(emitter), "<emitter/>"});
+        snapshots.push_back({"emitterSnapshot_e" + std::to_string(emitter) + ".bytearray",
+                             packedSnapshot(Particle2DSnapshot::MAX_PARTICLES)});
+    }
+    const std::string fullProject = sample::particleProject(emitters, snapshots);
+    report(state, "fullProjects",
+           loadProjects(std::vector(honestProjects.size(), Bytes(fullProject.begin(), fullProject.end()))));
 
     const Cost honestSound = decodeSound(executableDirectory() / "pack/common/sounds/mus_map.mp3");
     expectTaken("the longest music", honestSound);

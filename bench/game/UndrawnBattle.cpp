@@ -1,6 +1,7 @@
 #include "Measurements.h"
 #include "Play.h"
 #include "Samples.h"
+#include "engine/particles/ParticleBudget.h"
 #include "platform/Loop.h"
 #include "support/driver/BattleRoadSteps.h"
 
@@ -12,6 +13,7 @@ void undrawnBattle(benchmark::State& state)
 
     Samples lengths;
     Samples speeds;
+    ParticleBudget::takeMostHeld();
     for (int round = 0; round < ROUNDS; ++round) {
         Driver game;
         game.start("all");
@@ -26,6 +28,8 @@ void undrawnBattle(benchmark::State& state)
     }
     state.counters["virtualSeconds"] = lengths.median() / 1000;
     state.counters["timesRealTime"] = speeds.median();
+    // The room for particles that the fight's own effects held at most at once.
+    state.counters["mostParticles"] = double(ParticleBudget::takeMostHeld());
 }
 
 } // namespace tarrowind

@@ -30,6 +30,7 @@
 #include "journeys/leaderboards/LeaderboardSteps.h"
 #include "platform/Loop.h"
 #include "proto/Account.h"
+#include "proto/Codec.h"
 #include "proto/Operations.h"
 #include "support/driver/BattleSteps.h"
 #include "support/driver/Journey.h"
@@ -522,6 +523,49 @@ TEST_F(Leaderboards, ForgettingAKeptWinTakesItsOwnRecordAloneAndReadsNoneAfterIt
     EXPECT_EQ(stored(ownKey()), kept.substr(first + 1, last - first - 1));
     forget(2);
     EXPECT_FALSE(stored(ownKey()));
+}
+
+TEST_F(Leaderboards, KeptWinsTakeNoMoreThanTheirShareOfThePreferencesTheOldestLetGo)
+{
+    game.start("mid");
+    // Weeks of one length on the wire, so that each record takes as much.
+    const auto wins = [](int first, std::size_t count) {
+        std::vector<proto::LeaderboardWinDataTO> made;
+        for (int week = first; week < first + static_cast<int>(count); ++week) {
+            made.push_back({.playerPosition = 1, .playerHonourPoints = 900, .year = 2024, .week = week});
+            for (int reward = 0; reward < 4; ++reward)
+                made.back().leaderboardReward.push_back(
+                    {.rewardType = proto::LeaderboardRewardsType::LeaderboardReward_Coins,
+                     .rewardId = std::string(200, 'r'),
+                     .amount = 1});
+        }
+        return made;
+    };
+    const auto keep = [&](const std::vector<proto::LeaderboardWinDataTO>& kept) {
+        game.loop().turn([&] { UntoldLeaderBoardWins::keep(kept); });
+    };
+    const std::size_t record = 2 * proto::encode(wins(1000, 1).front()).size();
+    // Records and the spaces between them, at the bound.
+    const std::size_t most = (UntoldLeaderBoardWins::MAX_KEPT_BYTES + 1) / (record + 1);
+    const auto keptCount = [&] { return (stored(ownKey()).value_or("").size() + 1) / (record + 1); };
+
+    keep(wins(1000, most));
+    EXPECT_EQ(keptCount(), most);
+    EXPECT_EQ(game.errors.linesWith("kept leaderboard wins go"), 0);
+    const std::string oldest = stored(ownKey())->substr(0, record);
+    const std::string second = stored(ownKey())->substr(record + 1, record);
+
+    keep(wins(1000 + static_cast<int>(most), 1));
+    EXPECT_EQ(keptCount(), most);
+    EXPECT_EQ(stored(ownKey())->substr(0, record), second) << "the oldest went";
+    // Syncs of wins never told, each as many as fill the share: the other preferences are still stored.
+    for (int sync = 1; sync <= 5; ++sync)
+        keep(wins(1000 + sync * static_cast<int>(most) + 1, most));
+    EXPECT_EQ(keptCount(), most);
+    EXPECT_EQ(game.errors.linesWith("kept leaderboard wins go"), 6);
+    store("another", "kept");
+    EXPECT_EQ(stored("another"), "kept");
+    EXPECT_NE(stored(ownKey())->substr(0, record), oldest);
 }
 
 TEST_F(Leaderboards, KeptWinsOfAnotherAccountOrThatDoNotReadAreNotShown)

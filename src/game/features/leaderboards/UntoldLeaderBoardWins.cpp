@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -110,17 +111,35 @@ std::vector<proto::LeaderboardWinDataTO> stored(const std::string& key)
     }
 }
 
+static_assert(UntoldLeaderBoardWins::MAX_KEPT_BYTES <= LocalStorage::MAX_PREFERENCES_BYTES / 4);
+
 void write(const std::string& key, std::span<const proto::LeaderboardWinDataTO> wins)
 {
     if (wins.empty()) {
         LocalStorage::storeMessage(key, std::nullopt);
         return;
     }
-    std::string text;
+    std::vector<std::string> records;
+    records.reserve(wins.size());
+    std::size_t bytes = 0;
     for (const auto& win : wins) {
+        records.push_back(toHex(proto::encode(win)));
+        bytes += records.back().size() + 1;
+    }
+    // The newest always fits: the bound holds a win with every reward that it may hold.
+    std::size_t first = 0;
+    for (; bytes - 1 > UntoldLeaderBoardWins::MAX_KEPT_BYTES && first + 1 < records.size(); ++first)
+        bytes -= records[first].size() + 1;
+    if (first > 0)
+        Debug::logWarning(fmt::format("Letting the {} oldest of {} kept leaderboard wins go: they would take more than "
+                                      "{} bytes of the preferences",
+                                      first, records.size(), UntoldLeaderBoardWins::MAX_KEPT_BYTES));
+    std::string text;
+    text.reserve(bytes);
+    for (const auto& record : std::span(records).subspan(first)) {
         if (!text.empty())
             text += SEPARATOR;
-        text += toHex(proto::encode(win));
+        text += record;
     }
     LocalStorage::storeMessage(key, text);
 }

@@ -20,6 +20,7 @@ double processMs(int times, const std::function<void()>& work);
 void reportWalk(benchmark::State& state, const std::function<double(int factor)>& measure);
 
 void longReply(benchmark::State& state);
+void gameReply(benchmark::State& state);
 void whereToFind(benchmark::State& state);
 void evolveOpening(benchmark::State& state);
 void evolvePick(benchmark::State& state);

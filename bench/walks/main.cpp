@@ -65,6 +65,7 @@ int main(int argc, char** argv)
     setenv("ALSOFT_DRIVERS", "null", 0);
 
     addOnce("longReply", longReply);
+    addOnce("gameReply", gameReply);
     addOnce("whereToFind", whereToFind);
     addOnce("evolveOpening", evolveOpening);
     addOnce("evolvePick", evolvePick);

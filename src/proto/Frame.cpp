@@ -1,6 +1,8 @@
 #include "proto/Frame.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
 #include <utility>
 
 namespace tarrowind::proto {
@@ -70,12 +72,38 @@ std::string encodeFrame(const Frame& frame)
 
 void FrameReader::append(std::string_view bytes)
 {
-    // Dropping the cut frames only once they outweigh the rest moves each byte a bounded number of times.
-    if (_start > 0 && _start >= _buffer.size() - _start) {
-        _buffer.erase(0, _start);
+    bytes.copy(room(bytes.size()).data(), bytes.size());
+    fill(bytes.size());
+    take(bytes.size());
+}
+
+std::span<char> FrameReader::room(std::size_t size)
+{
+    // Dropping the cut frames only once they outweigh the rest moves each byte a bounded number of times, and
+    // doubling the buffer as the rest grows makes room a bounded number of times for each byte.
+    const std::size_t kept = _filled - _start;
+    if (_start > 0 && _start >= kept) {
+        if (kept > 0)
+            std::memmove(_store.data(), _store.data() + _start, kept);
+        _taken -= _start;
+        _filled = kept;
         _start = 0;
     }
-    _buffer += bytes;
+    if (size > _store.capacity() - _filled)
+        _store.grow(std::max(_filled + size, 2 * _filled), _filled);
+    return {_store.data() + _filled, size};
+}
+
+void FrameReader::fill(std::size_t count)
+{
+    _filled += count;
+}
+
+std::string_view FrameReader::take(std::size_t count)
+{
+    const std::string_view taken(_store.data() + _taken, count);
+    _taken += count;
+    return taken;
 }
 
 FrameView viewFrame(std::string_view bytes)
@@ -100,18 +128,8 @@ std::optional<Frame> FrameReader::next()
     const std::size_t total = layout->total;
 
     Frame frame{.proxy = between(bytes, 2 * LENGTH_SIZE, layout->proxyEnd)};
-    const bool endsTheBytes = bytes.size() == total;
     if (layout->headerEnd) {
         frame.header = between(bytes, layout->proxyEnd + LENGTH_SIZE, *layout->headerEnd);
-        // The body of a frame that ends what has arrived, as a large reply does, is the buffer itself: the reply is
-        // not held twice while it is decoded, and the buffer does not stay at its size.
-        if (endsTheBytes) {
-            _buffer.erase(0, _start + *layout->headerEnd);
-            frame.body = std::exchange(_buffer, {});
-            _start = 0;
-            _consumed += total;
-            return frame;
-        }
         frame.body = between(bytes, *layout->headerEnd, total);
     }
     advance(total);
@@ -123,16 +141,24 @@ std::optional<WholeFrame> FrameReader::nextWhole()
     const auto total = wholeLength();
     if (!total)
         return std::nullopt;
-    const std::string_view rest = pending().substr(*total);
+    const std::size_t end = _start + *total;
+    const std::size_t after = _filled - end;
     _consumed += *total;
-    // A reader asked after every append keeps what follows within the last one.
-    if (rest.size() <= *total) {
-        std::string after(rest);
-        return WholeFrame(std::exchange(_buffer, std::move(after)), std::exchange(_start, 0), *total);
+    // A reader asked after every piece keeps what follows within the last one.
+    if (after <= *total) {
+        ByteStore rest(after);
+        if (after > 0)
+            std::memcpy(rest.data(), _store.data() + end, after);
+        WholeFrame frame(std::exchange(_store, std::move(rest)), _start, *total);
+        _taken -= end;
+        _filled = after;
+        _start = 0;
+        return frame;
     }
-    WholeFrame frame(std::string(pending().substr(0, *total)), 0, *total);
-    _start += *total;
-    return frame;
+    ByteStore copy(*total);
+    std::memcpy(copy.data(), _store.data() + _start, *total);
+    _start = end;
+    return WholeFrame(std::move(copy), 0, *total);
 }
 
 bool FrameReader::skip()
@@ -152,12 +178,13 @@ std::optional<std::size_t> FrameReader::wholeLength() const
 void FrameReader::advance(std::size_t total)
 {
     _consumed += total;
-    if (_start + total == _buffer.size()) {
-        _buffer.clear();
-        _start = 0;
-    } else {
-        _start += total;
-    }
+    _start += total;
+    if (_start < _filled)
+        return;
+    _start = _taken = _filled = 0;
+    // The room of a read is kept for the next; what a large frame needed is not held while none comes.
+    if (_store.capacity() > KEPT_ROOM)
+        _store = {};
 }
 
 std::string IOUtil::intToBytes(std::size_t value)

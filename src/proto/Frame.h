@@ -1,10 +1,12 @@
 #pragma once
 
+#include "base/ByteStore.h"
 #include "proto/Codec.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -46,46 +48,61 @@ FrameView viewFrame(std::string_view bytes);
 /// large frame is handed on rather than copied.
 class WholeFrame {
 public:
-    WholeFrame(std::string bytes, std::size_t start, std::size_t size)
+    WholeFrame(ByteStore bytes, std::size_t start, std::size_t size)
         : _bytes(std::move(bytes)), _start(start), _size(size)
     {
     }
 
-    std::string_view bytes() const { return std::string_view(_bytes).substr(_start, _size); }
+    std::string_view bytes() const { return {_bytes.data() + _start, _size}; }
 
 private:
-    std::string _bytes;
+    ByteStore _bytes;
     std::size_t _start;
     std::size_t _size;
 };
 
 /// Cuts frames from the bytes of a connection, however they are split. The work is linear in the bytes
-/// read, however many frames they hold.
+/// read, however many frames they hold. A connection can read into its buffer in place (`room`, `fill`), and the
+/// bytes so read count only once they are `take`n, as the connection tells of them.
 class FrameReader {
 public:
     static constexpr std::size_t DEFAULT_SIZE_LIMIT = std::size_t{64} << 20;
+    /// A buffer left empty is kept for what comes next up to this size.
+    static constexpr std::size_t KEPT_ROOM = std::size_t{64} << 10;
 
     explicit FrameReader(std::size_t sizeLimit = DEFAULT_SIZE_LIMIT) : _sizeLimit(sizeLimit) {}
 
+    /// Copies the bytes in after all that has been filled, and takes them. Nothing may be filled and not yet taken.
     void append(std::string_view bytes);
+
+    /// Memory for `size` bytes after all that has been filled, valid until the reader is next changed. The buffer
+    /// grows with what has come, never to a length that a frame only claims.
+    std::span<char> room(std::size_t size);
+    /// The first `count` bytes of the room hold what was read.
+    void fill(std::size_t count);
+    /// The next `count` bytes filled join the stream.
+    std::string_view take(std::size_t count);
 
     /// The next frame, once it has arrived whole. Throws `FrameError` as soon as a length is over the
     /// limit or does not fit the total; the connection is then of no further use.
     std::optional<Frame> next();
 
-    /// The same, whole and uncut, for a worker to take apart: the bytes of a frame that ends what has arrived are
+    /// The same, whole and uncut, for a worker to take apart: the bytes of a frame that ends what has been filled are
     /// handed over, and of the frame and what follows it only the smaller is copied.
     std::optional<WholeFrame> nextWhole();
 
     /// Drops the next frame, once it has arrived whole, without copying any of it. Throws as `next` does.
     bool skip();
 
-    /// What has arrived and is not yet part of a frame that was handed out.
-    std::string_view pending() const { return std::string_view(_buffer).substr(_start); }
+    /// What has been taken and is not yet part of a frame that was handed out.
+    std::string_view pending() const { return {_store.data() + _start, _taken - _start}; }
 
-    /// Where in the stream of all bytes appended the next frame begins, and where the stream ends.
+    /// Where in the stream of all bytes taken the next frame begins, and where the stream ends.
     std::uint64_t position() const { return _consumed; }
     std::uint64_t received() const { return _consumed + pending().size(); }
+
+    /// The memory that its buffer holds.
+    std::size_t held() const { return _store.capacity(); }
 
 private:
     /// The next frame's total length once it has arrived whole.
@@ -93,9 +110,12 @@ private:
     void advance(std::size_t total);
 
     std::size_t _sizeLimit;
-    std::string _buffer;
+    ByteStore _store;
     /// Frames are cut by moving this on; the bytes before it go when they are the larger part.
     std::size_t _start = 0;
+    /// The end of the stream, and of what has been read into the buffer, taken or not.
+    std::size_t _taken = 0;
+    std::size_t _filled = 0;
     std::uint64_t _consumed = 0;
 };
 

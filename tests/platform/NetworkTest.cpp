@@ -119,9 +119,39 @@ TEST_F(SocketTest, ReportsARefusalThroughTheLoop)
     EXPECT_FALSE(client->isOpen());
 }
 
-TEST_F(SocketTest, AFloodArrivesWholeAndInOrderButLittleByLittle)
+/// Memory lent to a socket, as a reader that keeps what comes lends it.
+class Inbox final : public SocketInbox {
+public:
+    std::span<std::uint8_t> room(std::size_t size) override
+    {
+        memory.resize(filled + size);
+        return {memory.data() + filled, size};
+    }
+
+    void fill(std::size_t count) override
+    {
+        filled += count;
+        memory.resize(filled);
+    }
+
+    ByteView take(std::size_t count) override
+    {
+        const ByteView bytes(memory.data() + taken, count);
+        taken += count;
+        return bytes;
+    }
+
+    Bytes memory;
+    std::size_t filled = 0;
+    std::size_t taken = 0;
+};
+
+class FloodTest : public SocketTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(FloodTest, ArrivesWholeAndInOrderButLittleByLittle)
 {
     constexpr std::size_t FLOOD_SIZE = 16 << 20;
+    constexpr std::size_t MOST_HELD = std::size_t{1} << 20;
     std::string flood(FLOOD_SIZE, '\0');
     for (std::size_t index = 0; index < flood.size(); ++index)
         flood[index] = static_cast<char>(index * 7 / 5);
@@ -135,18 +165,46 @@ TEST_F(SocketTest, AFloodArrivesWholeAndInOrderButLittleByLittle)
     std::string arrived;
     std::size_t inThisTurn = 0;
     std::size_t mostInATurn = 0;
+    Inbox inbox;
+    const bool hasInbox = GetParam();
+    std::size_t mostFilledAhead = 0;
     client->received.add(owner, [&](ByteView bytes) {
         if (inThisTurn == 0)
             loop.post({owner, [&] { inThisTurn = 0; }});
         inThisTurn += bytes.size();
         mostInATurn = std::max(mostInATurn, inThisTurn);
+        if (hasInbox) {
+            // Read where the inbox lent its memory, never copied on the way.
+            EXPECT_EQ(bytes.data(), inbox.memory.data() + arrived.size());
+            mostFilledAhead = std::max(mostFilledAhead, inbox.filled - inbox.taken);
+        }
         arrived += asText(bytes);
     });
-    client->connect("127.0.0.1", peer.port);
+    client->connect("127.0.0.1", peer.port, hasInbox ? &inbox : nullptr);
     loop.runUntil([&] { return !log.empty() && log.back() == "closed"; }, 60'000);
     EXPECT_EQ(log.front(), "connected");
     EXPECT_TRUE(arrived == flood) << arrived.size();
-    EXPECT_LE(mostInATurn, std::size_t{1} << 20);
+    EXPECT_LE(mostInATurn, MOST_HELD);
+    EXPECT_EQ(inbox.filled, hasInbox ? FLOOD_SIZE : 0);
+    // Reading stops while about as much waits to be told.
+    EXPECT_LE(mostFilledAhead, MOST_HELD + (64 << 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(IntoTheSocketsOwnBufferOrAnInbox, FloodTest, testing::Bool());
+
+TEST_F(SocketTest, ReadsNothingMoreIntoAnInboxOnceClosed)
+{
+    Inbox inbox;
+    client->received.addOnce(owner, [&] { client->close(); });
+    client->connect("127.0.0.1", peer.port, &inbox);
+    peer.write("first");
+    loop.runUntil([&] { return log.size() == 2; }, 1000);
+    peer.write("more");
+    peer.hangUp();
+    loop.runFor(100);
+    EXPECT_THAT(takeLog(), ElementsAre("connected", "first"));
+    EXPECT_EQ(inbox.filled, 5U);
+    EXPECT_EQ(inbox.taken, 5U);
 }
 
 TEST_F(SocketTest, VirtualTimeWaitsForASlowPeerButNotForAnIdleOne)

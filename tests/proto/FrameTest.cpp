@@ -96,6 +96,46 @@ TEST(Frame, AWholeFrameIsHandedOnWithoutCopyingItUnlessWhatFollowsItIsSmaller)
     }
 }
 
+TEST(Frame, BytesReadInPlaceCountOnceTakenAndAFrameGoesOnInTheMemoryReadInto)
+{
+    const std::string first = encodeFrame({"proxy", "header", std::string(4096, 'b')});
+    const std::string second = encodeFrame({"alone"});
+    FrameReader reader;
+    const std::span<char> room = reader.room(first.size() + second.size());
+    (first + second).copy(room.data(), room.size());
+    reader.fill(room.size());
+    EXPECT_EQ(reader.received(), 0U);
+    EXPECT_FALSE(reader.nextWhole());
+
+    EXPECT_EQ(reader.take(first.size()), first);
+    const auto frame = reader.nextWhole();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->bytes(), first);
+    EXPECT_EQ(frame->bytes().data(), room.data());
+    // What was read after it comes along, still to be taken.
+    EXPECT_EQ(reader.pending(), "");
+    EXPECT_EQ(reader.take(second.size()), second);
+    EXPECT_EQ(reader.next(), Frame{"alone"});
+    EXPECT_EQ(reader.position(), first.size() + second.size());
+}
+
+TEST(Frame, TheBufferGrowsWithWhatHasComeNotWithWhatAFrameClaims)
+{
+    constexpr std::size_t PIECE = 64 << 10;
+    constexpr std::size_t LIMIT = 16 << 20;
+    FrameReader reader(LIMIT);
+    std::string piece = encodeFrame({"proxy", "header", std::string(LIMIT - 32, 'b')}).substr(0, PIECE);
+    for (std::size_t arrived = 0; arrived < LIMIT / 4; arrived += PIECE) {
+        const std::span<char> room = reader.room(PIECE);
+        piece.copy(room.data(), PIECE);
+        reader.fill(PIECE);
+        reader.take(PIECE);
+        EXPECT_FALSE(reader.nextWhole());
+        ASSERT_LE(reader.held(), 2 * (arrived + PIECE)) << arrived;
+        piece.assign(PIECE, 'b');
+    }
+}
+
 TEST(Frame, ABadLengthIsRefusedWithoutWaitingForTheRest)
 {
     for (const char* start : {

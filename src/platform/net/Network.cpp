@@ -27,9 +27,9 @@ Network::~Network()
     _loop.removeSource(*this);
 }
 
-std::shared_ptr<TcpConnection> Network::newConnection(TcpSocket& socket)
+std::shared_ptr<TcpConnection> Network::newConnection(TcpSocket& socket, SocketInbox* inbox)
 {
-    return _connections.emplace_back(std::make_shared<TcpConnection>(_context->io, socket));
+    return _connections.emplace_back(std::make_shared<TcpConnection>(_context->io, socket, inbox));
 }
 
 bool Network::poll()

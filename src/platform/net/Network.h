@@ -9,6 +9,7 @@
 
 namespace tarrowind {
 
+class SocketInbox;
 class TcpConnection;
 class TcpSocket;
 
@@ -32,7 +33,7 @@ private:
     friend class TcpSocket;
     struct Context;
 
-    std::shared_ptr<TcpConnection> newConnection(TcpSocket& socket);
+    std::shared_ptr<TcpConnection> newConnection(TcpSocket& socket, SocketInbox* inbox);
     bool poll() override;
     bool isBusy() override;
 

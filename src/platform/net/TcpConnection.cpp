@@ -8,8 +8,8 @@
 
 namespace tarrowind {
 
-TcpConnection::TcpConnection(asio::io_context& context, TcpSocket& socket)
-    : _socket(&socket), _resolver(context), _stream(context)
+TcpConnection::TcpConnection(asio::io_context& context, TcpSocket& socket, SocketInbox* inbox)
+    : _socket(&socket), _inbox(inbox), _resolver(context), _stream(context)
 {
 }
 
@@ -52,6 +52,7 @@ void TcpConnection::write(ByteView bytes)
 void TcpConnection::close()
 {
     _socket = nullptr;
+    _inbox = nullptr;
     _resolver.cancel();
     std::error_code ignored;
     _stream.close(ignored);
@@ -83,29 +84,59 @@ void TcpConnection::onConnected()
     _isConnected = true;
     std::error_code ignored;
     _stream.set_option(Tcp::no_delay(true), ignored);
+    _stream.non_blocking(true, ignored);
     _news.push_back({[](TcpSocket& socket) { socket.connected.dispatch(); }});
     readMore();
     sendQueued();
 }
 
+/// Waits until something can be read and then reads it here, rather than handing Asio memory to read into, so that
+/// no memory of the inbox is lent while the reader may change it.
 void TcpConnection::readMore()
 {
-    auto onRead = [this, self = shared_from_this()](std::error_code error, std::size_t count) {
+    _stream.async_wait(Tcp::socket::wait_read, [this, self = shared_from_this()](std::error_code error) {
         if (error)
             return end(error);
-        noteTraffic();
-        _isAwaitingReply = false;
-        _news.push_back({[bytes = Bytes(_readBuffer.begin(), _readBuffer.begin() + count)](TcpSocket& socket) {
-                             socket.received.dispatch(bytes);
-                         },
-                         count});
-        _undelivered += count;
-        if (_undelivered < UNDELIVERED_LIMIT)
-            readMore();
-        else
-            _isReadingPaused = true;
-    };
-    _stream.async_read_some(asio::buffer(_readBuffer), std::move(onRead));
+        if (isOpen())
+            readWhatHasCome();
+    });
+}
+
+void TcpConnection::readWhatHasCome()
+{
+    while (_undelivered < UNDELIVERED_LIMIT) {
+        std::error_code error;
+        if (!readOnce(error))
+            return error ? end(error) : readMore();
+    }
+    _isReadingPaused = true;
+}
+
+bool TcpConnection::readOnce(std::error_code& error)
+{
+    std::size_t count = 0;
+    if (SocketInbox* const inbox = _inbox) {
+        count = _stream.read_some(asio::buffer(inbox->room(READ_SIZE).data(), READ_SIZE), error);
+        inbox->fill(count);
+        if (count > 0)
+            _news.push_back(
+                {[inbox, count](TcpSocket& socket) { socket.received.dispatch(inbox->take(count)); }, count});
+    } else {
+        count = _stream.read_some(asio::buffer(_readBuffer), error);
+        if (count > 0)
+            _news.push_back({[bytes = Bytes(_readBuffer.begin(), _readBuffer.begin() + count)](TcpSocket& socket) {
+                                 socket.received.dispatch(bytes);
+                             },
+                             count});
+    }
+    if (error == asio::error::would_block || error == asio::error::try_again)
+        error.clear();
+    if (count == 0)
+        return false;
+    noteTraffic();
+    _isAwaitingReply = false;
+    _undelivered += count;
+    return true;
 }
 
 void TcpConnection::sendQueued()

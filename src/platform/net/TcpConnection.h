@@ -15,13 +15,15 @@
 namespace tarrowind {
 
 class Loop;
+class SocketInbox;
 class TcpSocket;
 
 /// The Asio side of one connection of a `TcpSocket`, private to this folder. Its handlers only note
-/// what has happened; `deliver` tells the socket, so that no game code runs inside Asio.
+/// what has happened, and read what has come into the socket's inbox or a buffer of their own; `deliver` tells the
+/// socket, so that no game code runs inside Asio.
 class TcpConnection : public std::enable_shared_from_this<TcpConnection> {
 public:
-    TcpConnection(asio::io_context& context, TcpSocket& socket);
+    TcpConnection(asio::io_context& context, TcpSocket& socket, SocketInbox* inbox);
 
     void connect(const std::string& host, int port);
     void write(ByteView bytes);
@@ -56,11 +58,15 @@ private:
     void connectTo(const Endpoints& endpoints);
     void onConnected();
     void readMore();
+    void readWhatHasCome();
+    /// Reads once, without waiting; false when nothing has come.
+    bool readOnce(std::error_code& error);
     void sendQueued();
     void end(const std::error_code& error);
     void noteTraffic();
 
     TcpSocket* _socket;
+    SocketInbox* _inbox;
     Tcp::resolver _resolver;
     Tcp::socket _stream;
     std::array<std::uint8_t, READ_SIZE> _readBuffer{};

@@ -14,13 +14,13 @@ TcpSocket::~TcpSocket()
     close();
 }
 
-void TcpSocket::connect(const std::string& host, int port)
+void TcpSocket::connect(const std::string& host, int port, SocketInbox* inbox)
 {
     close();
     if (host.empty() || port < 1 || port > std::numeric_limits<std::uint16_t>::max())
         throw std::invalid_argument("Invalid socket address " + host + ":" + std::to_string(port));
 
-    const auto connection = Platform::current().network().newConnection(*this);
+    const auto connection = Platform::current().network().newConnection(*this, inbox);
     _connection = connection;
     connection->connect(host, port);
 }

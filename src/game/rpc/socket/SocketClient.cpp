@@ -31,7 +31,7 @@ bool SocketClient::connect(int port)
     _socket->closed.add(*this, &SocketClient::onClosedByServer);
     _socket->failed.add(*this, &SocketClient::onSocketError);
     try {
-        _socket->connect(Constants::host(), port);
+        _socket->connect(Constants::host(), port, _reader.get());
     } catch (const std::exception& error) {
         failFromLoop(std::string("Socket connect error ") + error.what());
     }
@@ -63,7 +63,7 @@ void SocketClient::sendMessage(const proto::ProxyReq& proxyReq, const proto::Ser
     }
 }
 
-void SocketClient::onData(ByteView bytes)
+void SocketClient::onData(ByteView /*bytes*/)
 {
     // Bytes read only after the time for them had run out are a timed-out reply like any other. The reply was made
     // long ago by now, and its server time would set the game's clock back by the whole wait.
@@ -71,7 +71,7 @@ void SocketClient::onData(ByteView bytes)
         _replyTimer.stop();
         return onReplyTimeout();
     }
-    _reader->append(asText(bytes));
+    // They are in the reader already.
     readReplies();
 }
 

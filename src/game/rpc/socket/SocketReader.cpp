@@ -5,6 +5,12 @@
 
 namespace tarrowind {
 
+std::span<std::uint8_t> SocketReader::room(std::size_t size)
+{
+    const std::span<char> room = _frames.room(size);
+    return {reinterpret_cast<std::uint8_t*>(room.data()), room.size()};
+}
+
 void SocketReader::awaitReply()
 {
     _decoding.reset();
@@ -33,7 +39,12 @@ void SocketReader::decode(proto::WholeFrame frame)
 {
     _isDecoding = true;
     Platform::current().workers().run(
-        _decoding, [frame = std::move(frame)] { return decodeReplyFrame(frame.bytes()); },
+        _decoding,
+        // The frame goes with the work, so that the worker frees its bytes too.
+        [frame = std::move(frame)]() mutable {
+            const proto::WholeFrame taken = std::move(frame);
+            return decodeReplyFrame(taken.bytes());
+        },
         [this](SocketResponse& response) {
             _isDecoding = false;
             _decoded(response);

@@ -3,10 +3,12 @@
 #include "base/Callback.h"
 #include "base/Owner.h"
 #include "game/rpc/socket/SocketResponse.h"
+#include "platform/net/TcpSocket.h"
 #include "proto/Frame.h"
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,16 +17,22 @@ namespace tarrowind {
 
 /// Reassembles the replies of one connection, tells the answer to a request from the frames that nobody asked
 /// for, and has the answer decoded on a worker, so that however large it is the game's thread only takes the
-/// result. What it was given is never called once it has gone, though a decoding may still be under way.
-class SocketReader {
+/// result. The connection reads straight into the buffer that the answer is cut from, and the answer goes to the
+/// worker in it, so that the game's thread copies little or none of it. What it was given is never called once it has
+/// gone, though a decoding may still be under way.
+class SocketReader final : public SocketInbox {
 public:
     SocketReader(std::size_t sizeLimit, Callback<SocketResponse&> decoded, Callback<std::string> undecodable)
         : _frames(sizeLimit), _decoded(std::move(decoded)), _undecodable(std::move(undecodable))
     {
     }
 
-    /// Takes the bytes of one data event.
+    /// Takes bytes that were not read into it.
     void append(std::string_view bytes) { _frames.append(bytes); }
+
+    std::span<std::uint8_t> room(std::size_t size) override;
+    void fill(std::size_t count) override { _frames.fill(count); }
+    ByteView take(std::size_t count) override { return asBytes(_frames.take(count)); }
 
     /// A request has been written, so a frame that begins from now on may answer it. An earlier answer that is
     /// still being decoded answers nothing now, and is dropped.

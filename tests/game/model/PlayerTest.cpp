@@ -548,6 +548,37 @@ TEST_F(Notifications, AreHeldAsManyAsOneReplyMayBringTheOldestLetGo)
     EXPECT_EQ(errors.linesWith("Letting the"), 22);
 }
 
+TEST_F(Notifications, RememberAsManyClaimsOfARunAsTwoRepliesMayBringTheEarliestLetGo)
+{
+    switchTo("GAME_MENU");
+    // In replies of as many as are held.
+    const auto claim = [&](std::size_t first, std::size_t count) {
+        for (std::size_t reply = first; reply < first + count; reply += NotificationManager::MAX_HELD) {
+            proto::List<proto::NotificationTO> letters;
+            for (std::size_t letter = reply; letter < std::min(reply + NotificationManager::MAX_HELD, first + count);
+                 ++letter)
+                letters.push_back(gems(fmt::format("c{}", letter), 1));
+            manager.handleNotifications(letters);
+            claimAll();
+        }
+    };
+    // Claimed again since: it counts from its last claim.
+    claim(0, 1);
+    claim(1, NotificationManager::MAX_CLAIMS_KEPT - 1);
+    switchTo("PRELOADER");
+    manager.handleNotifications({gems("c0", 1)});
+    switchTo("GAME_MENU");
+    EXPECT_EQ(manager.notificationCount(), 1) << "brought back by the load";
+    claimAll();
+
+    // At the bound a late reply brings none back; one claim more lets the earliest go.
+    manager.handleNotifications({gems("c0", 1), gems("c1", 1)});
+    EXPECT_EQ(manager.notificationCount(), 0);
+    claim(NotificationManager::MAX_CLAIMS_KEPT, 1);
+    manager.handleNotifications({gems("c0", 1), gems("c1", 1), gems("c2", 1)});
+    EXPECT_THAT(manager.notifications(), ElementsAre(Key("c1")));
+}
+
 TEST_F(Notifications, NeverGoToAnotherAccount)
 {
     manager.handleNotifications({gems("held", 100)});

@@ -89,9 +89,26 @@ void NotificationManager::processNotification(ProcessableNotification& notificat
     audit.validationAfter();
     RequestManager::instance().sendAuditChange(audit);
 
-    _processed.insert(id);
+    rememberClaim(id);
     const auto held = _store.extract(id);
     GameMonitor::notificationMessageRemovedSignal().dispatch(&notification);
+}
+
+void NotificationManager::rememberClaim(const std::string& id)
+{
+    forgetClaim(id);
+    _processed.emplace(id, ++_claims);
+    _processedInOrder.emplace(_claims, id);
+    if (_processed.size() > MAX_CLAIMS_KEPT)
+        forgetClaim(std::string(_processedInOrder.begin()->second));
+}
+
+void NotificationManager::forgetClaim(const std::string& id)
+{
+    if (const auto found = _processed.find(id); found != _processed.end()) {
+        _processedInOrder.erase(found->second);
+        _processed.erase(found);
+    }
 }
 
 void NotificationManager::clearAllNotificationsWithoutProcessing()
@@ -107,7 +124,7 @@ void NotificationManager::onSceneSwitched(const SceneTransferCompleteEvent& even
     // What the login and the sync bring is all that the server still holds unclaimed: a claim among them lost its
     // acknowledgement with the changes that a reload dropped, and is held again. The others stay claimed.
     for (const auto& notification : _waiting)
-        _processed.erase(notification.sequencedTimestamp);
+        forgetClaim(notification.sequencedTimestamp);
     handleNotifications(std::exchange(_waiting, {}));
 }
 
@@ -116,6 +133,7 @@ void NotificationManager::onAccountChanged()
     // Those of the login's own reply are already the new account's.
     _waiting.erase(_waiting.begin(), _waiting.end() - static_cast<std::ptrdiff_t>(_newlyWaiting));
     _processed.clear();
+    _processedInOrder.clear();
     clearAllNotificationsWithoutProcessing();
 }
 

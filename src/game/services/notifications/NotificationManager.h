@@ -5,7 +5,6 @@
 #include "proto/Notifications.h"
 
 #include <map>
-#include <set>
 
 namespace tarrowind {
 
@@ -20,6 +19,8 @@ public:
     /// The most held at once, as many as one reply may bring. Past it the oldest are let go: the server still holds
     /// them, and the next login brings them again.
     static constexpr std::size_t MAX_HELD = 1000;
+    /// The most claims of this run that are remembered.
+    static constexpr std::size_t MAX_CLAIMS_KEPT = 2 * MAX_HELD;
 
     /// By their `sequencedTimestamp`.
     const Store& notifications() const { return _store; }
@@ -40,12 +41,17 @@ protected:
 private:
     void hold(const proto::NotificationTO& notification);
     void letTheOldestGo();
+    void rememberClaim(const std::string& id);
+    void forgetClaim(const std::string& id);
     void onSceneSwitched(const SceneTransferCompleteEvent& event);
     void onAccountChanged();
 
     Store _store;
-    /// The keys claimed in this run, which a late reply must not bring back.
-    std::set<std::string> _processed;
+    /// The keys claimed in this run, which a late reply must not bring back, with the order of their claims. Past
+    /// `MAX_CLAIMS_KEPT` the earliest are let go: no reply comes so late.
+    std::map<std::string, std::uint64_t, std::less<>> _processed;
+    std::map<std::uint64_t, std::string> _processedInOrder;
+    std::uint64_t _claims = 0;
     proto::List<proto::NotificationTO> _waiting;
     /// How many of the waiting ones came with the latest reply.
     std::size_t _newlyWaiting = 0;

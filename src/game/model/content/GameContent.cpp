@@ -335,11 +335,6 @@ void GameContent::takeContent(proto::GameContentTO content, Weighing weigh, Call
         takeNextContent();
 }
 
-void GameContent::takeContent(proto::GameContentTO content, Callback<> installed, Callback<std::string> refused)
-{
-    takeContent(std::move(content), {}, std::move(installed), std::move(refused));
-}
-
 void GameContent::takeNextContent()
 {
     // One at a time, as each is compared with, and weighed against, what the one before has installed.
@@ -395,11 +390,6 @@ void GameContent::takeNextContent()
             takeNextContent();
             refused(reason);
         });
-}
-
-ContentCounts GameContent::countsWith(const proto::GameContentTO& content) const
-{
-    return countsWith(content, _editions, currentEnvironment());
 }
 
 ContentCounts GameContent::countsWith(const proto::GameContentTO& content, const Editions& held,

@@ -64,10 +64,6 @@ public:
     /// with the reason, having installed and kept nothing. Content taken while some is under way waits for it, so
     /// that the newest taken is installed last.
     void takeContent(proto::GameContentTO content, Weighing weigh, Callback<> installed, Callback<std::string> refused);
-    /// With nothing to weigh.
-    void takeContent(proto::GameContentTO content, Callback<> installed, Callback<std::string> refused);
-    /// The counts that the store would have once this content is installed, as `takeContent` gives its weighing.
-    ContentCounts countsWith(const proto::GameContentTO& content) const;
     /// The contents installed and still held, the newest among them.
     std::size_t editionCount() const { return _editions.size(); }
     void cacheContent() const;

@@ -6,16 +6,17 @@
 
 namespace tarrowind {
 
-/// What the loaded particle projects keep for their instances, their emitters' descriptions and snapshots, together,
+/// What the loaded particle projects keep for their instances, their emitters' descriptions and snapshots and their
+/// atlases' regions, together,
 /// against one budget for the whole process. A project takes its share on the worker that reads it, before anything
 /// of it is decoded and as each snapshot is, and gives it back when its loader goes. Any thread may use it.
 class ProjectMemory {
 public:
-    /// The sample art's 48 projects would keep 1.2 MB together, were all loaded at once; one project at every
-    /// bound of its own keeps 5.5 MiB.
+    /// The sample art's 48 projects would keep 1.4 MB together, were all loaded at once; one project at every
+    /// bound of its own keeps 6.5 MiB.
     static constexpr std::uint64_t BUDGET = 16 << 20;
-    /// What a byte of an emitter's description may become at most: a zone, a curve's value or an action of a few
-    /// bytes each take up to 16 times as much decoded.
+    /// What a byte of an emitter's or an atlas's description may become at most: a zone, a curve's value, an action or
+    /// a region of a few bytes each take up to 16 times as much decoded.
     static constexpr std::uint64_t BYTES_PER_DESCRIPTION_BYTE = 16;
 
     /// A share of the budget, given back when it goes.

@@ -141,6 +141,12 @@ SimLoader::Contents SimLoader::read(Bytes bytes, ImageFile::Decoding decoding)
                                      std::to_string(ProjectMemory::budget()) + " bytes.");
     };
     keep(xmlBytes * ProjectMemory::BYTES_PER_DESCRIPTION_BYTE, "The emitters' descriptions");
+    // The atlas's regions too, which the project keeps as textures.
+    const auto* const atlasDescription = archive.find(ProjectNames::ATLAS_XML_NAME);
+    if (atlasDescription) {
+        weigh(*atlasDescription, MAX_ATLAS_DESCRIPTION_BYTES);
+        keep(atlasDescription->size * ProjectMemory::BYTES_PER_DESCRIPTION_BYTE, atlasDescription->name);
+    }
 
     std::size_t snapshotParticles = 0;
     for (const auto& entry : archive.entries()) {
@@ -165,7 +171,7 @@ SimLoader::Contents SimLoader::read(Bytes bytes, ImageFile::Decoding decoding)
     }
 
     contents.atlas.emplace(std::move(*image),
-                           asText(readEntry(ProjectNames::ATLAS_XML_NAME, AtlasFiles::MAX_DESCRIPTION_BYTES)));
+                           asText(readEntry(ProjectNames::ATLAS_XML_NAME, MAX_ATLAS_DESCRIPTION_BYTES)));
     return contents;
 }
 

@@ -26,6 +26,8 @@ public:
     /// art's projects have at most 5, of 3.2 KB together.
     static constexpr std::size_t MAX_EMITTERS = 64;
     static constexpr std::uint64_t MAX_EMITTER_XML_BYTES_TOGETHER = 64 << 10;
+    /// A project's atlas holds its emitters' images alone: the sample art's largest description takes 487 bytes.
+    static constexpr std::uint64_t MAX_ATLAS_DESCRIPTION_BYTES = 64 << 10;
     /// What the snapshots of a project's emitters give it together: what the game's budget holds in all
     /// (`ParticleBudget::BUDGET`), as one instance could hold no more.
     static constexpr std::size_t MAX_SNAPSHOT_PARTICLES_TOGETHER = 32'768;

@@ -230,7 +230,7 @@ TEST_F(AssetLoadingTest, TheArtsDescriptionsAreTakenAtTheirBoundsAndRefusedAsDam
                  {"p/fire.psim", project(R"({"version": 3})", padded("<emitter/>", size), fireImages)}};
          },
          [](auto& assets) { return assets.getObject("fire") != nullptr; }},
-        {"atlas_0.xml", atlasBytes,
+        {"atlas_0.xml", SimLoader::MAX_ATLAS_DESCRIPTION_BYTES,
          [&](auto size) {
              return sample::Entries{
                  {"p/fire.psim", project(R"({"version": 3})", "<emitter/>", padded(fireImages, size))}};

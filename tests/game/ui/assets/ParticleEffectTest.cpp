@@ -217,8 +217,10 @@ TEST_F(ParticleEffectTest, TheProjectsKeepAtMostTheirBudgetTogether)
     const std::string description = "<emitter><steadyClock ticksPerCall='1'/></emitter>";
     const std::string project =
         sample::particleProject({{"rain", description}}, {{"emitterSnapshot_rain.bytearray", particleSnapshot(2)}});
-    // A snapshot is weighed at the most that one may keep before it is decoded, then at what it keeps.
-    const std::uint64_t described = description.size() * ProjectMemory::BYTES_PER_DESCRIPTION_BYTE;
+    // The descriptions, the emitter's and the atlas's, are weighed before they are read, and a snapshot at the most
+    // that one may keep before it is decoded, then at what it keeps.
+    const std::uint64_t described = (description.size() + sample::atlasXml({"emitter_rain_image_0"}).size()) *
+                                    ProjectMemory::BYTES_PER_DESCRIPTION_BYTE;
     const std::uint64_t needed = described + Particle2DSnapshot::MAX_PARTICLES * sizeof(Particle2DSnapshot);
     const std::uint64_t kept = described + 2 * sizeof(Particle2DSnapshot);
     const std::tuple<std::uint64_t, int, int> cases[] = {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 #include <limits>
 #include <map>
 #include <utility>
@@ -52,6 +53,25 @@ public:
         if (!_rest.empty())
             throw FormatError("Bytes follow the value");
         return value;
+    }
+
+    void readItems(const std::function<void(std::size_t)>& counted, const std::function<void(const Value&)>& take)
+    {
+        spend(sizeof(Member));
+        if (static_cast<Marker>(this->take(1)[0]) != Marker::Array)
+            throw FormatError("The value is not an array");
+        const std::uint32_t header = readU29();
+        if (!(header & INLINE_VALUE))
+            throw FormatError("A reference leads nowhere");
+        _compounds.push_back({Marker::Array, header, _all.size() - _rest.size()});
+        counted(header >> 1);
+        while (!readString().empty())
+            readValue(1);
+        for (std::size_t index = 0; index < header >> 1; ++index)
+            take(readValue(1));
+        _compounds.front().isRead = true;
+        if (!_rest.empty())
+            throw FormatError("Bytes follow the value");
     }
 
     std::size_t memory() const { return _memory; }
@@ -370,6 +390,12 @@ double Value::number() const
 Value decode(ByteView bytes, std::size_t maxMemory)
 {
     return Reader(bytes, maxMemory).readDocument();
+}
+
+void decodeItems(ByteView bytes, std::size_t maxMemory, const std::function<void(std::size_t)>& counted,
+                 const std::function<void(const Value&)>& take)
+{
+    Reader(bytes, maxMemory).readItems(counted, take);
 }
 
 std::size_t decodedMemory(ByteView bytes)

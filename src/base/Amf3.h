@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -58,6 +59,11 @@ inline constexpr std::size_t MAX_DECODED_MEMORY = 64 << 20;
 /// value being built would take more than `maxMemory` (its texts, members and items, each copy of a value that a
 /// reference repeats included), before it is built any further.
 Value decode(ByteView bytes, std::size_t maxMemory = MAX_DECODED_MEMORY);
+/// The items of the array that the bytes hold, each given to `take` and gone before the next is decoded, so that only
+/// one is held at a time; `counted` hears how many there are before any is decoded. Their memory is counted and
+/// bounded together, as `decode` does. Throws as `decode` does, also for bytes that hold something else.
+void decodeItems(ByteView bytes, std::size_t maxMemory, const std::function<void(std::size_t)>& counted,
+                 const std::function<void(const Value&)>& take);
 /// The memory that `decode` counts for the bytes, which it refuses under a smaller bound. Throws as `decode` does.
 std::size_t decodedMemory(ByteView bytes);
 

@@ -1,4 +1,5 @@
 #include "base/Amf3.h"
+#include "base/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,34 @@ TEST(Amf3, AReferenceCostsTheCopyThatItMakesAndIsRefusedPastTheBound)
     EXPECT_EQ(items[2].as<Record>()->classAlias, "P");
     EXPECT_EQ(items[2].as<Record>()->find("x")->number(), 7);
     EXPECT_THROW(decode(bytes, three - 1), FormatError);
+}
+
+TEST(Amf3, AnArraysItemsAreHandedOverOneAtATimeWithinTheBoundOfAll)
+{
+    // Two typed objects sharing their traits, and a third that refers to the first, which is gone by then.
+    const Bytes bytes{0x09, 0x07, 0x01, 0x0A, 0x13, 0x03, 'P', 0x03, 'x', 0x04, 0x07, 0x0A, 0x01, 0x03, 0x0A, 0x02};
+    std::size_t count = 0;
+    std::vector<std::string> items;
+    const auto counted = [&](std::size_t announced) {
+        EXPECT_TRUE(items.empty());
+        count = announced;
+    };
+    const auto take = [&](const Value& item) {
+        const Value& x = *item.as<Record>()->find("x");
+        items.push_back(item.as<Record>()->classAlias + (x.as<bool>() ? "true" : std::to_string(toInt(x.number()))));
+    };
+    decodeItems(bytes, decodedMemory(bytes), counted, take);
+    EXPECT_EQ(count, 3U);
+    EXPECT_EQ(items, (std::vector<std::string>{"P7", "Ptrue", "P7"}));
+
+    items.clear();
+    EXPECT_THROW(decodeItems(bytes, decodedMemory(bytes) - 1, counted, take), FormatError);
+    items.clear();
+    EXPECT_THROW(decodeItems(Bytes{0x06, 0x01}, MAX_DECODED_MEMORY, counted, take), FormatError);
+    // The array within itself.
+    EXPECT_THROW(decodeItems(
+                     Bytes{0x09, 0x03, 0x01, 0x09, 0x00}, MAX_DECODED_MEMORY, [](std::size_t) {}, take),
+                 FormatError);
 }
 
 TEST(Amf3, RefusesHostileBytes)

@@ -146,8 +146,9 @@ TEST_F(ParticleEffectTest, ASnapshotGivesAsManyParticlesAsAnEmitterHoldsAndOneMo
         {"one more", particleSnapshot(MOST + 1), "A snapshot holds more than 4096 particles"},
         {"repeats that fill the decoding", packedSnapshot(MOST, fill, sharedPadding), {}},
         {"a byte past the decoding", packedSnapshot(MOST, fill + 1, sharedPadding), pastDecoding},
-        // Two bytes a repeat: a file within its bound that would stand for 64 MB and more.
-        {"a file of repeats", packedSnapshot(Particle2DSnapshot::MAX_FILE_BYTES / 2 - 1'000, 0, 0), pastDecoding},
+        // Two bytes a repeat: a file within its bound that would stand for 64 MB and more, refused by its count.
+        {"a file of repeats", packedSnapshot(Particle2DSnapshot::MAX_FILE_BYTES / 2 - 1'000, 0, 0),
+         "A snapshot holds more than 4096 particles"},
     };
     for (const auto& [name, snapshot, refusal] : cases) {
         SCOPED_TRACE(name);

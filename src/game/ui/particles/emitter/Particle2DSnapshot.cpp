@@ -60,16 +60,20 @@ Particle2DSnapshot readSnapshot(const amf3::Value& value)
 
 std::vector<Particle2DSnapshot> Particle2DSnapshot::readAll(ByteView file)
 {
-    const auto value = amf3::decode(file, MAX_DECODED_BYTES);
-    const auto* const records = value.as<amf3::Array>();
-    if (!records)
+    // What an array's bytes begin with.
+    constexpr std::uint8_t ARRAY_MARKER = 0x09;
+    if (file.empty() || file.front() != ARRAY_MARKER)
         throw amf3::FormatError("A snapshot is not an array");
-    if (records->size() > MAX_PARTICLES)
-        throw amf3::FormatError("A snapshot holds more than " + std::to_string(MAX_PARTICLES) + " particles");
 
     std::vector<Particle2DSnapshot> snapshots;
-    for (const auto& record : *records)
-        snapshots.push_back(readSnapshot(record));
+    const auto counted = [&snapshots](std::size_t count) {
+        if (count > MAX_PARTICLES)
+            throw amf3::FormatError("A snapshot holds more than " + std::to_string(MAX_PARTICLES) + " particles");
+        snapshots.reserve(count);
+    };
+    // Read a particle at a time, so that only what is kept of them is held.
+    amf3::decodeItems(file, MAX_DECODED_BYTES, counted,
+                      [&snapshots](const amf3::Value& record) { snapshots.push_back(readSnapshot(record)); });
     return snapshots;
 }
 

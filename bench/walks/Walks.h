@@ -25,5 +25,6 @@ void whereToFind(benchmark::State& state);
 void evolveOpening(benchmark::State& state);
 void evolvePick(benchmark::State& state);
 void evolveOverPick(benchmark::State& state);
+void settledWins(benchmark::State& state);
 
 } // namespace tarrowind

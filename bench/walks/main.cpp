@@ -70,6 +70,7 @@ int main(int argc, char** argv)
     addOnce("evolveOpening", evolveOpening);
     addOnce("evolvePick", evolvePick);
     addOnce("evolveOverPick", evolveOverPick);
+    addOnce("settledWins", settledWins);
 
     return runCases(argc, argv);
 }

@@ -1,4 +1,7 @@
+#include "base/Random.h"
 #include "devserver/ServerFixture.h"
+
+#include <map>
 
 namespace tarrowind::devserver {
 namespace {
@@ -261,6 +264,66 @@ TEST_F(Economy, ALeaderboardWinIsCreditedAndDeliveredOnce)
     EXPECT_THAT(state.leaderboardWins, ElementsAre(Field(&LeaderboardWinDataTO::month, 4)));
     EXPECT_EQ(state.profile->gems, 600 + 125);
     EXPECT_THAT(boards().leaderboardWins, IsEmpty());
+}
+
+// A win is counted from the accounts' honour in its period rather than read off a board built for it: it must stand
+// where that period's board shows the player, among rivals, ranked players and accounts listed before and after it
+// with as much honour.
+TEST_F(Economy, EachWinStandsWhereItsPeriodsBoardShowsThePlayerAmongEqualHonour)
+{
+    Client earlier = newClient();
+    earlier.logIn();
+    const std::string earlierId = server.account().id;
+    startAs("mid");
+    const std::string ownId = server.account().id;
+    Client later = newClient();
+    later.logIn();
+    const std::string laterId = server.account().id;
+
+    const auto boardOf = [this](const Period& period) {
+        if (period.monthly) {
+            return *client
+                        .ask({.type = ReqRepType::LeaderboardListMonth,
+                              .reqLeaderboardDataMonth = ReqOldLeaderboardDataMonth{period.year(), period.number()}})
+                        .respLeaderboardDataMonth->leaderboardMonth;
+        }
+        return *client
+                    .ask({.type = ReqRepType::LeaderboardListWeek,
+                          .reqLeaderboardDataWeek = ReqOldLeaderboardDataWeek{period.year(), period.number()}})
+                    .respLeaderboardDataWeek->leaderboardWeek;
+    };
+    std::vector<Period> periods;
+    for (Period week = Period::weekAt(NOON), month = Period::monthAt(NOON); periods.size() < 48;) {
+        periods.push_back(week = week.previous());
+        if (periods.size() % 4 == 0)
+            periods.push_back(month = month.previous());
+    }
+    // The player ties with one of the board's first forty, and each other account holds as much, one less or one more.
+    Random random(67);
+    std::map<std::string, List<PeriodHonour>> honour;
+    for (const Period& period : periods) {
+        const int tied = boardOf(period).players.at(random.index(40)).honourPoints;
+        honour[ownId].push_back({.monthly = period.monthly, .start = period.start, .points = tied});
+        for (const std::string& other : {earlierId, laterId}) {
+            const int points = tied + static_cast<int>(random.index(3)) - 1;
+            honour[other].push_back({.monthly = period.monthly, .start = period.start, .points = points});
+        }
+    }
+    for (const auto& [id, rows] : honour)
+        server.editAccount([&rows](StoredAccount& account) { account.progress->honour = rows; }, id);
+
+    const auto wins =
+        client.ask({.type = ReqRepType::LeaderboardList}).respLeaderboardList->leaderboards->leaderboardWins;
+    ASSERT_EQ(wins.size(), periods.size());
+    std::size_t ties = 0;
+    for (std::size_t at = 0; at < periods.size(); ++at) {
+        const LeaderboardDataTO board = boardOf(periods[at]);
+        EXPECT_EQ(wins[at].playerPosition, board.playerPosition.value() + 1) << "win " << at;
+        EXPECT_EQ(wins[at].playerHonourPoints, board.playerHonourPoints) << "win " << at;
+        EXPECT_EQ(wins[at].month.has_value(), periods[at].monthly);
+        ties += std::ranges::count(board.players, wins[at].playerHonourPoints, &LeaderboardPlayerTO::honourPoints) > 1;
+    }
+    EXPECT_EQ(ties, periods.size());
 }
 
 TEST_F(Economy, TheBoardsHoldPlayersInEveryBandAndSomeHaveSeveralTeams)

@@ -2,6 +2,10 @@
 #include "devserver/Presets.h"
 #include "devserver/operations/Operations.h"
 
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+
 namespace tarrowind::devserver {
 
 namespace {
@@ -39,17 +43,48 @@ std::vector<int> bandStarts(const World& world, const Period& period)
     return starts;
 }
 
+/// Where the band of the ranked players numbered so in `starts` begins and ends.
+std::pair<int, int> bandOf(std::size_t band, const std::vector<int>& starts)
+{
+    const int low = starts[band];
+    return {low, band + 1 < starts.size() ? starts[band + 1] : low + low / 5 + 100};
+}
+
+/// A ranked player's honour in the period, for a month's `target`.
+int rankedShare(double target, const Period& period)
+{
+    return std::max(1, toInt(target * (period.monthly ? 1 : 0.25)));
+}
+
 /// The ranked players hold a month spread over its bands, a few in each, and a week a quarter of that, from the
 /// period's first day, so that every band can be seen at any time.
 int rankedHonour(int number, const Period& period, const std::vector<int>& starts)
 {
     if (starts.empty())
         return 1;
-    const auto band = static_cast<std::size_t>(number) % starts.size();
-    const int low = starts[band];
-    const int high = band + 1 < starts.size() ? starts[band + 1] : low + low / 5 + 100;
-    const double target = low + (high - low) * Random(period.start * 31 + number).next();
-    return std::max(1, toInt(target * (period.monthly ? 1 : 0.25)));
+    const auto [low, high] = bandOf(static_cast<std::size_t>(number) % starts.size(), starts);
+    return rankedShare(low + (high - low) * Random(period.start * 31 + number).next(), period);
+}
+
+/// How many ranked players hold at least `honour` in the period. A band's players hold from its start up to the next
+/// band's, so only those of the bands in which `honour` falls are weighed one by one.
+int rankedAtLeast(const World& world, int honour, const Period& period, const std::vector<int>& starts)
+{
+    const int count = rankedCount(world);
+    if (starts.empty())
+        return rankedHonour(0, period, starts) >= honour ? count : 0;
+    const int bands = static_cast<int>(starts.size());
+    int atLeast = 0;
+    for (int band = 0; band < std::min(bands, count); ++band) {
+        const auto [low, high] = bandOf(static_cast<std::size_t>(band), starts);
+        if (rankedShare(low, period) >= honour) {
+            atLeast += (count - band + bands - 1) / bands;
+        } else if (rankedShare(high, period) >= honour) {
+            for (int number = band; number < count; number += bands)
+                atLeast += rankedHonour(number, period, starts) >= honour ? 1 : 0;
+        }
+    }
+    return atLeast;
 }
 
 proto::LeaderboardDataTO boardOf(Call& call, const Period& period)
@@ -94,23 +129,80 @@ proto::List<proto::LeaderboardRewardTO> rankRewards(const World& world, int mont
     return reached ? reached->rewards : proto::List<proto::LeaderboardRewardTO>{};
 }
 
-/// The prize of the player's slot and, for a month, the rewards of the rank that was reached.
-proto::LeaderboardWinDataTO resultOf(Call& call, const Period& period)
+/// Where the player stands on a finished board, and with how much honour.
+struct Standing {
+    int position = 0;
+    int honour = 0;
+};
+
+/// The honour that an account holds in a period, as the board lists it.
+struct AccountHonour {
+    std::string accountId;
+    int points = 0;
+};
+
+/// A period as a key: its start, and whether it is a month.
+Time keyOf(const Period& period)
 {
-    const proto::LeaderboardDataTO board = boardOf(call, period);
-    proto::LeaderboardWinDataTO win{.playerPosition = board.playerPosition.value() + 1,
-                                    .playerHonourPoints = board.playerHonourPoints.value(),
-                                    .year = period.year()};
+    return period.start * 2 + (period.monthly ? 1 : 0);
+}
+
+/// Every account that `boardOf` would list on each of `periods`, in the store's order: an account's first row of a
+/// period decides, and it is listed when that holds some honour. One walk of the accounts' rows for all the periods.
+std::unordered_map<Time, std::vector<AccountHonour>> accountsOn(Call& call, const std::vector<Period>& periods)
+{
+    std::unordered_map<Time, std::vector<AccountHonour>> boards;
+    for (const Period& period : periods)
+        boards.try_emplace(keyOf(period));
+    for (const auto& account : call.store.all()) {
+        std::unordered_set<Time> seen;
+        for (const auto& honour : account.progress->honour) {
+            const Time key = keyOf({honour.monthly, honour.start});
+            const auto board = boards.find(key);
+            if (board != boards.end() && seen.insert(key).second && honour.points > 0)
+                board->second.push_back({account.id, honour.points});
+        }
+    }
+    return boards;
+}
+
+/// The player's place on the finished board of `period`, counted rather than sorted: the board lists the rivals, the
+/// ranked players and then `accounts`, and sorts them by honour, highest first, keeping that order among equals. So
+/// the player comes after every row of more honour, and after every row of as much that is listed earlier.
+std::optional<Standing> standingOn(Call& call, const Period& period, const std::vector<AccountHonour>& accounts,
+                                   const std::vector<int>& starts)
+{
+    const auto own = std::ranges::find(accounts, call.player.account().id, &AccountHonour::accountId);
+    if (own == accounts.end())
+        return std::nullopt;
+    Standing standing{.honour = own->points};
+    for (int number = 0; number < rivalCount(call.world); ++number)
+        standing.position += rivalHonour(number, period, call.player.now()) >= standing.honour ? 1 : 0;
+    standing.position += rankedAtLeast(call.world, standing.honour, period, starts);
+    for (auto other = accounts.begin(); other != accounts.end(); ++other) {
+        if (other != own && (other < own ? other->points >= standing.honour : other->points > standing.honour))
+            ++standing.position;
+    }
+    return standing;
+}
+
+/// The prize of the player's slot and, for a month, the rewards of the rank that was reached.
+proto::LeaderboardWinDataTO resultOf(Call& call, const Period& period, const Standing& standing)
+{
+    const proto::ServerWorld& server = call.world.server();
+    const auto& slots = period.monthly ? server.monthlySlots : server.weeklySlots;
+    proto::LeaderboardWinDataTO win{
+        .playerPosition = standing.position + 1, .playerHonourPoints = standing.honour, .year = period.year()};
     (period.monthly ? win.month : win.week) = period.number();
     if (period.monthly)
         win.leaderboardReward = rankRewards(call.world, period.number(), win.playerHonourPoints);
 
     int lastPlace = 0;
-    for (int slot = 0; slot < std::ssize(board.slots) && lastPlace < win.playerPosition; ++slot) {
-        lastPlace += board.slots[slot].places;
-        if (win.playerPosition <= lastPlace && board.slots[slot].leaderboardReward) {
+    for (int slot = 0; slot < std::ssize(slots) && lastPlace < win.playerPosition; ++slot) {
+        lastPlace += slots[slot].places;
+        if (win.playerPosition <= lastPlace && slots[slot].leaderboardReward) {
             win.slotPosition = slot;
-            win.leaderboardReward.push_back(*board.slots[slot].leaderboardReward);
+            win.leaderboardReward.push_back(*slots[slot].leaderboardReward);
         }
     }
     return win;
@@ -143,12 +235,26 @@ std::optional<Period> findPast(Period period, int year, int number)
 
 proto::List<proto::LeaderboardWinDataTO> settleLeaderboards(Call& call)
 {
-    proto::List<proto::LeaderboardWinDataTO> wins;
+    // Each win is counted from the accounts' honour in its period, gathered once for all of them, rather than from a
+    // board built for it: a player away for years has a win for every week, and each board lists every account.
+    std::vector<Period> due;
     for (auto& honour : call.player.progress().honour) {
         const Period period{honour.monthly, honour.start};
-        if (honour.points <= 0 || call.player.now() < period.end() || std::exchange(honour.settled, true))
-            continue;
-        proto::LeaderboardWinDataTO win = resultOf(call, period);
+        if (honour.points > 0 && call.player.now() >= period.end() && !std::exchange(honour.settled, true))
+            due.push_back(period);
+    }
+    if (due.empty())
+        return {};
+    const auto accounts = accountsOn(call, due);
+    std::map<int, std::vector<int>> startsOfMonth;
+    proto::List<proto::LeaderboardWinDataTO> wins;
+    for (const Period& period : due) {
+        const int month = Period::monthAt(period.start).number();
+        auto starts = startsOfMonth.find(month);
+        if (starts == startsOfMonth.end())
+            starts = startsOfMonth.emplace(month, bandStarts(call.world, period)).first;
+        proto::LeaderboardWinDataTO win =
+            resultOf(call, period, standingOn(call, period, accounts.at(keyOf(period)), starts->second).value());
         for (auto& prize : win.leaderboardReward)
             payPrize(call.player, prize);
         if (!win.leaderboardReward.empty())

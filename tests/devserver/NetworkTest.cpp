@@ -181,6 +181,55 @@ TEST_F(Network, BadFramesDisturbNobodyElse)
     client.ask(SALE_QUERY);
 }
 
+// Three slow clients on the game port at once: one sends its request a byte at a time, one stops halfway through a
+// frame, and one sends request after request and reads none of the replies. Another is answered meanwhile and the
+// server falls idle, holding about one of the unread replies; each slow client is answered in full once it goes on.
+TEST_F(Network, SlowClientsHoldUpNobodyAndTheirRepliesWaitForThem)
+{
+    const std::string request = encodeFrame(client.frame(SALE_QUERY));
+    Socket trickling(server.port());
+    std::thread trickle([&] {
+        for (const char byte : request) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            send(trickling.handle(), &byte, 1, MSG_NOSIGNAL);
+        }
+    });
+    Socket halfway(server.port());
+    halfway.write(std::string_view(request).substr(0, request.size() / 2));
+
+    // Each reply brings the whole content, about a third of a megabyte.
+    constexpr int UNREAD = 48;
+    Client stale = client;
+    stale.header.contentVersion = 0;
+    const auto syncs = [this] {
+        return std::ranges::count(server.game().requests(), ReqRepType::SyncPlayer, &BaseReq::type);
+    };
+    const auto syncsBefore = syncs();
+    Socket unread(server.port());
+    for (int sent = 0; sent < UNREAD; ++sent)
+        unread.write(encodeFrame(stale.frame({.type = ReqRepType::SyncPlayer, .reqSyncPlayer = ReqSyncPlayer{}})));
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    bool isIdle = false;
+    while (!(isIdle = server.isIdle()) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(isIdle) << "the unread replies hold the server busy";
+    client.ask(SALE_QUERY);
+    EXPECT_LE(syncs() - syncsBefore, UNREAD / 3) << "requests answered while their replies lie unread";
+
+    trickle.join();
+    EXPECT_EQ(Received(trickling.read().value()).proxy, ProxyStatus::PROXY_OK);
+    EXPECT_FALSE(halfway.read(MSG_DONTWAIT));
+    halfway.write(std::string_view(request).substr(request.size() / 2));
+    EXPECT_EQ(Received(halfway.read().value()).proxy, ProxyStatus::PROXY_OK);
+    for (int replies = 0; replies < UNREAD; ++replies) {
+        const auto reply = unread.read();
+        ASSERT_TRUE(reply) << "reply " << replies;
+        EXPECT_GT(reply->body.size(), 100'000U);
+    }
+    EXPECT_EQ(syncs() - syncsBefore, UNREAD);
+}
+
 TEST_F(Network, RepliesCanBeDelayedSplitAndDropped)
 {
     server.game().addFault({.delay = 3000, .split = 1000});

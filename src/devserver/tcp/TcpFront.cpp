@@ -7,6 +7,7 @@
 #include <asio/steady_timer.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <list>
 #include <mutex>
@@ -21,7 +22,13 @@ using asio::ip::tcp;
 namespace {
 
 constexpr std::size_t REQUEST_SIZE_LIMIT = 1 << 20;
+/// A connection's next request waits while more of its earlier replies than this are still to be written, and so
+/// does reading it: a peer that never reads makes the server hold about one reply, not one for each request.
+constexpr std::size_t UNSENT_REPLY_LIMIT = 1 << 20;
 constexpr std::chrono::milliseconds RETRY_INTERVAL{5};
+/// How long a peer may leave its buffers full, taking nothing, before it counts as one that reads none of its replies:
+/// long past the moment when what was written to a peer that reads has reached it.
+constexpr std::chrono::seconds UNREAD_TIME{1};
 
 class Connection {
 public:
@@ -36,6 +43,15 @@ public:
     bool isOpen() const { return _socket.is_open(); }
     bool hasOutput() const { return isOpen() && !_output.empty(); }
     bool hasOutputDue() const { return hasOutput() && _output.front().due <= _game.now(); }
+    /// Output is due that the peer can be expected to take: it has not left its buffers full, taking nothing, for long.
+    bool hasOutputToWrite() const
+    {
+        return hasOutputDue() && !(_peerIsFull && std::chrono::steady_clock::now() - _lastTaken >= UNREAD_TIME);
+    }
+    /// Whether its requests are read and answered now, rather than left until its replies have gone.
+    bool takesRequests() const { return isOpen() && _unsent <= UNSENT_REPLY_LIMIT; }
+    /// A wait for its next bytes is under way.
+    bool isWatched = false;
 
     void close()
     {
@@ -43,19 +59,54 @@ public:
         _socket.close(ignored);
     }
 
+    /// Reads and answers what has come, as long as the connection takes requests. Call it with the socket watched for
+    /// reading then, so that whatever comes after the reading stops is told.
     void work()
     {
-        const bool peerIsThere = read();
+        bool isDrained = false;
+        bool peerIsThere = true;
         try {
-            while (const auto request = _reader.next())
-                queue(_game.handle(*request, std::exchange(_isNew, false)));
+            while (takesRequests()) {
+                if (const auto request = _reader.next()) {
+                    queue(_game.handle(*request, std::exchange(_isNew, false)));
+                    write();
+                } else if (isDrained) {
+                    break;
+                } else {
+                    const Read read = readSome();
+                    isDrained = read != Read::More;
+                    peerIsThere = read != Read::Gone;
+                }
+            }
         } catch (const std::exception&) {
             // After a bad length there is no telling where the next frame begins.
             close();
         }
-        write();
         if (!peerIsThere)
             close();
+    }
+
+    void write()
+    {
+        while (hasOutputDue()) {
+            Output& next = _output.front();
+            asio::error_code error;
+            // Counted rather than cut from the front, which would move the rest of a large reply at each piece.
+            const std::size_t written = _socket.write_some(
+                asio::buffer(next.bytes.data() + next.written, next.bytes.size() - next.written), error);
+            next.written += written;
+            _unsent -= written;
+            if (written > 0)
+                _lastTaken = std::chrono::steady_clock::now();
+            const bool isWhole = next.written == next.bytes.size();
+            _peerIsFull = error == asio::error::would_block;
+            if (_peerIsFull)
+                return;
+            if (error || (isWhole && next.thenClose))
+                close();
+            if (isWhole)
+                _output.pop_front();
+        }
     }
 
 private:
@@ -66,13 +117,20 @@ private:
         std::size_t written = 0;
     };
 
-    bool read()
+    enum class Read { More, Drained, Gone };
+
+    /// Reads until nothing is left, or the peer has gone, or a request's worth waits to be taken apart.
+    Read readSome()
     {
+        if (_reader.pending().size() > REQUEST_SIZE_LIMIT)
+            return Read::Drained;
         asio::error_code error;
         char buffer[16384];
         while (!error && _reader.pending().size() <= REQUEST_SIZE_LIMIT)
             _reader.append({buffer, _socket.read_some(asio::buffer(buffer), error)});
-        return !error || error == asio::error::would_block;
+        if (!error)
+            return Read::More;
+        return error == asio::error::would_block ? Read::Drained : Read::Gone;
     }
 
     void queue(const Reply& reply)
@@ -83,30 +141,20 @@ private:
         _output.push_back({after(reply.delay), reply.bytes.substr(0, cut), reply.close});
         if (cut < reply.bytes.size())
             _output.push_back({after(reply.delay + reply.split), reply.bytes.substr(cut)});
-    }
-
-    void write()
-    {
-        while (hasOutputDue()) {
-            Output& next = _output.front();
-            asio::error_code error;
-            // Counted rather than cut from the front, which would move the rest of a large reply at each piece.
-            next.written += _socket.write_some(
-                asio::buffer(next.bytes.data() + next.written, next.bytes.size() - next.written), error);
-            const bool isWhole = next.written == next.bytes.size();
-            if (error == asio::error::would_block)
-                return;
-            if (error || (isWhole && next.thenClose))
-                close();
-            if (isWhole)
-                _output.pop_front();
-        }
+        if (_unsent == 0)
+            _lastTaken = std::chrono::steady_clock::now();
+        _unsent += reply.bytes.size();
     }
 
     tcp::socket _socket;
     GameServer& _game;
     proto::FrameReader _reader{REQUEST_SIZE_LIMIT};
     std::deque<Output> _output;
+    /// The bytes of `_output` still to be written.
+    std::size_t _unsent = 0;
+    bool _peerIsFull = false;
+    /// When the peer last took some of its replies, or when they began to wait for it.
+    std::chrono::steady_clock::time_point _lastTaken;
     bool _isNew = true;
 };
 
@@ -131,11 +179,13 @@ public:
 
     int port() const { return _port; }
 
+    /// A peer that leaves its replies unread holds nobody else up: what waits for it is not counted once it has taken
+    /// nothing for a while.
     bool isIdle()
     {
         const std::scoped_lock lock(_mutex);
         work();
-        return std::ranges::none_of(_connections, &Connection::hasOutputDue);
+        return std::ranges::none_of(_connections, &Connection::hasOutputToWrite);
     }
 
     void closeConnections()
@@ -145,24 +195,45 @@ public:
     }
 
 private:
-    /// `socket` is the acceptor, or a connection's socket that lives as long as `alive` does.
-    template <class Socket>
-    void watch(Socket& socket, std::optional<std::weak_ptr<Connection>> alive = std::nullopt)
+    void watch(tcp::acceptor& acceptor)
     {
-        socket.async_wait(Socket::wait_read, [this, &socket, alive](const asio::error_code& error) {
+        acceptor.async_wait(tcp::acceptor::wait_read, [this, &acceptor](const asio::error_code& error) {
             const std::scoped_lock lock(_mutex);
-            // Watching again comes before reading, so that nothing can arrive unseen in between.
-            if (!error && (!alive || !alive->expired()))
-                watch(socket, alive);
+            // Watching again comes before accepting, so that nothing can arrive unseen in between.
+            if (!error)
+                watch(acceptor);
             work();
         });
+    }
+
+    /// Once until it is told, which then works as for the acceptor.
+    void watch(const std::shared_ptr<Connection>& connection)
+    {
+        if (std::exchange(connection->isWatched, true))
+            return;
+        connection->socket().async_wait(tcp::socket::wait_read,
+                                        [this, alive = std::weak_ptr(connection)](const asio::error_code& error) {
+                                            const std::scoped_lock lock(_mutex);
+                                            if (const auto told = alive.lock()) {
+                                                told->isWatched = false;
+                                                if (error)
+                                                    told->close();
+                                            }
+                                            work();
+                                        });
     }
 
     void work()
     {
         accept();
-        for (const auto& connection : _connections)
+        for (const auto& connection : _connections) {
+            connection->write();
+            // Watched again before it is read; not while its requests wait for its replies to go, as a socket left
+            // unread would be told of at once, again and again.
+            if (connection->takesRequests())
+                watch(connection);
             connection->work();
+        }
         _connections.remove_if([](const auto& connection) { return !connection->isOpen(); });
         if (std::ranges::any_of(_connections, &Connection::hasOutput))
             retrySoon();
@@ -171,10 +242,8 @@ private:
     void accept()
     {
         asio::error_code error;
-        for (tcp::socket socket = _acceptor.accept(error); !error; socket = _acceptor.accept(error)) {
-            const auto& connection = _connections.emplace_back(std::make_shared<Connection>(std::move(socket), _game));
-            watch(connection->socket(), connection);
-        }
+        for (tcp::socket socket = _acceptor.accept(error); !error; socket = _acceptor.accept(error))
+            _connections.emplace_back(std::make_shared<Connection>(std::move(socket), _game));
     }
 
     void retrySoon()

@@ -384,6 +384,46 @@ TEST_F(Network, TheHostHearsARequestsHeadAndBodyUpToTheirBounds)
     EXPECT_EQ(http.Get("/clientconfig/clientConfig.json")->status, 200);
 }
 
+// Each connection holds a worker for as long as its reader goes on taking its answer in, however slowly. Readers of a
+// long file at a slow, steady pace, one fewer than the workers, leave the next request answered while they all still
+// read.
+TEST_F(Network, SlowReadersLeaveTheHostsOtherRequestsAnswered)
+{
+    constexpr std::size_t FILE_SIZE = 32 << 20;
+    replaceFile(files.path / "host/long.bin", asBytes(std::string(FILE_SIZE, 'l')));
+    const int port = std::stoi(server.httpUrl().substr(server.httpUrl().rfind(':') + 1));
+    std::vector<std::unique_ptr<Socket>> readers;
+    for (std::size_t reader = 0; reader + 1 < HttpHost::WORKER_COUNT; ++reader) {
+        readers.push_back(std::make_unique<Socket>(port));
+        readers.back()->write("GET /long.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    }
+    // 640 KB a second each, so that a send never waits long for room.
+    std::vector<std::atomic<std::size_t>> received(readers.size());
+    std::atomic<bool> isDone = false;
+    std::thread reading([&] {
+        std::vector<char> buffer(64 << 10);
+        while (!isDone) {
+            for (std::size_t reader = 0; reader < readers.size(); ++reader) {
+                const auto count = recv(readers[reader]->handle(), buffer.data(), buffer.size(), MSG_DONTWAIT);
+                received[reader] += count > 0 ? static_cast<std::size_t>(count) : 0;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto waits = [&] { return std::ranges::any_of(received, [](const auto& count) { return count == 0; }); };
+    while (waits() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(waits()) << "a reader waits for a worker";
+
+    http.set_read_timeout(120, 0);
+    EXPECT_EQ(http.Get("/clientconfig/clientConfig.json")->status, 200);
+    for (std::size_t reader = 0; reader < readers.size(); ++reader)
+        EXPECT_LT(received[reader], FILE_SIZE) << "reader " << reader << " had its whole answer first";
+    isDone = true;
+    reading.join();
+}
+
 TEST(BoundedHost, ARequestMustArriveWholeWithinItsTimeHoweverOftenItsBytesCome)
 {
     using std::chrono::milliseconds;

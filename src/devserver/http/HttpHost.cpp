@@ -18,7 +18,6 @@ using httplib::Response;
 namespace {
 
 constexpr const char* LOOPBACK = "127.0.0.1";
-constexpr std::size_t WORKER_COUNT = 3;
 constexpr std::size_t FILE_PIECE_SIZE = 256 * 1024;
 constexpr std::size_t POSTS_KEPT = 5000;
 constexpr std::size_t POST_BYTES_KEPT = 16 << 20;

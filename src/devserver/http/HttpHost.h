@@ -21,6 +21,10 @@ public:
 
     /// A collector's post; the line and headers of any request take at most `BoundedServer::MAX_HEAD_BYTES`.
     static constexpr std::size_t MAX_POST_BYTES = 1 << 20;
+    /// Each connection holds a worker until its answer is sent, for as long as its reader takes the answer in; so
+    /// that a few slow readers (a film streamed as it plays, a pack on a slow machine) leave the rest of a game's
+    /// requests served at once, there are many more workers than a game opens connections at a time.
+    static constexpr std::size_t WORKER_COUNT = 16;
 
     /// Throws when it cannot listen.
     /// `restart` is the server's, for its control.

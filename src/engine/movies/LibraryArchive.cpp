@@ -89,10 +89,11 @@ private:
 LibraryArchive LibraryArchive::read(Bytes bytes, double textureScale, ImageFile::Decoding decoding)
 {
     const auto zip = ZipArchive::fromBytes(std::move(bytes));
+    LibraryMemory::Charge charge;
     auto description =
-        LibraryDescription::read(asText(readLibraryEntry(zip, "library.json", LibraryDescription::MAX_BYTES)));
+        LibraryDescription::read(asText(readLibraryEntry(zip, "library.json", LibraryDescription::MAX_BYTES)), charge);
 
-    LibraryArchive archive{.frameRate = description.frameRate};
+    LibraryArchive archive{.frameRate = description.frameRate, .charge = std::move(charge)};
     archive.atlasScale = chooseAtlasScale(description.atlases, textureScale);
     for (const auto& atlas : description.atlases) {
         if (atlas.scale != archive.atlasScale)

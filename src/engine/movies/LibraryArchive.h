@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/TextureAtlas.h"
+#include "engine/movies/LibraryMemory.h"
 #include "engine/movies/MovieSymbol.h"
 
 namespace tarrowind {
@@ -17,6 +18,8 @@ struct LibraryArchive {
     double atlasScale = 1;
     std::vector<AtlasFiles> atlases;
     std::vector<MovieSymbol> movies;
+    /// What the movies take of the budget of all libraries, as long as they are kept.
+    LibraryMemory::Charge charge;
 };
 
 } // namespace tarrowind

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <numbers>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace tarrowind {
@@ -151,6 +152,8 @@ void requireFrame(int frame, const MovieSymbol& movie)
 /// not read are passed over whatever they hold; a member that is read must hold its kind of value.
 class Reader {
 public:
+    explicit Reader(LibraryMemory::Charge& charge) : _charge(charge) {}
+
     LibraryDescription description;
 
     // What nlohmann's parser calls, one value or bracket at a time.
@@ -167,6 +170,9 @@ public:
         const Member member = std::exchange(_member, OTHER).member;
         if (!read)
             return true;
+        if (member == Member::AtlasName || member == Member::MovieName || member == Member::LabelName ||
+            member == Member::Symbol)
+            keep(value.size());
         switch (member) {
         case Member::AtlasName: description.atlases.back().name = value; break;
         case Member::MovieName:
@@ -210,24 +216,29 @@ public:
         switch (_places.back()) {
         case Place::Document: _places.push_back(Place::Library); break;
         case Place::Atlases:
+            keep(sizeof(LibraryDescription::Atlas));
             description.atlases.emplace_back();
             _places.push_back(Place::Atlas);
             break;
         case Place::Movies:
+            keep(sizeof(MovieSymbol));
             description.movies.emplace_back();
             _movieHasName = _movieHasFrames = false;
             _places.push_back(Place::Movie);
             break;
         case Place::Labels:
+            keep(sizeof(FrameLabel));
             movie().labels.emplace_back();
             _labelHasFrame = _labelHasName = false;
             _places.push_back(Place::Label);
             break;
         case Place::Layers:
+            keep(sizeof(std::vector<Keyframe>));
             movie().layers.emplace_back();
             _places.push_back(Place::Layer);
             break;
         case Place::Keyframes:
+            keep(sizeof(Keyframe));
             movie().layers.back().push_back({.easing = Easing::Linear});
             _keyframeHasFrame = false;
             _places.push_back(Place::Keyframe);
@@ -412,6 +423,15 @@ private:
     }
 
     MovieSymbol& movie() { return description.movies.back(); }
+    /// Counts what a part built takes against the budget of all libraries; a list may hold up to as much again
+    /// while it grows.
+    void keep(std::uint64_t bytes)
+    {
+        if (!_charge.grow(bytes))
+            throw std::runtime_error("The library's movies would take what all animation libraries keep past its "
+                                     "budget of " +
+                                     std::to_string(LibraryMemory::budget()) + " bytes");
+    }
     Keyframe& keyframe() { return movie().layers.back().back(); }
 
     /// The checks that need the whole movie, as its members come in any order.
@@ -435,6 +455,7 @@ private:
         }
     }
 
+    LibraryMemory::Charge& _charge;
     std::vector<Place> _places{Place::Document};
     MemberName _member = OTHER;
     /// How deep inside a member that is not read the parser is.
@@ -449,11 +470,11 @@ private:
 
 } // namespace
 
-LibraryDescription LibraryDescription::read(std::string_view json)
+LibraryDescription LibraryDescription::read(std::string_view json, LibraryMemory::Charge& charge)
 {
     if (!jsonNestsWithin(json))
         throw std::runtime_error("The library's description nests too deep");
-    Reader reader;
+    Reader reader(charge);
     Json::sax_parse(json, &reader);
     reader.finish();
     return std::move(reader.description);

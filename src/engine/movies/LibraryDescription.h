@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/movies/LibraryMemory.h"
 #include "engine/movies/MovieSymbol.h"
 
 #include <optional>
@@ -21,8 +22,9 @@ struct LibraryDescription {
     /// The bytes of a description, weighed before it is inflated: sixteen times the sample art's largest (253 KB).
     static constexpr std::uint64_t MAX_BYTES = 4 << 20;
 
-    /// Throws, with the reason, for text that is no such description.
-    static LibraryDescription read(std::string_view json);
+    /// Throws, with the reason, for text that is no such description, and for one whose movies would take what all
+    /// libraries keep past its budget, as `charge` grows with each part that is built.
+    static LibraryDescription read(std::string_view json, LibraryMemory::Charge& charge);
 
     double frameRate = 0;
     std::vector<Atlas> atlases;

@@ -5,7 +5,7 @@
 namespace tarrowind {
 
 LibrarySymbols::LibrarySymbols(LibraryArchive archive)
-    : _frameRate(archive.frameRate), _movies(std::move(archive.movies))
+    : _frameRate(archive.frameRate), _movies(std::move(archive.movies)), _charge(std::move(archive.charge))
 {
     for (auto& atlas : archive.atlases)
         _atlases.push_back(make<TextureAtlas>(std::move(atlas), archive.atlasScale));

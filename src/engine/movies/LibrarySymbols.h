@@ -19,6 +19,7 @@ private:
     double _frameRate;
     std::vector<MovieSymbol> _movies;
     std::vector<std::shared_ptr<TextureAtlas>> _atlases;
+    LibraryMemory::Charge _charge;
 };
 
 } // namespace tarrowind

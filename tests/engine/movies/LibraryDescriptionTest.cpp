@@ -10,10 +10,20 @@ namespace tarrowind {
 using testing::ElementsAre;
 using testing::Field;
 
+namespace {
+
+LibraryDescription read(std::string_view json)
+{
+    LibraryMemory::Charge charge;
+    return LibraryDescription::read(json, charge);
+}
+
+} // namespace
+
 TEST(LibraryDescription, ReadsMembersInAnyOrderAndPassesOverOthersWhateverTheyHold)
 {
     // The frame count comes after the frames that it bounds, and members that are not read hold what read ones do.
-    const auto description = LibraryDescription::read(R"({
+    const auto description = read(R"({
         "movies": [{"layers": [{"name": "arm", "keyframes": [
                         {"symbol": "arm", "frame": 0, "x": 4, "rotation": 90, "blend": "add", "ease": "hold",
                          "note": {"frame": 99, "keyframes": [{"frame": 99}]}},
@@ -55,7 +65,7 @@ TEST(LibraryDescription, ReadsMembersInAnyOrderAndPassesOverOthersWhateverTheyHo
 
 TEST(LibraryDescription, AMemberThatComesTwiceHoldsWhatItSaysLast)
 {
-    const auto description = LibraryDescription::read(R"({"frameRate": 10, "frameRate": 20,
+    const auto description = read(R"({"frameRate": 10, "frameRate": 20,
         "movies": [{"name": "lost", "frames": 1}],
         "movies": [{"name": "kept", "frames": 1, "layers": [{"keyframes": [{"frame": 0}]}],
                     "layers": [{"keyframes": [{"frame": 0, "x": 1, "x": 2}]}]}]})");
@@ -95,9 +105,33 @@ TEST(LibraryDescription, RefusesWhatIsNoDescriptionWithItsReason)
          R"(Unknown blend "glow")"},
     };
     for (const auto& [json, reason] : cases)
-        EXPECT_THAT([&] { LibraryDescription::read(json); },
-                    testing::ThrowsMessage<std::exception>(testing::HasSubstr(reason)))
-            << json;
+        EXPECT_THAT([&] { read(json); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr(reason))) << json;
+}
+
+TEST(LibraryDescription, WhatAllLibrariesKeepIsBoundedAsTheMoviesAreBuilt)
+{
+    const std::string json = R"({"frameRate": 30, "movies": [{"name": "walk", "frames": 4, "labels": [
+        {"frame": 0, "name": "idle"}], "layers": [{"keyframes": [{"frame": 0, "symbol": "arm"}, {"frame": 2}]}]}]})";
+    LibraryMemory::Charge first;
+    LibraryDescription::read(json, first);
+    const std::uint64_t one = first.bytes();
+    EXPECT_GT(one, 2 * sizeof(Keyframe));
+    EXPECT_EQ(LibraryMemory::held(), one);
+
+    // Two fit in the room of two, a third not; it takes nothing, and one that goes makes room again.
+    const LibraryMemory::BudgetForTests budget(2 * one);
+    LibraryMemory::Charge second;
+    EXPECT_NO_THROW(LibraryDescription::read(json, second));
+    LibraryMemory::Charge third;
+    EXPECT_THAT([&] { LibraryDescription::read(json, third); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("past its budget of")));
+    EXPECT_EQ(LibraryMemory::held(), 2 * one);
+    second.release();
+    LibraryMemory::Charge fourth;
+    EXPECT_NO_THROW(LibraryDescription::read(json, fourth));
+    first.release();
+    fourth.release();
+    EXPECT_EQ(LibraryMemory::held(), 0U);
 }
 
 } // namespace tarrowind

@@ -101,15 +101,24 @@ bool saveFile(const std::string& path, ByteView bytes)
 
 void LocalStorage::storeMessage(const std::string& key, const std::optional<std::string>& value)
 {
+    storeMessages({{key, value}});
+}
+
+void LocalStorage::storeMessages(const Changes& changes)
+{
+    if (changes.empty())
+        return;
     auto preferences = keptPreferences();
-    if (value)
-        preferences[key] = *value;
-    else
-        preferences.erase(key);
+    for (const auto& [key, value] : changes) {
+        if (value)
+            preferences[key] = *value;
+        else
+            preferences.erase(key);
+    }
     const auto bytes = encodePreferences(preferences);
     if (bytes.size() > MAX_PREFERENCES_BYTES) {
         Debug::logError(fmt::format("Unable to store preference {}: the preferences would take {} bytes, more than {}",
-                                    key, bytes.size(), MAX_PREFERENCES_BYTES));
+                                    changes.front().first, bytes.size(), MAX_PREFERENCES_BYTES));
         return;
     }
     // What the file does not hold is not kept either, as if it were read anew.
@@ -117,6 +126,16 @@ void LocalStorage::storeMessage(const std::string& key, const std::optional<std:
         keptPreferences() = std::move(preferences);
     else
         forgetKeptPreferences(PREFERENCES_FILE);
+}
+
+std::vector<std::pair<std::string, std::string>> LocalStorage::retrieveMessagesStartingWith(std::string_view prefix)
+{
+    std::vector<std::pair<std::string, std::string>> found;
+    const auto& preferences = keptPreferences();
+    for (auto each = preferences.lower_bound(prefix); each != preferences.end() && each->first.starts_with(prefix);
+         ++each)
+        found.emplace_back(each->first, each->second);
+    return found;
 }
 
 std::optional<std::string> LocalStorage::retrieveMessage(std::string_view key)

@@ -6,6 +6,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tarrowind {
 
@@ -26,6 +28,11 @@ struct LocalStorage {
     /// Preferences, read from the file once and kept; each store writes it whole. No value removes the key.
     static void storeMessage(const std::string& key, const std::optional<std::string>& value);
     static std::optional<std::string> retrieveMessage(std::string_view key);
+    /// Several stores in one write of the file: all of them, or none when the file would pass its bound.
+    using Changes = std::vector<std::pair<std::string, std::optional<std::string>>>;
+    static void storeMessages(const Changes& changes);
+    /// The preferences whose keys begin with the prefix, in the order of their keys.
+    static std::vector<std::pair<std::string, std::string>> retrieveMessagesStartingWith(std::string_view prefix);
 
     /// Whole files, by their path within the storage directory.
     static void storeFile(const std::string& path, ByteView bytes);

@@ -119,6 +119,26 @@ struct Leaderboards : Journey {
 
     std::string ownKey() { return UntoldLeaderBoardWins::keyOf(AccountManager::instance().clide().value()); }
 
+    /// Wins of weeks of one length on the wire, so that each record takes as much.
+    static std::vector<proto::LeaderboardWinDataTO> weeksOfOneLength(int first, std::size_t count)
+    {
+        std::vector<proto::LeaderboardWinDataTO> made;
+        for (int week = first; week < first + static_cast<int>(count); ++week) {
+            made.push_back({.playerPosition = 1, .playerHonourPoints = 900, .year = 2024, .week = week});
+            for (int reward = 0; reward < 4; ++reward)
+                made.back().leaderboardReward.push_back(
+                    {.rewardType = proto::LeaderboardRewardsType::LeaderboardReward_Coins,
+                     .rewardId = std::string(200, 'r'),
+                     .amount = 1});
+        }
+        return made;
+    }
+
+    void keep(const std::vector<proto::LeaderboardWinDataTO>& wins)
+    {
+        game.loop().turn([&] { UntoldLeaderBoardWins::keep(wins); });
+    }
+
     std::optional<std::string> stored(const std::string& key)
     {
         std::optional<std::string> value;
@@ -528,44 +548,81 @@ TEST_F(Leaderboards, ForgettingAKeptWinTakesItsOwnRecordAloneAndReadsNoneAfterIt
 TEST_F(Leaderboards, KeptWinsTakeNoMoreThanTheirShareOfThePreferencesTheOldestLetGo)
 {
     game.start("mid");
-    // Weeks of one length on the wire, so that each record takes as much.
-    const auto wins = [](int first, std::size_t count) {
-        std::vector<proto::LeaderboardWinDataTO> made;
-        for (int week = first; week < first + static_cast<int>(count); ++week) {
-            made.push_back({.playerPosition = 1, .playerHonourPoints = 900, .year = 2024, .week = week});
-            for (int reward = 0; reward < 4; ++reward)
-                made.back().leaderboardReward.push_back(
-                    {.rewardType = proto::LeaderboardRewardsType::LeaderboardReward_Coins,
-                     .rewardId = std::string(200, 'r'),
-                     .amount = 1});
-        }
-        return made;
-    };
-    const auto keep = [&](const std::vector<proto::LeaderboardWinDataTO>& kept) {
-        game.loop().turn([&] { UntoldLeaderBoardWins::keep(kept); });
-    };
-    const std::size_t record = 2 * proto::encode(wins(1000, 1).front()).size();
-    // Records and the spaces between them, at the bound.
-    const std::size_t most = (UntoldLeaderBoardWins::MAX_KEPT_BYTES + 1) / (record + 1);
+    const std::size_t record = 2 * proto::encode(weeksOfOneLength(1000, 1).front()).size();
+    // Its key, records and the spaces between them, at the bound.
+    const std::size_t most = (UntoldLeaderBoardWins::MAX_KEPT_BYTES - ownKey().size() + 1) / (record + 1);
     const auto keptCount = [&] { return (stored(ownKey()).value_or("").size() + 1) / (record + 1); };
 
-    keep(wins(1000, most));
+    keep(weeksOfOneLength(1000, most));
     EXPECT_EQ(keptCount(), most);
     EXPECT_EQ(game.errors.linesWith("kept leaderboard wins go"), 0);
     const std::string oldest = stored(ownKey())->substr(0, record);
     const std::string second = stored(ownKey())->substr(record + 1, record);
 
-    keep(wins(1000 + static_cast<int>(most), 1));
+    keep(weeksOfOneLength(1000 + static_cast<int>(most), 1));
     EXPECT_EQ(keptCount(), most);
     EXPECT_EQ(stored(ownKey())->substr(0, record), second) << "the oldest went";
     // Syncs of wins never told, each as many as fill the share: the other preferences are still stored.
     for (int sync = 1; sync <= 5; ++sync)
-        keep(wins(1000 + sync * static_cast<int>(most) + 1, most));
+        keep(weeksOfOneLength(1000 + sync * static_cast<int>(most) + 1, most));
     EXPECT_EQ(keptCount(), most);
     EXPECT_EQ(game.errors.linesWith("kept leaderboard wins go"), 6);
     store("another", "kept");
     EXPECT_EQ(stored("another"), "kept");
     EXPECT_NE(stored(ownKey())->substr(0, record), oldest);
+}
+
+TEST_F(Leaderboards, TheKeptWinsOfAllAccountsTogetherTakeNoMoreThanTheShareTheirsWhoKeepMostGoingFirst)
+{
+    game.start("mid");
+    const std::size_t record = 2 * proto::encode(weeksOfOneLength(1000, 1).front()).size();
+    const std::size_t most = (UntoldLeaderBoardWins::MAX_KEPT_BYTES - ownKey().size() + 1) / (record + 1);
+    const auto keptCount = [&](const std::string& key) { return (stored(key).value_or("").size() + 1) / (record + 1); };
+    const auto keptOfAll = [&] {
+        std::size_t bytes = 0;
+        game.loop().turn([&] {
+            for (const auto& [key, text] :
+                 LocalStorage::retrieveMessagesStartingWith(UntoldLeaderBoardWins::PREF_PREFIX))
+                bytes += key.size() + text.size();
+        });
+        return bytes;
+    };
+    keep(weeksOfOneLength(1000, most));
+    const std::string full = stored(ownKey()).value();
+    store(ownKey(), std::nullopt);
+    // Three accounts that played here before, each with a full share that it was never told.
+    const std::vector<std::string> others = {UntoldLeaderBoardWins::keyOf("1"), UntoldLeaderBoardWins::keyOf("2"),
+                                             UntoldLeaderBoardWins::keyOf("3")};
+    for (const auto& other : others)
+        store(other, full);
+
+    keep(weeksOfOneLength(2000, most));
+    EXPECT_EQ(keptCount(ownKey()), most) << "the signed-in account's wins are stored whole";
+    EXPECT_LE(keptOfAll(), UntoldLeaderBoardWins::MAX_KEPT_BYTES);
+    EXPECT_EQ(game.errors.linesWith("Unable to store preference"), 0);
+    const std::string large(LocalStorage::MAX_PREFERENCES_BYTES / 2, 'x');
+    store("another", large);
+    EXPECT_EQ(stored("another"), large);
+    store("another", std::nullopt);
+
+    // Room for a dozen records beside the signed-in account's: the account that kept few keeps them, the one that
+    // kept most lets its oldest go, and one with none left takes its key with it.
+    store(ownKey(), std::nullopt);
+    store(others[0], full);
+    store(others[1], full.substr(0, 2 * record + 1));
+    store(others[2], full);
+    keep(weeksOfOneLength(3000, most - 12));
+    EXPECT_EQ(keptCount(ownKey()), most - 12);
+    EXPECT_EQ(stored(others[1]), full.substr(0, 2 * record + 1));
+    EXPECT_TRUE(full.ends_with(stored(others[0]).value_or(full)) && full.ends_with(stored(others[2]).value_or(full)))
+        << "the newest stay";
+    EXPECT_LE(keptOfAll(), UntoldLeaderBoardWins::MAX_KEPT_BYTES);
+    EXPECT_GT(keptOfAll() + record + 1 + others[0].size(), UntoldLeaderBoardWins::MAX_KEPT_BYTES)
+        << "no more went than the room needed";
+    keep(weeksOfOneLength(4000, most));
+    for (const auto& other : others)
+        EXPECT_FALSE(stored(other)) << other;
+    EXPECT_EQ(keptCount(ownKey()), most);
 }
 
 TEST_F(Leaderboards, KeptWinsOfAnotherAccountOrThatDoNotReadAreNotShown)

@@ -113,6 +113,65 @@ std::vector<proto::LeaderboardWinDataTO> stored(const std::string& key)
 
 static_assert(UntoldLeaderBoardWins::MAX_KEPT_BYTES <= LocalStorage::MAX_PREFERENCES_BYTES / 4);
 
+/// What a preference of kept wins takes of the share: its key and its text.
+std::size_t sizeOf(std::string_view key, std::string_view text)
+{
+    return key.size() + text.size();
+}
+
+/// The changes that leave the other accounts' records within `room`: the records of the account that holds most go
+/// first, the oldest of them first, so that nobody's wins are let go for an account's that kept more.
+LocalStorage::Changes makeRoom(std::string_view signedIn, std::size_t room)
+{
+    struct Other {
+        std::string key;
+        std::string text;
+        std::size_t from = 0;
+        std::size_t size() const { return sizeOf(key, text) - from; }
+    };
+    std::vector<Other> others;
+    std::size_t taken = 0;
+    for (auto& [key, text] : LocalStorage::retrieveMessagesStartingWith(UntoldLeaderBoardWins::PREF_PREFIX)) {
+        if (key != signedIn) {
+            others.push_back({.key = std::move(key), .text = std::move(text)});
+            taken += others.back().size();
+        }
+    }
+    if (taken <= room)
+        return {};
+    const auto smaller = [&](std::size_t one, std::size_t other) { return others[one].size() < others[other].size(); };
+    std::vector<std::size_t> largest(others.size());
+    for (std::size_t at = 0; at < largest.size(); ++at)
+        largest[at] = at;
+    std::ranges::make_heap(largest, smaller);
+    std::size_t recordsLetGo = 0;
+    while (taken > room && !largest.empty()) {
+        std::ranges::pop_heap(largest, smaller);
+        Other& other = others[largest.back()];
+        const auto before = other.size();
+        const auto end = other.text.find(SEPARATOR, other.from);
+        // A text with no record left takes its key with it.
+        other.from = end == std::string::npos ? other.text.size() : end + 1;
+        taken -= before - (other.from == other.text.size() ? 0 : other.size());
+        ++recordsLetGo;
+        if (other.from == other.text.size())
+            largest.pop_back();
+        else
+            std::ranges::push_heap(largest, smaller);
+    }
+    Debug::logWarning(fmt::format("Letting {} kept leaderboard wins of other accounts go: the wins of all accounts "
+                                  "would take more than {} bytes of the preferences",
+                                  recordsLetGo, UntoldLeaderBoardWins::MAX_KEPT_BYTES));
+    LocalStorage::Changes changes;
+    for (const Other& other : others) {
+        if (other.from == other.text.size())
+            changes.emplace_back(other.key, std::nullopt);
+        else if (other.from > 0)
+            changes.emplace_back(other.key, other.text.substr(other.from));
+    }
+    return changes;
+}
+
 void write(const std::string& key, std::span<const proto::LeaderboardWinDataTO> wins)
 {
     if (wins.empty()) {
@@ -121,7 +180,7 @@ void write(const std::string& key, std::span<const proto::LeaderboardWinDataTO> 
     }
     std::vector<std::string> records;
     records.reserve(wins.size());
-    std::size_t bytes = 0;
+    std::size_t bytes = key.size();
     for (const auto& win : wins) {
         records.push_back(toHex(proto::encode(win)));
         bytes += records.back().size() + 1;
@@ -141,7 +200,11 @@ void write(const std::string& key, std::span<const proto::LeaderboardWinDataTO> 
             text += SEPARATOR;
         text += record;
     }
-    LocalStorage::storeMessage(key, text);
+    // The wins of every account that has played here share the bound; those of the one playing are stored whole.
+    const std::size_t own = std::min(sizeOf(key, text), UntoldLeaderBoardWins::MAX_KEPT_BYTES);
+    auto changes = makeRoom(key, UntoldLeaderBoardWins::MAX_KEPT_BYTES - own);
+    changes.emplace_back(key, std::move(text));
+    LocalStorage::storeMessages(changes);
 }
 
 } // namespace

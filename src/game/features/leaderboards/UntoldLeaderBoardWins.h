@@ -15,9 +15,10 @@ class UntoldLeaderBoardWins {
 public:
     /// Followed by the account's id.
     static constexpr char PREF_PREFIX[] = "untold_leaderboard_wins_";
-    /// The most that the wins kept for an account take in the preferences, a quarter of the file's bound: past it the
-    /// oldest are let go, so that the other preferences can still be stored. A win takes some hundred bytes there,
-    /// one with every reward that it may hold about 140 KB.
+    /// The most that the wins kept for all accounts take in the preferences, keys and records, a quarter of the file's
+    /// bound, so that the other preferences can still be stored however many accounts have played here. Past it the
+    /// other accounts' oldest go first, then the signed-in account's oldest. A win takes some hundred bytes there, one
+    /// with every reward that it may hold about 140 KB.
     static constexpr std::size_t MAX_KEPT_BYTES = 256 * 1024;
 
     /// Adds the wins after those already kept, but for those kept already: a period is won once.

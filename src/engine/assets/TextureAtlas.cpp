@@ -37,6 +37,17 @@ std::vector<std::shared_ptr<Texture>> texturesWithPrefix(const TexturesByName& t
     return found;
 }
 
+std::uint64_t AtlasFiles::bytesOfRegion(std::string_view name)
+{
+    // A node of a tree map is its value and four words: colour, parent and children.
+    constexpr std::uint64_t NODE = 4 * sizeof(void*);
+    constexpr std::uint64_t REGION = sizeof(std::pair<const std::string, Rect>) + NODE;
+    // A texture is made with its two counts of holders beside it.
+    constexpr std::uint64_t PART = sizeof(std::pair<const std::string, std::shared_ptr<Texture>>) + NODE +
+                                   sizeof(Texture) + 2 * sizeof(std::uint64_t);
+    return REGION + PART + 2 * name.size();
+}
+
 AtlasFiles::AtlasFiles(ImageFile image, std::string_view description) : image(std::move(image))
 {
     pugi::xml_document document;
@@ -47,13 +58,20 @@ AtlasFiles::AtlasFiles(ImageFile image, std::string_view description) : image(st
         if (region.isEmpty() || region.x < 0 || region.y < 0 || region.right() > this->image.width() ||
             region.bottom() > this->image.height())
             throw std::runtime_error("The region " + name + " does not lie within the image");
-        regions[name] = region;
+        if (const auto held = regions.find(name); held != regions.end()) {
+            held->second = region;
+            continue;
+        }
+        if (!charge.grow(bytesOfRegion(name)))
+            throw std::runtime_error("The atlas's regions would take what all atlases keep past its budget of " +
+                                     std::to_string(AtlasMemory::budget()) + " bytes");
+        regions.emplace(name, region);
     }
 }
 
 // Without mip-maps, in which neighbours would bleed into each other.
 TextureAtlas::TextureAtlas(AtlasFiles files, double scale)
-    : _texture(std::move(files.image).toTexture({.scale = scale}))
+    : _texture(std::move(files.image).toTexture({.scale = scale})), _charge(std::move(files.charge))
 {
     const Matrix toPoints{.a = 1 / scale, .d = 1 / scale};
     for (const auto& [name, region] : files.regions)
@@ -74,6 +92,7 @@ std::vector<std::shared_ptr<Texture>> TextureAtlas::getTextures(std::string_view
 void TextureAtlas::onDispose()
 {
     _parts.clear();
+    _charge.release();
     _texture->dispose();
     Object::onDispose();
 }

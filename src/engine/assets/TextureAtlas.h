@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/AtlasMemory.h"
 #include "engine/assets/ImageFile.h"
 
 #include <cstdint>
@@ -21,12 +22,18 @@ struct AtlasFiles {
     /// map's tiles).
     static constexpr std::uint64_t MAX_DESCRIPTION_BYTES = 1 << 20;
 
-    /// Throws `std::runtime_error` for a broken description.
+    /// What a region takes, here and as its atlas's texture, counted against the budget of all atlases.
+    static std::uint64_t bytesOfRegion(std::string_view name);
+
+    /// Throws `std::runtime_error` for a broken description, also one whose regions would take what all atlases
+    /// keep past its budget (`AtlasMemory`), before more of it is built.
     AtlasFiles(ImageFile image, std::string_view description);
 
     ImageFile image;
     /// In pixels.
     std::map<std::string, Rect> regions;
+    /// What the regions take of the budget of all atlases, which the atlas takes over.
+    AtlasMemory::Charge charge;
 };
 
 /// Named parts of one texture. Disposing it frees the pixels at once; merely letting go of it leaves them
@@ -46,6 +53,7 @@ private:
 
     std::shared_ptr<Texture> _texture;
     TexturesByName _parts;
+    AtlasMemory::Charge _charge;
 };
 
 } // namespace tarrowind

@@ -100,6 +100,90 @@ TEST_F(AssetManagerTest, APurgeEndsALoadSilently)
     EXPECT_FALSE(assets->getTexture("a"));
 }
 
+TEST_F(AssetManagerTest, AnAtlasCountsItsRegionsAgainstTheBudgetOfAllAtlasesAsTheyAreRead)
+{
+    const auto regions = [](std::initializer_list<const char*> names) {
+        std::uint64_t bytes = 0;
+        for (const char* name : names)
+            bytes += AtlasFiles::bytesOfRegion(name);
+        return bytes;
+    };
+    const auto atlasOf = [](const std::vector<std::string>& names) {
+        return AtlasFiles(ImageFile(toBytes(sample::png(10, 10)), ImageFile::Decoding::WhenDrawn),
+                          sample::atlasXml(names));
+    };
+    const std::uint64_t three = regions({"one", "two", "three"});
+    const AtlasMemory::BudgetForTests budget(three);
+    const std::tuple<std::vector<std::string>, bool> cases[] = {
+        {{"one", "two", "three"}, true},
+        // A name given again is one region.
+        {{"one", "two", "three", "two"}, true},
+        {{"one", "two", "three", "four"}, false},
+    };
+    for (const auto& [names, fits] : cases) {
+        SCOPED_TRACE(names.size());
+        if (fits) {
+            const auto atlas = atlasOf(names);
+            EXPECT_EQ(atlas.charge.bytes(), three);
+            EXPECT_EQ(AtlasMemory::held(), three);
+        } else {
+            EXPECT_THAT([&] { atlasOf(names); },
+                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                            "would take what all atlases keep past its budget of " + std::to_string(three))));
+        }
+        EXPECT_EQ(AtlasMemory::held(), 0U);
+    }
+
+    // The atlas takes the share over, and gives it back when it goes.
+    auto atlas = make<TextureAtlas>(atlasOf({"one", "two", "three"}), 1);
+    EXPECT_EQ(AtlasMemory::held(), three);
+    atlas->dispose();
+    EXPECT_EQ(AtlasMemory::held(), 0U);
+}
+
+TEST_F(AssetManagerTest, TheAtlasesOfAFolderKeepAtMostTheirBudgetTogether)
+{
+    std::vector<std::string> errors;
+    platform.loop().uncaughtError.add(*assets,
+                                      [&](const std::exception_ptr& error) { errors.push_back(errorText(error)); });
+    // Of one region each, so that however the workers meet, each atlas fits or not as a whole.
+    const std::vector<std::string> names{"a", "b", "c"};
+    for (const auto& name : names)
+        write({{name + ".png", sample::png(10, 10)}, {name + ".xml", sample::atlasXml({"icon" + name})}});
+    const std::uint64_t one = AtlasFiles::bytesOfRegion("icona");
+    const auto isHeld = [&](const std::string& name) { return assets->getTextureAtlas(name) != nullptr; };
+    const auto loaded = [&] { return std::ranges::count_if(names, isHeld); };
+
+    for (const auto& [budget, fitting] : {std::pair{2 * one, 2}, std::pair{2 * one - 1, 1}}) {
+        SCOPED_TRACE(budget);
+        const AtlasMemory::BudgetForTests budgetForTests(budget);
+        errors.clear();
+        startLoad();
+        platform.loop().settle();
+        EXPECT_EQ(progress.back(), 1);
+        EXPECT_EQ(loaded(), fitting);
+        EXPECT_EQ(AtlasMemory::held(), fitting * one);
+        EXPECT_EQ(errors.size(), 3U - fitting);
+        for (const auto& error : errors)
+            EXPECT_THAT(error, testing::HasSubstr("past its budget of " + std::to_string(budget) + " bytes"));
+
+        // One that goes makes room for one that was refused.
+        const auto refused = *std::ranges::find_if_not(names, isHeld);
+        assets->removeTextureAtlas(*std::ranges::find_if(names, isHeld));
+        EXPECT_EQ(AtlasMemory::held(), (fitting - 1) * one);
+        assets->enqueueFiles(folder / (refused + ".png"));
+        assets->enqueueFiles(folder / (refused + ".xml"));
+        assets->loadQueue(*assets, [](double /*ratio*/) {});
+        platform.loop().settle();
+        EXPECT_TRUE(isHeld(refused));
+        EXPECT_EQ(loaded(), fitting);
+
+        assets->purge();
+        freeReleased();
+        EXPECT_EQ(AtlasMemory::held(), 0U);
+    }
+}
+
 TEST_F(AssetManagerTest, AnImageLooksTheSameWheneverItIsDecoded)
 {
     for (const auto decoding : {ImageFile::Decoding::Now, ImageFile::Decoding::WhenDrawn}) {

@@ -305,6 +305,40 @@ TEST_F(AssetLoadingTest, AnImageOrALoadPastThePicturesBudgetIsDamagedArtThatStil
     EXPECT_EQ(damage, 2);
 }
 
+TEST_F(AssetLoadingTest, AnAtlasOrALibraryPastTheAtlasesBudgetIsDamagedArtAndTakesNothing)
+{
+    write({{"ui/a.png", sample::png(10, 10)}, {"ui/a.xml", sample::atlasXml({"tip"})}, {"hero.zip", library}});
+    int damage = 0;
+    ExtendedAssetManager::damagedFileFound.add(owner, [&] { ++damage; });
+    // Each holds one region, of a name as long as the other's: either fits, not both.
+    const std::uint64_t budget = AtlasMemory::held() + AtlasFiles::bytesOfRegion("box");
+    const AtlasMemory::BudgetForTests oneRegion(budget);
+    const std::string refusal = "would take what all atlases keep past its budget of " + std::to_string(budget);
+
+    const auto loadLibrary = [&] {
+        assets.enqueue("hero.zip");
+        load(assets);
+        return assets.getAnimationLibrary("hero") != nullptr;
+    };
+    const auto loadAtlas = [&] {
+        assets.enqueue("ui");
+        load(assets);
+        return assets.textureExists("tip");
+    };
+
+    EXPECT_TRUE(loadLibrary());
+    errors.expect("Unable to load a.png: The atlas's regions " + refusal);
+    EXPECT_FALSE(loadAtlas());
+    EXPECT_EQ(damage, 1);
+    // The library's share comes back once it goes.
+    assets.removeAnimationLibraryOrParticleSim("hero");
+    freeReleased();
+    EXPECT_TRUE(loadAtlas());
+    errors.expect("Unable to load hero: The atlas's regions " + refusal);
+    EXPECT_FALSE(loadLibrary());
+    EXPECT_EQ(damage, 2);
+}
+
 TEST_F(AssetLoadingTest, AnIdThatLeavesItsFolderCountsAsAMissingFile)
 {
     write({{"skills/fire.png", sample::png(6, 4)}, {"../secret.png", sample::png(1, 1)}});

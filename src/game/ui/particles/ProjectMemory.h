@@ -8,7 +8,8 @@ namespace tarrowind {
 
 /// What the loaded particle projects keep for their instances, their emitters' descriptions and snapshots and their
 /// atlases' regions, together, against one budget for the whole process. A project takes its share on the worker
-/// that reads it, before anything of it is decoded and as each snapshot is, and gives it back when its loader goes.
+/// that reads it, before anything of it is decoded and as each snapshot is, and gives it back when its loader goes,
+/// but for a snapshot's, which goes with the last instance that still holds the snapshot.
 class ProjectMemory : public MemoryBudget<ProjectMemory> {
 public:
     /// The sample art's 48 projects would keep 1.4 MB together, were all loaded at once; one project at every

@@ -6,6 +6,7 @@
 #include "engine/assets/TextureAtlas.h"
 #include "engine/particles/ParticleBudget.h"
 #include "engine/particles/ParticleRenderer.h"
+#include "game/core/Debug.h"
 #include "game/ui/particles/ParticleProjectConstants.h"
 #include "game/ui/particles/ProjectMemory.h"
 #include "game/ui/particles/Trace.h"
@@ -37,6 +38,14 @@ double editorVersionOf(const nlohmann::json& descriptor)
     return version;
 }
 
+/// What an instance of the project takes of its own: each emitter, its renderer and its copy of its description,
+/// counted as the project's own are.
+std::uint64_t bytesOfInstance(std::size_t emitters, std::uint64_t descriptionBytes)
+{
+    constexpr std::uint64_t EMITTER = sizeof(Emitter) + sizeof(ParticleRenderer) + sizeof(EmitterValueObject);
+    return emitters * EMITTER + descriptionBytes * ProjectMemory::BYTES_PER_DESCRIPTION_BYTE;
+}
+
 void linkSpawnActions(const ProjectValueObject& project)
 {
     for (const auto& entry : project.emitters()) {
@@ -52,16 +61,29 @@ void linkSpawnActions(const ProjectValueObject& project)
 struct SimLoader::RawEmitterData {
     std::string emitterID;
     EmitterDescription description;
+    /// Its share of the budget of all particle projects goes with the last instance or loader that holds it.
     std::shared_ptr<const std::vector<Particle2DSnapshot>> snapshot;
 };
+
+namespace {
+
+/// A snapshot's particles with their share of the particle projects' budget.
+struct KeptSnapshot {
+    std::vector<Particle2DSnapshot> particles;
+    ProjectMemory::Charge charge;
+};
+
+} // namespace
 
 /// All that a worker finds in an archive: everything but the atlas's texture, which only the game thread can make.
 struct SimLoader::Contents {
     double version = NaN;
     std::vector<RawEmitterData> emitters;
     std::optional<AtlasFiles> atlas;
-    /// For the emitters' descriptions and snapshots.
+    /// For the emitters' descriptions and the atlas's.
     ProjectMemory::Charge charge;
+    /// What an instance's copy of the emitters' descriptions takes.
+    std::uint64_t instanceBytes = 0;
 };
 
 SimLoader::SimLoader() = default;
@@ -134,18 +156,20 @@ SimLoader::Contents SimLoader::read(Bytes bytes, ImageFile::Decoding decoding)
                                      std::to_string(MAX_EMITTER_XML_BYTES_TOGETHER) + " bytes together.");
     }
 
-    const auto keep = [&contents](std::uint64_t bytes, const std::string& what) {
-        if (!contents.charge.grow(bytes))
+    const auto keep = [](ProjectMemory::Charge& charge, std::uint64_t bytes, const std::string& what) {
+        if (!charge.grow(bytes))
             throw std::runtime_error(what + " would take " + std::to_string(bytes) +
                                      " bytes, and what all particle projects keep would pass its budget of " +
                                      std::to_string(ProjectMemory::budget()) + " bytes.");
     };
-    keep(xmlBytes * ProjectMemory::BYTES_PER_DESCRIPTION_BYTE, "The emitters' descriptions");
+    keep(contents.charge, xmlBytes * ProjectMemory::BYTES_PER_DESCRIPTION_BYTE, "The emitters' descriptions");
+    contents.instanceBytes = bytesOfInstance(emitters, xmlBytes);
     // The atlas's regions too, which the project keeps as textures.
     const auto* const atlasDescription = archive.find(ProjectNames::ATLAS_XML_NAME);
     if (atlasDescription) {
         weigh(*atlasDescription, MAX_ATLAS_DESCRIPTION_BYTES);
-        keep(atlasDescription->size * ProjectMemory::BYTES_PER_DESCRIPTION_BYTE, atlasDescription->name);
+        keep(contents.charge, atlasDescription->size * ProjectMemory::BYTES_PER_DESCRIPTION_BYTE,
+             atlasDescription->name);
     }
 
     std::size_t snapshotParticles = 0;
@@ -158,14 +182,16 @@ SimLoader::Contents SimLoader::read(Bytes bytes, ImageFile::Decoding decoding)
         if (const auto* const snapshot = archive.find(ProjectNames::getParticleSnapshotName(data.emitterID))) {
             // As much as a snapshot may keep, before it is decoded, and then what it keeps.
             constexpr std::uint64_t MOST_KEPT = Particle2DSnapshot::MAX_PARTICLES * sizeof(Particle2DSnapshot);
-            keep(MOST_KEPT, snapshot->name);
-            auto particles = Particle2DSnapshot::readAll(readEntry(snapshot->name, Particle2DSnapshot::MAX_FILE_BYTES));
-            contents.charge.shrink(MOST_KEPT - particles.size() * sizeof(Particle2DSnapshot));
-            snapshotParticles += particles.size();
+            auto kept = std::make_shared<KeptSnapshot>();
+            keep(kept->charge, MOST_KEPT, snapshot->name);
+            kept->particles =
+                Particle2DSnapshot::readAll(readEntry(snapshot->name, Particle2DSnapshot::MAX_FILE_BYTES));
+            kept->charge.shrink(MOST_KEPT - kept->particles.size() * sizeof(Particle2DSnapshot));
+            snapshotParticles += kept->particles.size();
             if (snapshotParticles > MAX_SNAPSHOT_PARTICLES_TOGETHER)
                 throw std::runtime_error("The snapshots hold more than " +
                                          std::to_string(MAX_SNAPSHOT_PARTICLES_TOGETHER) + " particles together.");
-            data.snapshot = std::make_shared<std::vector<Particle2DSnapshot>>(std::move(particles));
+            data.snapshot = std::shared_ptr<const std::vector<Particle2DSnapshot>>(kept, &kept->particles);
         }
         contents.emitters.push_back(std::move(data));
     }
@@ -186,6 +212,7 @@ void SimLoader::take(Contents& contents)
     _version = contents.version;
     _rawEmitterData = std::move(contents.emitters);
     _charge = std::move(contents.charge);
+    _instanceBytes = contents.instanceBytes;
     _atlas = make<TextureAtlas>(std::move(*contents.atlas), 1);
     dispatchEvent(Event(Event::COMPLETE));
 }
@@ -196,7 +223,13 @@ std::shared_ptr<ProjectValueObject> SimLoader::createProjectInstance() const
         throw std::logic_error(
             "ERROR: Project is not loaded, call loadSim(), and then wait for the Event.COMPLETE event.");
 
-    auto project = std::make_shared<ProjectValueObject>(_version);
+    EffectMemory::Charge charge;
+    if (!charge.grow(_instanceBytes)) {
+        Debug::logWarning("The effects playing hold their budget of " + std::to_string(EffectMemory::budget()) +
+                          " bytes: this one plays nothing");
+        return std::make_shared<ProjectValueObject>(_version);
+    }
+    auto project = std::make_shared<ProjectValueObject>(_version, std::move(charge));
     for (const auto& data : _rawEmitterData) {
         EmitterValueObject entry{EmitterBuilder::buildEmitter(data.description, data.emitterID), data.snapshot};
         entry.addParticlesFromSnapshot();

@@ -43,7 +43,8 @@ public:
     void loadSim(Bytes bytes);
     bool projectLoaded() const { return _atlas != nullptr; }
 
-    /// Throws unless the project is loaded.
+    /// Throws unless the project is loaded. An instance that would take what all effects playing keep past their
+    /// budget (`EffectMemory`) has no emitters, and plays nothing.
     std::shared_ptr<ProjectValueObject> createProjectInstance() const;
 
 private:
@@ -61,8 +62,10 @@ private:
     double _version = 0;
     std::shared_ptr<TextureAtlas> _atlas;
     std::vector<RawEmitterData> _rawEmitterData;
-    /// What `_rawEmitterData` takes of the particle projects' budget.
+    /// What `_rawEmitterData` takes of the particle projects' budget, but for its snapshots, which hold their own.
     ProjectMemory::Charge _charge;
+    /// What each instance takes of the budget of all effects playing.
+    std::uint64_t _instanceBytes = 0;
 };
 
 } // namespace tarrowind

@@ -1,6 +1,7 @@
 #include "game/ui/assets/AssetsFixture.h"
 #include "game/ui/controls/ParticleAnimation.h"
 #include "game/ui/controls/ParticleSimulationObject.h"
+#include "game/ui/particles/EffectMemory.h"
 #include "game/ui/particles/ProjectMemory.h"
 #include "game/ui/particles/SimLoader.h"
 #include "game/ui/particles/emitter/Particle2DSnapshot.h"
@@ -127,6 +128,49 @@ TEST_F(ParticleEffectTest, EveryInstanceBeginsWithTheSnapshotAndIsDestroyedAlone
     EXPECT_EQ(stage.numChildren(), 1);
     EXPECT_EQ(second->numberOfParticles(), 2U);
     EXPECT_EQ(display.screenshot().pixel(40, 1) & 0xFFFFFF, 0xFFFFFFU);
+    // The snapshot that the instance still holds keeps its share of the projects' budget, until it goes.
+    EXPECT_EQ(ProjectMemory::held(), 2 * sizeof(Particle2DSnapshot));
+    second->destroy();
+    EXPECT_EQ(ProjectMemory::held(), 0U);
+}
+
+TEST_F(ParticleEffectTest, TheEffectsPlayingKeepAtMostTheirBudgetTogetherAndOnePastItPlaysNothing)
+{
+    loadProject({{"rain", "<emitter><steadyClock ticksPerCall='1'/></emitter>"}});
+    const std::uint64_t one = [&] {
+        const auto effect = newEffect();
+        const std::uint64_t held = EffectMemory::held();
+        effect->destroy();
+        return held;
+    }();
+    // Its copy of the description counted as the project's own is, and its emitter beside it.
+    EXPECT_GT(one, std::string("<emitter><steadyClock ticksPerCall='1'/></emitter>").size() *
+                       ProjectMemory::BYTES_PER_DESCRIPTION_BYTE);
+    EXPECT_EQ(EffectMemory::held(), 0U);
+
+    for (const auto& [budget, playing] : {std::pair{2 * one, 2U}, std::pair{2 * one - 1, 1U}}) {
+        SCOPED_TRACE(budget);
+        const EffectMemory::BudgetForTests budgetForTests(budget);
+        std::vector<std::shared_ptr<ParticleSimulationObject>> effects;
+        for (int i = 0; i < 3; ++i)
+            effects.push_back(newEffect());
+        run(*effects.back(), 2);
+        EXPECT_EQ(std::ranges::count_if(effects, [](const auto& effect) { return effect->numberOfEmitters() == 1; }),
+                  playing);
+        EXPECT_EQ(effects.back()->numberOfParticles(), 0U);
+        EXPECT_EQ(EffectMemory::held(), playing * one);
+        EXPECT_EQ(errors.linesWith("this one plays nothing"), int(3 - playing));
+
+        // One that is destroyed makes room for the next.
+        effects.front()->destroy();
+        effects.push_back(newEffect());
+        EXPECT_EQ(effects.back()->numberOfEmitters(), 1U);
+        for (const auto& effect : effects)
+            effect->destroy();
+        freeReleased();
+        EXPECT_EQ(EffectMemory::held(), 0U);
+        errors.clearLog();
+    }
 }
 
 TEST_F(ParticleEffectTest, ASnapshotGivesAsManyParticlesAsAnEmitterHoldsAndOneMoreIsDamage)

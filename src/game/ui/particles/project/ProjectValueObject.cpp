@@ -51,6 +51,7 @@ void ProjectValueObject::destroy()
 {
     for (const auto& entry : std::exchange(_emitters, {}))
         entry.emitter->dispose();
+    _charge.release();
 }
 
 } // namespace tarrowind

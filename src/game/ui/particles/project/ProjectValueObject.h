@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/particles/EffectMemory.h"
 #include "game/ui/particles/emitter/EmitterValueObject.h"
 
 namespace tarrowind {
@@ -7,7 +8,12 @@ namespace tarrowind {
 /// One instance of a particle project: emitters and particles that it shares with no other.
 class ProjectValueObject {
 public:
-    explicit ProjectValueObject(double version) : _version(version) {}
+    /// `charge` is what its emitters' descriptions take of the budget of all effects playing, held until it is
+    /// destroyed or goes.
+    explicit ProjectValueObject(double version, EffectMemory::Charge charge = {})
+        : _version(version), _charge(std::move(charge))
+    {
+    }
 
     /// Of the editor that wrote the archive; NaN if it does not say.
     double version() const { return _version; }
@@ -34,6 +40,7 @@ public:
 private:
     double _version;
     std::vector<EmitterValueObject> _emitters;
+    EffectMemory::Charge _charge;
 };
 
 } // namespace tarrowind

@@ -9,8 +9,13 @@
 #include "platform/Platform.h"
 #include "platform/SecureStore.h"
 #include "platform/Storage.h"
+#include "platform/Workers.h"
 
 #include <fmt/format.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <ranges>
 
 namespace tarrowind {
 
@@ -60,12 +65,94 @@ LocalStorage::Preferences readPreferences()
     }
 }
 
+/// Writes the preferences file on a worker, so that a slow disk holds up no turn of the game. One write is under way
+/// at a time, and a store made meanwhile leaves its bytes for the next, in place of any left before: the newest are
+/// always written last. Whatever reads or replaces the file, and the game's end, first waits for the write under way
+/// and writes what is left itself.
+struct PreferencesWriter {
+    struct Pending {
+        std::filesystem::path location;
+        Bytes bytes;
+    };
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::optional<Pending> waiting;
+    /// Some thread writes bytes taken from `waiting`.
+    bool isWriting = false;
+    /// A job has been given to the workers and has not ended.
+    bool hasJob = false;
+    std::vector<std::string> failures;
+
+    /// Writes what waits, and what comes while it writes, until nothing does.
+    void writeWhatWaits()
+    {
+        std::unique_lock lock(mutex);
+        while (waiting)
+            writeTaken(lock);
+        hasJob = false;
+    }
+
+    /// Once the write under way is done: writes what waits here, or lets it go when the file is replaced anyway.
+    void settle(bool write)
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return !isWriting; });
+        if (!write)
+            waiting.reset();
+        else if (waiting)
+            writeTaken(lock);
+    }
+
+    std::vector<std::string> takeFailures()
+    {
+        const std::scoped_lock lock(mutex);
+        return std::exchange(failures, {});
+    }
+
+    /// Whether bytes wait or are being written.
+    bool isBusy()
+    {
+        const std::scoped_lock lock(mutex);
+        return waiting || isWriting;
+    }
+
+private:
+    void writeTaken(std::unique_lock<std::mutex>& lock)
+    {
+        const Pending taken = std::move(*std::exchange(waiting, std::nullopt));
+        isWriting = true;
+        lock.unlock();
+        std::optional<std::string> failure;
+        try {
+            replaceFile(taken.location, taken.bytes);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        lock.lock();
+        isWriting = false;
+        if (failure)
+            failures.push_back(std::move(*failure));
+        changed.notify_all();
+    }
+};
+
 /// The preferences as the file held them when first asked for in this game, with the stores since, for the storage
 /// directory that they were read from.
-struct KeptPreferences {
+struct KeptPreferences : Owner {
     std::filesystem::path directory;
     std::optional<LocalStorage::Preferences> preferences;
+    /// Shared with the worker that writes, which may end after this.
+    std::shared_ptr<PreferencesWriter> writer = std::make_shared<PreferencesWriter>();
+
+    KeptPreferences() = default;
+    KeptPreferences(const KeptPreferences&) = delete;
+    KeptPreferences& operator=(const KeptPreferences&) = delete;
+    // What was stored last is on the disk when the game ends.
+    ~KeptPreferences() { writer->settle(true); }
 };
+
+void reportWriteFailures();
 
 LocalStorage::Preferences& keptPreferences()
 {
@@ -78,11 +165,56 @@ LocalStorage::Preferences& keptPreferences()
     return *kept.preferences;
 }
 
-/// Whatever writes or deletes the file directly is read again at the next lookup.
+/// Whatever writes or deletes the file directly is read again at the next lookup, and replaces what was stored.
 void forgetKeptPreferences(const std::string& path)
 {
-    if (path == PREFERENCES_FILE)
-        global<KeptPreferences>().preferences.reset();
+    if (path != PREFERENCES_FILE)
+        return;
+    global<KeptPreferences>().writer->settle(false);
+    reportWriteFailures();
+    global<KeptPreferences>().preferences.reset();
+}
+
+/// What is read of the file holds all that was stored.
+void settlePreferences(const std::string& path)
+{
+    if (path != PREFERENCES_FILE)
+        return;
+    global<KeptPreferences>().writer->settle(true);
+    reportWriteFailures();
+}
+
+void reportWriteFailures()
+{
+    auto& kept = global<KeptPreferences>();
+    const auto failures = kept.writer->takeFailures();
+    for (const auto& failure : failures)
+        LocalStorage::reportStoreFailure(PREFERENCES_FILE, failure);
+    // What the file does not hold is not kept either, as if it were read anew, unless newer bytes are on their way.
+    if (!failures.empty() && !kept.writer->isBusy())
+        kept.preferences.reset();
+}
+
+void writePreferences(Bytes bytes)
+{
+    auto& kept = global<KeptPreferences>();
+    PreferencesWriter& writer = *kept.writer;
+    std::filesystem::path location;
+    try {
+        location = storageLocation(PREFERENCES_FILE);
+    } catch (const std::runtime_error& error) {
+        LocalStorage::reportStoreFailure(PREFERENCES_FILE, error.what());
+        kept.preferences.reset();
+        return;
+    }
+    {
+        const std::scoped_lock lock(writer.mutex);
+        writer.waiting = PreferencesWriter::Pending{std::move(location), std::move(bytes)};
+        if (std::exchange(writer.hasJob, true))
+            return;
+    }
+    Platform::current().workers().run(
+        kept, [writer = kept.writer] { writer->writeWhatWaits(); }, [](std::monostate&) { reportWriteFailures(); });
 }
 
 bool saveFile(const std::string& path, ByteView bytes)
@@ -108,24 +240,32 @@ void LocalStorage::storeMessages(const Changes& changes)
 {
     if (changes.empty())
         return;
-    auto preferences = keptPreferences();
+    // Changed in place, and put back if refused: the preferences may take a megabyte.
+    auto& preferences = keptPreferences();
+    Changes before;
+    before.reserve(changes.size());
     for (const auto& [key, value] : changes) {
+        const auto found = preferences.find(key);
+        // Each is replaced or erased right after, so its value may be moved out.
+        before.emplace_back(key, found == preferences.end() ? std::nullopt : std::optional(std::move(found->second)));
         if (value)
             preferences[key] = *value;
         else
             preferences.erase(key);
     }
-    const auto bytes = encodePreferences(preferences);
+    auto bytes = encodePreferences(preferences);
     if (bytes.size() > MAX_PREFERENCES_BYTES) {
+        for (auto& [key, value] : std::views::reverse(before)) {
+            if (value)
+                preferences[key] = std::move(*value);
+            else
+                preferences.erase(key);
+        }
         Debug::logError(fmt::format("Unable to store preference {}: the preferences would take {} bytes, more than {}",
                                     changes.front().first, bytes.size(), MAX_PREFERENCES_BYTES));
         return;
     }
-    // What the file does not hold is not kept either, as if it were read anew.
-    if (saveFile(PREFERENCES_FILE, bytes))
-        keptPreferences() = std::move(preferences);
-    else
-        forgetKeptPreferences(PREFERENCES_FILE);
+    writePreferences(std::move(bytes));
 }
 
 std::vector<std::pair<std::string, std::string>> LocalStorage::retrieveMessagesStartingWith(std::string_view prefix)
@@ -153,6 +293,7 @@ void LocalStorage::storeFile(const std::string& path, ByteView bytes)
 
 std::optional<Bytes> LocalStorage::readFile(const std::string& path)
 {
+    settlePreferences(path);
     try {
         if (const auto location = storageLocation(path); std::filesystem::exists(location))
             return readWholeFile(location);

@@ -2,9 +2,13 @@
 #include "game/transfer/LocalStorage.h"
 #include "game/utils/DeviceHelper.h"
 #include "platform/Storage.h"
+#include "platform/Workers.h"
 #include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
+
+#include <future>
+#include <thread>
 
 namespace tarrowind {
 
@@ -28,16 +32,16 @@ TEST(Device, ChoosesItsLayoutAndItsPack)
 TEST(Preferences, KeepTheirFormatAndSurviveARestart)
 {
     const Storage device{Settings{}};
-    const auto file = device.storageDirectory() / "preferences.byteArray";
+    // Read as the game reads a file, which waits for the preferences' write.
+    const auto file = [] { return LocalStorage::readFile("preferences.byteArray").value(); };
     {
         const GameFixture game({.dataDirectory = device.dataDirectory()});
         LocalStorage::storeMessage("auto_play_on", "true");
-        EXPECT_EQ(asText(readWholeFile(file)), "\x0A\x0B\x01\x19"
-                                               "auto_play_on\x06\x09true\x01");
+        EXPECT_EQ(asText(file()), "\x0A\x0B\x01\x19"
+                                  "auto_play_on\x06\x09true\x01");
         LocalStorage::storeMessage("b", "true");
-        EXPECT_TRUE(asText(readWholeFile(file))
-                        .ends_with("\x03"
-                                   "b\x06\x02\x01"));
+        EXPECT_TRUE(asText(file()).ends_with("\x03"
+                                             "b\x06\x02\x01"));
         LocalStorage::storeMessage("b", std::nullopt);
         LocalStorage::storeMessage("art_version", "");
     }
@@ -46,6 +50,70 @@ TEST(Preferences, KeepTheirFormatAndSurviveARestart)
     EXPECT_EQ(LocalStorage::retrieveMessage("auto_play_on"), "true");
     EXPECT_EQ(LocalStorage::retrieveMessage("art_version"), "");
     EXPECT_EQ(LocalStorage::retrieveMessage("b"), std::nullopt);
+}
+
+// A write of the file waits for the disk, which may take long when it is busy.
+TEST(Preferences, AreWrittenOffTheGameThreadTheNewestLastAndAllByTheGamesEnd)
+{
+    const Storage device{Settings{}};
+    const auto onDisk = [file = device.storageDirectory() / "preferences.byteArray"](const char* key) {
+        try {
+            const auto preferences = LocalStorage::decodePreferences(readWholeFile(file));
+            const auto found = preferences.find(key);
+            return found == preferences.end() ? std::optional<std::string>() : found->second;
+        } catch (const std::exception&) {
+            return std::optional<std::string>();
+        }
+    };
+    // Every worker busy, until released, with jobs queued before any write.
+    struct HeldWorkers {
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        Owner owner;
+        explicit HeldWorkers(Workers& workers)
+        {
+            for (int job = 0; job < 16; ++job)
+                workers.run(
+                    owner, [released = released] { released.wait(); }, [](std::monostate&) {});
+        }
+    };
+    std::optional<HeldWorkers> heldToTheEnd;
+    std::jthread releaser;
+    {
+        GameFixture game({.dataDirectory = device.dataDirectory()});
+        LocalStorage::storeMessage("count", "1");
+        game.loop().settle();
+        EXPECT_EQ(onDisk("count"), "1");
+
+        std::optional<HeldWorkers> held(std::in_place, game.platform.workers());
+        for (int count = 2; count <= 50; ++count)
+            LocalStorage::storeMessage("count", std::to_string(count));
+        EXPECT_EQ(LocalStorage::retrieveMessage("count"), "50") << "a lookup after a store finds it";
+        EXPECT_EQ(onDisk("count"), "1") << "written on the game thread";
+        held->release.set_value();
+        game.loop().settle();
+        EXPECT_EQ(onDisk("count"), "50");
+
+        held.emplace(game.platform.workers());
+        LocalStorage::storeMessage("count", "51");
+        EXPECT_EQ(onDisk("count"), "50");
+        EXPECT_EQ(LocalStorage::decodePreferences(LocalStorage::readFile("preferences.byteArray").value()).at("count"),
+                  "51")
+            << "the file, read as the game reads it, holds what was stored";
+        held->release.set_value();
+        game.loop().settle();
+
+        // The game ends right after a store, with no worker free to write it.
+        heldToTheEnd.emplace(game.platform.workers());
+        LocalStorage::storeMessage("count", "52");
+        releaser = std::jthread([&](const std::stop_token& stop) {
+            while (!stop.stop_requested() && onDisk("count") != "52")
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            heldToTheEnd->release.set_value();
+        });
+    }
+    releaser.join();
+    EXPECT_EQ(onDisk("count"), "52");
 }
 
 TEST(Preferences, ADamagedFileIsReportedAndReplaced)

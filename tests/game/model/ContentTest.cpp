@@ -1,6 +1,5 @@
 #include "base/Files.h"
 #include "base/Numbers.h"
-#include "game/core/Constants.h"
 #include "game/model/SmallWorld.h"
 #include "game/model/cards/TarotCard.h"
 #include "game/model/content/ContentBounds.h"
@@ -201,49 +200,6 @@ TEST(ContentCache, TheEditionHoldsNothingOfTheReplyThatBroughtIt)
     const auto* held = GameContent::instance().tarotCards().get_allocator().arena();
     EXPECT_NE(held, nullptr);
     EXPECT_NE(held, replyMemory);
-}
-
-// Each update names the file anew, so the one before it would stay on the device for ever.
-TEST(ContentCache, AStartDeletesTheContentThatOtherVersionsKeptAndNothingElse)
-{
-    const Storage device{Settings{}};
-    const auto folder = device.storageDirectory();
-    const std::string keptBefore = KEPT_FILE;
-    const std::string keptNow = "1818-1.1.0";
-    const auto checksumOf = [](const std::string& name) { return "checksum_" + name; };
-    {
-        GameFixture game({.dataDirectory = device.dataDirectory()});
-        ASSERT_EQ(takeContent(game, smallworld::content()), std::nullopt);
-        ASSERT_TRUE(LocalStorage::retrieveMessage(checksumOf(keptBefore)));
-        // Named as the game names them, but with no checksum of its own, or not a plain file: not the game's.
-        LocalStorage::storeFile("1818-0.9.0", asBytes("notes"));
-        std::filesystem::create_directories(folder / "1818-0.8.0");
-        LocalStorage::storeMessage(checksumOf("1818-0.8.0"), "1");
-        LocalStorage::storeMessage(checksumOf("1818-0.7.0/../1818-0.9.0"), "1");
-        LocalStorage::storeMessage(checksumOf("1818-0.6.0"), "1");
-        std::filesystem::create_symlink(folder / "1818-0.9.0", folder / "1818-0.6.0");
-    }
-    for (const int expectedVersion : {0, 7}) {
-        GameFixture game({.dataDirectory = device.dataDirectory()});
-        Constants::CLIENT_APP_VERSION() = "1.1.0";
-        EXPECT_EQ(readKeptContent(game), expectedVersion);
-        EXPECT_FALSE(exists(folder / keptBefore));
-        EXPECT_FALSE(LocalStorage::retrieveMessage(checksumOf(keptBefore)));
-        EXPECT_EQ(readWholeFile(folder / "1818-0.9.0"), Bytes(asBytes("notes").begin(), asBytes("notes").end()));
-        EXPECT_TRUE(is_directory(folder / "1818-0.8.0"));
-        EXPECT_TRUE(is_symlink(folder / "1818-0.6.0"));
-        for (const auto* left : {"1818-0.8.0", "1818-0.7.0/../1818-0.9.0", "1818-0.6.0"}) {
-            EXPECT_TRUE(LocalStorage::retrieveMessage(checksumOf(left))) << left;
-        }
-        // Its own stays, and is read at the next start.
-        if (expectedVersion == 0) {
-            ASSERT_EQ(takeContent(game, smallworld::content()), std::nullopt);
-        }
-        EXPECT_TRUE(exists(folder / keptNow));
-        EXPECT_TRUE(LocalStorage::retrieveMessage(checksumOf(keptNow)));
-    }
-    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder)), 5)
-        << "the preferences, the file kept now and the three that are not the game's";
 }
 
 TEST(ContentCache, ADamagedFileIsDeletedAndCountsAsVersionZero)

@@ -86,45 +86,9 @@ std::string cacheFileName()
 
 /// The preference that holds the cache's checksum. Most damage leaves a message that still decodes, and its version
 /// would then keep the server from ever sending a sound one.
-constexpr char CHECKSUM_PREFIX[] = "checksum_";
-
 std::string checksumKey()
 {
-    return CHECKSUM_PREFIX + cacheFileName();
-}
-
-/// A file that another version of the client kept its content in, by the preference of its checksum.
-struct OtherVersionsFile {
-    std::string checksumKey;
-    std::filesystem::path location;
-};
-
-/// The content kept under the names of other versions, left by each update: only files whose checksum the game
-/// stored when it wrote them, each named as it names them and lying in the storage directory itself, so that nothing
-/// else in the folder is ever taken for one. This version reads none of them, and a server sends its content anew to
-/// a client that holds none.
-std::vector<OtherVersionsFile> keptByOtherVersions()
-{
-    std::vector<OtherVersionsFile> found;
-    const auto prefix = fmt::format("{}{}-", CHECKSUM_PREFIX, Constants::GAME_CONTENT);
-    for (const auto& [key, checksum] : LocalStorage::retrieveMessagesStartingWith(prefix)) {
-        const auto name = key.substr(std::size(CHECKSUM_PREFIX) - 1);
-        if (key == checksumKey() || std::filesystem::path(name).filename() != name)
-            continue;
-        if (auto location = LocalStorage::locationOf(name))
-            found.push_back({key, std::move(*location)});
-    }
-    return found;
-}
-
-/// Deletes the file if it is a plain one; true once it is gone. What is not a plain file is not the game's.
-bool deleteKeptFile(const std::filesystem::path& location)
-{
-    std::error_code error;
-    const auto type = std::filesystem::symlink_status(location, error).type();
-    if (type == std::filesystem::file_type::not_found)
-        return true;
-    return type == std::filesystem::file_type::regular && std::filesystem::remove(location, error);
+    return "checksum_" + cacheFileName();
 }
 
 std::string checksumOf(std::string_view bytes)
@@ -489,8 +453,6 @@ void GameContent::cacheContent() const
 struct GameContent::Kept {
     std::shared_ptr<const Edition> edition;
     std::optional<std::string> damage;
-    /// The checksums of other versions' files that are gone.
-    std::vector<std::string> othersGone;
 };
 
 void GameContent::readKeptContent(Callback<> done)
@@ -500,13 +462,8 @@ void GameContent::readKeptContent(Callback<> done)
     if (isReading)
         return;
     auto work = [location = LocalStorage::locationOf(cacheFileName()),
-                 stored = LocalStorage::retrieveMessage(checksumKey()), environment = currentEnvironment(),
-                 others = keptByOtherVersions()] {
+                 stored = LocalStorage::retrieveMessage(checksumKey()), environment = currentEnvironment()] {
         Kept kept;
-        for (const auto& other : others) {
-            if (deleteKeptFile(other.location))
-                kept.othersGone.push_back(other.checksumKey);
-        }
         if (!location || !std::filesystem::exists(*location))
             return kept;
         const auto bytes = readWholeFile(*location);
@@ -525,13 +482,6 @@ void GameContent::readKeptContent(Callback<> done)
     Platform::current().workers().run(
         *this, std::move(work),
         [this](Kept& kept) {
-            if (!kept.othersGone.empty()) {
-                LocalStorage::Changes changes;
-                for (auto& key : kept.othersGone)
-                    changes.emplace_back(std::move(key), std::nullopt);
-                LocalStorage::storeMessages(changes);
-                Debug::log(fmt::format("Deleted the content kept by {} other versions", changes.size()));
-            }
             // Content that came meanwhile wins, and has replaced the file.
             if (_editions.empty() && kept.damage) {
                 Debug::log(fmt::format("Error parsing cached game content {}. This is normal if the protos changed.",

@@ -3,10 +3,12 @@
 #include "devserver/ServerFixture.h"
 #include "devserver/http/BoundedServer.h"
 #include "devserver/http/HttpHost.h"
+#include "devserver/tcp/TcpFront.h"
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -21,13 +23,13 @@ using namespace testing;
 
 class Socket {
 public:
-    explicit Socket(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0))
+    /// Not connected yet.
+    Socket() : _socket(socket(AF_INET, SOCK_STREAM, 0))
     {
-        const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        EXPECT_EQ(connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
         const timeval patience{.tv_sec = 30};
         setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     }
+    explicit Socket(int port) : Socket() { EXPECT_TRUE(connectTo(port)); }
     Socket(const Socket&) = delete;
     ~Socket() { close(_socket); }
 
@@ -53,6 +55,12 @@ public:
             write(encodeFrame(request));
             return read().value();
         };
+    }
+
+    bool connectTo(int port) const
+    {
+        const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        return connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     }
 
     int handle() const { return _socket; }
@@ -228,6 +236,63 @@ TEST_F(Network, SlowClientsHoldUpNobodyAndTheirRepliesWaitForThem)
         EXPECT_GT(reply->body.size(), 100'000U);
     }
     EXPECT_EQ(syncs() - syncsBefore, UNREAD);
+}
+
+// A game leaves its connection open between requests, and opens another when it finds it closed. At its bound of
+// connections the port closes none; past it, the one that has been quiet longest makes room for the new one.
+TEST_F(Network, PastItsBoundOfConnectionsThePortClosesTheQuietestForTheNewOne)
+{
+    std::vector<std::unique_ptr<Socket>> quiet;
+    while (quiet.size() + 1 < TcpFront::MAX_CONNECTIONS)
+        quiet.push_back(std::make_unique<Socket>(server.port()));
+    // Each was accepted by the time that the last is answered.
+    EXPECT_EQ(Received(quiet.back()->transport()(client.frame(SALE_QUERY))).proxy, ProxyStatus::PROXY_OK);
+    client.ask(SALE_QUERY);
+    EXPECT_FALSE(quiet.front()->read(MSG_DONTWAIT));
+    EXPECT_FALSE(quiet.front()->closed) << "closed at the bound";
+
+    Socket newcomer(server.port());
+    EXPECT_EQ(Received(newcomer.transport()(client.frame(SALE_QUERY))).proxy, ProxyStatus::PROXY_OK);
+    EXPECT_FALSE(quiet.front()->read());
+    EXPECT_TRUE(quiet.front()->closed);
+    EXPECT_FALSE(quiet[1]->read(MSG_DONTWAIT));
+    EXPECT_FALSE(quiet[1]->closed);
+    client.ask(SALE_QUERY);
+}
+
+// With no descriptor left for a new connection, it waits in the port's queue while the server's thread rests, and is
+// taken and answered once one is free.
+TEST_F(Network, AConnectionWaitsWithoutSpinningWhileNoDescriptorIsLeft)
+{
+    Socket waiting;
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit before = limit;
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_cur, 1024);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    std::vector<int> taken;
+    for (int copy = 0; (copy = dup(waiting.handle())) >= 0;)
+        taken.push_back(copy);
+    const int error = errno;
+    const auto processorSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    };
+    const bool isConnected = waiting.connectTo(server.port());
+    const double start = processorSeconds();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const double spent = processorSeconds() - start;
+    for (const int copy : taken)
+        close(copy);
+    setrlimit(RLIMIT_NOFILE, &before);
+
+    EXPECT_EQ(error, EMFILE);
+    ASSERT_TRUE(isConnected);
+    EXPECT_LT(spent, 0.2) << "seconds of processor time taken in a second of waiting";
+    Client latecomer = client;
+    latecomer.transport = waiting.transport();
+    latecomer.ask(SALE_QUERY);
 }
 
 TEST_F(Network, RepliesCanBeDelayedSplitAndDropped)

@@ -29,10 +29,14 @@ constexpr std::chrono::milliseconds RETRY_INTERVAL{5};
 /// How long a peer may leave its buffers full, taking nothing, before it counts as one that reads none of its replies:
 /// long past the moment when what was written to a peer that reads has reached it.
 constexpr std::chrono::seconds UNREAD_TIME{1};
+/// How long the port waits before accepting again when a connection cannot be taken, for lack of descriptors above
+/// all: the port stays readable meanwhile, and watching it at once would be told of it again and again.
+constexpr std::chrono::milliseconds ACCEPT_PAUSE{50};
 
 class Connection {
 public:
-    Connection(tcp::socket socket, GameServer& game) : _socket(std::move(socket)), _game(game)
+    Connection(tcp::socket socket, GameServer& game)
+        : _socket(std::move(socket)), _game(game), _lastTraffic(std::chrono::steady_clock::now())
     {
         asio::error_code ignored;
         _socket.non_blocking(true, ignored);
@@ -52,6 +56,8 @@ public:
     bool takesRequests() const { return isOpen() && _unsent <= UNSENT_REPLY_LIMIT; }
     /// A wait for its next bytes is under way.
     bool isWatched = false;
+    /// When bytes last came from the peer or went to it; when it was accepted, before any did.
+    std::chrono::steady_clock::time_point lastTraffic() const { return _lastTraffic; }
 
     void close()
     {
@@ -97,7 +103,7 @@ public:
             next.written += written;
             _unsent -= written;
             if (written > 0)
-                _lastTaken = std::chrono::steady_clock::now();
+                _lastTaken = _lastTraffic = std::chrono::steady_clock::now();
             const bool isWhole = next.written == next.bytes.size();
             _peerIsFull = error == asio::error::would_block;
             if (_peerIsFull)
@@ -126,8 +132,12 @@ private:
             return Read::Drained;
         asio::error_code error;
         char buffer[16384];
-        while (!error && _reader.pending().size() <= REQUEST_SIZE_LIMIT)
-            _reader.append({buffer, _socket.read_some(asio::buffer(buffer), error)});
+        while (!error && _reader.pending().size() <= REQUEST_SIZE_LIMIT) {
+            const std::size_t count = _socket.read_some(asio::buffer(buffer), error);
+            _reader.append({buffer, count});
+            if (count > 0)
+                _lastTraffic = std::chrono::steady_clock::now();
+        }
         if (!error)
             return Read::More;
         return error == asio::error::would_block ? Read::Drained : Read::Gone;
@@ -155,6 +165,7 @@ private:
     bool _peerIsFull = false;
     /// When the peer last took some of its replies, or when they began to wait for it.
     std::chrono::steady_clock::time_point _lastTaken;
+    std::chrono::steady_clock::time_point _lastTraffic;
     bool _isNew = true;
 };
 
@@ -200,7 +211,7 @@ private:
         acceptor.async_wait(tcp::acceptor::wait_read, [this, &acceptor](const asio::error_code& error) {
             const std::scoped_lock lock(_mutex);
             // Watching again comes before accepting, so that nothing can arrive unseen in between.
-            if (!error)
+            if (!error && !_isAcceptPaused)
                 watch(acceptor);
             work();
         });
@@ -239,11 +250,43 @@ private:
             retrySoon();
     }
 
+    /// Past `MAX_CONNECTIONS`, the connection that has been quiet longest makes room for the new one: a game leaves its
+    /// connection open between requests and opens another when it finds it closed, while refusing the new one would
+    /// let connections left open by anyone shut every new game out.
     void accept()
     {
-        asio::error_code error;
-        for (tcp::socket socket = _acceptor.accept(error); !error; socket = _acceptor.accept(error))
+        if (_isAcceptPaused)
+            return;
+        for (;;) {
+            asio::error_code error;
+            tcp::socket socket = _acceptor.accept(error);
+            if (error == asio::error::would_block || error == asio::error::try_again)
+                return;
+            if (error == asio::error::connection_aborted)
+                continue;
+            if (error)
+                return pauseAccepting();
+            _connections.remove_if([](const auto& connection) { return !connection->isOpen(); });
+            if (_connections.size() >= TcpFront::MAX_CONNECTIONS)
+                _connections.erase(std::ranges::min_element(_connections, {}, &Connection::lastTraffic));
             _connections.emplace_back(std::make_shared<Connection>(std::move(socket), _game));
+        }
+    }
+
+    /// The connection waits in the port's queue until a descriptor is free; the watch that is under way would be told
+    /// of it at once, so it goes until the pause ends.
+    void pauseAccepting()
+    {
+        _isAcceptPaused = true;
+        asio::error_code ignored;
+        _acceptor.cancel(ignored);
+        _acceptPause.expires_after(ACCEPT_PAUSE);
+        _acceptPause.async_wait([this](const asio::error_code&) {
+            const std::scoped_lock lock(_mutex);
+            _isAcceptPaused = false;
+            watch(_acceptor);
+            work();
+        });
     }
 
     void retrySoon()
@@ -264,6 +307,8 @@ private:
     int _port;
     asio::steady_timer _retry{_io};
     bool _retryIsSet = false;
+    asio::steady_timer _acceptPause{_io};
+    bool _isAcceptPaused = false;
     std::list<std::shared_ptr<Connection>> _connections;
     std::mutex _mutex;
     std::thread _thread;

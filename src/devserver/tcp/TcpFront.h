@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 namespace tarrowind::devserver {
@@ -9,6 +10,10 @@ class GameServer;
 /// Carries frames between loopback connections and the game server, on a thread of its own.
 class TcpFront {
 public:
+    /// Connections open at once. A game keeps one, so this leaves room for many games at a time; each may hold a
+    /// request's and about a reply's worth of memory.
+    static constexpr std::size_t MAX_CONNECTIONS = 64;
+
     /// Port 0 picks a free one. Throws when it cannot listen.
     TcpFront(GameServer& game, int port);
     ~TcpFront();

@@ -8,6 +8,7 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -61,6 +62,20 @@ public:
     {
         const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         return connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+
+    /// The first line of what comes within that time; empty when the connection ends first, none when nothing came.
+    std::optional<std::string> firstLine(std::chrono::milliseconds patience) const
+    {
+        pollfd watched{.fd = _socket, .events = POLLIN, .revents = 0};
+        if (poll(&watched, 1, static_cast<int>(patience.count())) != 1)
+            return std::nullopt;
+        std::string text;
+        char buffer[4096];
+        for (ssize_t count;
+             text.find("\r\n") == std::string::npos && (count = recv(_socket, buffer, sizeof buffer, 0)) > 0;)
+            text.append(buffer, static_cast<std::size_t>(count));
+        return text.substr(0, text.find("\r\n"));
     }
 
     int handle() const { return _socket; }
@@ -487,6 +502,41 @@ TEST_F(Network, SlowReadersLeaveTheHostsOtherRequestsAnswered)
         EXPECT_LT(received[reader], FILE_SIZE) << "reader " << reader << " had its whole answer first";
     isDone = true;
     reading.join();
+}
+
+// While slow answers hold every worker, as many connections as may wait for one are kept waiting, and the next is
+// refused at once. Once the workers are free, every one that waited is answered.
+TEST_F(Network, TheHostsConnectionsWaitingForAWorkerAreBounded)
+{
+    server.overrideHttp({.pathPrefix = "/slow",
+                         .status = 200,
+                         .body = "slow",
+                         .times = static_cast<int>(HttpHost::WORKER_COUNT),
+                         .size = 1 << 20,
+                         .pause = 20});
+    const int port = std::stoi(server.httpUrl().substr(server.httpUrl().rfind(':') + 1));
+    const auto ask = [port](const char* path) {
+        auto asker = std::make_unique<Socket>(port);
+        asker->write(fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", path));
+        return asker;
+    };
+    std::vector<std::unique_ptr<Socket>> slow;
+    for (std::size_t worker = 0; worker < HttpHost::WORKER_COUNT; ++worker) {
+        slow.push_back(ask("/slow"));
+        ASSERT_EQ(slow.back()->firstLine(std::chrono::seconds(10)), "HTTP/1.1 200 OK") << "worker " << worker;
+    }
+    std::vector<std::unique_ptr<Socket>> waiting;
+    while (waiting.size() < HttpHost::MAX_WAITING)
+        waiting.push_back(ask("/clientconfig/clientConfig.json"));
+    const auto refused = ask("/clientconfig/clientConfig.json");
+    const auto answer = refused->firstLine(std::chrono::seconds(10));
+    ASSERT_TRUE(answer) << "the connection past the bound waits";
+    EXPECT_THAT(*answer, AnyOf("HTTP/1.1 503 Service Unavailable", IsEmpty()));
+    EXPECT_FALSE(waiting.back()->firstLine(std::chrono::milliseconds(0))) << "answered before a worker was free";
+
+    slow.clear();
+    for (std::size_t asker = 0; asker < waiting.size(); ++asker)
+        EXPECT_EQ(waiting[asker]->firstLine(std::chrono::seconds(30)), "HTTP/1.1 200 OK") << "connection " << asker;
 }
 
 TEST(BoundedHost, ARequestMustArriveWholeWithinItsTimeHoweverOftenItsBytesCome)

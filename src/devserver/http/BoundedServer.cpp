@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <string_view>
@@ -15,6 +16,37 @@
 namespace tarrowind::devserver {
 
 namespace {
+
+/// Set on the accepting thread while it hands a connection over to be refused rather than served.
+thread_local bool isRefusing = false; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+/// The library's pool of workers, with a bound on the connections that wait for one. Only the accepting thread adds.
+class WorkerQueue final : public httplib::TaskQueue {
+public:
+    WorkerQueue(std::size_t count, std::size_t mostWaiting) : _pool(count), _mostWaiting(mostWaiting) {}
+
+    void enqueue(std::function<void()> job) override
+    {
+        if (_waiting >= _mostWaiting) {
+            isRefusing = true;
+            job();
+            isRefusing = false;
+            return;
+        }
+        ++_waiting;
+        _pool.enqueue([this, job = std::move(job)] {
+            --_waiting;
+            job();
+        });
+    }
+
+    void shutdown() override { _pool.shutdown(); }
+
+private:
+    httplib::ThreadPool _pool;
+    std::size_t _mostWaiting;
+    std::atomic<std::size_t> _waiting = 0;
+};
 
 bool waitFor(socket_t socket, short events, int milliseconds)
 {
@@ -161,10 +193,20 @@ private:
 
 } // namespace
 
+void BoundedServer::setWorkers(std::size_t count, std::size_t mostWaiting)
+{
+    new_task_queue = [count, mostWaiting] { return new WorkerQueue(count, mostWaiting); };
+}
+
 bool BoundedServer::process_and_close_socket(socket_t socket)
 {
     bool served = false;
-    {
+    if (isRefusing) {
+        // A fresh connection has room for this much, so the send never waits.
+        constexpr std::string_view BUSY =
+            "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        send(socket, BUSY.data(), BUSY.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    } else {
         CountedStream stream(socket,
                              {read_timeout_sec_, read_timeout_usec_, write_timeout_sec_, write_timeout_usec_,
                               std::chrono::steady_clock::now() + _requestTime},

@@ -11,7 +11,7 @@ namespace tarrowind::devserver {
 /// and then hears no more of it: the library itself bounds each header's length but not their number, and reads
 /// what it refuses to the end. A request must also arrive whole within `requestTime` of its worker's first wait for
 /// it: the library's read timeout is for each read, so a client that sends a byte now and then would hold a worker for
-/// ever. Each connection carries one request.
+/// ever. Each connection carries one request. Connections wait for a worker in a queue of bounded length.
 class BoundedServer : public httplib::Server {
 public:
     static constexpr std::size_t MAX_HEAD_BYTES = 32 << 10;
@@ -23,6 +23,11 @@ public:
         : _bodyBytes(bodyBytes + (64 << 10)), _requestTime(requestTime)
     {
     }
+
+    /// Serves on `count` workers. While all are busy, at most `mostWaiting` connections wait for one; one past them is
+    /// answered 503 and closed at once, so that a flood of connections takes neither memory nor descriptors without
+    /// end.
+    void setWorkers(std::size_t count, std::size_t mostWaiting);
 
 private:
     bool process_and_close_socket(socket_t socket) override;

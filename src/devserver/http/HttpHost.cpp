@@ -138,7 +138,7 @@ void HttpHost::addRoutes(const std::string& clientVersion, int gamePort)
 
 void HttpHost::listen(int port)
 {
-    _server->new_task_queue = [] { return new httplib::ThreadPool(WORKER_COUNT); };
+    _server->setWorkers(WORKER_COUNT, MAX_WAITING);
     // A connection that is kept alive would hold a worker, and the shutdown.
     _server->set_keep_alive_max_count(1);
     _server->set_payload_max_length(MAX_POST_BYTES);

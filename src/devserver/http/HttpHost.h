@@ -7,12 +7,13 @@
 #include <thread>
 
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 } // namespace httplib
 
 namespace tarrowind::devserver {
+
+class BoundedServer;
 
 /// The static file host, the collectors and the controls, on one loopback port.
 class HttpHost {
@@ -25,6 +26,9 @@ public:
     /// that a few slow readers (a film streamed as it plays, a pack on a slow machine) leave the rest of a game's
     /// requests served at once, there are many more workers than a game opens connections at a time.
     static constexpr std::size_t WORKER_COUNT = 16;
+    /// Connections accepted while every worker is busy, which wait for one; one past them is answered 503. Far more
+    /// than a game opens at once, and together with the workers' well within a process's descriptors.
+    static constexpr std::size_t MAX_WAITING = 64;
 
     /// Throws when it cannot listen.
     /// `restart` is the server's, for its control.
@@ -60,7 +64,7 @@ private:
     std::deque<Post> _posts;
     std::size_t _postBytes = 0;
 
-    std::unique_ptr<httplib::Server> _server;
+    std::unique_ptr<BoundedServer> _server;
     std::thread _thread;
 };
 

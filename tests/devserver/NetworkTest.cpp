@@ -559,6 +559,44 @@ TEST(BoundedHost, ARequestMustArriveWholeWithinItsTimeHoweverOftenItsBytesCome)
     serving.join();
 }
 
+// A film's player holds its download while it plays what it has read ahead, which takes minutes at a film's rate. A
+// reader that takes nothing for far longer than the library's send timeout still gets its whole answer, and the host
+// still stops at once while another reader holds its answer.
+TEST(BoundedHost, AReaderMayTakeNothingForLongAndTheHostStillStopsAtOnce)
+{
+    BoundedServer host(1024);
+    host.set_write_timeout(std::chrono::milliseconds(200));
+    const std::string film(8 << 20, 'f');
+    host.Get("/film",
+             [&](const httplib::Request&, httplib::Response& response) { response.set_content(film, "video/mp4"); });
+    const int port = host.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { host.listen_after_bind(); });
+    while (!host.is_running())
+        std::this_thread::yield();
+    const auto ask = [port] {
+        auto reader = std::make_unique<Socket>();
+        // So that the host's sends wait for the reader after a few megabytes.
+        const int room = 64 << 10;
+        setsockopt(reader->handle(), SOL_SOCKET, SO_RCVBUF, &room, sizeof room);
+        EXPECT_TRUE(reader->connectTo(port));
+        reader->write("GET /film HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        return reader;
+    };
+
+    const auto reader = ask();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::size_t received = 0;
+    char buffer[64 << 10];
+    for (ssize_t count; (count = recv(reader->handle(), buffer, sizeof buffer, 0)) > 0;)
+        received += static_cast<std::size_t>(count);
+    EXPECT_GT(received, film.size()) << "the answer was cut";
+
+    const auto holder = ask();
+    EXPECT_GT(recv(holder->handle(), buffer, sizeof buffer, 0), 0);
+    host.stop();
+    serving.join();
+}
+
 TEST_F(Network, ControlsSteerTheServerOverHttp)
 {
     for (const char* control :

@@ -58,11 +58,6 @@ bool waitFor(socket_t socket, short events, int milliseconds)
     return ready > 0 && (watched.revents & (events | POLLHUP)) != 0;
 }
 
-bool waitFor(socket_t socket, short events, time_t seconds, time_t microseconds)
-{
-    return waitFor(socket, events, static_cast<int>(seconds * 1000 + microseconds / 1000));
-}
-
 void addressOf(const sockaddr_storage& address, std::string& ip, int& port)
 {
     std::array<char, INET6_ADDRSTRLEN> text{};
@@ -82,13 +77,15 @@ void addressOf(const sockaddr_storage& address, std::string& ip, int& port)
 class CountedStream final : public httplib::Stream {
 public:
     struct Timeouts {
-        time_t readSeconds, readMicroseconds, writeSeconds, writeMicroseconds;
+        time_t readSeconds, readMicroseconds;
         /// When the whole request must have come.
         std::chrono::steady_clock::time_point deadline;
     };
 
-    CountedStream(socket_t socket, Timeouts timeouts, std::size_t headBytes, std::size_t bodyBytes)
-        : _socket(socket), _timeouts(timeouts), _headLeft(headBytes), _bodyLeft(bodyBytes)
+    /// `listener` is the server's, invalid once it stops.
+    CountedStream(socket_t socket, Timeouts timeouts, std::size_t headBytes, std::size_t bodyBytes,
+                  const std::atomic<socket_t>& listener)
+        : _socket(socket), _timeouts(timeouts), _headLeft(headBytes), _bodyLeft(bodyBytes), _listener(&listener)
     {
     }
 
@@ -100,9 +97,21 @@ public:
         return left > 0 && waitFor(_socket, POLLIN, static_cast<int>(std::min<std::int64_t>(left, timeout)));
     }
 
+    /// Waits for room for as long as the reader is there, however long it takes nothing: the game holds a film's
+    /// download while it plays what it has read ahead, which takes minutes at a film's rate. A reader that goes ends
+    /// the wait at once, and the server's stop within a slice of it.
     bool is_writable() const override
     {
-        return waitFor(_socket, POLLOUT, _timeouts.writeSeconds, _timeouts.writeMicroseconds);
+        constexpr int SLICE_MILLISECONDS = 100;
+        while (*_listener != INVALID_SOCKET) {
+            pollfd watched{.fd = _socket, .events = POLLOUT, .revents = 0};
+            const int ready = poll(&watched, 1, SLICE_MILLISECONDS);
+            if (ready > 0)
+                return watched.revents == POLLOUT;
+            if (ready < 0 && errno != EINTR)
+                return false;
+        }
+        return false;
     }
 
     ssize_t read(char* destination, size_t size) override
@@ -132,7 +141,10 @@ public:
     {
         if (!is_writable())
             return -1;
-        return send(_socket, source, size, MSG_NOSIGNAL);
+        // What fits, and no more: a send that waited in the system would not hear of the server's stop. Nothing sent
+        // is no failure; the library asks again.
+        const ssize_t sent = send(_socket, source, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        return sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? 0 : sent;
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override
@@ -189,6 +201,7 @@ private:
     std::array<char, 4096> _buffer{};
     std::size_t _taken = 0;
     std::size_t _buffered = 0;
+    const std::atomic<socket_t>* _listener;
 };
 
 } // namespace
@@ -208,9 +221,8 @@ bool BoundedServer::process_and_close_socket(socket_t socket)
         send(socket, BUSY.data(), BUSY.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
     } else {
         CountedStream stream(socket,
-                             {read_timeout_sec_, read_timeout_usec_, write_timeout_sec_, write_timeout_usec_,
-                              std::chrono::steady_clock::now() + _requestTime},
-                             MAX_HEAD_BYTES, _bodyBytes);
+                             {read_timeout_sec_, read_timeout_usec_, std::chrono::steady_clock::now() + _requestTime},
+                             MAX_HEAD_BYTES, _bodyBytes, svr_sock_);
         bool closed = false;
         served = process_request(stream, true, closed, nullptr);
     }

@@ -11,7 +11,9 @@ namespace tarrowind::devserver {
 /// and then hears no more of it: the library itself bounds each header's length but not their number, and reads
 /// what it refuses to the end. A request must also arrive whole within `requestTime` of its worker's first wait for
 /// it: the library's read timeout is for each read, so a client that sends a byte now and then would hold a worker for
-/// ever. Each connection carries one request. Connections wait for a worker in a queue of bounded length.
+/// ever. An answer waits for room for as long as its reader is there, with no time limit: the library's send timeout
+/// would cut a film whose player holds it while it plays what it has read ahead. Each connection carries one request.
+/// Connections wait for a worker in a queue of bounded length.
 class BoundedServer : public httplib::Server {
 public:
     static constexpr std::size_t MAX_HEAD_BYTES = 32 << 10;

@@ -238,6 +238,19 @@ std::string packedSnapshot(std::size_t count)
     return std::string(asText(bytes));
 }
 
+/// A snapshot of one particle carrying a member that the game does not read: a list of one text of 4 KiB, which the
+/// file holds once and repeats by reference, so that 16 KB of it stand for all that a snapshot may take decoded.
+std::string paddedSnapshot()
+{
+    constexpr std::size_t TEXT = 4096;
+    // Each copy takes its value and its place in the list beside its letters.
+    constexpr std::size_t TEXTS = Particle2DSnapshot::MAX_DECODED_BYTES / (TEXT + 4 * sizeof(std::string)) - 16;
+    amf3::Value particle = editorsParticle();
+    std::get<amf3::Record>(particle.data)
+        .members.push_back({"padding", {amf3::Array(TEXTS, {std::string(TEXT, 'p')})}});
+    return std::string(asText(amf3::encode({amf3::Array{particle}})));
+}
+
 /// Particle projects loaded together, as a pack's folder of them is, and held until the last has come; what is held
 /// is how many were loaded.
 Cost loadProjects(const std::vector<Bytes>& archives)
@@ -394,6 +407,7 @@ void hostilePacks(benchmark::State& state)
     expectTaken("a full emitter's snapshot", fullSnapshotCost);
     report(state, "fullSnapshot", fullSnapshotCost);
     report(state, "packedSnapshot", readSnapshot(packedSnapshot(Particle2DSnapshot::MAX_FILE_BYTES / 2 - 1'000)));
+    report(state, "paddedSnapshot", readSnapshot(paddedSnapshot()));
     // The sample's projects, all loaded at once; then as many, each of eight emitters that begin full.
     std::vector<Bytes> honestProjects;
     for (const auto& item : std::filesystem::recursive_directory_iterator(art)) {

@@ -55,7 +55,8 @@ public:
         return value;
     }
 
-    void readItems(const std::function<void(std::size_t)>& counted, const std::function<void(const Value&)>& take)
+    void readItems(const std::function<std::size_t(std::size_t)>& counted,
+                   const std::function<void(const Value&)>& take)
     {
         spend(sizeof(Member));
         if (static_cast<Marker>(this->take(1)[0]) != Marker::Array)
@@ -64,7 +65,7 @@ public:
         if (!(header & INLINE_VALUE))
             throw FormatError("A reference leads nowhere");
         _compounds.push_back({Marker::Array, header, _all.size() - _rest.size()});
-        counted(header >> 1);
+        _maxMemory = std::min(_maxMemory, counted(header >> 1));
         while (!readString().empty())
             readValue(1);
         for (std::size_t index = 0; index < header >> 1; ++index)
@@ -392,7 +393,7 @@ Value decode(ByteView bytes, std::size_t maxMemory)
     return Reader(bytes, maxMemory).readDocument();
 }
 
-void decodeItems(ByteView bytes, std::size_t maxMemory, const std::function<void(std::size_t)>& counted,
+void decodeItems(ByteView bytes, std::size_t maxMemory, const std::function<std::size_t(std::size_t)>& counted,
                  const std::function<void(const Value&)>& take)
 {
     Reader(bytes, maxMemory).readItems(counted, take);

@@ -60,9 +60,10 @@ inline constexpr std::size_t MAX_DECODED_MEMORY = 64 << 20;
 /// reference repeats included), before it is built any further.
 Value decode(ByteView bytes, std::size_t maxMemory = MAX_DECODED_MEMORY);
 /// The items of the array that the bytes hold, each given to `take` and gone before the next is decoded, so that only
-/// one is held at a time; `counted` hears how many there are before any is decoded. Their memory is counted and
-/// bounded together, as `decode` does. Throws as `decode` does, also for bytes that hold something else.
-void decodeItems(ByteView bytes, std::size_t maxMemory, const std::function<void(std::size_t)>& counted,
+/// one is held at a time; `counted` hears how many there are before any is decoded, and gives what so many may take,
+/// which bounds them if it is less than `maxMemory`. Their memory is counted and bounded together, as `decode` does.
+/// Throws as `decode` does, also for bytes that hold something else.
+void decodeItems(ByteView bytes, std::size_t maxMemory, const std::function<std::size_t(std::size_t)>& counted,
                  const std::function<void(const Value&)>& take);
 /// The memory that `decode` counts for the bytes, which it refuses under a smaller bound. Throws as `decode` does.
 std::size_t decodedMemory(ByteView bytes);

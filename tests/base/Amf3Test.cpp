@@ -73,9 +73,11 @@ TEST(Amf3, AnArraysItemsAreHandedOverOneAtATimeWithinTheBoundOfAll)
     const Bytes bytes{0x09, 0x07, 0x01, 0x0A, 0x13, 0x03, 'P', 0x03, 'x', 0x04, 0x07, 0x0A, 0x01, 0x03, 0x0A, 0x02};
     std::size_t count = 0;
     std::vector<std::string> items;
+    std::size_t allowedByCount = MAX_DECODED_MEMORY;
     const auto counted = [&](std::size_t announced) {
         EXPECT_TRUE(items.empty());
         count = announced;
+        return allowedByCount;
     };
     const auto take = [&](const Value& item) {
         const Value& x = *item.as<Record>()->find("x");
@@ -87,12 +89,18 @@ TEST(Amf3, AnArraysItemsAreHandedOverOneAtATimeWithinTheBoundOfAll)
 
     items.clear();
     EXPECT_THROW(decodeItems(bytes, decodedMemory(bytes) - 1, counted, take), FormatError);
+    // The count may bound them more closely.
+    allowedByCount = decodedMemory(bytes);
+    items.clear();
+    EXPECT_NO_THROW(decodeItems(bytes, MAX_DECODED_MEMORY, counted, take));
+    allowedByCount = decodedMemory(bytes) - 1;
+    items.clear();
+    EXPECT_THROW(decodeItems(bytes, MAX_DECODED_MEMORY, counted, take), FormatError);
+    allowedByCount = MAX_DECODED_MEMORY;
     items.clear();
     EXPECT_THROW(decodeItems(Bytes{0x06, 0x01}, MAX_DECODED_MEMORY, counted, take), FormatError);
     // The array within itself.
-    EXPECT_THROW(decodeItems(
-                     Bytes{0x09, 0x03, 0x01, 0x09, 0x00}, MAX_DECODED_MEMORY, [](std::size_t) {}, take),
-                 FormatError);
+    EXPECT_THROW(decodeItems(Bytes{0x09, 0x03, 0x01, 0x09, 0x00}, MAX_DECODED_MEMORY, counted, take), FormatError);
 }
 
 TEST(Amf3, RefusesHostileBytes)

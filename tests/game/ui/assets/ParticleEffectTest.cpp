@@ -184,17 +184,29 @@ TEST_F(ParticleEffectTest, ASnapshotGivesAsManyParticlesAsAnEmitterHoldsAndOneMo
     const std::size_t sharedPadding = (DECODED - decoded(0, 0)) / (MOST - 1);
     const std::size_t fill = DECODED - decoded(0, sharedPadding);
     const std::string pastDecoding = "takes more than " + std::to_string(DECODED) + " bytes once decoded";
+    // Three particles may take what four do at most, the array's own counted as one, beside the file's bytes: the
+    // third repeats the second, which carries the padding, so that it is decoded twice and held once.
+    constexpr std::size_t FOUR = 4 * Particle2DSnapshot::MAX_DECODED_BYTES_PER_PARTICLE;
+    const auto pastThree = [](std::size_t padding) {
+        const std::string file = packedSnapshot(3, 0, padding);
+        return std::int64_t(amf3::decodedMemory(asBytes(file))) - std::int64_t(FOUR + file.size());
+    };
+    std::size_t fillThree = std::size_t(-pastThree(0)) - 8;
+    while (pastThree(fillThree) < 0)
+        ++fillThree;
 
-    const std::tuple<const char*, std::string, std::optional<std::string>> cases[] = {
-        {"as many as an emitter holds", particleSnapshot(MOST), {}},
-        {"one more", particleSnapshot(MOST + 1), "A snapshot holds more than 4096 particles"},
-        {"repeats that fill the decoding", packedSnapshot(MOST, fill, sharedPadding), {}},
-        {"a byte past the decoding", packedSnapshot(MOST, fill + 1, sharedPadding), pastDecoding},
+    const std::tuple<const char*, std::string, std::optional<std::string>, std::size_t> cases[] = {
+        {"as many as an emitter holds", particleSnapshot(MOST), {}, MOST},
+        {"one more", particleSnapshot(MOST + 1), "A snapshot holds more than 4096 particles", 0},
+        {"repeats that fill the decoding", packedSnapshot(MOST, fill, sharedPadding), {}, MOST},
+        {"a byte past the decoding", packedSnapshot(MOST, fill + 1, sharedPadding), pastDecoding, 0},
         // Two bytes a repeat: a file within its bound that would stand for 64 MB and more, refused by its count.
         {"a file of repeats", packedSnapshot(Particle2DSnapshot::MAX_FILE_BYTES / 2 - 1'000, 0, 0),
-         "A snapshot holds more than 4096 particles"},
+         "A snapshot holds more than 4096 particles", 0},
+        {"three particles padded to what three may take", packedSnapshot(3, 0, fillThree), {}, 3},
+        {"a byte more", packedSnapshot(3, 0, fillThree + 1), "bytes once decoded", 0},
     };
-    for (const auto& [name, snapshot, refusal] : cases) {
+    for (const auto& [name, snapshot, refusal, particles] : cases) {
         SCOPED_TRACE(name);
         ASSERT_LE(snapshot.size(), Particle2DSnapshot::MAX_FILE_BYTES);
         if (refusal)
@@ -203,7 +215,7 @@ TEST_F(ParticleEffectTest, ASnapshotGivesAsManyParticlesAsAnEmitterHoldsAndOneMo
         if (refusal) {
             EXPECT_FALSE(LobbyAssets::manager().getObject("effect"));
         } else {
-            EXPECT_EQ(newEffect()->numberOfParticles(), MOST);
+            EXPECT_EQ(newEffect()->numberOfParticles(), particles);
         }
         LobbyAssets::purge();
     }

@@ -66,10 +66,12 @@ std::vector<Particle2DSnapshot> Particle2DSnapshot::readAll(ByteView file)
         throw amf3::FormatError("A snapshot is not an array");
 
     std::vector<Particle2DSnapshot> snapshots;
-    const auto counted = [&snapshots](std::size_t count) {
+    const auto counted = [&snapshots, &file](std::size_t count) {
         if (count > MAX_PARTICLES)
             throw amf3::FormatError("A snapshot holds more than " + std::to_string(MAX_PARTICLES) + " particles");
         snapshots.reserve(count);
+        // One particle more, for the array's own, and what the file's own bytes hold.
+        return (count + 1) * MAX_DECODED_BYTES_PER_PARTICLE + file.size();
     };
     // Read a particle at a time, so that only what is kept of them is held.
     amf3::decodeItems(file, MAX_DECODED_BYTES, counted,

@@ -22,9 +22,14 @@ struct Particle2DSnapshot {
     /// What the file's values may take once decoded: twice a full emitter's as the editor writes them (7.7 MiB).
     /// A reference repeats a value in two bytes, so this, not the file's size, bounds the decoding's memory and time.
     static constexpr std::size_t MAX_DECODED_BYTES = 16 << 20;
+    /// The same for each particle that the file says it holds, counted before any is decoded, beside what its own bytes
+    /// hold, so that a few particles padded with references cost what few do: twice what one takes as the editor
+    /// writes it (1.9 KiB).
+    static constexpr std::size_t MAX_DECODED_BYTES_PER_PARTICLE = MAX_DECODED_BYTES / MAX_PARTICLES;
 
     /// The records of a snapshot file. Throws for one that is broken, that holds more than `MAX_PARTICLES` or whose
-    /// decoding would take more than `MAX_DECODED_BYTES`, as soon as it would.
+    /// decoding would take more than `MAX_DECODED_BYTES`, or its own size and `MAX_DECODED_BYTES_PER_PARTICLE` for each
+    /// particle that it holds and one more, as soon as it would.
     static std::vector<Particle2DSnapshot> readAll(ByteView file);
 
     /// Cuts every real to three decimals.

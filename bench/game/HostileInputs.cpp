@@ -55,12 +55,11 @@ struct Taking {
     bool isRefused = false;
 };
 
-/// As a sync reply is taken: read from the connection in the pieces that it delivers, each in a turn of the game
-/// thread; decoded on a worker; the counts of the content in use taken in the reply's turn, and the state weighed
+/// As a sync reply is taken: read and cut from the connection on the network's thread, which the game thread does
+/// not wait for; decoded on a worker; the counts of the content in use taken in the reply's turn, and the state weighed
 /// against them on a worker; then, within its bounds, the player built in one more turn, without weighing it again.
 Taking takeSyncReply(std::string_view frame)
 {
-    constexpr std::size_t DELIVERY_SIZE = 256 << 10;
     Taking taking;
     const auto turn = [&taking](const auto& work) {
         const double start = threadMilliseconds();
@@ -69,13 +68,8 @@ Taking takeSyncReply(std::string_view frame)
     };
     try {
         proto::FrameReader reader(Constants::maxReplySize());
-        std::optional<proto::WholeFrame> whole;
-        for (std::size_t start = 0; !whole && start < frame.size(); start += DELIVERY_SIZE) {
-            turn([&] {
-                reader.append(frame.substr(start, DELIVERY_SIZE));
-                whole = reader.nextWhole();
-            });
-        }
+        reader.append(frame);
+        const std::optional<proto::WholeFrame> whole = reader.nextWhole();
         const SocketResponse response = decodeReplyFrame(whole.value().bytes());
         const auto& state = *response.serverResp->respSyncPlayer->playerState;
         ContentCounts counts;

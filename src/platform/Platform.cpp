@@ -141,8 +141,10 @@ Input& Platform::input()
 void Platform::openWindow(std::function<void(Window&)> prepare)
 {
     // Before the window's thread begins loading the GL driver, during which no thread could be made.
-    if (!_services->window)
+    if (!_services->window) {
         workers().startAllThreads();
+        network().startThread();
+    }
     madeOnce(_services->window, settings(), loop(), input(), lifecycle(), std::move(prepare));
 }
 

@@ -54,6 +54,10 @@ public:
     }
 
     std::string_view bytes() const { return {_bytes.data() + _start, _size}; }
+    std::size_t start() const { return _start; }
+    std::size_t size() const { return _size; }
+    /// The memory that holds it, to be handed on.
+    ByteStore takeMemory() && { return std::move(_bytes); }
 
 private:
     ByteStore _bytes;

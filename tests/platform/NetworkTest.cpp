@@ -2,6 +2,7 @@
 #include "platform/Timers.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Network.h"
+#include "platform/net/StreamCutter.h"
 #include "platform/net/TcpSocket.h"
 
 #include <arpa/inet.h>
@@ -119,31 +120,54 @@ TEST_F(SocketTest, ReportsARefusalThroughTheLoop)
     EXPECT_FALSE(client->isOpen());
 }
 
-/// Memory lent to a socket, as a reader that keeps what comes lends it.
-class Inbox final : public SocketInbox {
+/// Cuts a stream into pieces of one size, on the network's thread, and tells the test what it holds.
+class Chunker final : public StreamCutter {
 public:
+    struct Watch {
+        std::atomic<std::size_t> filled = 0;
+        std::atomic<std::thread::id> cuttingThread;
+        std::atomic<bool> isGone = false;
+        std::atomic<std::thread::id> goneOnThread;
+    };
+
+    /// The watch is shared, as the cutter may go after the test.
+    Chunker(std::size_t size, std::shared_ptr<Watch> watch) : _size(size), _watch(std::move(watch)), _store(size) {}
+    ~Chunker() override
+    {
+        _watch->goneOnThread = std::this_thread::get_id();
+        _watch->isGone = true;
+    }
+
     std::span<std::uint8_t> room(std::size_t size) override
     {
-        memory.resize(filled + size);
-        return {memory.data() + filled, size};
+        _watch->cuttingThread = std::this_thread::get_id();
+        return {reinterpret_cast<std::uint8_t*>(_store.data()) + _filled, std::min(size, _size - _filled)};
     }
 
     void fill(std::size_t count) override
     {
-        filled += count;
-        memory.resize(filled);
+        _filled += count;
+        _watch->filled += count;
     }
 
-    ByteView take(std::size_t count) override
+    std::optional<CutPiece> next() override
     {
-        const ByteView bytes(memory.data() + taken, count);
-        taken += count;
-        return bytes;
+        if (_filled < _size)
+            return std::nullopt;
+        CutPiece piece{.bytes = std::exchange(_store, ByteStore(_size)), .size = _size, .position = _position};
+        _position += _size;
+        _filled = 0;
+        return piece;
     }
 
-    Bytes memory;
-    std::size_t filled = 0;
-    std::size_t taken = 0;
+    std::string quoteUnread() const override { return {_store.data(), _filled}; }
+
+private:
+    std::size_t _size;
+    std::shared_ptr<Watch> _watch;
+    ByteStore _store;
+    std::size_t _filled = 0;
+    std::uint64_t _position = 0;
 };
 
 class FloodTest : public SocketTest, public testing::WithParamInterface<bool> {};
@@ -152,59 +176,131 @@ TEST_P(FloodTest, ArrivesWholeAndInOrderButLittleByLittle)
 {
     constexpr std::size_t FLOOD_SIZE = 16 << 20;
     constexpr std::size_t MOST_HELD = std::size_t{1} << 20;
+    constexpr std::size_t PIECE_SIZE = 100'003;
     std::string flood(FLOOD_SIZE, '\0');
     for (std::size_t index = 0; index < flood.size(); ++index)
         flood[index] = static_cast<char>(index * 7 / 5);
-    platform.network().setPatience(std::chrono::seconds(30));
+    std::atomic<bool> isWritten = false;
+    platform.network().setPeerIdleCheck([&] { return isWritten.load(); });
     const std::jthread server([&] {
         peer.write(flood);
         peer.hangUp();
+        isWritten = true;
     });
 
     // Posted calls run between two polls of the sockets, so each one ends the data of one turn.
     std::string arrived;
+    std::size_t counted = 0;
     std::size_t inThisTurn = 0;
     std::size_t mostInATurn = 0;
-    Inbox inbox;
-    const bool hasInbox = GetParam();
-    std::size_t mostFilledAhead = 0;
-    client->received.add(owner, [&](ByteView bytes) {
+    const auto noteTurn = [&](std::size_t count) {
         if (inThisTurn == 0)
             loop.post({owner, [&] { inThisTurn = 0; }});
-        inThisTurn += bytes.size();
+        inThisTurn += count;
         mostInATurn = std::max(mostInATurn, inThisTurn);
-        if (hasInbox) {
-            // Read where the inbox lent its memory, never copied on the way.
-            EXPECT_EQ(bytes.data(), inbox.memory.data() + arrived.size());
-            mostFilledAhead = std::max(mostFilledAhead, inbox.filled - inbox.taken);
-        }
+    };
+    client->received.add(owner, [&](ByteView bytes) {
+        noteTurn(bytes.size());
         arrived += asText(bytes);
     });
-    client->connect("127.0.0.1", peer.port, hasInbox ? &inbox : nullptr);
+    const auto watch = std::make_shared<Chunker::Watch>();
+    std::size_t mostFilledAhead = 0;
+    client->arrived.add(owner, [&](std::size_t count, std::size_t pieces) {
+        noteTurn(count);
+        counted += count;
+        EXPECT_EQ(pieces, counted / PIECE_SIZE - arrived.size() / PIECE_SIZE);
+        mostFilledAhead = std::max(mostFilledAhead, watch->filled - counted);
+    });
+    client->cut.add(owner, [&](CutPiece& piece) {
+        EXPECT_EQ(piece.position, arrived.size());
+        EXPECT_LE(piece.position + piece.size, counted) << "after the bytes that end it";
+        arrived.append(piece.bytes.data() + piece.start, piece.size);
+    });
+    const bool isCut = GetParam();
+    client->connect("127.0.0.1", peer.port, isCut ? std::make_unique<Chunker>(PIECE_SIZE, watch) : nullptr);
     loop.runUntil([&] { return !log.empty() && log.back() == "closed"; }, 60'000);
     EXPECT_EQ(log.front(), "connected");
-    EXPECT_TRUE(arrived == flood) << arrived.size();
     EXPECT_LE(mostInATurn, MOST_HELD);
-    EXPECT_EQ(inbox.filled, hasInbox ? FLOOD_SIZE : 0);
-    // Reading stops while about as much waits to be told.
-    EXPECT_LE(mostFilledAhead, MOST_HELD + (64 << 10));
+    if (isCut) {
+        EXPECT_EQ(counted, FLOOD_SIZE);
+        EXPECT_NE(watch->cuttingThread.load(), std::this_thread::get_id());
+        arrived += client->unread();
+        // Reading stops while about as much waits to be told.
+        EXPECT_LE(mostFilledAhead, MOST_HELD + (64 << 10));
+    }
+    EXPECT_TRUE(arrived == flood) << arrived.size();
 }
 
-INSTANTIATE_TEST_SUITE_P(IntoTheSocketsOwnBufferOrAnInbox, FloodTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(AsItComesOrCutWhereItIsRead, FloodTest, testing::Bool());
 
-TEST_F(SocketTest, ReadsNothingMoreIntoAnInboxOnceClosed)
+TEST_F(SocketTest, APausedSocketHoldsItsNewsAndReadsLittleAheadUntilResumed)
 {
-    Inbox inbox;
-    client->received.addOnce(owner, [&] { client->close(); });
-    client->connect("127.0.0.1", peer.port, &inbox);
-    peer.write("first");
-    loop.runUntil([&] { return log.size() == 2; }, 1000);
-    peer.write("more");
-    peer.hangUp();
+    // More than the system's buffers on both sides hold.
+    constexpr std::size_t FLOOD_SIZE = 32 << 20;
+    std::atomic<bool> isWritten = false;
+    const std::jthread server([&] {
+        peer.write(std::string(FLOOD_SIZE, 'x'));
+        peer.hangUp();
+        isWritten = true;
+    });
+    const auto watch = std::make_shared<Chunker::Watch>();
+    std::size_t counted = 0;
+    platform.network().setPeerIdleCheck([&] { return counted > 0; });
+    client->arrived.add(owner, [&](std::size_t count, std::size_t) {
+        counted += count;
+        client->pause();
+    });
+    client->connect("127.0.0.1", peer.port, std::make_unique<Chunker>(64 << 10, watch));
+    loop.runUntil([&] { return counted > 0; });
+    const std::size_t heard = counted;
+    for (int wait = 0; wait < 100 && watch->filled < heard + (1 << 20); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    loop.runFor(1000);
+    EXPECT_EQ(counted, heard) << "nothing told while paused";
+    EXPECT_FALSE(isWritten) << "the peer waits";
+    EXPECT_LE(watch->filled, heard + (1 << 20) + (64 << 10));
+    EXPECT_GE(watch->filled, heard + (1 << 20)) << "but a megabyte is read ahead";
+
+    client->arrived.remove(owner);
+    client->arrived.add(owner, [&](std::size_t count, std::size_t) { counted += count; });
+    platform.network().setPeerIdleCheck([&] { return isWritten.load(); });
+    client->resume();
+    loop.runUntil([&] { return !log.empty() && log.back() == "closed"; }, 60'000);
+    EXPECT_EQ(counted, FLOOD_SIZE);
+    EXPECT_THAT(log, ElementsAre("connected", "closed")) << "its end after all its data";
+}
+
+TEST_F(SocketTest, ClosedWhileItReadsItTellsNothingMoreAndItsCutterGoesOnTheNetworksThread)
+{
+    const auto watch = std::make_shared<Chunker::Watch>();
+    std::atomic<bool> isOver = false;
+    const std::jthread server([&] {
+        while (!isOver) {
+            peer.write(std::string(4096, 'x'));
+            std::this_thread::yield();
+        }
+        peer.hangUp();
+    });
+    // Virtual time stands still while the connection is open.
+    platform.network().setPeerIdleCheck([] { return false; });
+    int told = 0;
+    client->arrived.add(owner, [&](std::size_t, std::size_t) {
+        if (++told >= 3)
+            client->close();
+    });
+    client->cut.add(owner, [&](CutPiece&) { ++told; });
+    client->connect("127.0.0.1", peer.port, std::make_unique<Chunker>(10'000, watch));
+    EXPECT_TRUE(loop.runUntil([&] { return told >= 3; }));
+    const int toldWhenClosed = told;
+    for (int wait = 0; wait < 1000 && !watch->isGone; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     loop.runFor(100);
-    EXPECT_THAT(takeLog(), ElementsAre("connected", "first"));
-    EXPECT_EQ(inbox.filled, 5U);
-    EXPECT_EQ(inbox.taken, 5U);
+    isOver = true;
+    EXPECT_TRUE(watch->isGone);
+    EXPECT_EQ(watch->goneOnThread.load(), watch->cuttingThread.load());
+    EXPECT_EQ(told, toldWhenClosed);
+    EXPECT_THAT(log, ElementsAre("connected"));
+    EXPECT_FALSE(client->isOpen());
 }
 
 TEST_F(SocketTest, VirtualTimeWaitsForASlowPeerButNotForAnIdleOne)
@@ -225,6 +321,33 @@ TEST_F(SocketTest, VirtualTimeWaitsForASlowPeerButNotForAnIdleOne)
     setTimeout(owner, 10'000, note("time-out"));
     loop.runFor(10'000);
     EXPECT_THAT(log, ElementsAre("connected", "reply", "time-out"));
+}
+
+TEST_F(SocketTest, VirtualTimeWaitsForWhatThePeerWroteJustBeforeItFellIdle)
+{
+    constexpr int ROUNDS = 200;
+    std::atomic<int> asked = 0;
+    std::atomic<int> answered = 0;
+    platform.network().setPeerIdleCheck([&] { return answered == asked; });
+    platform.network().setPatience(std::chrono::hours(1));
+    const std::jthread server([&] {
+        for (int round = 0; round < ROUNDS; ++round) {
+            peer.readUntil("?");
+            peer.write("!");
+            ++answered;
+        }
+    });
+
+    client->connect("127.0.0.1", peer.port);
+    std::vector<std::string> expected{"connected"};
+    for (int round = 0; round < ROUNDS; ++round) {
+        ++asked;
+        client->write(asBytes("?"));
+        setTimeout(owner, 1, note("tick"));
+        expected.insert(expected.end(), {"!", "tick"});
+        loop.runUntil([&] { return log.size() >= expected.size(); });
+    }
+    EXPECT_EQ(log, expected);
 }
 
 class HttpTest : public PlatformFixture {

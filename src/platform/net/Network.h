@@ -9,15 +9,19 @@
 
 namespace tarrowind {
 
-class SocketInbox;
+class StreamCutter;
 class TcpConnection;
 class TcpSocket;
 
-/// Drives the sockets, and tells virtual time how long to stand still for a peer.
+/// Drives the sockets on a thread of its own, which resolves, connects, writes, reads and cuts what comes, so that the
+/// game's thread only takes the news; and tells virtual time how long to stand still for a peer.
 class Network final : private EventSource {
 public:
     explicit Network(Loop& loop);
     ~Network();
+
+    /// Makes the network's thread now rather than for the first connection (see `Workers::startAllThreads`).
+    void startThread();
 
     /// For tests with the server in their own process. After any socket traffic, virtual time waits until
     /// `isIdle` says that the server has dealt with all that it was sent and has written all that it is going
@@ -33,7 +37,7 @@ private:
     friend class TcpSocket;
     struct Context;
 
-    std::shared_ptr<TcpConnection> newConnection(TcpSocket& socket, SocketInbox* inbox);
+    std::shared_ptr<TcpConnection> newConnection(TcpSocket& socket, std::unique_ptr<StreamCutter> cutter);
     bool poll() override;
     bool isBusy() override;
 

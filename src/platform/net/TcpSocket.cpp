@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/net/Network.h"
+#include "platform/net/StreamCutter.h"
 #include "platform/net/TcpConnection.h"
 
 #include <limits>
@@ -14,13 +15,14 @@ TcpSocket::~TcpSocket()
     close();
 }
 
-void TcpSocket::connect(const std::string& host, int port, SocketInbox* inbox)
+void TcpSocket::connect(const std::string& host, int port, std::unique_ptr<StreamCutter> cutter)
 {
     close();
+    _unread.clear();
     if (host.empty() || port < 1 || port > std::numeric_limits<std::uint16_t>::max())
         throw std::invalid_argument("Invalid socket address " + host + ":" + std::to_string(port));
 
-    const auto connection = Platform::current().network().newConnection(*this, inbox);
+    const auto connection = Platform::current().network().newConnection(*this, std::move(cutter));
     _connection = connection;
     connection->connect(host, port);
 }

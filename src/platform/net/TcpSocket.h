@@ -6,27 +6,13 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 
 namespace tarrowind {
 
+class StreamCutter;
 class TcpConnection;
-
-/// Memory that a socket reads into, lent by a reader that keeps what comes in a buffer of its own, so that the bytes
-/// are not copied on their way to it.
-class SocketInbox {
-public:
-    /// Memory for `size` bytes after all that has been filled, valid until the next call.
-    virtual std::span<std::uint8_t> room(std::size_t size) = 0;
-    /// The first `count` bytes of the room hold what was read.
-    virtual void fill(std::size_t count) = 0;
-    /// The next `count` bytes filled, as `received` tells of them: the reader's own from now on.
-    virtual ByteView take(std::size_t count) = 0;
-
-protected:
-    ~SocketInbox() = default;
-};
+struct CutPiece;
 
 /// A TCP client that never blocks: `make<TcpSocket>()`. No signal fires inside a call, all data comes
 /// before `closed`, and nothing comes after `close()`, `closed` or `failed`.
@@ -35,16 +21,22 @@ public:
     ~TcpSocket() override;
 
     Signal<> connected;
-    /// The bytes are valid during the call only; with an inbox they lie in it.
+    /// Without a cutter: what came, valid during the call only.
     Signal<ByteView> received;
+    /// With a cutter: how many more bytes came, and how many whole pieces end in them, which follow.
+    Signal<std::size_t, std::size_t> arrived;
+    /// With a cutter: a whole piece, after the bytes that end it; its memory is the listener's to take.
+    Signal<CutPiece&> cut;
+    /// With a cutter: what came cannot be cut, and nothing more is read.
+    Signal<std::string> uncuttable;
     /// The peer closed or reset the connection.
     Signal<> closed;
     Signal<std::string> failed;
 
     /// Abandons any earlier connection. Throws `std::invalid_argument` for an empty host or an impossible port.
-    /// With an inbox, the connection reads into it rather than into a buffer of its own; it must stay until the
-    /// socket is closed.
-    void connect(const std::string& host, int port, SocketInbox* inbox = nullptr);
+    /// With a cutter, what comes is cut into pieces where it is read, off the game's thread, and only the count of
+    /// its bytes and the pieces are told.
+    void connect(const std::string& host, int port, std::unique_ptr<StreamCutter> cutter = nullptr);
     /// Bytes written while the connection is opening are sent once it is open. Throws `std::logic_error` when closed.
     void write(ByteView bytes);
     void close();
@@ -57,11 +49,17 @@ public:
     /// Open or opening.
     bool isOpen() const;
 
+    /// Once `closed` or `failed` is told, with a cutter: the start of what came and was never part of a piece.
+    const std::string& unread() const { return _unread; }
+
 protected:
     void onDispose() override;
 
 private:
+    friend class TcpConnection;
+
     std::weak_ptr<TcpConnection> _connection;
+    std::string _unread;
 };
 
 } // namespace tarrowind

@@ -1,4 +1,5 @@
 #include "game/rpc/AuditChangeCommand.h"
+#include "game/rpc/socket/ReplyCutter.h"
 #include "game/rpc/socket/SocketGatewayClientEncoder.h"
 #include "game/rpc/socket/SocketReader.h"
 #include "platform/Platform.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <deque>
 #include <latch>
 #include <thread>
 
@@ -32,16 +34,38 @@ const std::string SUCCESS = fromHex("00 00 00 1B  00 00 00 03  08 C8 01  00 00 0
                                     "08 01 18 80 80 C1 B5 F4 29");
 const std::string MAINTENANCE = fromHex("00 00 00 0B  00 00 00 03  08 F7 03");
 
-/// A reader that notes what it hears, on a platform of its own.
+/// A reader that notes what it hears, on a platform of its own, told of frames as a connection tells of them.
 struct Reading : testing::Test {
     explicit Reading(TimeMode timeMode = TimeMode::Virtual) : platform(Settings{.timeMode = timeMode}) {}
 
     std::unique_ptr<SocketReader> makeReader()
     {
         return std::make_unique<SocketReader>(
-            100,
             Callback<SocketResponse&>{owner, [this](SocketResponse& reply) { replies.push_back(std::move(reply)); }},
             Callback<std::string>{owner, [this](const std::string& error) { errors.push_back(error); }});
+    }
+
+    /// The bytes read and cut, their count told, and the frames that end in them kept to be told next.
+    void append(std::string_view bytes)
+    {
+        bytes.copy(reinterpret_cast<char*>(cutter.room(bytes.size()).data()), bytes.size());
+        cutter.fill(bytes.size());
+        std::size_t pieces = 0;
+        for (auto piece = cutter.next(); piece; piece = cutter.next(), ++pieces)
+            ahead.push_back(std::move(*piece));
+        reader->arrive(bytes.size(), pieces);
+    }
+
+    /// Tells the frames kept, up to the answer, as a client that holds the connection for its answer does.
+    bool readData()
+    {
+        while (!ahead.empty()) {
+            CutPiece piece = std::move(ahead.front());
+            ahead.pop_front();
+            if (reader->take(piece))
+                return true;
+        }
+        return false;
     }
 
     Platform platform;
@@ -49,15 +73,17 @@ struct Reading : testing::Test {
     std::vector<SocketResponse> replies;
     std::vector<std::string> errors;
     std::unique_ptr<SocketReader> reader = makeReader();
+    ReplyCutter cutter{100, 100};
+    std::deque<CutPiece> ahead;
 };
 
 TEST_F(Reading, OnlyTheFirstFrameAfterARequestIsItsReply)
 {
-    reader->append(MAINTENANCE + MAINTENANCE.substr(0, 2));
+    append(MAINTENANCE + MAINTENANCE.substr(0, 2));
     reader->awaitReply();
-    reader->append(MAINTENANCE.substr(2) + SUCCESS + MAINTENANCE + MAINTENANCE.substr(0, 1));
+    append(MAINTENANCE.substr(2) + SUCCESS + MAINTENANCE + MAINTENANCE.substr(0, 1));
 
-    ASSERT_TRUE(reader->readData());
+    ASSERT_TRUE(readData());
     EXPECT_EQ(reader->takeUnaskedCount(), 2U) << "both frames that began before the request";
     EXPECT_TRUE(replies.empty()) << "decoded later, from the loop";
     platform.loop().settle();
@@ -66,13 +92,13 @@ TEST_F(Reading, OnlyTheFirstFrameAfterARequestIsItsReply)
     EXPECT_EQ(replies[0].serverHeaderResp->status, proto::ServerStatus::SERVER_OK);
     EXPECT_EQ(replies[0].serverResp->type, proto::ReqRepType::AuditChange);
 
-    EXPECT_FALSE(reader->readData());
+    EXPECT_FALSE(readData());
     EXPECT_EQ(reader->takeUnaskedCount(), 1U) << "the one after the reply";
-    EXPECT_EQ(reader->getLastData().size(), 1U);
+    EXPECT_EQ(reader->unreadCount(), 1U);
 
     reader->awaitReply();
-    reader->append(MAINTENANCE.substr(1) + MAINTENANCE);
-    ASSERT_TRUE(reader->readData());
+    append(MAINTENANCE.substr(1) + MAINTENANCE);
+    ASSERT_TRUE(readData());
     platform.loop().settle();
     ASSERT_EQ(replies.size(), 2U);
     EXPECT_EQ(replies[1].proxyResp.status, proto::ProxyStatus::PROXY_SERVER_UNDER_MAINTENANCE);
@@ -84,15 +110,15 @@ TEST_F(Reading, OnlyTheFirstFrameAfterARequestIsItsReply)
 TEST_F(Reading, AnAnswerThatDoesNotDecodeIsToldAsAnErrorAndOneThatIsNoLongerAwaitedIsNot)
 {
     reader->awaitReply();
-    reader->append(proto::encodeFrame({fromHex("08 01 08 01")}));
-    ASSERT_TRUE(reader->readData());
+    append(proto::encodeFrame({fromHex("08 01 08 01")}));
+    ASSERT_TRUE(readData());
     platform.loop().settle();
     EXPECT_THAT(errors, ElementsAre("Bad data format: ProxyResp.status cannot be set twice."));
 
     // A request written while the answer to the one before decodes makes that answer no one's.
     reader->awaitReply();
-    reader->append(SUCCESS);
-    ASSERT_TRUE(reader->readData());
+    append(SUCCESS);
+    ASSERT_TRUE(readData());
     reader->awaitReply();
     platform.loop().settle();
     EXPECT_TRUE(replies.empty());
@@ -147,8 +173,8 @@ TEST_F(ReadingOnRealTime, TheGameGoesOnWhileItsAnswerDecodes)
     int ticks = 0;
     setInterval(owner, 1, [&] { ++ticks; });
     reader->awaitReply();
-    reader->append(SUCCESS);
-    ASSERT_TRUE(reader->readData());
+    append(SUCCESS);
+    ASSERT_TRUE(readData());
     EXPECT_TRUE(reader->isDecoding());
 
     EXPECT_TRUE(platform.loop().runUntil([&] { return ticks >= 5; }));
@@ -161,8 +187,8 @@ TEST_F(ReadingOnRealTime, TheGameGoesOnWhileItsAnswerDecodes)
 TEST_F(ReadingOnRealTime, AReaderThatGoesWhileItsAnswerDecodesIsNeverTouched)
 {
     reader->awaitReply();
-    reader->append(SUCCESS);
-    ASSERT_TRUE(reader->readData());
+    append(SUCCESS);
+    ASSERT_TRUE(readData());
     reader = nullptr;
     held.release();
     platform.loop().settle();

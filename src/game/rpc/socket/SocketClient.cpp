@@ -3,8 +3,10 @@
 #include "base/Unicode.h"
 #include "game/core/Constants.h"
 #include "game/core/Debug.h"
+#include "game/rpc/socket/ReplyCutter.h"
 #include "game/rpc/socket/SocketGatewayClientEncoder.h"
 #include "game/rpc/socket/SocketReader.h"
+#include "platform/net/StreamCutter.h"
 #include "platform/net/TcpSocket.h"
 
 namespace tarrowind {
@@ -22,16 +24,18 @@ SocketClient::~SocketClient()
 bool SocketClient::connect(int port)
 {
     close();
-    _reader = std::make_unique<SocketReader>(Constants::maxReplySize(),
-                                             Callback<SocketResponse&>{*this, &SocketClient::onReply},
+    _reader = std::make_unique<SocketReader>(Callback<SocketResponse&>{*this, &SocketClient::onReply},
                                              Callback<std::string>{*this, &SocketClient::failUnreadable});
     _socket = make<TcpSocket>();
     _socket->connected.add(*this, [] { Debug::log("Socket connected", Debug::CHANNEL_RPC); });
-    _socket->received.add(*this, &SocketClient::onData);
+    _socket->arrived.add(*this, &SocketClient::onArrived);
+    _socket->cut.add(*this, &SocketClient::onFrame);
+    _socket->uncuttable.add(*this, &SocketClient::onFrameError);
     _socket->closed.add(*this, &SocketClient::onClosedByServer);
     _socket->failed.add(*this, &SocketClient::onSocketError);
     try {
-        _socket->connect(Constants::host(), port, _reader.get());
+        _socket->connect(Constants::host(), port,
+                         std::make_unique<ReplyCutter>(Constants::maxReplySize(), MAX_QUOTED_BYTES));
     } catch (const std::exception& error) {
         failFromLoop(std::string("Socket connect error ") + error.what());
     }
@@ -63,43 +67,45 @@ void SocketClient::sendMessage(const proto::ProxyReq& proxyReq, const proto::Ser
     }
 }
 
-void SocketClient::onData(ByteView /*bytes*/)
+void SocketClient::onArrived(std::size_t count, std::size_t frames)
 {
+    _reader->arrive(count, frames);
     // Bytes read only after the time for them had run out are a timed-out reply like any other. The reply was made
     // long ago by now, and its server time would set the game's clock back by the whole wait.
     if (isPastDeadline()) {
         _replyTimer.stop();
         return onReplyTimeout();
     }
-    // They are in the reader already.
-    readReplies();
+    if (_reader->isAwaitingReply())
+        awaitMore();
+    else
+        leaveIfUnasked();
 }
 
-/// Every whole frame is read, so that none is left to pass for the answer to a later request.
-void SocketClient::readReplies()
+void SocketClient::onFrame(CutPiece& frame)
 {
-    bool hasAnswer = false;
-    try {
-        hasAnswer = _reader->readData();
-    } catch (const proto::FrameError& error) {
+    if (!_reader->take(frame)) {
         logUnaskedFrames();
-        Debug::logError(std::string("Socket frame error ") + error.what(), Debug::CHANNEL_RPC);
-        return loseReply();
-    }
-    if (logUnaskedFrames())
         return abandonConnection();
-
-    if (!hasAnswer) {
-        if (_reader->isAwaitingReply())
-            awaitMore();
-        else if (!_reader->getLastData().empty())
-            abandonConnection();
-        return;
     }
     // The answer is all here, however long it takes to decode. Whatever the connection brings next, its end
     // included, waits until the answer has been heard, as it came after it.
     _replyTimer.stop();
     _socket->pause();
+}
+
+void SocketClient::onFrameError(const std::string& error)
+{
+    Debug::logError("Socket frame error " + error, Debug::CHANNEL_RPC);
+    loseReply();
+}
+
+/// Bytes that come while no reply is awaited leave the connection; whole frames among them are counted as they are
+/// told, which they are next.
+void SocketClient::leaveIfUnasked()
+{
+    if (!_reader->isAwaitingReply() && !_reader->isFrameAhead() && _reader->unreadCount() > 0)
+        abandonConnection();
 }
 
 void SocketClient::onReply(SocketResponse& response)
@@ -110,16 +116,14 @@ void SocketClient::onReply(SocketResponse& response)
     // The callback may close this connection, or open another.
     if (_socket == socket) {
         _socket->resume();
-        readReplies();
+        leaveIfUnasked();
     }
 }
 
-bool SocketClient::logUnaskedFrames()
+void SocketClient::logUnaskedFrames()
 {
     const std::size_t count = _reader->takeUnaskedCount();
-    if (count > 0)
-        Debug::logWarning("Dropped " + std::to_string(count) + " replies that answer no request", Debug::CHANNEL_RPC);
-    return count > 0;
+    Debug::logWarning("Dropped " + std::to_string(count) + " replies that answer no request", Debug::CHANNEL_RPC);
 }
 
 /// A server that says more than it was asked has broken the order of its replies, so that none that follows
@@ -189,12 +193,9 @@ void SocketClient::failFromLoop(const std::string& logLine)
 
 std::string SocketClient::describeUnprocessedData() const
 {
-    constexpr std::size_t MAX_BYTES_PER_CHARACTER = 4;
-    const std::string_view data = _reader->getLastData();
     if (_awaited == Reply::Secret)
-        return std::to_string(data.size()) + " bytes";
-    const std::string text = toValidUtf8(data.substr(0, MAX_LOGGED_CHARACTERS * MAX_BYTES_PER_CHARACTER));
-    return substring(text, 0, MAX_LOGGED_CHARACTERS);
+        return std::to_string(_reader->unreadCount()) + " bytes";
+    return substring(toValidUtf8(_socket->unread()), 0, MAX_LOGGED_CHARACTERS);
 }
 
 } // namespace tarrowind

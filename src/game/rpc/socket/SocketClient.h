@@ -10,6 +10,7 @@
 
 namespace tarrowind {
 
+struct CutPiece;
 class SocketReader;
 class TcpSocket;
 struct SocketResponse;
@@ -47,12 +48,15 @@ public:
 
 private:
     static constexpr std::size_t MAX_LOGGED_CHARACTERS = 1000;
+    /// What the log may quote of a broken reply, each character at its longest.
+    static constexpr std::size_t MAX_QUOTED_BYTES = 4 * MAX_LOGGED_CHARACTERS;
 
-    void onData(ByteView bytes);
-    void readReplies();
+    void onArrived(std::size_t count, std::size_t frames);
+    void onFrame(CutPiece& frame);
+    void onFrameError(const std::string& error);
+    void leaveIfUnasked();
     void onReply(SocketResponse& response);
-    /// True when frames were dropped.
-    bool logUnaskedFrames();
+    void logUnaskedFrames();
     void abandonConnection();
     void failUnreadable(const std::string& error);
     void onClosedByServer();

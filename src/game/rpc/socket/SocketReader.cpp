@@ -2,37 +2,34 @@
 
 #include "platform/Platform.h"
 #include "platform/Workers.h"
+#include "platform/net/StreamCutter.h"
 
 namespace tarrowind {
 
-std::span<std::uint8_t> SocketReader::room(std::size_t size)
+void SocketReader::arrive(std::size_t count, std::size_t pieces)
 {
-    const std::span<char> room = _frames.room(size);
-    return {reinterpret_cast<std::uint8_t*>(room.data()), room.size()};
+    _received += count;
+    _piecesTold += pieces;
 }
 
 void SocketReader::awaitReply()
 {
     _decoding.reset();
     _isDecoding = false;
-    _answerStart = _frames.received();
+    _answerStart = _received;
 }
 
-bool SocketReader::readData()
+bool SocketReader::take(CutPiece& frame)
 {
-    for (;;) {
-        if (_answerStart && _frames.position() >= *_answerStart) {
-            auto frame = _frames.nextWhole();
-            if (!frame)
-                return false;
-            _answerStart.reset();
-            decode(std::move(*frame));
-            return true;
-        }
-        if (!_frames.skip())
-            return false;
+    ++_piecesTaken;
+    _takenEnd = frame.position + frame.size;
+    if (!_answerStart || frame.position < *_answerStart) {
         ++_unaskedCount;
+        return false;
     }
+    _answerStart.reset();
+    decode(proto::WholeFrame(std::move(frame.bytes), frame.start, frame.size));
+    return true;
 }
 
 void SocketReader::decode(proto::WholeFrame frame)

@@ -26,5 +26,6 @@ void evolveOpening(benchmark::State& state);
 void evolvePick(benchmark::State& state);
 void evolveOverPick(benchmark::State& state);
 void settledWins(benchmark::State& state);
+void packDownload(benchmark::State& state);
 
 } // namespace tarrowind

@@ -71,6 +71,7 @@ int main(int argc, char** argv)
     addOnce("evolvePick", evolvePick);
     addOnce("evolveOverPick", evolveOverPick);
     addOnce("settledWins", settledWins);
+    addOnce("packDownload", packDownload);
 
     return runCases(argc, argv);
 }

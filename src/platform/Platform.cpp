@@ -144,6 +144,7 @@ void Platform::openWindow(std::function<void(Window&)> prepare)
     if (!_services->window) {
         workers().startAllThreads();
         network().startThread();
+        http().startThread();
     }
     madeOnce(_services->window, settings(), loop(), input(), lifecycle(), std::move(prepare));
 }

@@ -396,13 +396,16 @@ TEST_F(HttpTest, StreamsWithProgressAndFailsWhenTheBodyCannotBeKept)
     std::pair<std::uint64_t, std::uint64_t> progress;
     HttpRequest request{.url = url};
     request.progress = {owner, [&](std::uint64_t loaded, std::uint64_t total) { progress = {loaded, total}; }};
-    request.data = {owner, [&](ByteView bytes) { streamed += bytes.size(); }};
+    request.data = [&](ByteView bytes) {
+        streamed += bytes.size();
+        return true;
+    };
     answer(reply);
     EXPECT_EQ(fetch(request).body, "");
     EXPECT_EQ(streamed, 1'000'000U);
     EXPECT_EQ(progress, std::pair(1'000'000UL, 1'000'000UL));
 
-    request.data = {owner, [] { throw std::runtime_error("disk full"); }};
+    request.data = [](ByteView) -> bool { throw std::runtime_error("disk full"); };
     answer("HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\nx");
     EXPECT_EQ(fetch(request).error, "disk full");
 }
@@ -438,7 +441,10 @@ TEST_F(HttpTest, ABodyOverTheLimitFailsTheRequest)
             HttpRequest request{.url = url, .sizeLimit = 1'000'000};
             std::size_t streamed = 0;
             if (isStreamed)
-                request.data = {owner, [&](ByteView bytes) { streamed += bytes.size(); }};
+                request.data = [&](ByteView bytes) {
+                    streamed += bytes.size();
+                    return true;
+                };
             answer(reply);
             const auto response = fetch(request);
             EXPECT_THAT(response.error, HasSubstr("larger than 1000000 bytes")) << reply.substr(0, 40);
@@ -449,25 +455,30 @@ TEST_F(HttpTest, ABodyOverTheLimitFailsTheRequest)
     EXPECT_TRUE(fetch({.url = url, .sizeLimit = 1'000'000}).ok()) << "exactly the limit is allowed";
 }
 
+// Held by the game thread before the body comes, then by the sink once it has a megabyte; let go by the game thread.
 TEST_F(HttpTest, AHeldBodyIsReadNoFurtherAndItsWaitIsNotSilence)
 {
     answer("HTTP/1.1 200 OK\r\nContent-Length: 4000000\r\n\r\n" + std::string(4'000'000, 'x'));
-    std::size_t streamed = 0;
-    bool isHolding = true;
-    HttpCall call;
+    std::atomic<std::size_t> streamed = 0;
+    std::atomic<bool> isLetGo = false;
     HttpRequest request{.url = url, .idleTimeout = 1000};
-    request.data = {owner, [&](ByteView bytes) {
-                        streamed += bytes.size();
-                        call.hold(isHolding);
-                    }};
+    request.data = [&](ByteView bytes) { return (streamed += bytes.size()) < 1'000'000 || isLetGo; };
     std::optional<HttpResponse> result;
-    call = platform.http().send(std::move(request), owner, [&](const HttpResponse& response) { result = response; });
+    HttpCall call =
+        platform.http().send(std::move(request), owner, [&](const HttpResponse& response) { result = response; });
+    call.hold(true);
 
     loop.runFor(5000);
     EXPECT_FALSE(result);
-    EXPECT_GT(streamed, 0U);
-    EXPECT_LT(streamed, 4'000'000U);
-    isHolding = false;
+    EXPECT_EQ(streamed, 0U);
+    EXPECT_TRUE(call.isHeld());
+    call.hold(false);
+    loop.runUntil([&] { return streamed >= 1'000'000 && call.isHeld(); });
+    loop.runFor(5000);
+    EXPECT_FALSE(result);
+    EXPECT_LT(streamed, 1'100'000U);
+
+    isLetGo = true;
     call.hold(false);
     loop.runUntil([&] { return result.has_value(); });
     server = {};
@@ -495,6 +506,80 @@ TEST_F(HttpTest, ABodyThatTricklesIsGivenUpAtTheDeadline)
     isGivenUp = true;
     server = {};
     EXPECT_THAT(result.value().error, HasSubstr("took too long"));
+}
+
+/// A body of 4 MB whose sink takes each piece slowly, on the client's thread.
+class SlowSinkTest : public HttpTest {
+protected:
+    SlowSinkTest() { answer("HTTP/1.1 200 OK\r\nContent-Length: 4000000\r\n\r\n" + std::string(4'000'000, 'x')); }
+
+    HttpCall sendSlowly(Owner& requester)
+    {
+        HttpRequest request{.url = url, .progress = {requester, note("progress")}};
+        auto held = std::make_shared<Witness>(releasedBy);
+        witness = held;
+        request.data = [this, held](ByteView) {
+            isTaking = true;
+            ++pieces;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            isTaking = false;
+            return true;
+        };
+        return platform.http().send(std::move(request), requester, note("done"));
+    }
+
+    void awaitAPieceUnderWay()
+    {
+        for (int wait = 0; !isTaking && wait < 10'000; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(isTaking);
+    }
+
+    /// Says where the sink that holds it was let go.
+    struct Witness {
+        std::atomic<std::thread::id>& releasedBy;
+        ~Witness() { releasedBy = std::this_thread::get_id(); }
+    };
+
+    bool isLetGoHere() const { return witness.expired() && releasedBy.load() == std::this_thread::get_id(); }
+
+    std::atomic<bool> isTaking = false;
+    std::atomic<int> pieces = 0;
+    std::atomic<std::thread::id> releasedBy;
+    std::weak_ptr<Witness> witness;
+};
+
+TEST_F(SlowSinkTest, ACancelWaitsForThePieceUnderWayAndNothingMoreIsHeard)
+{
+    HttpCall call = sendSlowly(owner);
+    awaitAPieceUnderWay();
+    const std::size_t heard = log.size();
+    call.cancel();
+    EXPECT_FALSE(isTaking);
+    EXPECT_TRUE(isLetGoHere());
+    const int taken = pieces;
+    loop.runFor(1000);
+    std::this_thread::sleep_for(A_SLOW_MOMENT);
+    loop.settle();
+    EXPECT_EQ(pieces, taken);
+    EXPECT_EQ(log.size(), heard);
+}
+
+TEST_F(SlowSinkTest, ARequestWhoseOwnerGoesIsLetGoAtTheNextTurn)
+{
+    auto requester = std::make_unique<Scope>();
+    sendSlowly(*requester);
+    awaitAPieceUnderWay();
+    const std::size_t heard = log.size();
+    requester.reset();
+    loop.runFor(Loop::FRAME_DURATION);
+    EXPECT_FALSE(isTaking);
+    EXPECT_TRUE(isLetGoHere());
+    const int taken = pieces;
+    std::this_thread::sleep_for(A_SLOW_MOMENT);
+    loop.runFor(1000);
+    EXPECT_EQ(pieces, taken);
+    EXPECT_EQ(log.size(), heard);
 }
 
 } // namespace tarrowind

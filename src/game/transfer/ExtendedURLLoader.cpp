@@ -28,10 +28,19 @@ ExtendedURLLoader::ExtendedURLLoader(const std::string& url, std::filesystem::pa
         .deadline = std::numeric_limits<double>::infinity(),
         .sizeLimit = MAX_DOWNLOAD_SIZE,
         .progress = {*this, [this](std::uint64_t loaded, std::uint64_t total) { progress.dispatch(loaded, total); }},
-        .data = {*this, &ExtendedURLLoader::write},
+        .data =
+            [this](ByteView bytes) {
+                write(bytes);
+                return true;
+            },
     };
-    Platform::current().http().send(std::move(request), *this,
-                                    [this](const HttpResponse& response) { finished.dispatch(finish(response)); });
+    _download = Platform::current().http().send(
+        std::move(request), *this, [this](const HttpResponse& response) { finished.dispatch(finish(response)); });
+}
+
+ExtendedURLLoader::~ExtendedURLLoader()
+{
+    _download.cancel();
 }
 
 FileReplacement& ExtendedURLLoader::file()
@@ -44,15 +53,15 @@ void ExtendedURLLoader::write(ByteView bytes)
     try {
         file().write(bytes);
     } catch (const std::system_error& error) {
-        _writeError = describeWriteError(error);
-        throw;
+        // It fails the request with this text.
+        throw std::runtime_error(describeWriteError(error));
     }
 }
 
 std::optional<std::string> ExtendedURLLoader::finish(const HttpResponse& response)
 {
     if (!response.ok())
-        return _writeError.value_or(response.error);
+        return response.error;
     try {
         file().commit();
         return std::nullopt;

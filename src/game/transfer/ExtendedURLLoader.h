@@ -4,6 +4,7 @@
 #include "base/Object.h"
 #include "base/Signal.h"
 #include "game/transfer/DefaultImplementation.h"
+#include "platform/net/HttpClient.h"
 
 #include <cstdint>
 
@@ -12,6 +13,7 @@ namespace tarrowind {
 struct HttpResponse;
 
 /// Streams a URL to the disk. The file appears only when it is whole; letting the loader go abandons it.
+/// The body is written to the draft on the HTTP client's thread, which alone touches the draft until the end.
 class ExtendedURLLoader final : public Object {
 public:
     /// The largest body that it takes, as it streams: what an art pack may take. A body that announces its size is held
@@ -20,6 +22,8 @@ public:
 
     /// Starts at once.
     ExtendedURLLoader(const std::string& url, std::filesystem::path localPath);
+    /// Waits for a piece that is being written, so that the draft goes with the loader.
+    ~ExtendedURLLoader() override;
 
     Signal<std::uint64_t, std::uint64_t> progress;
     /// With the error, if there was one.
@@ -32,7 +36,7 @@ private:
 
     std::filesystem::path _localPath;
     std::optional<FileReplacement> _file;
-    std::optional<std::string> _writeError;
+    HttpCall _download;
 };
 
 } // namespace tarrowind

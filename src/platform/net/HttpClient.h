@@ -5,9 +5,10 @@
 #include "platform/Loop.h"
 
 #include <cstdint>
-#include <list>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,13 @@ namespace tarrowind {
 class Network;
 
 enum class HttpMethod { Get, Post };
+
+/// Takes a streamed body on the HTTP client's own thread, piece by piece and one piece at a time, so that its bytes
+/// never cost the game thread. Returns whether it takes more at once: false holds the request, as `HttpCall::hold`
+/// does. It may touch only what is safe from that thread; what it touches must outlive the request or its cancel,
+/// which waits for a piece under way. It is let go, on the game thread, before `done` is called or as the request is
+/// cancelled, and never called after. What it throws fails the request.
+using HttpSink = std::function<bool(ByteView)>;
 
 struct HttpRequest {
     /// http or https only.
@@ -29,11 +37,10 @@ struct HttpRequest {
     double deadline = 120'000;
     /// The most bytes of body that the request takes; a longer one fails it. Room for a page or a text.
     std::uint64_t sizeLimit = 4 << 20;
-    /// The bytes loaded, and their total or 0 when the server does not tell it.
+    /// The bytes loaded, and their total or 0 when the server does not tell it. On the game thread, as the body comes.
     Callback<std::uint64_t, std::uint64_t> progress;
-    /// When set, it takes a successful reply's body piece by piece, and the response holds none.
-    /// What it throws fails the request.
-    Callback<ByteView> data;
+    /// When set, it takes a successful reply's body, and the response holds none.
+    HttpSink data;
 };
 
 struct HttpResponse {
@@ -47,38 +54,44 @@ struct HttpResponse {
     bool ok() const { return error.empty(); }
 };
 
+namespace detail {
+/// What a request's handle shares with the client's thread.
+struct HttpLink;
+} // namespace detail
+
 /// A request under way. It may be ignored: a request is abandoned when its owner goes.
 class HttpCall {
 public:
     HttpCall() = default;
-    HttpCall(Callback<HttpResponse> done, std::shared_ptr<bool> isHeld)
-        : _done(std::move(done)), _isHeld(std::move(isHeld))
+    HttpCall(Callback<HttpResponse> done, std::shared_ptr<detail::HttpLink> link)
+        : _done(std::move(done)), _link(std::move(link))
     {
     }
 
-    /// Nothing more is heard of the request.
-    void cancel() { _done.cancel(); }
+    /// Nothing more is heard of the request, and its `data` is let go: a piece that it is taking is waited for.
+    void cancel();
     bool isPending() const { return static_cast<bool>(_done); }
 
     /// While held, no more of the body is read: a reader that cannot keep up holds the host back instead of
     /// the bytes. The time held is not silence.
-    void hold(bool isHeld)
-    {
-        if (_isHeld)
-            *_isHeld = isHeld;
-    }
-    bool isHeld() const { return _isHeld && *_isHeld; }
+    void hold(bool isHeld);
+    bool isHeld() const;
 
 private:
     Callback<HttpResponse> _done;
-    std::shared_ptr<bool> _isHeld;
+    std::shared_ptr<detail::HttpLink> _link;
 };
 
 /// `http.send({.url = address}, *this, [this](const HttpResponse& response) { ... })`
+/// The transfers run on a thread of the client's own, made with its first request: the game thread only takes their
+/// progress and their ends, and a gathered body by move.
 class HttpClient final : private EventSource {
 public:
     HttpClient(Loop& loop, const Network& network);
     ~HttpClient();
+
+    /// Makes the client's thread now rather than with the first request.
+    void startThread();
 
     /// `done` is called once, for success and failure alike, and never inside this call.
     template <class T, class F>
@@ -88,17 +101,28 @@ public:
     }
 
 private:
+    struct Request;
+    struct Exchange;
+    struct Shared;
     class Transfer;
 
     HttpCall start(HttpRequest request, Callback<HttpResponse> done);
-    void collectResults();
+    /// Takes what the client's thread has to tell of the request. True when there was any news.
+    bool deliver(Request& request);
+    /// Ends the request: its `data` is let go, the client's thread drops it, and then `done` is called.
+    void conclude(Request& request, HttpResponse response);
     bool poll() override;
     bool isBusy() override;
+    void wake();
+    /// The client's thread.
+    void run();
 
     Loop& _loop;
     const Network& _network;
-    void* _multi;
-    std::list<std::unique_ptr<Transfer>> _transfers;
+    // The game thread's own.
+    std::vector<std::unique_ptr<Request>> _requests;
+    std::unique_ptr<Shared> _shared;
+    std::thread _thread;
 };
 
 } // namespace tarrowind

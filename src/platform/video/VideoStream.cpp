@@ -44,12 +44,12 @@ void VideoStream::play(const std::string& url)
                             if (_decoder && total > 0)
                                 _decoder->setExpectedSize(total);
                         }};
-    request.data = {*this, [this](ByteView bytes) {
-                        if (!_decoder)
-                            return;
-                        _decoder->feed(bytes);
-                        _download.hold(!_decoder->wantsBytes());
-                    }};
+    // On the HTTP client's thread: the decoder takes bytes from any thread, and `close` cancels the download before
+    // the decoder goes.
+    request.data = [decoder = _decoder.get()](ByteView bytes) {
+        decoder->feed(bytes);
+        return decoder->wantsBytes();
+    };
     _download = Platform::current().http().send(std::move(request), *this, [this](const HttpResponse& response) {
         if (!_decoder)
             return;

@@ -393,17 +393,31 @@ TEST_F(HttpTest, StreamsWithProgressAndFailsWhenTheBodyCannotBeKept)
 {
     const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n" + std::string(1'000'000, 'x');
     std::size_t streamed = 0;
+    int ends = 0;
     std::pair<std::uint64_t, std::uint64_t> progress;
     HttpRequest request{.url = url};
     request.progress = {owner, [&](std::uint64_t loaded, std::uint64_t total) { progress = {loaded, total}; }};
     request.data = [&](ByteView bytes) {
         streamed += bytes.size();
+        ends += bytes.empty() ? 1 : 0;
         return true;
     };
     answer(reply);
     EXPECT_EQ(fetch(request).body, "");
     EXPECT_EQ(streamed, 1'000'000U);
+    EXPECT_EQ(ends, 1) << "told once that the body is whole";
     EXPECT_EQ(progress, std::pair(1'000'000UL, 1'000'000UL));
+
+    for (const char* notWhole :
+         {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\ncut", "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"}) {
+        answer(notWhole);
+        ends = 0;
+        EXPECT_FALSE(fetch(request).ok());
+        EXPECT_EQ(ends, 0) << notWhole;
+    }
+    answer("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_TRUE(fetch(request).ok());
+    EXPECT_EQ(ends, 1) << "an empty body is whole at once";
 
     request.data = [](ByteView) -> bool { throw std::runtime_error("disk full"); };
     answer("HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\nx");

@@ -34,8 +34,9 @@ ExtendedURLLoader::ExtendedURLLoader(const std::string& url, std::filesystem::pa
                 return true;
             },
     };
-    _download = Platform::current().http().send(
-        std::move(request), *this, [this](const HttpResponse& response) { finished.dispatch(finish(response)); });
+    _download = Platform::current().http().send(std::move(request), *this, [this](const HttpResponse& response) {
+        finished.dispatch(response.ok() ? std::nullopt : std::optional(response.error));
+    });
 }
 
 ExtendedURLLoader::~ExtendedURLLoader()
@@ -51,22 +52,14 @@ FileReplacement& ExtendedURLLoader::file()
 void ExtendedURLLoader::write(ByteView bytes)
 {
     try {
-        file().write(bytes);
+        // No bytes: the body is whole. Waiting here for the disk to take it keeps that wait off the game thread.
+        if (bytes.empty())
+            file().commit();
+        else
+            file().write(bytes);
     } catch (const std::system_error& error) {
         // It fails the request with this text.
         throw std::runtime_error(describeWriteError(error));
-    }
-}
-
-std::optional<std::string> ExtendedURLLoader::finish(const HttpResponse& response)
-{
-    if (!response.ok())
-        return response.error;
-    try {
-        file().commit();
-        return std::nullopt;
-    } catch (const std::system_error& error) {
-        return describeWriteError(error);
     }
 }
 

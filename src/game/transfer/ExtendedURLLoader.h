@@ -10,10 +10,8 @@
 
 namespace tarrowind {
 
-struct HttpResponse;
-
-/// Streams a URL to the disk. The file appears only when it is whole; letting the loader go abandons it.
-/// The body is written to the draft on the HTTP client's thread, which alone touches the draft until the end.
+/// Streams a URL to the disk. The file appears only when it is whole; letting the loader go before then abandons it.
+/// The body is written to the draft, and the draft put in place, on the HTTP client's thread, which alone touches it.
 class ExtendedURLLoader final : public Object {
 public:
     /// The largest body that it takes, as it streams: what an art pack may take. A body that announces its size is held
@@ -32,7 +30,6 @@ public:
 private:
     FileReplacement& file();
     void write(ByteView bytes);
-    std::optional<std::string> finish(const HttpResponse& response);
 
     std::filesystem::path _localPath;
     std::optional<FileReplacement> _file;

@@ -180,6 +180,9 @@ public:
 
     void end(CURLcode result)
     {
+        // The sink's last call, which tells it that the body is whole.
+        if (result == CURLE_OK && _exchange->isStreamed && isSuccess() && !_isTooLarge)
+            pour({});
         HttpResponse response{.status = status()};
         if (!_sinkError.empty())
             response.error = std::move(_sinkError);
@@ -223,12 +226,11 @@ private:
         }
         const bool isSuccess = transfer.isSuccess();
         try {
-            if (transfer._exchange->isStreamed && isSuccess) {
-                if (!transfer.pour({reinterpret_cast<const std::uint8_t*>(bytes), count}))
-                    return 0;
-            } else {
+            if (!transfer._exchange->isStreamed || !isSuccess)
                 transfer._body.append(bytes, count);
-            }
+            // Only the end is told to the sink with no bytes.
+            else if (count > 0 && !transfer.pour({reinterpret_cast<const std::uint8_t*>(bytes), count}))
+                return 0;
         } catch (...) {
             return 0;
         }
@@ -250,7 +252,7 @@ private:
         if (!link.sink)
             return false;
         try {
-            if (!link.sink(bytes))
+            if (!link.sink(bytes) && !bytes.empty())
                 link.isHeld = true;
             return true;
         } catch (...) {

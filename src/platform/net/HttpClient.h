@@ -20,9 +20,10 @@ enum class HttpMethod { Get, Post };
 
 /// Takes a streamed body on the HTTP client's own thread, piece by piece and one piece at a time, so that its bytes
 /// never cost the game thread. Returns whether it takes more at once: false holds the request, as `HttpCall::hold`
-/// does. It may touch only what is safe from that thread; what it touches must outlive the request or its cancel,
-/// which waits for a piece under way. It is let go, on the game thread, before `done` is called or as the request is
-/// cancelled, and never called after. What it throws fails the request.
+/// does. Once the whole of a successful body has come it is called with no bytes, still on that thread and before the
+/// end is told, so that it may finish its work there. It may touch only what is safe from that thread; what it touches
+/// must outlive the request or its cancel, which waits for a piece under way. It is let go, on the game thread, before
+/// `done` is called or as the request is cancelled, and never called after. What it throws fails the request.
 using HttpSink = std::function<bool(ByteView)>;
 
 struct HttpRequest {

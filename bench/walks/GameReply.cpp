@@ -1,6 +1,7 @@
 // The game's side of a long reply: read from its connection, cut as a frame and handed to a worker to decode. Only
 // the game thread's processor time counts; the peer writes on a thread of its own, and the decoding is a worker's.
 
+#include "LoopbackPeer.h"
 #include "Walks.h"
 #include "base/Owner.h"
 #include "game/core/Constants.h"
@@ -14,13 +15,9 @@
 #include "proto/Frame.h"
 #include "proto/Operations.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <stdexcept>
-#include <thread>
 
 namespace tarrowind {
 namespace {
@@ -44,53 +41,23 @@ std::string replyOf(std::size_t bytes)
     return proto::encodeFrame({proxy, header, body});
 }
 
-/// Listens on loopback and answers the one request of its one connection with `reply`, which outlives it.
-class AnsweringPeer {
-public:
-    explicit AnsweringPeer(std::string_view reply) : _listener(socket(AF_INET, SOCK_STREAM, 0)), _reply(reply)
-    {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        if (bind(_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(_listener, 1) != 0)
-            throw std::runtime_error("No port to listen on");
-        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size);
-        port = ntohs(address.sin_port);
-        _thread = std::jthread([this] { answer(); });
+/// Answers the one request of a connection with `reply`.
+void answerWithReply(int link, std::string_view reply)
+{
+    std::string request;
+    char buffer[4096];
+    for (ssize_t count = 0; (count = recv(link, buffer, sizeof buffer, 0)) > 0;) {
+        request.append(buffer, static_cast<std::size_t>(count));
+        if (request.size() >= 4 && request.size() >= proto::IOUtil::bytesToInt(request))
+            break;
     }
-
-    ~AnsweringPeer() { close(_listener); }
-
-    int port = 0;
-
-private:
-    void answer()
-    {
-        const int link = accept(_listener, nullptr, nullptr);
-        std::string request;
-        char buffer[4096];
-        for (ssize_t count = 0; (count = recv(link, buffer, sizeof buffer, 0)) > 0;) {
-            request.append(buffer, static_cast<std::size_t>(count));
-            if (request.size() >= 4 && request.size() >= proto::IOUtil::bytesToInt(request))
-                break;
-        }
-        for (std::size_t sent = 0; sent < _reply.size();) {
-            const ssize_t count = send(link, _reply.data() + sent, _reply.size() - sent, MSG_NOSIGNAL);
-            if (count <= 0)
-                break;
-            sent += static_cast<std::size_t>(count);
-        }
-        close(link);
-    }
-
-    int _listener;
-    std::string_view _reply;
-    std::jthread _thread;
-};
+    sendAll(link, reply);
+}
 
 /// Asks for a reply of `bytes` as the game does and waits until it has been decoded.
 void takeReply(const std::string& reply)
 {
-    const AnsweringPeer peer(reply);
+    const LoopbackPeer peer([&reply](int link) { answerWithReply(link, reply); });
     Scope owner;
     SocketClient client;
     bool isTaken = false;

@@ -2,6 +2,7 @@
 // draft file and the file put in place. Only the game thread's processor time counts; the host writes on a thread of
 // its own.
 
+#include "LoopbackPeer.h"
 #include "Walks.h"
 #include "base/Owner.h"
 #include "game/transfer/DefaultImplementation.h"
@@ -11,15 +12,11 @@
 #include "platform/Settings.h"
 #include "platform/Storage.h"
 
-#include <arpa/inet.h>
 #include <fmt/format.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <stdexcept>
-#include <thread>
 
 namespace tarrowind {
 namespace {
@@ -27,57 +24,24 @@ namespace {
 /// A sixteenth of the bound on an archive, so that the larger is at it.
 constexpr std::uint64_t SMALLER_PACK = DefaultImplementation::MAX_ARCHIVE_SIZE / GROWTH;
 
-/// Listens on loopback and answers the one request of its one connection with `bytes` of body, as fast as it can.
-class PackHost {
-public:
-    explicit PackHost(std::uint64_t bytes) : _listener(socket(AF_INET, SOCK_STREAM, 0)), _bytes(bytes)
-    {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        if (bind(_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(_listener, 1) != 0)
-            throw std::runtime_error("No port to listen on");
-        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size);
-        port = ntohs(address.sin_port);
-        _thread = std::jthread([this] { answer(); });
-    }
-
-    ~PackHost() { shutdown(_listener, SHUT_RDWR); }
-
-    int port = 0;
-
-private:
-    void answer()
-    {
-        const int link = accept(_listener, nullptr, nullptr);
-        close(_listener);
-        std::string request;
-        char buffer[4096];
-        for (ssize_t count = 0; !request.ends_with("\r\n\r\n") && (count = recv(link, buffer, sizeof buffer, 0)) > 0;)
-            request.append(buffer, static_cast<std::size_t>(count));
-        const std::string header =
-            "HTTP/1.1 200 OK\r\nContent-Type: application/zip\r\nContent-Length: " + std::to_string(_bytes) +
-            "\r\nConnection: close\r\n\r\n";
-        send(link, header.data(), header.size(), MSG_NOSIGNAL);
-        const std::string piece(1 << 20, 'z');
-        for (std::uint64_t sent = 0; sent < _bytes;) {
-            const ssize_t count =
-                send(link, piece.data(), std::min<std::uint64_t>(piece.size(), _bytes - sent), MSG_NOSIGNAL);
-            if (count <= 0)
-                break;
-            sent += static_cast<std::uint64_t>(count);
-        }
-        close(link);
-    }
-
-    int _listener;
-    std::uint64_t _bytes;
-    std::jthread _thread;
-};
+/// Answers the one request of a connection with `bytes` of body, as fast as the game takes it.
+void answerWithPack(int link, std::uint64_t bytes)
+{
+    std::string request;
+    char buffer[4096];
+    for (ssize_t count = 0; !request.ends_with("\r\n\r\n") && (count = recv(link, buffer, sizeof buffer, 0)) > 0;)
+        request.append(buffer, static_cast<std::size_t>(count));
+    sendAll(link, "HTTP/1.1 200 OK\r\nContent-Type: application/zip\r\nContent-Length: " + std::to_string(bytes) +
+                      "\r\nConnection: close\r\n\r\n");
+    const std::string piece(1 << 20, 'z');
+    for (std::uint64_t sent = 0; sent < bytes; sent += piece.size())
+        sendAll(link, std::string_view(piece).substr(0, std::min<std::uint64_t>(piece.size(), bytes - sent)));
+}
 
 /// Downloads a pack of `bytes` as the game does and waits until its file is in place.
 void download(std::uint64_t bytes, const std::filesystem::path& file)
 {
-    const PackHost host(bytes);
+    const LoopbackPeer host([bytes](int link) { answerWithPack(link, bytes); });
     std::optional<std::optional<std::string>> result;
     const auto loader = make<ExtendedURLLoader>("http://127.0.0.1:" + std::to_string(host.port) + "/PC_SD.zip", file);
     Scope owner;

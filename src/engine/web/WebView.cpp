@@ -68,7 +68,7 @@ void WebView::load(const std::string& url)
     _scrollPosition = 0;
     _content->setY(0);
     Platform::current().http().send({.url = url, .sizeLimit = MAX_PAGE_BYTES}, _loading,
-                                    [this](const HttpResponse& response) { onPage(response); });
+                                    [this](HttpResponse& response) { onPage(response); });
 }
 
 const std::string& WebView::title() const
@@ -100,7 +100,7 @@ void WebView::onDispose()
     Container::onDispose();
 }
 
-void WebView::onPage(const HttpResponse& response)
+void WebView::onPage(HttpResponse& response)
 {
     if (!response.ok()) {
         pageFailed.dispatch(response.error);
@@ -109,7 +109,7 @@ void WebView::onPage(const HttpResponse& response)
     // Parsed on a worker first, where the costliest page takes tens of milliseconds and the game thread nothing;
     // once bounded, the parse that styling it needs takes little.
     Platform::current().workers().run(
-        _loading, [html = response.body] { return BoundedPage(html); },
+        _loading, [html = std::move(response.body)] { return BoundedPage(html); },
         [this](BoundedPage& page) {
             _page = std::move(page);
             if (parse())
@@ -154,7 +154,7 @@ void WebView::fetchStylesheets()
     }
     for (const std::string& address : wanted) {
         const HttpRequest request{.url = address, .sizeLimit = MAX_STYLESHEET_BYTES};
-        Platform::current().http().send(request, _loading, [this, address](const HttpResponse& response) {
+        Platform::current().http().send(request, _loading, [this, address](HttpResponse& response) {
             const auto take = [this, address](BoundedSheet& sheet) {
                 _drawer->setStylesheet(address, std::move(sheet));
                 if (--_stylesheetsAwaited == 0 && parse())
@@ -163,7 +163,8 @@ void WebView::fetchStylesheets()
             // Bounded on a worker, as the page was. A style sheet that does not come leaves the page in its plain
             // look.
             Platform::current().workers().run(
-                _loading, [sheet = response.ok() ? response.body : std::string()] { return BoundedSheet(sheet); },
+                _loading,
+                [sheet = response.ok() ? std::move(response.body) : std::string()] { return BoundedSheet(sheet); },
                 take);
         });
     }
@@ -206,14 +207,14 @@ void WebView::fetchPicture(const std::string& address)
     ++_picturesOnTheirWay;
     _pictureBytesLeft -= sizeLimit;
     Platform::current().http().send(
-        {.url = address, .sizeLimit = sizeLimit}, _loading, [this, address, sizeLimit](const HttpResponse& response) {
+        {.url = address, .sizeLimit = sizeLimit}, _loading, [this, address, sizeLimit](HttpResponse& response) {
             // The client keeps no more than the bound of a body, that of a failure too.
             _pictureBytesLeft += sizeLimit - std::min<std::uint64_t>(sizeLimit, response.body.size());
             onPicture(address, response);
         });
 }
 
-void WebView::onPicture(const std::string& address, const HttpResponse& response)
+void WebView::onPicture(const std::string& address, HttpResponse& response)
 {
     const auto leaveOut = [this, address] {
         // A picture that cannot be read is left out, as a browser leaves it; it takes no room it did not have.
@@ -233,8 +234,9 @@ void WebView::onPicture(const std::string& address, const HttpResponse& response
     }
     Platform::current().workers().run(
         _loading,
-        [file = toBytes(response.body), decoding = ImageFile::usualDecodingOnWorkers()]() mutable {
-            return ImageFile(std::move(file), decoding);
+        // The bytes go on by move, and become the decoder's on the worker.
+        [body = std::move(response.body), decoding = ImageFile::usualDecodingOnWorkers()] {
+            return ImageFile(toBytes(body), decoding);
         },
         [this, address](ImageFile& image) {
             --_picturesOnTheirWay;

@@ -67,13 +67,13 @@ protected:
     void onDispose() override;
 
 private:
-    void onPage(const HttpResponse& response);
+    void onPage(HttpResponse& response);
     /// False when the page is refused, which has then failed.
     bool parse();
     void fail(const std::string& reason);
     void fetchStylesheets();
     void fetchPicture(const std::string& address);
-    void onPicture(const std::string& address, const HttpResponse& response);
+    void onPicture(const std::string& address, HttpResponse& response);
     void finishLoading();
     void runFrames();
     void onFrame();

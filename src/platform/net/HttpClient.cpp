@@ -116,7 +116,7 @@ struct HttpClient::Exchange {
 
 /// One request, as the game thread keeps it.
 struct HttpClient::Request {
-    Request(const Loop& loop, HttpRequest given, Callback<HttpResponse> whenDone)
+    Request(const Loop& loop, HttpRequest given, Callback<HttpResponse&> whenDone)
         : done(std::move(whenDone)), progress(std::move(given.progress)), idleTimeout(given.idleTimeout),
           deadline(given.deadline), start(loop.now()), lastTraffic(start),
           exchange(std::make_shared<Exchange>(std::move(given)))
@@ -129,7 +129,7 @@ struct HttpClient::Request {
         return std::max(loop.now() - start, realTime.count());
     }
 
-    Callback<HttpResponse> done;
+    Callback<HttpResponse&> done;
     Callback<std::uint64_t, std::uint64_t> progress;
     const double idleTimeout;
     const double deadline;
@@ -370,7 +370,7 @@ HttpClient::~HttpClient()
     curl_multi_cleanup(_shared->multi);
 }
 
-HttpCall HttpClient::start(HttpRequest request, Callback<HttpResponse> done)
+HttpCall HttpClient::start(HttpRequest request, Callback<HttpResponse&> done)
 {
     auto& made = *_requests.emplace_back(std::make_unique<Request>(_loop, std::move(request), done));
     {

@@ -64,7 +64,7 @@ struct HttpLink;
 class HttpCall {
 public:
     HttpCall() = default;
-    HttpCall(Callback<HttpResponse> done, std::shared_ptr<detail::HttpLink> link)
+    HttpCall(Callback<HttpResponse&> done, std::shared_ptr<detail::HttpLink> link)
         : _done(std::move(done)), _link(std::move(link))
     {
     }
@@ -79,7 +79,7 @@ public:
     bool isHeld() const;
 
 private:
-    Callback<HttpResponse> _done;
+    Callback<HttpResponse&> _done;
     std::shared_ptr<detail::HttpLink> _link;
 };
 
@@ -94,7 +94,8 @@ public:
     /// Makes the client's thread now rather than with the first request.
     void startThread();
 
-    /// `done` is called once, for success and failure alike, and never inside this call.
+    /// `done` is called once, for success and failure alike, and never inside this call. The response is its own to
+    /// take from, so that a body goes on by move.
     template <class T, class F>
     HttpCall send(HttpRequest request, T& owner, F done)
     {
@@ -107,7 +108,7 @@ private:
     struct Shared;
     class Transfer;
 
-    HttpCall start(HttpRequest request, Callback<HttpResponse> done);
+    HttpCall start(HttpRequest request, Callback<HttpResponse&> done);
     /// Takes what the client's thread has to tell of the request. True when there was any news.
     bool deliver(Request& request);
     /// Ends the request: its `data` is let go, the client's thread drops it, and then `done` is called.

@@ -13,6 +13,7 @@
 #include "game/ui/popups/VersionUpgradePopup.h"
 #include "platform/Lifecycle.h"
 #include "platform/Platform.h"
+#include "platform/Workers.h"
 #include "platform/net/HttpClient.h"
 
 #include <nlohmann/json.hpp>
@@ -75,9 +76,12 @@ ParseClientConfigAsyncTask::readClientConfig(const std::string& text)
 
 void ParseClientConfigAsyncTask::execute()
 {
-    const auto onResponse = [this](const HttpResponse& response) {
+    const auto onResponse = [this](HttpResponse& response) {
         if (response.ok()) {
-            onLoaded(response.body);
+            // Read on a worker, so that the game thread walks none of the file.
+            Platform::current().workers().run(
+                *this, [text = std::move(response.body)] { return read(text); },
+                [this](Reading& reading) { onRead(reading); });
             return;
         }
         Debug::logError("Unable to load config file " + response.error + " " +
@@ -91,22 +95,30 @@ void ParseClientConfigAsyncTask::execute()
         *this, onResponse);
 }
 
-void ParseClientConfigAsyncTask::onLoaded(const std::string& text)
+ParseClientConfigAsyncTask::Reading ParseClientConfigAsyncTask::read(const std::string& text)
 {
-    const auto config = readClientConfig(text);
-    if (!config) {
+    Reading reading{.config = readClientConfig(text)};
+    if (!reading.config) {
         // A file of any size may come; its first line tells a developer enough.
-        Debug::logError("Cannot parse config JSON. " + abbreviated(text, MAX_LOGGED_LENGTH));
-        const std::string_view firstLine = std::string_view(text).substr(0, text.find('\n'));
-        offerRetry(Localization::getText("serverError"), Constants::isProductionBuild()
-                                                             ? Localization::getText("serverErrorMessage")
-                                                             : abbreviated(firstLine, ErrorPopup::MAX_MESSAGE_LENGTH));
+        reading.logged = abbreviated(text, MAX_LOGGED_LENGTH);
+        reading.firstLine =
+            abbreviated(std::string_view(text).substr(0, text.find('\n')), ErrorPopup::MAX_MESSAGE_LENGTH);
+    }
+    return reading;
+}
+
+void ParseClientConfigAsyncTask::onRead(Reading& reading)
+{
+    if (!reading.config) {
+        Debug::logError("Cannot parse config JSON. " + reading.logged);
+        offerRetry(Localization::getText("serverError"),
+                   Constants::isProductionBuild() ? Localization::getText("serverErrorMessage") : reading.firstLine);
         return;
     }
 
-    Constants::gateways() = config->gateways;
-    if (!config->ports.empty())
-        Constants::serverPorts() = config->ports;
+    Constants::gateways() = std::move(reading.config->gateways);
+    if (!reading.config->ports.empty())
+        Constants::serverPorts() = std::move(reading.config->ports);
     applyVersionOverride();
     chooseGateway();
 }

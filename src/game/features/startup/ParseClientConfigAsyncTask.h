@@ -4,6 +4,7 @@
 #include "game/tasks/AsyncTask.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace tarrowind {
@@ -35,7 +36,16 @@ private:
     /// Of the file's text in the log.
     static constexpr std::size_t MAX_LOGGED_LENGTH = 1000;
 
-    void onLoaded(const std::string& text);
+    /// What a worker reads of the file: its configuration, or what the log and the popup quote of a file that does not
+    /// parse.
+    struct Reading {
+        std::optional<ClientConfig> config;
+        std::string logged;
+        std::string firstLine;
+    };
+
+    static Reading read(const std::string& text);
+    void onRead(Reading& reading);
     void chooseGateway();
     void offerRetry(const std::string& title, const std::string& message);
 };

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -18,17 +19,22 @@ namespace tarrowind {
 template <class T>
 bool isA(const DisplayObject& object)
 {
-    struct Known {
-        const std::type_info* type = nullptr;
-        bool is = false;
-    };
-    // A class that shares its slot with another is only cast again.
-    static std::array<Known, 512> known;
-    const std::type_info* type = &typeid(object);
-    Known& slot = known[(reinterpret_cast<std::uintptr_t>(type) / alignof(std::type_info)) % known.size()];
-    if (slot.type != type)
-        slot = {type, dynamic_cast<const T*>(&object) != nullptr};
-    return slot.is;
+    // Every object is a display object: the cast would only compare the address of a reference with null.
+    if constexpr (std::is_base_of_v<T, DisplayObject>) {
+        return true;
+    } else {
+        struct Known {
+            const std::type_info* type = nullptr;
+            bool is = false;
+        };
+        // A class that shares its slot with another is only cast again.
+        static std::array<Known, 512> known;
+        const std::type_info* type = &typeid(object);
+        Known& slot = known[(reinterpret_cast<std::uintptr_t>(type) / alignof(std::type_info)) % known.size()];
+        if (slot.type != type)
+            slot = {type, dynamic_cast<const T*>(&object) != nullptr};
+        return slot.is;
+    }
 }
 
 /// Calls `visit(object, depth)` for each object at and below `object` that is visible, back to front.

@@ -50,6 +50,10 @@ public:
     /// The caret position nearest to `point`, never inside a character.
     std::size_t caretIndexAt(Point point) const;
 
+    /// What the glyphs cover, in points. The marks above and below some scripts' letters reach outside the
+    /// measured size.
+    Rect inkBounds() const;
+
     /// `scale` is in pixels per point; it is lowered for a text that would not fit in a texture.
     Picture rasterize(double scale) const;
 
@@ -61,7 +65,6 @@ private:
     struct Shaped;
 
     void placeLines(const ParagraphStyle& style);
-    Rect inkBounds() const;
 
     std::unique_ptr<Shaped> _shaped;
     double _width = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "engine/display/SlicedImage.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/controls/Label.h"
 #include "game/model/content/Localization.h"
 #include "game/model/tutorial/TutorialInfo.h"
@@ -9,6 +10,8 @@
 #include "game/ui/assets/AssetPacks.h"
 #include "game/utils/StringUtils.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace tarrowind {
@@ -48,8 +51,22 @@ std::string TutorialTextWithArrow::styledText(const std::string& textId)
 
 void TutorialTextWithArrow::arrange()
 {
+    // Set low in its box, a descender or a mark below the letters (Thai stacks its vowels and tones) would run over
+    // the frame: the box grows by what its glyphs lack, above or below, and is as the padding gives it otherwise.
+    const double textTop = BOX_PADDING_HEIGHT / 2 + TEXT_DROP;
+    const double plainHeight = _label->height() + BOX_PADDING_HEIGHT;
+    double growthAbove = 0;
+    double growthBelow = 0;
+    const auto& text = _label->textRenderer();
+    if (const Rect ink = text.layout().inkBounds(); !ink.isEmpty()) {
+        const double inkTop = textTop + text.y() + ink.y;
+        const double inkBottom = textTop + text.y() + ink.bottom();
+        growthAbove = std::max(0.0, std::ceil(FRAME_CLEARANCE - inkTop));
+        growthBelow = std::max(0.0, std::ceil(inkBottom - (plainHeight - FRAME_CLEARANCE)));
+    }
+
     const double boxWidth = _label->width() + BOX_PADDING_WIDTH;
-    const double boxHeight = _label->height() + BOX_PADDING_HEIGHT;
+    const double boxHeight = plainHeight + growthAbove + growthBelow;
     double boxX = 0;
     double boxY = 0;
     double width = boxWidth;
@@ -75,7 +92,7 @@ void TutorialTextWithArrow::arrange()
         _box->setSize(boxWidth, boxHeight);
         _box->setPosition(boxX, boxY);
     }
-    _label->setPosition(boxX + (boxWidth - _label->width()) / 2, boxY + (boxHeight - _label->height()) / 2 + 4);
+    _label->setPosition(boxX + (boxWidth - _label->width()) / 2, boxY + textTop + growthAbove);
     setSize(width, height);
 }
 

@@ -20,6 +20,10 @@ private:
     static constexpr double BOX_PADDING_HEIGHT = 10;
     static constexpr double ARROW_ROOM_VERTICAL = 30;
     static constexpr double ARROW_ROOM_HORIZONTAL = 50;
+    /// The text sits this far below the box's middle.
+    static constexpr double TEXT_DROP = 4;
+    /// How near the glyphs may come to the box's edge: its frame is 3 wide, and a pixel is left inside it.
+    static constexpr double FRAME_CLEARANCE = 4;
 
     static std::string styledText(const std::string& textId);
     void arrange();

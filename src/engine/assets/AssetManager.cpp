@@ -153,6 +153,7 @@ void AssetManager::loadQueue(Callback<double> onProgress)
         throw std::logic_error("Loading already in progress.");
     _onProgress = std::move(onProgress);
     _jobCount = _finishedJobs = 0;
+    _atlasesOfTheLoad = AtlasMemory::newLoad();
 
     // The largest first, so that no worker is left alone with one at the end. Each file's size is read once, not at
     // each comparison.
@@ -211,9 +212,9 @@ void AssetManager::loadWithin(std::vector<QueueEntry> entries,
         pixels += count;
     const auto allowed = static_cast<std::uint64_t>(double(MAX_PIXELS_TOGETHER) * _scaleFactor * _scaleFactor);
     if (pixels > allowed) {
-        onLoadFailure(std::to_string(entries.size()) + " files", "their pictures have " + std::to_string(pixels) +
-                                                                     " pixels together, more than the " +
-                                                                     std::to_string(allowed) + " allowed");
+        onLoadFailure(std::to_string(entries.size()) + " files",
+                      "their pictures have " + std::to_string(pixels) + " pixels together, more than the " +
+                          std::to_string(allowed) + " that one load may take");
         entries.clear();
     }
 
@@ -244,8 +245,15 @@ void AssetManager::loadWithin(std::vector<QueueEntry> entries,
     std::uint64_t wanted = 0;
     for (const auto& entry : entries)
         wanted += bytesOf(entry);
-    auto charge = PictureMemory::reserve(wanted);
-    if (!charge) {
+    // A load that passes its own bound is refused, though the budget has room, so that it leaves the room of the
+    // honest loads beside it.
+    std::optional<PictureMemory::Charge> charge;
+    if (wanted > PictureMemory::mostInOneLoad()) {
+        onLoadFailure(std::to_string(entries.size()) + " files",
+                      "their pictures would take " + std::to_string(wanted) + " bytes, more than the " +
+                          std::to_string(PictureMemory::mostInOneLoad()) + " that one load may take");
+        entries.clear();
+    } else if (charge = PictureMemory::reserve(wanted); !charge) {
         onLoadFailure(std::to_string(entries.size()) + " files",
                       "their pictures would take " + std::to_string(wanted) +
                           " bytes, and the memory of all pictures would pass its budget of " +
@@ -271,8 +279,8 @@ void AssetManager::load(const QueueEntry& entry, const std::filesystem::path& at
     const ImageFile::Decoding decoding = ImageFile::usualDecodingOnWorkers();
     Platform::current().workers().run(
         _jobs,
-        [entry, atlasDescription, decoding, charge = std::move(charge)]() mutable {
-            return read(entry, atlasDescription, decoding, std::move(charge));
+        [entry, atlasDescription, decoding, charge = std::move(charge), atlases = _atlasesOfTheLoad]() mutable {
+            return read(entry, atlasDescription, decoding, std::move(charge), std::move(atlases));
         },
         [this, entry](Loaded& loaded) {
             hold(entry, loaded);
@@ -285,7 +293,8 @@ void AssetManager::load(const QueueEntry& entry, const std::filesystem::path& at
 }
 
 AssetManager::Loaded AssetManager::read(const QueueEntry& entry, const std::filesystem::path& atlasDescription,
-                                        ImageFile::Decoding decoding, PictureMemory::Charge charge)
+                                        ImageFile::Decoding decoding, PictureMemory::Charge charge,
+                                        std::shared_ptr<AtlasMemory::Load> atlases)
 {
     if (entry.kind() == Kind::Xml)
         requireAtMost(entry.file, AtlasFiles::MAX_DESCRIPTION_BYTES);
@@ -300,7 +309,7 @@ AssetManager::Loaded AssetManager::read(const QueueEntry& entry, const std::file
         ImageFile image(std::move(bytes), decoding, atlasDescription.empty(), std::move(charge));
         if (atlasDescription.empty())
             return {std::move(image)};
-        return {AtlasFiles(std::move(image), asText(readWholeFile(atlasDescription)))};
+        return {AtlasFiles(std::move(image), asText(readWholeFile(atlasDescription)), std::move(atlases))};
     }
     case Kind::Xml: return {std::string(asText(bytes))};
     case Kind::Sound: return {std::make_shared<const Sound>(std::move(bytes))};

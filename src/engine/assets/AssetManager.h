@@ -3,6 +3,7 @@
 #include "base/Bytes.h"
 #include "base/Callback.h"
 #include "base/Object.h"
+#include "engine/assets/AtlasMemory.h"
 #include "engine/assets/ImageFile.h"
 
 #include <cstdint>
@@ -24,10 +25,11 @@ class TextureAtlas;
 /// A lookup gives null for a name that is not held.
 class AssetManager : public Object {
 public:
-    /// The pixels of all the pictures of one load together, those inside archives too, at one pixel a point: 256 MiB
-    /// once decoded, a third more with mip-maps. The largest load of the sample art, the world map's, has 17 million.
+    /// The pixels of all the pictures of one load together, those inside archives too, at one pixel a point: what
+    /// the memory that one load may take holds without mip-maps (`PictureMemory::MOST_IN_ONE_LOAD`), so that no more
+    /// is weighed or decoded than it may keep. The largest load of the sample art, the world map's, has 17 million.
     /// A manager of two pixels a point allows four times as many.
-    static constexpr std::uint64_t MAX_PIXELS_TOGETHER = std::uint64_t(1) << 26;
+    static constexpr std::uint64_t MAX_PIXELS_TOGETHER = std::uint64_t(24) << 20;
 
     /// `scaleFactor` is the images' pixels per point.
     explicit AssetManager(double scaleFactor = 1) : _scaleFactor(scaleFactor) {}
@@ -38,10 +40,10 @@ public:
     void enqueueFiles(const std::filesystem::path& path);
 
     /// Loads what is queued now. The callback gets a rising ratio, never inside this call, and 1 exactly
-    /// once, also when files fail. Throws during another load. A load whose pictures pass `MAX_PIXELS_TOGETHER`,
-    /// or would take the memory of all pictures past its budget (`PictureMemory`), is refused as a whole before
-    /// anything is decoded, and holds nothing. A picture of its own that somebody holds already is shared, not
-    /// decoded again (`PictureCache`).
+    /// once, also when files fail. Throws during another load. A load whose pictures pass `MAX_PIXELS_TOGETHER`, or
+    /// would take more than one load may (`PictureMemory::mostInOneLoad`) or the memory of all pictures past its
+    /// budget, is refused as a whole before anything is decoded, and holds nothing. A picture of its own that somebody
+    /// holds already is shared, not decoded again (`PictureCache`).
     virtual void loadQueue(Callback<double> onProgress);
 
     template <class T, class F>
@@ -108,6 +110,8 @@ protected:
 
     /// Whether a file of no picture kind is an archive whose pictures a load counts too.
     virtual bool holdsPictures(const QueueEntry& entry) const;
+    /// What the atlases of the load under way, or of the last, take together, those of its archives too.
+    const std::shared_ptr<AtlasMemory::Load>& atlasesOfTheLoad() const { return _atlasesOfTheLoad; }
 
     virtual void log(const std::string& /*message*/) const {}
     /// The asset stays unheld and the load goes on.
@@ -124,7 +128,8 @@ private:
     /// The pixels of the pictures that a file would make: its own, or for an archive those of the pictures in it.
     static std::uint64_t pixelsIn(const std::filesystem::path& file, bool isArchive);
     static Loaded read(const QueueEntry& entry, const std::filesystem::path& atlasDescription,
-                       ImageFile::Decoding decoding, PictureMemory::Charge charge);
+                       ImageFile::Decoding decoding, PictureMemory::Charge charge,
+                       std::shared_ptr<AtlasMemory::Load> atlases);
 
     std::shared_ptr<Object> findObject(std::string_view name) const;
     void loadWithin(std::vector<QueueEntry> entries, const std::map<std::filesystem::path, std::uint64_t>& pixels);
@@ -136,6 +141,7 @@ private:
     std::vector<QueueEntry> _queue;
 
     std::optional<Callback<double>> _onProgress;
+    std::shared_ptr<AtlasMemory::Load> _atlasesOfTheLoad = AtlasMemory::newLoad();
     Scope _jobs{*this};
     int _jobCount = 0;
     int _finishedJobs = 0;

@@ -54,6 +54,9 @@ ImageFile readWithin(const std::filesystem::path& file, ImageFile::Decoding deco
 {
     Bytes bytes = readWholeFile(file);
     const auto wanted = PictureMemory::bytesOf(ImageHeader::read(bytes).pixels(), mipMaps);
+    if (wanted > PictureMemory::mostInOneLoad())
+        throw std::runtime_error("its " + bytesText(wanted) + " are more than the " +
+                                 bytesText(PictureMemory::mostInOneLoad()) + " that one picture may take");
     auto charge = PictureMemory::reserve(wanted);
     if (!charge)
         throw std::runtime_error("its " + bytesText(wanted) + " would take the pictures' memory past its budget of " +

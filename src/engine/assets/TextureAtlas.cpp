@@ -48,7 +48,8 @@ std::uint64_t AtlasFiles::bytesOfRegion(std::string_view name)
     return REGION + PART + 2 * name.size();
 }
 
-AtlasFiles::AtlasFiles(ImageFile image, std::string_view description) : image(std::move(image))
+AtlasFiles::AtlasFiles(ImageFile image, std::string_view description, std::shared_ptr<AtlasMemory::Load> load)
+    : image(std::move(image)), charge(std::move(load))
 {
     pugi::xml_document document;
     for (const auto element : xml::parse(document, description, "TextureAtlas").children("SubTexture")) {
@@ -63,8 +64,7 @@ AtlasFiles::AtlasFiles(ImageFile image, std::string_view description) : image(st
             continue;
         }
         if (!charge.grow(bytesOfRegion(name)))
-            throw std::runtime_error("The atlas's regions would take what all atlases keep past its budget of " +
-                                     std::to_string(AtlasMemory::budget()) + " bytes");
+            throw std::runtime_error("The atlas's regions would take what all atlases keep past " + charge.pastWhat());
         regions.emplace(name, region);
     }
 }

@@ -26,8 +26,9 @@ struct AtlasFiles {
     static std::uint64_t bytesOfRegion(std::string_view name);
 
     /// Throws `std::runtime_error` for a broken description, also one whose regions would take what all atlases
-    /// keep past its budget (`AtlasMemory`), before more of it is built.
-    AtlasFiles(ImageFile image, std::string_view description);
+    /// keep past its budget (`AtlasMemory`), or what the atlases of its load keep past what one load may, before
+    /// more of it is built.
+    AtlasFiles(ImageFile image, std::string_view description, std::shared_ptr<AtlasMemory::Load> load = nullptr);
 
     ImageFile image;
     /// In pixels.

@@ -86,10 +86,12 @@ private:
 
 } // namespace
 
-LibraryArchive LibraryArchive::read(Bytes bytes, double textureScale, ImageFile::Decoding decoding)
+LibraryArchive LibraryArchive::read(Bytes bytes, double textureScale, ImageFile::Decoding decoding,
+                                    std::shared_ptr<LibraryMemory::Load> libraries,
+                                    std::shared_ptr<AtlasMemory::Load> atlases)
 {
     const auto zip = ZipArchive::fromBytes(std::move(bytes));
-    LibraryMemory::Charge charge;
+    LibraryMemory::Charge charge(std::move(libraries));
     auto description =
         LibraryDescription::read(asText(readLibraryEntry(zip, "library.json", LibraryDescription::MAX_BYTES)), charge);
 
@@ -101,7 +103,7 @@ LibraryArchive LibraryArchive::read(Bytes bytes, double textureScale, ImageFile:
         requireOfLibrary(atlas.name.has_value(), "An atlas has no name");
         archive.atlases.emplace_back(
             ImageFile(readLibraryEntry(zip, *atlas.name + ".png"), decoding),
-            asText(readLibraryEntry(zip, *atlas.name + ".xml", AtlasFiles::MAX_DESCRIPTION_BYTES)));
+            asText(readLibraryEntry(zip, *atlas.name + ".xml", AtlasFiles::MAX_DESCRIPTION_BYTES)), atlases);
     }
 
     archive.movies = std::move(description.movies);

@@ -428,9 +428,8 @@ private:
     void keep(std::uint64_t bytes)
     {
         if (!_charge.grow(bytes))
-            throw std::runtime_error("The library's movies would take what all animation libraries keep past its "
-                                     "budget of " +
-                                     std::to_string(LibraryMemory::budget()) + " bytes");
+            throw std::runtime_error("The library's movies would take what all animation libraries keep past " +
+                                     _charge.pastWhat());
     }
     Keyframe& keyframe() { return movie().layers.back().back(); }
 

@@ -76,6 +76,12 @@ std::uint64_t PictureMemory::budget()
     return static_cast<std::uint64_t>(double(BUDGET) * scale * scale);
 }
 
+std::uint64_t PictureMemory::mostInOneLoad()
+{
+    const double scale = pixelsPerPoint.load();
+    return static_cast<std::uint64_t>(double(MOST_IN_ONE_LOAD) * scale * scale);
+}
+
 void PictureMemory::setPixelsPerPoint(double scale)
 {
     pixelsPerPoint = std::max(scale, 1.0);

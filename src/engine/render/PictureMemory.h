@@ -11,11 +11,13 @@ namespace tarrowind {
 /// headers, and a texture page gives its share back when it is freed. Any thread may use it.
 class PictureMemory {
 public:
-    /// 160 MiB at one pixel a point. The sample world's game holds at most 113 MiB of pictures at once (the map
-    /// with a screen's pack over it), which leaves more than the largest screen's pack to spare; art made to cost
-    /// the most within the bounds of each picture and each load then holds no more than this, where one picture
-    /// just within its own bound takes 125 MiB and one load 250 MiB.
-    static constexpr std::uint64_t BUDGET = std::uint64_t(160) << 20;
+    /// 224 MiB at one pixel a point: the largest load that its bound lets in (`MOST_IN_ONE_LOAD`) beside all that the
+    /// sample world's game holds at its peak, 113 MiB (the map with a screen's pack over it), and room for that to grow
+    /// by a seventh. So a load made to cost the most is refused itself, or leaves room for every honest load beside it.
+    static constexpr std::uint64_t BUDGET = std::uint64_t(224) << 20;
+    /// What the pictures of one load, or one picture that an image loader shows, may take at one pixel a point: 96 MiB,
+    /// nearly half as much again as the largest of the sample world, the map's 66 MiB.
+    static constexpr std::uint64_t MOST_IN_ONE_LOAD = std::uint64_t(96) << 20;
 
     /// A share of the budget, given back when it goes.
     class Charge {
@@ -49,6 +51,8 @@ public:
     static std::uint64_t held();
     /// `BUDGET` at one pixel a point, four times as much at two.
     static std::uint64_t budget();
+    /// `MOST_IN_ONE_LOAD` at one pixel a point, four times as much at two.
+    static std::uint64_t mostInOneLoad();
     /// The pixels per point of the art that the device shows.
     static void setPixelsPerPoint(double scale);
     /// The most held at once since the process started, or since the last call to this.

@@ -226,8 +226,9 @@ TEST_F(AssetManagerTest, ALoadWhosePicturesPassTheirBoundTogetherIsRefusedWholeB
     startLoad();
     platform.loop().settle();
 
-    EXPECT_THAT(errors, ElementsAre(testing::HasSubstr(
-                            "their pictures have 75000016 pixels together, more than the 67108864 allowed")));
+    EXPECT_THAT(errors,
+                ElementsAre(testing::HasSubstr(
+                    "their pictures have 75000016 pixels together, more than the 25165824 that one load may take")));
     EXPECT_THAT(progress, ElementsAre(1));
     EXPECT_FALSE(assets->getTexture("b"));
     EXPECT_FALSE(assets->getSound("beep"));
@@ -247,8 +248,9 @@ TEST_F(AssetManagerTest, APictureIsWeighedByItsHeaderAndASoundByItsBoundWithoutR
     std::filesystem::resize_file(folder / "a.png", HUGE_FILE);
     startLoad();
     platform.loop().settle();
-    EXPECT_THAT(errors, ElementsAre(testing::HasSubstr(
-                            "their pictures have 75000000 pixels together, more than the 67108864 allowed")));
+    EXPECT_THAT(errors,
+                ElementsAre(testing::HasSubstr(
+                    "their pictures have 75000000 pixels together, more than the 25165824 that one load may take")));
 
     struct Case {
         std::uintmax_t fileSize;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/assets/AtlasMemory.h"
+#include "engine/movies/LibraryMemory.h"
+#include "engine/render/PictureMemory.h"
+#include "game/ui/particles/ProjectMemory.h"
 #include "support/driver/Journey.h"
 
 #include <string>
@@ -18,6 +22,19 @@ struct Tour : JourneyOnEachScreen {
                                  "Server time: ", "Server returned new art URL ",
                                  "DownloadMainAssetsAsyncTask: downloading art assets from "})
             game.errors.allow(line);
+        PictureMemory::takeMostHeld();
+        AtlasMemory::takeMostHeld();
+        LibraryMemory::takeMostHeld();
+        ProjectMemory::takeMostHeld();
+    }
+
+    /// The most that the honest game holds of each budget leaves room for the largest load that one bound lets in.
+    ~Tour() override
+    {
+        EXPECT_LE(PictureMemory::takeMostHeld() + PictureMemory::mostInOneLoad(), PictureMemory::budget());
+        EXPECT_LE(AtlasMemory::takeMostHeld() + AtlasMemory::MOST_IN_ONE_LOAD, AtlasMemory::budget());
+        EXPECT_LE(LibraryMemory::takeMostHeld() + LibraryMemory::MOST_IN_ONE_LOAD, LibraryMemory::budget());
+        EXPECT_LE(ProjectMemory::takeMostHeld() + ProjectMemory::MOST_IN_ONE_LOAD, ProjectMemory::budget());
     }
 
     void look(const std::string& name, double after = 1000)

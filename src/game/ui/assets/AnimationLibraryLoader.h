@@ -3,6 +3,8 @@
 #include "base/Bytes.h"
 #include "base/Object.h"
 #include "base/Signal.h"
+#include "engine/assets/AtlasMemory.h"
+#include "engine/movies/LibraryMemory.h"
 
 #include <string>
 
@@ -16,8 +18,11 @@ public:
     /// In place of the callback, with the reason.
     Signal<std::string> failed;
 
-    /// A `textureScale` of -1 takes the archive's own.
-    void load(Callback<std::shared_ptr<MovieLibrary>> callback, Bytes bytes, double textureScale = -1);
+    /// A `textureScale` of -1 takes the archive's own. The library counts against what one load may take of the
+    /// libraries' and the atlases' budgets as a part of the loads given.
+    void load(Callback<std::shared_ptr<MovieLibrary>> callback, Bytes bytes, double textureScale = -1,
+              std::shared_ptr<LibraryMemory::Load> libraries = nullptr,
+              std::shared_ptr<AtlasMemory::Load> atlases = nullptr);
 };
 
 } // namespace tarrowind

@@ -135,6 +135,8 @@ void ExtendedAssetManager::loadQueue(Callback<double> onProgress)
     _imageAssetRatio = ALL_BUT_DONE - (queue().empty() ? 0 : LIBRARY_SHARE * conversions / double(queue().size()));
     _progressFunction = std::move(onProgress);
     _isRead = false;
+    _librariesOfTheLoad = LibraryMemory::newLoad();
+    _projectsOfTheLoad = ProjectMemory::newLoad();
     AssetManager::loadQueue(Callback<double>{_load, [this](double rawRatio) { onProgressInternal(rawRatio); }});
 }
 
@@ -210,7 +212,7 @@ void ExtendedAssetManager::convertParticleProject(const std::string& name, Bytes
         onLoadFailure(name, reason);
         finishConversion(project);
     });
-    loader->loadSim(std::move(bytes));
+    loader->loadSim(std::move(bytes), _projectsOfTheLoad, atlasesOfTheLoad());
     _converters.push_back(loader);
 }
 
@@ -225,7 +227,8 @@ void ExtendedAssetManager::convertAnimationLibrary(const std::string& name, Byte
         addObject(name, library);
         finishConversion(converter);
     };
-    loader->load({_load, onConverted}, std::move(bytes), DeviceHelper::textureScale());
+    loader->load({_load, onConverted}, std::move(bytes), DeviceHelper::textureScale(), _librariesOfTheLoad,
+                 atlasesOfTheLoad());
     _converters.push_back(loader);
 }
 

@@ -3,6 +3,8 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
 #include "engine/display/SlicedImage.h"
+#include "engine/movies/LibraryMemory.h"
+#include "game/ui/particles/ProjectMemory.h"
 
 namespace tarrowind {
 
@@ -114,6 +116,9 @@ private:
     std::vector<std::shared_ptr<Object>> _converters;
     /// What the pictures of each converted archive were given of the pictures' budget, held as long as the archive.
     std::map<std::string, PictureMemory::Charge, std::less<>> _archiveCharges;
+    /// What the libraries and the particle projects of the load under way, or of the last, keep together.
+    std::shared_ptr<LibraryMemory::Load> _librariesOfTheLoad;
+    std::shared_ptr<ProjectMemory::Load> _projectsOfTheLoad;
     /// Whether every file of the load has been read, so that the last conversion to end may report it whole.
     bool _isRead = false;
     /// The share of the progress that reading the files stands for.

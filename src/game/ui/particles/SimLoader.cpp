@@ -90,7 +90,8 @@ SimLoader::SimLoader() = default;
 
 SimLoader::~SimLoader() = default;
 
-void SimLoader::loadSim(Bytes bytes)
+void SimLoader::loadSim(Bytes bytes, std::shared_ptr<ProjectMemory::Load> projects,
+                        std::shared_ptr<AtlasMemory::Load> atlases)
 {
     _atlas = nullptr;
     _rawEmitterData.clear();
@@ -98,8 +99,9 @@ void SimLoader::loadSim(Bytes bytes)
     _reading.reset();
     Platform::current().workers().run(
         _reading,
-        [bytes = std::move(bytes), decoding = ImageFile::usualDecodingOnWorkers()]() mutable {
-            return read(std::move(bytes), decoding);
+        [bytes = std::move(bytes), decoding = ImageFile::usualDecodingOnWorkers(), projects = std::move(projects),
+         atlases = std::move(atlases)]() mutable {
+            return read(std::move(bytes), decoding, projects, std::move(atlases));
         },
         [this](Contents& contents) { take(contents); },
         [this](const std::string& reason) {
@@ -108,7 +110,9 @@ void SimLoader::loadSim(Bytes bytes)
         });
 }
 
-SimLoader::Contents SimLoader::read(Bytes bytes, ImageFile::Decoding decoding)
+SimLoader::Contents SimLoader::read(Bytes bytes, ImageFile::Decoding decoding,
+                                    const std::shared_ptr<ProjectMemory::Load>& projects,
+                                    std::shared_ptr<AtlasMemory::Load> atlases)
 {
     const auto archive = ZipArchive::fromBytes(std::move(bytes));
     const auto weigh = [](const ZipArchive::Entry& entry, std::uint64_t bound) {
@@ -123,7 +127,7 @@ SimLoader::Contents SimLoader::read(Bytes bytes, ImageFile::Decoding decoding)
         return archive.read(*entry);
     };
 
-    Contents contents;
+    Contents contents{.charge = ProjectMemory::Charge(projects)};
     const auto text = readEntry(DESCRIPTOR_FILENAME, MAX_DESCRIPTOR_BYTES);
     if (!jsonNestsWithin(asText(text)))
         throw std::runtime_error(std::string(DESCRIPTOR_FILENAME) + " nests too deep.");
@@ -159,8 +163,8 @@ SimLoader::Contents SimLoader::read(Bytes bytes, ImageFile::Decoding decoding)
     const auto keep = [](ProjectMemory::Charge& charge, std::uint64_t bytes, const std::string& what) {
         if (!charge.grow(bytes))
             throw std::runtime_error(what + " would take " + std::to_string(bytes) +
-                                     " bytes, and what all particle projects keep would pass its budget of " +
-                                     std::to_string(ProjectMemory::budget()) + " bytes.");
+                                     " bytes, and what all particle projects keep would pass " + charge.pastWhat() +
+                                     ".");
     };
     keep(contents.charge, xmlBytes * ProjectMemory::BYTES_PER_DESCRIPTION_BYTE, "The emitters' descriptions");
     contents.instanceBytes = bytesOfInstance(emitters, xmlBytes);
@@ -182,7 +186,7 @@ SimLoader::Contents SimLoader::read(Bytes bytes, ImageFile::Decoding decoding)
         if (const auto* const snapshot = archive.find(ProjectNames::getParticleSnapshotName(data.emitterID))) {
             // As much as a snapshot may keep, before it is decoded, and then what it keeps.
             constexpr std::uint64_t MOST_KEPT = Particle2DSnapshot::MAX_PARTICLES * sizeof(Particle2DSnapshot);
-            auto kept = std::make_shared<KeptSnapshot>();
+            auto kept = std::make_shared<KeptSnapshot>(KeptSnapshot{.charge = ProjectMemory::Charge(projects)});
             keep(kept->charge, MOST_KEPT, snapshot->name);
             kept->particles =
                 Particle2DSnapshot::readAll(readEntry(snapshot->name, Particle2DSnapshot::MAX_FILE_BYTES));
@@ -197,7 +201,8 @@ SimLoader::Contents SimLoader::read(Bytes bytes, ImageFile::Decoding decoding)
     }
 
     contents.atlas.emplace(std::move(*image),
-                           asText(readEntry(ProjectNames::ATLAS_XML_NAME, MAX_ATLAS_DESCRIPTION_BYTES)));
+                           asText(readEntry(ProjectNames::ATLAS_XML_NAME, MAX_ATLAS_DESCRIPTION_BYTES)),
+                           std::move(atlases));
     return contents;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Bytes.h"
 #include "base/EventDispatcher.h"
+#include "engine/assets/AtlasMemory.h"
 #include "engine/assets/ImageFile.h"
 #include "game/ui/particles/ProjectMemory.h"
 
@@ -39,8 +40,10 @@ public:
     Signal<std::string> failed;
 
     /// `Event::COMPLETE` follows later, or `failed` for an archive that is damaged or past its bounds. A load started
-    /// meanwhile takes the place of the last.
-    void loadSim(Bytes bytes);
+    /// meanwhile takes the place of the last. What it keeps counts against what one load may take of the projects'
+    /// and the atlases' budgets as a part of the loads given.
+    void loadSim(Bytes bytes, std::shared_ptr<ProjectMemory::Load> projects = nullptr,
+                 std::shared_ptr<AtlasMemory::Load> atlases = nullptr);
     bool projectLoaded() const { return _atlas != nullptr; }
 
     /// Throws unless the project is loaded. An instance that would take what all effects playing keep past their
@@ -54,7 +57,9 @@ private:
     void onDispose() override;
 
     /// On a worker. Throws, with the reason, for a damaged archive.
-    static Contents read(Bytes bytes, ImageFile::Decoding decoding);
+    static Contents read(Bytes bytes, ImageFile::Decoding decoding,
+                         const std::shared_ptr<ProjectMemory::Load>& projects,
+                         std::shared_ptr<AtlasMemory::Load> atlases);
     void take(Contents& contents);
 
     /// The worker's reading, while it lasts.

@@ -11,6 +11,7 @@
 #include "platform/Timers.h"
 #include "support/HeldWorkers.h"
 
+#include <fmt/format.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -337,6 +338,31 @@ TEST_F(AssetLoadingTest, AnAtlasOrALibraryPastTheAtlasesBudgetIsDamagedArtAndTak
     errors.expect("Unable to load hero: The atlas's regions " + refusal);
     EXPECT_FALSE(loadLibrary());
     EXPECT_EQ(damage, 2);
+}
+
+TEST_F(AssetLoadingTest, TheAtlasesOfOneLoadAreBoundTogetherSoTheOneThatPassesIsRefusedAndTheNextLoadHasRoom)
+{
+    // Two atlases, each far within its own bounds and three fifths of what one load may take.
+    std::vector<std::string> names;
+    while ((names.size() + 1) * AtlasFiles::bytesOfRegion("r00000") <= AtlasMemory::MOST_IN_ONE_LOAD * 3 / 5)
+        names.push_back(fmt::format("r{:05}", names.size()));
+    const auto hostileAtlas = sample::atlasXml(names);
+    write({{"hostile/a.png", sample::png(10, 10)},
+           {"hostile/a.xml", hostileAtlas},
+           {"hostile/b.png", sample::png(10, 10)},
+           {"hostile/b.xml", hostileAtlas},
+           {"honest/c.png", sample::png(10, 10)},
+           {"honest/c.xml", sample::atlasXml({"tip"})}});
+
+    // Read side by side, both may be refused, each while the other holds a part of the load's share.
+    errors.allow("past what one load may take of that budget, " + std::to_string(AtlasMemory::MOST_IN_ONE_LOAD) +
+                 " bytes");
+    assets.enqueue("hostile");
+    load(assets);
+    EXPECT_FALSE(assets.getTextureAtlas("a") && assets.getTextureAtlas("b"));
+    assets.enqueue("honest");
+    load(assets);
+    EXPECT_TRUE(assets.textureExists("tip"));
 }
 
 TEST_F(AssetLoadingTest, AnIdThatLeavesItsFolderCountsAsAMissingFile)

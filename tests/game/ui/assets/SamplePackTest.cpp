@@ -2,6 +2,7 @@
 #include "engine/movies/MovieLibrary.h"
 #include "engine/particles/ParticleRenderer.h"
 #include "engine/render/PictureMemory.h"
+#include "engine/render/Png.h"
 #include "game/features/battle/BattleMusicTasks.h"
 #include "game/model/cards/CharacterCard.h"
 #include "game/model/content/GameContent.h"
@@ -40,13 +41,19 @@ protected:
 
 TEST_F(SamplePackTest, EveryFileLoadsEveryMovieShowsSomethingAndEveryEffectEmits)
 {
-    // A folder at a time, as the game loads them: all of them are more than one load may take, and more than the
-    // game ever holds at once.
+    // A file at a time, a picture with its atlas's description: some folders, which the game takes a file at a time,
+    // are more than one load may take, and all of them more than the game ever holds at once.
     const PictureMemory::BudgetForTests wholePack(std::uint64_t(1) << 40);
     auto& assets = LobbyAssets::manager();
     for (const auto& root : {pack / "SD", pack / "common", platform.storage().installDirectory()}) {
-        for (const auto& folder : std::filesystem::directory_iterator(root)) {
-            assets.enqueueFile(folder.path());
+        std::map<std::filesystem::path, std::vector<std::filesystem::path>> byStem;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(root)) {
+            if (file.is_regular_file())
+                byStem[file.path().parent_path() / file.path().stem()].push_back(file.path());
+        }
+        for (const auto& [stem, files] : byStem) {
+            for (const auto& file : files)
+                assets.enqueueFile(file);
             load(assets);
         }
     }
@@ -70,6 +77,49 @@ TEST_F(SamplePackTest, EveryFileLoadsEveryMovieShowsSomethingAndEveryEffectEmits
         for (const auto& emitter : effect->emittersArr())
             EXPECT_FALSE(emitter->renderer()->textures().empty()) << name << ": " << emitter->name();
     }
+}
+
+TEST_F(SamplePackTest, ALoadAtItsBoundLeavesRoomForTheHonestLoadsBesideItAndOnePastItIsRefusedItself)
+{
+    int damage = 0;
+    ExtendedAssetManager::damagedFileFound.add(owner, [&] { ++damage; });
+    // An atlas's picture has no mip-maps: so many rows of it take exactly what one load may.
+    constexpr int WIDTH = 4096;
+    const int rows = int(PictureMemory::mostInOneLoad() / (WIDTH * Bitmap::BYTES_PER_PIXEL));
+    const auto hostilePack = [&](const std::string& folder, int height) {
+        const auto at = platform.storage().storageDirectory() / folder;
+        saveAsPng(Bitmap::filled(WIDTH, height, 0xFF00FF), at / "tiles.png");
+        replaceFile(at / "tiles.xml", asBytes(sample::atlasXml({"tile"})));
+        return at;
+    };
+    auto& hostile = CTAAssets::manager();
+
+    // One row past its bound, it is refused itself, though the budget has room for it.
+    errors.expect("that one load may take");
+    hostile.enqueueFile(hostilePack("past", rows + 1));
+    load(hostile);
+    EXPECT_FALSE(hostile.getTextureAtlas("tiles"));
+    EXPECT_EQ(damage, 1);
+
+    hostile.enqueueFile(hostilePack("atItsBound", rows));
+    load(hostile);
+    ASSERT_TRUE(hostile.getTextureAtlas("tiles"));
+
+    // The start's honest loads beside it, side by side as the start makes them: every file of them loads.
+    auto& lobby = LobbyAssets::manager();
+    lobby.enqueue("heroProfileImages");
+    lobby.enqueue("ui");
+    lobby.enqueueCommon("sounds");
+    auto& map = WorldMapAssets::manager();
+    map.enqueue("worldmap");
+    std::vector<double> reports;
+    lobby.loadQueue(owner, [&](double ratio) { reports.push_back(ratio); });
+    map.loadQueue(owner, [&](double ratio) { reports.push_back(ratio); });
+    loop().settle();
+    EXPECT_EQ(std::ranges::count(reports, 1.0), 2);
+    EXPECT_EQ(damage, 1);
+    EXPECT_TRUE(lobby.getTextureAtlas("ui-themeAtlas"));
+    EXPECT_TRUE(map.getTextureAtlas("tiles-tarrowindMap"));
 }
 
 TEST_F(SamplePackTest, TheLoadingScreensMovieIsCentred)

@@ -2,6 +2,8 @@
 #include "game/core/GameMonitor.h"
 #include "game/events/DialogueEvent.h"
 #include "game/events/SceneEvents.h"
+#include "game/features/collection/book/ArcanaMenu.h"
+#include "game/features/shop/screen/ShopContent.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/shell/GameMenuScene.h"
 #include "game/shell/MenuMap.h"
@@ -220,6 +222,28 @@ TEST_F(MenuJourney, OverlappingSceneSwitchesEachCompleteAndLeaveNothingBehind)
     for (const char* name :
          {"GameMenuScene", "MenuContainer", "ShopScreen", "GameMenuSceneTransitionController", "Button"})
         EXPECT_EQ(after[name], before.contains(name) ? before.at(name) : 0) << name;
+}
+
+/// The book's close button lies over the map's "+" of gems, which opens the shop.
+TEST_F(Journey, TapsThatCloseAScreenNeverReachTheMapBeneath)
+{
+    game.start("mid");
+    game.tap("button_arcana");
+    game.waitFor<ArcanaMenu>();
+    game.runFor(1000);
+    const Point close = game.find("close")->boundsIn(nullptr).center();
+    // A double tap, and taps too many at a player's pace.
+    for (const double gap : {150, 250, 300, 350}) {
+        game.quickTapAt(close);
+        game.runFor(gap);
+    }
+    game.runFor(1000);
+    EXPECT_FALSE(game.find<ArcanaMenu>());
+    EXPECT_EQ(game.errors.linesWith("Switching to menu scene SHOP"), 0);
+
+    // Once the taps have stopped, the map answers the next at once.
+    game.quickTapAt(close);
+    game.waitFor<ShopContent>();
 }
 
 TEST_F(Journey, EnteringTheMenuPassesOverATutorialThatAnotherHasReplaced)

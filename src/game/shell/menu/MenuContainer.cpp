@@ -1,7 +1,9 @@
 #include "game/shell/menu/MenuContainer.h"
 
+#include "engine/animation/DelayedCall.h"
 #include "engine/animation/Scheduler.h"
 #include "engine/display/Quad.h"
+#include "engine/display/Touch.h"
 #include "game/core/Debug.h"
 #include "game/core/GameMonitor.h"
 #include "game/shell/MenuScreens.h"
@@ -12,6 +14,11 @@ namespace tarrowind {
 MenuContainer::MenuContainer()
 {
     setLayout(AnchorLayout{});
+    // Only the dim, or the shield that it leaves, takes a touch that reaches the container itself.
+    addEventListener(TouchEvent::TOUCH, *this, [this](const TouchEvent& event) {
+        if (_current == MenuId::MAP && backgroundSkin() && event.getTouch(*this, TouchPhase::Began))
+            holdShield();
+    });
 }
 
 MenuId MenuContainer::destinationOf(MenuId menu) const
@@ -33,6 +40,8 @@ void MenuContainer::switchContent(MenuId menu, MenuData data, bool loadSavedProp
     _current = destination;
     _data = std::move(data);
     _loadSavedProperties = loadSavedProperties;
+    if (_current == MenuId::MAP && _screen)
+        holdShield();
 
     if (_screen)
         _screen->removeMenuContent();
@@ -71,6 +80,9 @@ void MenuContainer::createMenuContent()
 
 void MenuContainer::showDim()
 {
+    if (_shieldEnd)
+        std::exchange(_shieldEnd, nullptr)->dispose();
+    _isDimFading = false;
     if (backgroundSkin())
         mainScheduler().removeTweens(*backgroundSkin());
     else
@@ -80,8 +92,27 @@ void MenuContainer::showDim()
 
 void MenuContainer::fadeOutDim()
 {
-    mainScheduler().tween(*backgroundSkin(), TRANSITION_TIME,
-                          {.alpha = 0, .onComplete = {*this, [this] { setBackgroundSkin(nullptr); }}});
+    _isDimFading = true;
+    mainScheduler().tween(*backgroundSkin(), TRANSITION_TIME, {.alpha = 0, .onComplete = {*this, [this] {
+                                                                                              _isDimFading = false;
+                                                                                              dropShieldWhenDone();
+                                                                                          }}});
+}
+
+void MenuContainer::holdShield()
+{
+    if (_shieldEnd)
+        _shieldEnd->dispose();
+    _shieldEnd = mainScheduler().delayCall(*this, TAP_INTERVAL, [this] {
+        _shieldEnd = nullptr;
+        dropShieldWhenDone();
+    });
+}
+
+void MenuContainer::dropShieldWhenDone()
+{
+    if (!_screen && !_isDimFading && !_shieldEnd)
+        setBackgroundSkin(nullptr);
 }
 
 } // namespace tarrowind

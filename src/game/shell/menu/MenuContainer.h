@@ -5,13 +5,18 @@
 
 namespace tarrowind {
 
+class DelayedCall;
 class MenuContent;
 
 /// Shows one menu screen at a time over a dim, and keeps the history for the back buttons. The next screen
-/// is built when the last one has faded out.
+/// is built when the last one has faded out. The way back to the map keeps the dim, faded out, as a shield while
+/// the player goes on tapping, so that taps meant for a closing screen never reach the map's controls beneath.
 class MenuContainer : public SpriteBase {
 public:
     static constexpr double MODAL_ALPHA = 0.6;
+    /// How long the shield stays after the last tap on it, or on the close that led back to the map: longer than the
+    /// gap between the taps of a double tap.
+    static constexpr double TAP_INTERVAL = 0.4;
 
     MenuContainer();
 
@@ -31,6 +36,8 @@ private:
     void createMenuContent();
     void showDim();
     void fadeOutDim();
+    void holdShield();
+    void dropShieldWhenDone();
 
     /// On show or fading out; null on the map.
     std::shared_ptr<MenuContent> _screen;
@@ -38,6 +45,8 @@ private:
     MenuId _current = MenuId::MAP;
     MenuData _data;
     bool _loadSavedProperties = false;
+    std::shared_ptr<DelayedCall> _shieldEnd;
+    bool _isDimFading = false;
 };
 
 } // namespace tarrowind

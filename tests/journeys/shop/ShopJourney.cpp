@@ -50,21 +50,23 @@ struct Shop : ShopSteps<Journey>, testing::WithParamInterface<std::string> {
     void screenshot(const std::string& name) { game.screenshot("shop-" + name + "-" + GetParam()); }
 
     /// A discounted tile is the tile of the product that it stands in for, with that one's ribbon; the sale's banner
-    /// lies over it across its middle, and the discount's tag over all at its right edge, on the banner.
+    /// lies across its middle within its frame, beneath its picture, and the discount's tag over all at its right edge,
+    /// on the banner.
     void expectTheSaleDecoration(const std::string& id, const std::string& ribbon)
     {
         auto& renderer = game.named<ShopItemRenderer>(id);
         const auto& tile = *renderer.tile();
-        const auto banner = renderer.getChildByName("sale_Banner");
+        const auto banner = tile.getChildByName("sale_Banner");
+        const auto picture = tile.getChildByName(renderer.product()->iconName());
         const auto tag = game.find<DiscountTag>(&renderer);
-        ASSERT_TRUE(banner && tag) << id;
+        ASSERT_TRUE(banner && picture && tag) << id;
         const Rect tileBox = tile.boundsIn(nullptr);
         const Rect bannerBox = banner->boundsIn(nullptr);
         const Rect tagBox = tag->boundsIn(nullptr);
         EXPECT_NEAR(bannerBox.center().y, tileBox.center().y, 1) << id;
-        EXPECT_NEAR(bannerBox.x, tileBox.x, 1) << id;
-        EXPECT_NEAR(bannerBox.right(), tileBox.right(), 1) << id;
-        EXPECT_GT(renderer.getChildIndex(*banner), renderer.getChildIndex(tile)) << id << ": the banner lies over it";
+        EXPECT_GE(bannerBox.x, tileBox.x + 5) << id << ": the banner stays within the tile's frame";
+        EXPECT_LE(bannerBox.right(), tileBox.right() - 5) << id;
+        EXPECT_LT(tile.getChildIndex(*banner), tile.getChildIndex(*picture)) << id << ": the picture lies over it";
         EXPECT_EQ(renderer.getChildIndex(*tag), renderer.numChildren() - 1) << id << ": the tag lies over all";
         EXPECT_LE(tagBox.right(), tileBox.right() + 0.5) << id << ": the tag stays within the tile";
         EXPECT_GT(tagBox.x, tileBox.center().x) << id;

@@ -81,8 +81,9 @@ void ShopItemRendererBase::onDispose()
 
 void ShopItemRenderer::commitData()
 {
-    if (_saleBanner->parent())
-        removeChild(*_saleBanner);
+    // The banner lies inside the last tile, which goes now.
+    if (auto* holder = _saleBanner->parent())
+        holder->removeChild(*_saleBanner);
     if (_discountTag->parent())
         removeChild(*_discountTag);
     if (_tile) {
@@ -104,6 +105,8 @@ void ShopItemRenderer::commitData()
         _tile->setPriceText(StringUtils::format("{0}", _product->price()));
         if (_product->hasTypeKey() && _product->typeKey() != BEST_VALUE_KEY)
             _tile->setRibbonRoom(RIBBON_HEIGHT + 2 * RIBBON_GAP);
+        if (isOnSale())
+            _tile->setSaleBanner(_saleBanner);
         addChild(_tile);
         _tile->validate();
         // The best value's ribbon hangs below the tile.
@@ -155,7 +158,6 @@ void ShopItemRenderer::addSaleDecoration()
 {
     if (!isOnSale())
         return;
-    addChild(_saleBanner);
     _discountTag->setDiscountAmount(ShopUtil::wholeDiscount(*_product));
     addChild(_discountTag);
 }
@@ -164,10 +166,9 @@ void ShopItemRenderer::preLayout()
 {
     if (!_tile)
         return;
-    // Both cross the tile's middle, which lies above the renderer's when a ribbon hangs below the tile; the tag stays
-    // within the tile, so that it overlaps no neighbour.
+    // The tag crosses the tile's middle, where the tile lays the sale's banner, which lies above the renderer's when a
+    // ribbon hangs below the tile; it stays within the tile, so that it overlaps no neighbour.
     const double middle = (_tile->height() - height()) / 2;
-    setLayoutData(*_saleBanner, AnchorLayoutData{.right = 0, .left = 0, .verticalCenter = middle});
     setLayoutData(*_discountTag, AnchorLayoutData{.right = 0, .verticalCenter = middle});
 }
 

@@ -206,6 +206,11 @@ void ShopItemBase::onAddedToStage()
     addIfMade(_amountBox);
     addIfMade(_priceBox);
     addIfMade(_nameLabel);
+    if (_saleBanner) {
+        addChildAt(_saleBanner, _icon ? getChildIndex(*_icon) : 0);
+        setLayoutData(*_saleBanner,
+                      AnchorLayoutData{.right = SALE_BANNER_INSET, .left = SALE_BANNER_INSET, .verticalCenter = 0});
+    }
     SpriteBase::onAddedToStage();
 }
 
@@ -282,8 +287,10 @@ void TierShopItem::onInitialize()
 void TierShopItem::onAddedToStage()
 {
     ShopItemBase::onAddedToStage();
+    // Behind the sale's banner too, which then crosses the disc as it passes behind the icon.
+    const std::shared_ptr<DisplayObject> front = _saleBanner ? _saleBanner : _icon;
     if (_tierImage)
-        addChildAt(_tierImage, _icon ? getChildIndex(*_icon) : 0);
+        addChildAt(_tierImage, front ? getChildIndex(*front) : 0);
 }
 
 void TierShopItem::setUpLayout()

@@ -53,6 +53,9 @@ public:
     void setCurrency(int currency) { _currency = currency; }
     /// Keeps this much of the tile above the price free of the picture, for a ribbon laid across it there.
     void setRibbonRoom(double height);
+    /// Lays the sale's banner across the tile's middle within its frame, beneath the picture, so that it hides none
+    /// of it. Given before the tile is shown; the tile holds it until it is taken away.
+    void setSaleBanner(std::shared_ptr<DisplayObject> banner) { _saleBanner = std::move(banner); }
     /// Where the price's box begins, from the tile's top.
     double priceTop() const;
 
@@ -72,6 +75,7 @@ protected:
     std::shared_ptr<ValueAmountComponent> _priceBox;
     std::shared_ptr<Label> _nameLabel;
     std::shared_ptr<Image> _icon;
+    std::shared_ptr<DisplayObject> _saleBanner;
 
     std::string _amountText;
     std::string _priceText;
@@ -83,6 +87,8 @@ protected:
     static constexpr double BOX_WIDTH = 160;
     static constexpr double BOX_HEIGHT = 36;
     static constexpr double PICTURE_GAP = 4;
+    /// Keeps the sale's banner inside the tile's frame.
+    static constexpr double SALE_BANNER_INSET = 7;
 };
 
 /// A coin pack with no label, or one that is not known.

@@ -97,6 +97,12 @@ TEST_P(Shop, OpensFromTheBarThePlusAndTheShortfallWithATabForEachKind)
     EXPECT_THAT(listed(), testing::ElementsAre("coinsBronze", "coinsSilverSale", "coinsGold"));
     expectTheSaleDecoration("coinsSilverSale", "mostPopular");
     EXPECT_TRUE(dynamic_cast<MostPopularShopItem*>(game.named<ShopItemRenderer>("coinsSilverSale").tile().get()));
+    // Between its name and its ribbon, the most popular pack's coins still stand near the size of the plain pack's.
+    const auto pictureHeight = [&](const std::string& tile, const std::string& picture) {
+        return game.named<ShopItemRenderer>(tile).tile()->getChildByName(picture)->boundsIn(nullptr).height;
+    };
+    EXPECT_GT(pictureHeight("coinsSilverSale", "shop-coins-silver"),
+              0.55 * pictureHeight("coinsBronze", "shop-coins-bronze"));
     EXPECT_THAT(strip(), testing::UnorderedElementsAre("cardsGoldSale", "coinsSilverSale", "staminaGoldSale",
                                                        "quickCombatSilverSale"));
     EXPECT_FALSE(game.find("explanation"));

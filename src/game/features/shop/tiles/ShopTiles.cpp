@@ -150,10 +150,11 @@ double ShopItemBase::priceTop() const
     return _priceBox ? _priceBox->y() : height();
 }
 
-double ShopItemBase::fitPicture(DisplayObject& picture, double height, double scale, double top, double priceBottom)
+double ShopItemBase::fitPicture(DisplayObject& picture, double height, double scale, double top, double priceBottom,
+                                double overhang)
 {
     const double bottom = this->height() - priceBottom - BOX_HEIGHT - _ribbonRoom;
-    const double fitted = std::min(scale, scale * (bottom - top) / height);
+    const double fitted = std::min(scale, scale * (bottom - top) / (height * (1 - 2 * overhang)));
     picture.setScale(fitted);
     setLayoutData(picture, centerInParent(0, (top + bottom - this->height()) / 2));
     return fitted;
@@ -248,7 +249,7 @@ void MostPopularShopItem::setUpLayout()
 {
     const bool hasName = !_productNameText.empty();
     setLayoutData(*_amountBox, AnchorLayoutData{.top = AMOUNT_TOP, .horizontalCenter = 0});
-    setLayoutData(*_nameLabel, AnchorLayoutData{.top = 72, .right = 14, .left = 14});
+    setLayoutData(*_nameLabel, AnchorLayoutData{.top = NAME_TOP, .right = 14, .left = 14});
     setLayoutData(*_divider, AnchorLayoutData{.horizontalCenter = 0, .topAnchorDisplayObject = _nameLabel});
     _divider->setVisible(hasName);
     setLayoutData(*_priceBox, AnchorLayoutData{.bottom = PRICE_BOTTOM, .horizontalCenter = 0});
@@ -256,7 +257,7 @@ void MostPopularShopItem::setUpLayout()
         return;
     if (_ribbonRoom > 0)
         fitPicture(*_icon, _icon->height() / _icon->scaleY(), 1,
-                   hasName ? NAMED_PICTURE_TOP : AMOUNT_TOP + BOX_HEIGHT + PICTURE_GAP, PRICE_BOTTOM);
+                   hasName ? NAMED_PICTURE_TOP : AMOUNT_TOP + BOX_HEIGHT + PICTURE_GAP, PRICE_BOTTOM, GLOW_SHARE);
     else
         setLayoutData(*_icon, centerInParent(0, hasName ? 34 : 0));
 }

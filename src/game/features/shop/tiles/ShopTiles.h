@@ -69,7 +69,9 @@ protected:
     void addIfMade(const std::shared_ptr<DisplayObject>& piece);
     /// With a ribbon's room kept above the price box at `priceBottom` from the tile's foot, shrinks the picture (at
     /// `scale` it is `height` high) to fit between `top` and that room, and centres it there; gives its new scale.
-    double fitPicture(DisplayObject& picture, double height, double scale, double top, double priceBottom);
+    /// The `overhang`, a share of the picture's height, may run past the room at each end, beneath what lies there.
+    double fitPicture(DisplayObject& picture, double height, double scale, double top, double priceBottom,
+                      double overhang = 0);
 
     std::shared_ptr<ValueAmountComponent> _amountBox;
     std::shared_ptr<ValueAmountComponent> _priceBox;
@@ -118,10 +120,13 @@ protected:
     void setUpLayout() override;
 
 private:
-    static constexpr double AMOUNT_TOP = 30;
-    static constexpr double PRICE_BOTTOM = 24;
+    static constexpr double AMOUNT_TOP = 20;
+    static constexpr double NAME_TOP = 60;
+    static constexpr double PRICE_BOTTOM = 16;
     /// Below the name and its divider.
-    static constexpr double NAMED_PICTURE_TOP = 110;
+    static constexpr double NAMED_PICTURE_TOP = 98;
+    /// Of a coin pack's picture, the faint glow around the coins, which may lie beneath the divider and the ribbon.
+    static constexpr double GLOW_SHARE = 0.1;
 
     std::shared_ptr<Image> _divider;
 };

@@ -102,7 +102,7 @@ TEST_P(Shop, OpensFromTheBarThePlusAndTheShortfallWithATabForEachKind)
         return game.named<ShopItemRenderer>(tile).tile()->getChildByName(picture)->boundsIn(nullptr).height;
     };
     EXPECT_GT(pictureHeight("coinsSilverSale", "shop-coins-silver"),
-              0.55 * pictureHeight("coinsBronze", "shop-coins-bronze"));
+              0.72 * pictureHeight("coinsBronze", "shop-coins-bronze"));
     EXPECT_THAT(strip(), testing::UnorderedElementsAre("cardsGoldSale", "coinsSilverSale", "staminaGoldSale",
                                                        "quickCombatSilverSale"));
     EXPECT_FALSE(game.find("explanation"));

@@ -120,13 +120,14 @@ protected:
     void setUpLayout() override;
 
 private:
-    static constexpr double AMOUNT_TOP = 20;
-    static constexpr double NAME_TOP = 60;
+    static constexpr double AMOUNT_TOP = 16;
+    static constexpr double NAME_TOP = 56;
     static constexpr double PRICE_BOTTOM = 16;
     /// Below the name and its divider.
-    static constexpr double NAMED_PICTURE_TOP = 98;
-    /// Of a coin pack's picture, the faint glow around the coins, which may lie beneath the divider and the ribbon.
-    static constexpr double GLOW_SHARE = 0.1;
+    static constexpr double NAMED_PICTURE_TOP = 94;
+    /// Of a coin pack's picture, the faint glow above and below the coins (a sixth of its height at its foot, more at
+    /// its top), which may lie beneath the divider and the ribbon: only the coins need the room.
+    static constexpr double GLOW_SHARE = 0.16;
 
     std::shared_ptr<Image> _divider;
 };

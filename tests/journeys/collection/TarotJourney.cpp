@@ -165,13 +165,20 @@ TEST_P(TarotScreens, AreComplete)
     screenshot("tarot-scrolled");
     game.drag(list.center(), list.center() + Point{0, 300});
     game.runFor(1500);
-    // The description scrolls above the box that frames the counter and the buttons.
-    for (const char* card : {"deathThumb", "theEmpressThumb", "theHighPriestessThumb"}) {
+    // The description scrolls above the box that frames the counter and the buttons. A locked card has neither, and
+    // no empty box: its text reaches the panel's foot.
+    const auto lowerBox = game.find("tarotLowerBox");
+    ASSERT_TRUE(lowerBox);
+    for (const auto& [card, locked] :
+         {std::pair{"deathThumb", false}, {"theEmpressThumb", true}, {"theHighPriestessThumb", false}}) {
         game.tap(card);
         game.runFor(600);
         const Rect text = game.find("tarotText")->boundsIn(nullptr);
-        const Rect box = game.find("tarotLowerBox")->boundsIn(nullptr);
-        EXPECT_LE(text.bottom(), box.y) << card;
+        EXPECT_EQ(lowerBox->visible(), !locked) << card;
+        if (locked)
+            EXPECT_GT(text.bottom(), lowerBox->boundsIn(nullptr).center().y) << card;
+        else
+            EXPECT_LE(text.bottom(), lowerBox->boundsIn(nullptr).y) << card;
         EXPECT_GE(text.height, 200) << card;
     }
     game.tap("theEmpressThumb");

@@ -76,9 +76,9 @@ void TarotCardInfo::onInitialize()
 {
     const auto& lobby = LobbyAssets::manager();
     setBackgroundSkin(ExtendedAssetManager::getScale9ImageByTextures(UITheme::menuBackgroundFadeUpTextures()));
-    const auto box = addChild(make<LayoutGroup>());
-    box->setName("tarotLowerBox");
-    UITheme::customBorderInitializer(*box, 6, 6, BOX_TOP, 6);
+    _lowerBox = addChild(make<LayoutGroup>());
+    _lowerBox->setName("tarotLowerBox");
+    UITheme::customBorderInitializer(*_lowerBox, 6, 6, BOX_TOP, 6);
 
     const auto cardGroup = addChild(make<LayoutGroup>(AnchorLayout{}));
     cardGroup->setSize(CARD_SIZE.width, CARD_SIZE.height);
@@ -160,6 +160,9 @@ void TarotCardInfo::setInfo(std::shared_ptr<TarotCard> card)
 
     const auto& equipped = signedInProfile().equippedTarotCard();
     _badge->setVisible(equipped && equipped->id() == _tarotCardID);
+    // The box frames the counter and the buttons, which a locked card has not: its text reaches the foot instead.
+    const auto owned = signedInProfile().getTarotCard(_tarotCardID);
+    _lowerBox->setVisible(owned && owned->unlocked());
 }
 
 bool TarotCardInfo::hasUsesMissing() const

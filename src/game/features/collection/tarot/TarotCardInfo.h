@@ -61,6 +61,7 @@ private:
 
     std::shared_ptr<TarotCard> _tarotCardData;
     std::string _tarotCardID;
+    std::shared_ptr<LayoutGroup> _lowerBox;
     std::shared_ptr<CustomImageLoader> _image;
     std::shared_ptr<LockedTarotSprite> _lock;
     std::shared_ptr<Label> _badge;

@@ -39,7 +39,6 @@ void TarotCardDescription::onInitialize()
     _textArea = addChild(make<ScrollContainer>(VerticalLayout{.gap = 12, .horizontalAlign = HorizontalAlign::Center}));
     _textArea->setName("tarotText");
     _textArea->setHorizontalScrollPolicy(ScrollPolicy::Off);
-    setLayoutData(*_textArea, AnchorLayoutData{.top = 10, .right = 10, .bottom = TEXT_BOTTOM, .left = 10});
 
     const auto addText = [this](FontDescription font, double size, std::uint32_t color) {
         auto label = _textArea->addChild(make<Label>(TextRenderUtils::createCenteredRenderer(font, size, color)));
@@ -105,6 +104,9 @@ void TarotCardDescription::updateButtons()
     const bool visible = profileCard && profileCard->unlocked();
     _equipButton->setVisible(visible);
     _refillButton->setVisible(visible);
+    // A locked card has no buttons, nor the box that frames them, so its text may reach the foot.
+    setLayoutData(*_textArea,
+                  AnchorLayoutData{.top = 10, .right = 10, .bottom = visible ? TEXT_BOTTOM : 10, .left = 10});
     if (_card)
         _equipButton->setLabel(Localization::getText(isEquipped(*_card) ? "UNEQUIP" : "EQUIP"));
 }

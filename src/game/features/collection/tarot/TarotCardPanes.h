@@ -25,7 +25,7 @@ class TarotCardDescription : public SpriteBase {
 public:
     /// Bubbles.
     static constexpr EventType<TarotEquipClickEvent> EQUIP_BUTTON_CLICKED{"TarotCardInfo.EQUIP_BUTTON_CLICKED"};
-    /// How far above the pane's foot the text ends: above the buttons and the panel's lower box.
+    /// How far above the pane's foot the text of an unlocked card ends: above the buttons and the panel's lower box.
     static constexpr double TEXT_BOTTOM = 162;
 
     TarotCardDescription();

@@ -4,6 +4,10 @@
 #include "support/driver/BattleRoadSteps.h"
 #include "support/driver/BattleSteps.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 namespace tarrowind {
 
 TEST_F(StartUp, AnUnfinishedBattleGoesOnAtItsLayer)
@@ -49,6 +53,30 @@ TEST_F(StartUp, ABattleWithoutLayersLeadsToTheGameMenu)
     game.restart();
 
     EXPECT_EQ(game.errors.linesWith("LoadWorldMapAsyncTask complete"), 1);
+}
+
+TEST_F(StartUp, AReloadAtAnyMomentOfTheStartStillLeadsIntoTheGame)
+{
+    game.start("mid");
+    // Each start is broken off one line of its log later than the one before, until one reaches its end first. A
+    // turn may write several lines, so some moments come twice; none is left out.
+    const auto hasEnded = [&](std::size_t from) {
+        const auto& log = game.errors.log();
+        return std::any_of(log.begin() + static_cast<std::ptrdiff_t>(from), log.end(), [](const std::string& line) {
+            return line.starts_with("GameLoginAndLoadCommand") && line.ends_with(": All complete.");
+        });
+    };
+    for (std::size_t moment = 1;; ++moment) {
+        forceReload(game);
+        const std::size_t start = game.errors.log().size();
+        game.waitUntil(fmt::format("line {} of the start, or its end", moment),
+                       [&] { return game.errors.log().size() >= start + moment || hasEnded(start); });
+        if (hasEnded(start))
+            break;
+    }
+
+    game.waitForScene("GAME_MENU");
+    game.expectInSyncWithServer();
 }
 
 TEST_F(StartUp, EveryStartReportsTheSettingsOnce)

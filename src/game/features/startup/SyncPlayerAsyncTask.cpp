@@ -18,6 +18,7 @@
 #include "game/ui/audio/AudioHelper.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
+#include "platform/Timers.h"
 #include "platform/Workers.h"
 #include "proto/GameContent.h"
 #include "proto/Operations.h"
@@ -35,6 +36,17 @@ void SyncPlayerAsyncTask::execute()
         make<SyncPlayerCommand>(toLowerCase(Platform::current().device().language), GameLoginAsyncTask::playerName());
     _command->onSuccess = {*this, &SyncPlayerAsyncTask::onReply};
     RequestManager::instance().sendRequest(_command);
+}
+
+void SyncPlayerAsyncTask::onDispose()
+{
+    // A reload stops every task, this one too while a worker weighs its reply or installs its content; the queue,
+    // which waits for that, would then hold the reloaded game's login for ever. Nobody is left to apply the reply,
+    // and the reload syncs anew, so the queue goes on: in a turn of its own, once every task has stopped, as a
+    // request that leaves next is withdrawn only when the task that judges it is gone.
+    if (_command && _command->isReplyHeld())
+        callLater(*_command, [command = _command.get()] { command->replyApplied(); });
+    AsyncTask::onDispose();
 }
 
 void SyncPlayerAsyncTask::onReply(proto::BaseResp& reply)

@@ -17,6 +17,9 @@ public:
 
     void execute() override;
 
+protected:
+    void onDispose() override;
+
 private:
     void onReply(proto::BaseResp& reply);
     void onContentInstalled();

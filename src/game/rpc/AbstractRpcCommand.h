@@ -23,8 +23,9 @@ struct SocketResponse;
 class AbstractRpcCommand : public Object {
 public:
     /// Set before `RequestManager::sendRequest`. Failures are never reported: they end in a re-send or a
-    /// reload. If the reply changes the player, the callback's owner must outlive the screen. The reply is the
-    /// callback's to take parts of, which nothing reads after it.
+    /// reload. If the reply changes the player, the callback's owner must outlive the screen: a task does, and lives
+    /// through a reload's popup until the reply has come. The reply is the callback's to take parts of, which nothing
+    /// reads after it.
     Callback<proto::BaseResp&> onSuccess;
 
     /// Called once if the queue gives the request up unanswered, after a refusal or a send that failed, while the
@@ -35,8 +36,8 @@ public:
     /// depends on the time, such as spending energy that regrows, is made locally then.
     Callback<> onFirstSend;
     /// Set where `onFirstSend` judges whether the request may still leave. Such a request whose callback's owner is
-    /// gone by then (a reload stops every task) is withdrawn, as nobody is left to judge it; any other leaves, and the
-    /// reloaded game reads what it did.
+    /// gone by then (a screen that a reload took away) is withdrawn, as nobody is left to judge it; any other leaves,
+    /// and the reloaded game reads what it did. A task that owns it lives on through a reload's popup to judge it.
     bool isJudgedAsItLeaves = false;
 
     /// Keeps the request from leaving, when `onFirstSend` finds that what it asks for is gone: an offer or an event

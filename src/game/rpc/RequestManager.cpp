@@ -90,6 +90,30 @@ void carryIntoWaitingAudits(const RequestSession::Balances& before, const Reques
     });
 }
 
+/// The operations whose reply brings what the server has paid or taken, and which the player must have whatever the
+/// screen shows meanwhile. Those of a session (the login, the sync, a language change, a reset or a link) are not
+/// among them: the next reload replaces the player that they would change, and their replies begin a session anew.
+bool paysOrSpendsOnItsReply(proto::ReqRepType operation)
+{
+    using enum proto::ReqRepType;
+    switch (operation) {
+    case BuyRandomCardByResource:
+    case BuyRandomBulkCardByResource:
+    case BuyEnergyByGems:
+    case RefillTarot:
+    case BuyShopProduct:
+    case CardCollectionRewardCollected:
+    case EnterLocation:
+    case ExitLocation:
+    case PvPExitLocation:
+    case QuickCombat:
+    case EvolveCharacter:
+    case ClaimPvPHarvest:
+    case DailyRewardClaimed: return true;
+    default: return false;
+    }
+}
+
 } // namespace
 
 RequestManager::RequestManager()
@@ -453,6 +477,24 @@ void RequestManager::onErrorPopupClosed()
     AnimationClockController::resume();
     if (_delivery == Delivery::Failed)
         dispatchCurrentCommand();
+}
+
+std::vector<const Owner*> RequestManager::ownersOfAwaitedReplies() const
+{
+    std::vector<const Owner*> owners;
+    const auto add = [&](const AbstractRpcCommand* command) {
+        if (!command || !paysOrSpendsOnItsReply(command->requestType()))
+            return;
+        for (const Owner* owner :
+             {command->onSuccess.owner(), command->onFirstSend.owner(), command->onDropped.owner()}) {
+            if (owner)
+                owners.push_back(owner);
+        }
+    };
+    add(_currentWaitingCommandRequest.get());
+    for (const auto& queued : _queue)
+        add(queued.get());
+    return owners;
 }
 
 bool RequestManager::isLoggingIn() const

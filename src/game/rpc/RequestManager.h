@@ -16,6 +16,7 @@ namespace tarrowind {
 
 class AbstractAuditChange;
 class AbstractRpcCommand;
+class Owner;
 class RequestSession;
 class RpcPopups;
 class SocketClient;
@@ -53,6 +54,11 @@ public:
     bool isIdle() const { return !_currentWaitingCommandRequest; }
     /// The command in flight, if any.
     const AbstractRpcCommand* currentCommand() const { return _currentWaitingCommandRequest.get(); }
+
+    /// Whoever waits to hear of the requests in flight and queued that pay or spend on their reply (a purchase, a
+    /// claim, a draw, a quick combat...): the server applies each of them whatever the game shows meanwhile, so what
+    /// it has paid or taken must still reach the player.
+    std::vector<const Owner*> ownersOfAwaitedReplies() const;
 
     /// Ends the reply that the current command holds (`AbstractRpcCommand::holdReply`): goes on as after any other
     /// reply, or, given the reason, as after one that the command cannot apply. Nothing for another command.

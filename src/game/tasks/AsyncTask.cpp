@@ -3,6 +3,7 @@
 #include "base/TypeName.h"
 #include "game/core/Debug.h"
 #include "game/core/Globals.h"
+#include "game/rpc/RequestManager.h"
 
 #include <algorithm>
 
@@ -39,20 +40,33 @@ void AsyncTask::destroyAllTasks()
 
 void AsyncTask::destroyAllTasksBut(std::initializer_list<const AsyncTask*> survivors)
 {
+    const auto* requests = RequestManager::getInstance();
+    const auto awaited = requests ? requests->ownersOfAwaitedReplies() : std::vector<const Owner*>{};
     auto& running = global<RunningTasks>().tasks;
     std::vector<std::shared_ptr<AsyncTask>> tasks;
+    std::vector<std::shared_ptr<AsyncTask>> cutOff;
     std::erase_if(running, [&](const auto& task) {
         if (std::ranges::find(survivors, task.get()) != survivors.end())
             return false;
+        if (std::ranges::find(awaited, static_cast<const Owner*>(task.get())) != awaited.end()) {
+            cutOff.push_back(task);
+            return false;
+        }
         tasks.push_back(task);
         return true;
     });
     // All are silenced before any cleans up, since one task's clean-up may complete another.
+    for (const auto& task : cutOff) {
+        task->complete.removeAll();
+        task->_isCutOff = true;
+    }
     for (const auto& task : tasks)
         task->complete.removeAll();
     for (const auto& task : tasks) {
-        if (!task->isComplete())
+        if (!task->isComplete()) {
+            task->onEnded();
             task->dispatchCompleteSignal();
+        }
         task->dispose();
     }
 }

@@ -15,9 +15,14 @@ void WaitTask::execute()
     setTimeout(*this, _delay, [this] { dispatchCompleteSignal(); });
 }
 
-ExecuteRPCTask::ExecuteRPCTask(std::shared_ptr<AbstractRpcCommand> command) : _command(std::move(command))
+ExecuteRPCTask::ExecuteRPCTask(std::shared_ptr<AbstractRpcCommand> command, std::function<void()> applyReply)
+    : _command(std::move(command)), _applyReply(std::move(applyReply))
 {
-    _command->onSuccess = {*this, [this] { dispatchCompleteSignal(); }};
+    _command->onSuccess = {*this, [this] {
+                               if (_applyReply)
+                                   _applyReply();
+                               dispatchCompleteSignal();
+                           }};
 }
 
 void ExecuteRPCTask::execute()

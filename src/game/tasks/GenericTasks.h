@@ -71,16 +71,19 @@ private:
     double _delay;
 };
 
-/// Sends a request and completes on its success. It replaces the command's own callback.
+/// Sends a request and completes on its success. It replaces the command's own callback. What the reply changes in
+/// the player is given here, not to a later step: a reload's popup may end the chain before that step, while the
+/// server has made the change.
 class ExecuteRPCTask final : public AsyncTask {
 public:
-    explicit ExecuteRPCTask(std::shared_ptr<AbstractRpcCommand> command);
+    explicit ExecuteRPCTask(std::shared_ptr<AbstractRpcCommand> command, std::function<void()> applyReply = {});
 
     void execute() override;
     std::string getLabel() const override;
 
 private:
     std::shared_ptr<AbstractRpcCommand> _command;
+    std::function<void()> _applyReply;
 };
 
 /// Lets one frame pass, so that the next step finds the views laid out.

@@ -11,6 +11,8 @@
 #include "game/rpc/RequestSession.h"
 #include "game/rpc/RpcPopups.h"
 #include "game/rpc/ScriptedServer.h"
+#include "game/tasks/BatchCommand.h"
+#include "game/tasks/GenericTasks.h"
 #include "game/utils/AnimationClockController.h"
 #include "platform/Lifecycle.h"
 #include "platform/net/Network.h"
@@ -694,6 +696,35 @@ TEST_F(Requests, ARequestThatCannotBeSentFailsAsARefusalWouldAndNothingEscapesTo
     reply();
     EXPECT_THAT(sent(), ElementsAre(ReqRepType::AccountReset, ReqRepType::AccountReset));
     EXPECT_EQ(successes, 2);
+}
+
+TEST_F(Requests, ATaskWaitingForAReplyThatPaysOutlivesTheEndOfAllTasksAndTakesItUnheard)
+{
+    // A reload's popup ends every task; the server applies a refill whatever the game shows meanwhile, and a board
+    // that nobody reads any more is no loss.
+    std::vector<std::string> heard;
+    const auto refill =
+        make<ExecuteRPCTask>(make<BareCommand>(ReqRepType::RefillTarot), [&] { heard.emplace_back("refilled"); });
+    const auto chain = make<BatchCommand>(BatchCommand::SEQUENCE);
+    chain->addTask(refill);
+    chain->addTask(make<ExecuteFunctionTask>(*this, [&] { heard.emplace_back("the chain's next step"); }));
+    const auto board =
+        make<ExecuteRPCTask>(make<BareCommand>(ReqRepType::LeaderboardListWeek), [&] { heard.emplace_back("listed"); });
+    for (const std::shared_ptr<Task>& task : {std::shared_ptr<Task>(chain), std::shared_ptr<Task>(board)}) {
+        game.context->injector().injectInto(*task);
+        task->execute();
+    }
+    game.loop().settle();
+
+    AsyncTask::destroyAllTasks();
+    proto::BaseResp refilled{.serverTime = REPLY_TIME};
+    refilled.respRefillTarot.emplace();
+    reply(replyFrame({ProxyStatus::PROXY_OK}, {{ServerStatus::SERVER_OK}}, refilled));
+    reply();
+    EXPECT_THAT(sent(), ElementsAre(ReqRepType::RefillTarot, ReqRepType::LeaderboardListWeek));
+    EXPECT_THAT(heard, ElementsAre("refilled"));
+    EXPECT_TRUE(refill->isComplete()) << "it leaves the running tasks once its reply is taken";
+    EXPECT_TRUE(RequestManager::instance().isIdle());
 }
 
 TEST_F(Requests, NothingLeavesAClientThatIsTooOld)

@@ -23,6 +23,20 @@
 
 namespace tarrowind {
 
+namespace {
+
+/// Adds the rewards of a won verdict, which the profile held back until the fight had been shown: once, and only to
+/// the profile that holds them back, since a player that a reload has synced has them from the server.
+void addTheRewards(QuickCombatModel& model)
+{
+    if (!signedInProfile().releaseCredit(std::exchange(model.heldBackRewards, 0)))
+        return;
+    RewardsUtils::addRewards(model.battleRewardData.get());
+    signedInPlayer().updateRewardGuaranteeChanceData(model.locationId, model.resetRewardIds);
+}
+
+} // namespace
+
 ShowQuickCombatAsyncTask::ShowQuickCombatAsyncTask(std::string locationId)
     : _locationId(std::move(locationId)), _location(GameContent::instance().getMapLocation(_locationId))
 {
@@ -72,6 +86,12 @@ void ShowQuickCombatAsyncTask::onVerdict()
     });
 }
 
+void ShowQuickCombatAsyncTask::onEnded()
+{
+    // Ended on the fighting screen, after the verdict: the reload shows no fight, and the server has paid.
+    addTheRewards(*_model);
+}
+
 void ShowQuickCombatAsyncTask::onPopupClosed()
 {
     _popupListeners.reset();
@@ -96,6 +116,9 @@ void QuickCombatRequestCommand::execute()
                 verdict.isBattleWon
                     ? signedInProfile().holdBackCredit(RewardsUtils::creditOf(*_model->battleRewardData))
                     : 0;
+            // Nobody is left to show the fight when a reload's popup has cut this off.
+            if (isCutOff())
+                addTheRewards(*_model);
             dispatch(QuickCombatResponseEvent(QuickCombatResponseEvent::QUICK_COMBAT_SUCCESS, _model->battleWon));
             dispatchCompleteSignal();
         }};
@@ -151,9 +174,7 @@ void QuickCombatAddBattleRewardsTask::execute()
 {
     if (!_model->battleWon || !_model->quickCombatExecuted)
         return;
-    signedInProfile().releaseCredit(std::exchange(_model->heldBackRewards, 0));
-    RewardsUtils::addRewards(_model->battleRewardData.get());
-    signedInPlayer().updateRewardGuaranteeChanceData(_model->locationId, _model->resetRewardIds);
+    addTheRewards(*_model);
 }
 
 void QuickCombatShowResultTask::execute()

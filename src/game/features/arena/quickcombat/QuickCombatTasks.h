@@ -30,6 +30,7 @@ public:
 
 protected:
     void onInit() override;
+    void onEnded() override;
 
 private:
     void onConfirm(unsigned currency);

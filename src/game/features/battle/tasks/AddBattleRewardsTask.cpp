@@ -11,27 +11,42 @@
 
 namespace tarrowind {
 
-void AddBattleRewardsTask::execute()
-{
-    if (!signedInPlayer().playerTokens().hasToken(_battleModel->locationId()))
-        recordFirstWin();
-    RewardsUtils::addRewards(_battleModel->battleRewardData().get());
-}
+namespace {
 
-void AddBattleRewardsTask::recordFirstWin()
+void recordFirstWin(const BattleModel& battle, const AdjustLocationEventsModel& locationEvents)
 {
     constexpr double NO_EXPIRY = -1;
 
     GamePlayer& player = signedInPlayer();
-    player.playerTokens().earnToken(_battleModel->locationId(), NO_EXPIRY);
+    player.playerTokens().earnToken(battle.locationId(), NO_EXPIRY);
 
-    const std::string& next = _battleModel->nextLocationId();
+    const std::string& next = battle.nextLocationId();
     if (player.playerTokens().hasToken(next))
         return;
     player.setCookie(Constants::LAST_LOCATION_UNLOCKED, next);
     player.nextLocationId = next.empty() ? std::nullopt : std::optional(next);
-    if (const auto token = _adjustLocationEvents->getToken(_battleModel->locationId()))
+    if (const auto token = locationEvents.getToken(battle.locationId()))
         AdjustAnalyticsService::trackEvent(*token);
+}
+
+void addRewards(const BattleModel& battle, const AdjustLocationEventsModel& locationEvents)
+{
+    if (!signedInPlayer().playerTokens().hasToken(battle.locationId()))
+        recordFirstWin(battle, locationEvents);
+    RewardsUtils::addRewards(battle.battleRewardData().get());
+}
+
+} // namespace
+
+void AddBattleRewardsTask::execute()
+{
+    addRewards(*_battleModel, *_adjustLocationEvents);
+}
+
+void AddBattleRewardsTask::give(const BattleModel& battle, const AdjustLocationEventsModel& locationEvents)
+{
+    if (battle.battleRewardData())
+        addRewards(battle, locationEvents);
 }
 
 } // namespace tarrowind

@@ -1,6 +1,7 @@
 #include "game/features/battle/tasks/ExitBattleAsyncTask.h"
 
 #include "game/features/battle/models/BattleModel.h"
+#include "game/features/battle/tasks/AddBattleRewardsTask.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/model/requests/LocationCommands.h"
@@ -29,6 +30,9 @@ void ExitBattleAsyncTask::onReply(const proto::BaseResp& reply)
             _battleModel->locationId(), std::vector<std::string>(exit.resetRewardId.begin(), exit.resetRewardId.end()));
     if (exit.tarotUsedTime)
         signedInPlayer().updateTarotUsedTimes(*exit.tarotUsedTime);
+    // The step after this one adds the rewards, unless a reload's popup has ended the chain meanwhile.
+    if (_battleWon && isCutOff())
+        AddBattleRewardsTask::give(*_battleModel, *_adjustLocationEvents);
     dispatchCompleteSignal();
 }
 

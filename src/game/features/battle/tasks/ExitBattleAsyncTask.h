@@ -5,6 +5,7 @@
 
 namespace tarrowind {
 
+class AdjustLocationEventsModel;
 class BattleModel;
 
 /// Tells the server how the battle ended.
@@ -19,6 +20,7 @@ private:
     void onReply(const proto::BaseResp& reply);
 
     Inject<BattleModel> _battleModel{*this};
+    Inject<AdjustLocationEventsModel> _adjustLocationEvents{*this};
     bool _battleWon;
 };
 

@@ -3,6 +3,7 @@
 #include "game/core/Debug.h"
 #include "game/events/PvPEvents.h"
 #include "game/features/battle/models/BattleModel.h"
+#include "game/features/battle/tasks/AddBattleRewardsTask.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/model/requests/LocationCommands.h"
@@ -26,6 +27,9 @@ void ExitPvPAsyncTask::onReply(const proto::BaseResp& reply)
         applyWin(exit);
     if (exit.tarotUsedTime)
         signedInPlayer().updateTarotUsedTimes(*exit.tarotUsedTime);
+    // The step after this one adds the rewards, unless a reload's popup has ended the chain meanwhile.
+    if (_battleWon && isCutOff())
+        AddBattleRewardsTask::give(*_battleModel, *_adjustLocationEvents);
     dispatchCompleteSignal();
 }
 
@@ -37,11 +41,14 @@ void ExitPvPAsyncTask::applyWin(const proto::RespPvPExitLocation& exit)
         player.updatePreviouslyOccupiedLocations(_battleModel->locationId(), *exit.previouslyOccupiedLayers);
 
     _hasOutcome = exit.pvpOccupy || exit.conflict;
+    // Cut off by a reload's popup, nobody waits for the end scene that these ask for.
     if (exit.pvpOccupy) {
         player.profile().setOccupiedLocation(*exit.pvpOccupy);
-        dispatch(PvPEvent(PvPEvent::LAYER_PROTECTED));
+        if (!isCutOff())
+            dispatch(PvPEvent(PvPEvent::LAYER_PROTECTED));
     } else if (exit.conflict) {
-        dispatch(PvPEvent(PvPEvent::LAYER_CONFLICT));
+        if (!isCutOff())
+            dispatch(PvPEvent(PvPEvent::LAYER_CONFLICT));
     } else {
         Debug::logError("The PvP win at " + _battleModel->locationId() + " brought neither occupation nor conflict");
     }

@@ -5,6 +5,7 @@
 
 namespace tarrowind {
 
+class AdjustLocationEventsModel;
 class BattleModel;
 
 /// Tells the server how a PvP battle ended, and announces what became of a won layer.
@@ -22,6 +23,7 @@ private:
     void applyWin(const proto::RespPvPExitLocation& exit);
 
     Inject<BattleModel> _battleModel{*this};
+    Inject<AdjustLocationEventsModel> _adjustLocationEvents{*this};
     bool _battleWon;
     bool _hasOutcome = false;
 };

@@ -19,13 +19,11 @@ namespace tarrowind {
 
 void CardCollectionRewardCommand::execute()
 {
-    detain();
     _player = shared(signedInPlayer());
     _requestedId = _event->collectionId;
     PendingCollectionClaims::add(_requestedId);
     const auto request = make<CardCollectionRewardRequestCommand>(_requestedId);
     request->onSuccess = {*this, &CardCollectionRewardCommand::onClaimed};
-    request->onDropped = {*this, [this] { release(); }};
     RequestManager::instance().sendRequest(request);
 }
 
@@ -45,7 +43,7 @@ void CardCollectionRewardCommand::onClaimed(const proto::BaseResp& reply)
         dispatch(CardCollectionRewardClaimedEvent(CardCollectionRewardClaimedEvent::REWARD_CLAIMED, collection->id));
         dispatch(GameMenuEvent(GameMenuEvent::REFRESH));
     }
-    release();
+    dispatchCompleteSignal();
 }
 
 void CardCollectionRewardCommand::applyReward(const proto::CardCollectionRewardTO& reward)

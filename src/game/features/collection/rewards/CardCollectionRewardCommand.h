@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/context/Command.h"
 #include "game/features/collection/rewards/CollectionRewardEvents.h"
+#include "game/tasks/AsyncTask.h"
 #include "proto/Forward.h"
 
 #include <vector>
@@ -11,9 +11,8 @@ namespace tarrowind {
 class GamePlayer;
 
 /// Claims a collection's rewards from the server and, when it agrees, gives them to the player one by one. The
-/// server has applied them already, so nothing is reported back. It holds itself until the reply, and is no task: a
-/// reload's popup ends every task while the claim may still be answered, and what the server paid must be counted.
-class CardCollectionRewardCommand final : public Command {
+/// server has applied them already, so nothing is reported back.
+class CardCollectionRewardCommand final : public AsyncTask {
 public:
     void execute() override;
 

@@ -15,12 +15,10 @@ namespace tarrowind {
 
 void RequestTarotRefillCommand::execute()
 {
-    detain();
     _player = shared(signedInPlayer());
     _tarotId = _event->tarotId;
     const auto request = make<RefillTarotRPCCommand>(_tarotId);
     request->onSuccess = {*this, &RequestTarotRefillCommand::onRefilled};
-    request->onDropped = {*this, [this] { release(); }};
     RequestManager::instance().sendRequest(request);
 }
 
@@ -40,7 +38,7 @@ void RequestTarotRefillCommand::onRefilled(const proto::BaseResp& reply)
 
     dispatch(RefillTarotEvent(RefillTarotEvent::TAROTS_REFILLED));
     dispatch(GameMenuEvent(GameMenuEvent::REFRESH));
-    release();
+    dispatchCompleteSignal();
 }
 
 } // namespace tarrowind

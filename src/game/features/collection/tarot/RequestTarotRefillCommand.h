@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/context/Command.h"
 #include "game/features/collection/tarot/TarotEvents.h"
+#include "game/tasks/AsyncTask.h"
 
 namespace tarrowind {
 
@@ -11,10 +11,8 @@ struct BaseResp;
 
 class GamePlayer;
 
-/// Asks the server for a tarot refill, and when it agrees gives the card its uses back and pays what it names. It
-/// holds itself until the reply, and is no task: a reload's popup ends every task while the refill may still be
-/// answered, and what the server took must be counted.
-class RequestTarotRefillCommand final : public Command {
+/// Asks the server for a tarot refill, and when it agrees gives the card its uses back and pays what it names.
+class RequestTarotRefillCommand final : public AsyncTask {
 public:
     void execute() override;
 
@@ -23,6 +21,7 @@ private:
 
     InjectEvent<RefillTarotEvent> _event{*this};
     std::string _tarotId;
+    /// The player who asked: one that a reload has replaced meanwhile takes the reply harmlessly.
     std::shared_ptr<GamePlayer> _player;
 };
 

@@ -32,13 +32,13 @@ void CharacterEvolveCommand::execute()
     const std::vector<int> materials = _event->characterMaterialIds;
     const int currency = _event->currency;
 
-    addTask(make<ExecuteRPCTask>(make<CharacterEvolveRPCCommand>(card->id(), materials, currency)));
-    addTask(make<ExecuteFunctionTask>(*this, [card, materials, currency] {
-        auto& player = signedInPlayer();
-        player.evolveCard(card->id(), materials, static_cast<proto::Currency>(currency));
-        // The book counts a stage as held from the moment that it is reached.
-        player.updateOwnedCards(card->getRefId());
-    }));
+    addTask(make<ExecuteRPCTask>(make<CharacterEvolveRPCCommand>(card->id(), materials, currency),
+                                 [card, materials, currency] {
+                                     auto& player = signedInPlayer();
+                                     player.evolveCard(card->id(), materials, static_cast<proto::Currency>(currency));
+                                     // The book counts a stage as held from the moment that it is reached.
+                                     player.updateOwnedCards(card->getRefId());
+                                 }));
     // The banner over the map shows the coins or gems that the evolution took.
     addTask(make<DispatchEventTask>(GameMenuEvent(GameMenuEvent::REFRESH)));
     addTask(make<DispatchEventTask>(GameMenuSceneSwitchEvent(GameMenuSceneSwitchEvent::SHOW, MenuId::PREVIOUS,

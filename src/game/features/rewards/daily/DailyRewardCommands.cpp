@@ -75,14 +75,12 @@ void DailyRewardGambleCommand::execute()
 
 void ClaimDailyRewardCommand::execute()
 {
-    detain();
     _player = shared(signedInPlayer());
     const auto request = make<DailyRewardClaimedCommand>(_event->hasGambled);
     request->onSuccess = {*this, [this](const proto::BaseResp& reply) {
                               apply(reply);
-                              release();
+                              dispatchCompleteSignal();
                           }};
-    request->onDropped = {*this, [this] { release(); }};
     global<DailyRewardAvailabilityModel>().claimOnItsWay = request;
     RequestManager::instance().sendRequest(request);
     dispatch(DailyRewardAvailabilityEvent(DailyRewardAvailabilityEvent::UPDATE_AVAILABILITY));

@@ -30,10 +30,8 @@ public:
     void execute() override;
 };
 
-/// Claims today's reward, pays the stake of a gamble and hands out the rewards, twice after a won gamble. It holds
-/// itself until the reply, and is no task: a reload's popup ends every task while the claim may still be answered,
-/// and what the server paid must be counted.
-class ClaimDailyRewardCommand final : public Command {
+/// Claims today's reward, pays the stake of a gamble and hands out the rewards, twice after a won gamble.
+class ClaimDailyRewardCommand final : public AsyncTask {
 public:
     void execute() override;
 

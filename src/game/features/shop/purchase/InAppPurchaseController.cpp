@@ -195,8 +195,9 @@ void InAppPurchaseController::applyTimedPackage(const proto::RespBuyShopProduct&
         return;
     }
     _player->setExpirationProduct(*reply.expiration);
-    // Nothing else on the shop's screen changes, so the package says that it runs, and for how long.
-    if (const auto package = _player->getTimeProduct(_product->productType()))
+    // Nothing else on the shop's screen changes, so the package says that it runs, and for how long. Under a
+    // reload's popup, which has cut this purchase off, the shop is gone.
+    if (const auto package = _player->getTimeProduct(_product->productType()); package && !isCutOff())
         PopUpManager::instance().addPopUp(make<ActiveTimeProductDetailsPopUp>(package));
 
     const bool isQuickCombat = _product->productType() == proto::ProductType::ProductType_QuickCombat;
@@ -211,7 +212,8 @@ void InAppPurchaseController::applyTimedPackage(const proto::RespBuyShopProduct&
 
 void InAppPurchaseController::applyCoins(const proto::RespBuyShopProduct& reply)
 {
-    PopUpManager::instance().addPopUp(make<ShopCoinsPurchaseSuccessfulPopUp>(_product));
+    if (!isCutOff())
+        PopUpManager::instance().addPopUp(make<ShopCoinsPurchaseSuccessfulPopUp>(_product));
     _player->profile().topupCoins(reply.coinsAmount.value_or(0), Constants::SOURCE_SHOP);
 }
 

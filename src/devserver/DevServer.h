@@ -28,6 +28,8 @@ struct HttpOverride {
     std::uint64_t size = 0;
     /// Milliseconds between the pieces of the body, which are then small.
     int pause = 0;
+    /// Bytes of the body sent at full speed before the first pause, as by a host that stalls after a good start.
+    std::uint64_t headStart = 0;
     /// Twice the body's length is announced, and the connection closes after the body.
     bool cut = false;
 };

@@ -181,7 +181,7 @@ Network& Platform::network()
 
 HttpClient& Platform::http()
 {
-    return madeOnce(_services->http, loop(), network());
+    return madeOnce(_services->http, loop(), network(), std::chrono::seconds(settings().slowTransferSeconds));
 }
 
 SoundOutput& Platform::sound()

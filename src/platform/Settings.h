@@ -50,6 +50,10 @@ struct Settings {
 
     /// The static file host, without a closing slash.
     std::string fileHost = "http://127.0.0.1:8470";
+    /// How long an HTTP transfer may move less than its floor (`HttpRequest::speedFloor`) before it fails, in seconds
+    /// of real time: long enough for a phone at the edge of its network to catch up after a stall.
+    int slowTransferSeconds = 60;
+
     /// Addresses, keys and tokens of outside services by name, where they differ from their defaults.
     std::map<std::string, std::string> services;
 

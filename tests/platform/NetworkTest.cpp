@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <limits>
 #include <thread>
 
 namespace tarrowind {
@@ -520,6 +521,52 @@ TEST_F(HttpTest, ABodyThatTricklesIsGivenUpAtTheDeadline)
     isGivenUp = true;
     server = {};
     EXPECT_THAT(result.value().error, HasSubstr("took too long"));
+}
+
+// Curl judges the floor on real time, over a window of a second here, so the crawl costs a few seconds of it.
+TEST_F(HttpTest, ABodyThatCrawlsUnderItsFloorFailsButAHeldOneIsNotJudged)
+{
+    HttpClient judge(loop, platform.network(), std::chrono::seconds(1));
+    const auto start = std::chrono::steady_clock::now();
+    std::atomic<bool> isGivenUp = false;
+    server = std::jthread([&] {
+        peer.readUntil("\r\n\r\n");
+        peer.write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
+        while (!isGivenUp) {
+            peer.write(std::string(16, 'x'));
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        peer.hangUp();
+    });
+    std::optional<HttpResponse> result;
+    judge.send({.url = url, .deadline = std::numeric_limits<double>::infinity()}, owner,
+               [&](const HttpResponse& response) { result = response; });
+    // Virtual time stands still while the bytes come, so only real time can tell a crawl that never ends.
+    loop.runUntil([&] { return result || std::chrono::steady_clock::now() - start > std::chrono::seconds(15); });
+    isGivenUp = true;
+    server = {};
+    ASSERT_TRUE(result) << "still crawling after 15 s";
+    EXPECT_THAT(result->error, HasSubstr("too slow"));
+
+    // Held for longer than the window, as a film is while its player has enough read ahead.
+    answer("HTTP/1.1 200 OK\r\nContent-Length: 4000000\r\n\r\n" + std::string(4'000'000, 'x'));
+    std::atomic<std::size_t> streamed = 0;
+    std::atomic<bool> isLetGo = false;
+    HttpRequest request{.url = url, .deadline = std::numeric_limits<double>::infinity()};
+    request.data = [&](ByteView bytes) { return (streamed += bytes.size()) < 1'000'000 || isLetGo; };
+    result.reset();
+    HttpCall call = judge.send(std::move(request), owner, [&](const HttpResponse& response) { result = response; });
+    loop.runUntil([&] { return call.isHeld(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+    loop.settle();
+    EXPECT_FALSE(result);
+    isLetGo = true;
+    call.hold(false);
+    loop.runUntil([&] { return result.has_value(); });
+    server = {};
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->ok()) << result->error;
+    EXPECT_EQ(streamed, 4'000'000U);
 }
 
 /// A body of 4 MB whose sink takes each piece slowly, on the client's thread.

@@ -56,9 +56,13 @@ void sendBadly(const HttpOverride& answer, Response& response)
             sink.done();
             return true;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(answer.pause));
+        const bool isHeadStart = offset < answer.headStart;
+        if (!isHeadStart)
+            std::this_thread::sleep_for(std::chrono::milliseconds(answer.pause));
         // A run at a time: a film repeated for ever is sent as fast as a file.
-        const auto length = static_cast<std::size_t>(std::min<std::uint64_t>(pieceSize, size - offset));
+        const std::uint64_t most =
+            isHeadStart ? std::min<std::uint64_t>(PIECE_SIZE, answer.headStart - offset) : pieceSize;
+        const auto length = static_cast<std::size_t>(std::min<std::uint64_t>(most, size - offset));
         std::string piece;
         while (piece.size() < length) {
             const std::size_t from = (offset + piece.size()) % text.size();

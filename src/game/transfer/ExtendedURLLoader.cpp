@@ -22,7 +22,8 @@ ExtendedURLLoader::ExtendedURLLoader(const std::string& url, std::filesystem::pa
     // A game that was killed while downloading has left its draft behind.
     removeAbandonedDrafts(_localPath.parent_path());
 
-    // However big an art pack is, a download that takes long is only slow: silence alone fails it.
+    // However big an art pack is, a download that takes long is only slow: silence fails it, or a crawl under the
+    // client's floor.
     HttpRequest request{
         .url = url,
         .deadline = std::numeric_limits<double>::infinity(),

@@ -70,6 +70,8 @@ struct HttpClient::Shared {
     /// Made on the game thread; then only the client's thread uses it, but for `curl_multi_wakeup`.
     CURLM* multi = nullptr;
     std::mutex mutex;
+    /// See `HttpRequest::speedFloor`.
+    std::chrono::seconds slowWindow{0};
     // Under `mutex`.
     std::vector<std::shared_ptr<Exchange>> added;
     bool isStopping = false;
@@ -95,7 +97,8 @@ struct HttpClient::Exchange {
                    .method = given.method,
                    .headers = std::move(given.headers),
                    .body = std::move(given.body),
-                   .sizeLimit = given.sizeLimit};
+                   .sizeLimit = given.sizeLimit,
+                   .speedFloor = given.speedFloor};
     }
 
     // Set before the client's thread is given it, then read by that thread alone.
@@ -302,6 +305,11 @@ private:
         curl_easy_setopt(_easy, CURLOPT_BUFFERSIZE, BUFFER_SIZE);
         // Refuses at once a body whose announced size is over the limit.
         curl_easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_request.sizeLimit));
+        // Curl judges the speed over its last few seconds, and not while the transfer is paused for a hold.
+        if (_request.speedFloor > 0 && _shared.slowWindow.count() > 0) {
+            curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(_request.speedFloor));
+            curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(_shared.slowWindow.count()));
+        }
         curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
         curl_easy_setopt(_easy, CURLOPT_ERRORBUFFER, _errorText);
         curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &onBody);
@@ -344,9 +352,10 @@ private:
     std::string _sinkError;
 };
 
-HttpClient::HttpClient(Loop& loop, const Network& network)
+HttpClient::HttpClient(Loop& loop, const Network& network, std::chrono::seconds slowWindow)
     : _loop(loop), _network(network), _shared(std::make_unique<Shared>())
 {
+    _shared->slowWindow = slowWindow;
     static const CURLcode setUp = curl_global_init(CURL_GLOBAL_DEFAULT);
     _shared->multi = setUp == CURLE_OK ? curl_multi_init() : nullptr;
     if (!_shared->multi)

@@ -4,6 +4,7 @@
 #include "base/Callback.h"
 #include "platform/Loop.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,6 +28,8 @@ enum class HttpMethod { Get, Post };
 using HttpSink = std::function<bool(ByteView)>;
 
 struct HttpRequest {
+    static constexpr std::uint32_t DEFAULT_SPEED_FLOOR = 1024;
+
     /// http or https only.
     std::string url;
     HttpMethod method = HttpMethod::Get;
@@ -38,6 +41,10 @@ struct HttpRequest {
     double deadline = 120'000;
     /// The most bytes of body that the request takes; a longer one fails it. Room for a page or a text.
     std::uint64_t sizeLimit = 4 << 20;
+    /// Bytes a second under which the request fails once it has stayed there for the client's window, however few
+    /// bytes keep it from silence: a quarter of the slowest mobile data, so that only a host that crawls meets it.
+    /// Judged by curl as the bytes come, on real time; not while the request is held. 0 for none.
+    std::uint32_t speedFloor = DEFAULT_SPEED_FLOOR;
     /// The bytes loaded, and their total or 0 when the server does not tell it. On the game thread, as the body comes.
     Callback<std::uint64_t, std::uint64_t> progress;
     /// When set, it takes a successful reply's body, and the response holds none.
@@ -88,7 +95,8 @@ private:
 /// progress and their ends, and a gathered body by move.
 class HttpClient final : private EventSource {
 public:
-    HttpClient(Loop& loop, const Network& network);
+    /// A request that moves less than its `HttpRequest::speedFloor` for `slowWindow` fails.
+    HttpClient(Loop& loop, const Network& network, std::chrono::seconds slowWindow);
     ~HttpClient();
 
     /// Makes the client's thread now rather than with the first request.

@@ -38,7 +38,8 @@ void VideoStream::play(const std::string& url)
     _isSourceAdded = true;
     _loop.frame.add(*this, [this] { onFrame(); });
 
-    // A film is larger than a page and plays while it comes, so only silence or an absurd size stops it.
+    // A film is larger than a page and plays while it comes, so only silence, a crawl under the floor or an absurd size
+    // stops it. While the player holds it with enough read ahead, the floor does not judge it.
     HttpRequest request{.url = url, .deadline = std::numeric_limits<double>::infinity(), .sizeLimit = MAX_FILM_SIZE};
     request.progress = {*this, [this](std::uint64_t, std::uint64_t total) {
                             if (_decoder && total > 0)

@@ -106,6 +106,29 @@ TEST_F(ArtDelivery, ABrokenDownloadIsRetried)
     EXPECT_TRUE(fs::exists(storage() / "SD/added.xml"));
 }
 
+TEST_F(ArtDelivery, APackThatComesAtATrickleEndsWithItsRetry)
+{
+    install();
+    // The floor's window, shortened from a phone's minute: the trickle is judged on real time.
+    game.settings.slowTransferSeconds = 2;
+    game.host().overrideHttp(
+        {.pathPrefix = "/art/", .status = 200, .size = 45 << 20, .pause = 2000, .headStart = 64 << 10});
+    offerPatch(sample::zip({{"SD/added.xml", "new"}}));
+
+    const auto start = std::chrono::steady_clock::now();
+    game.launch();
+    // Virtual time stands still while the bytes come: only real time tells a download that never ends.
+    game.waitUntil("the download to end", [&] {
+        return game.find<ErrorPopup>() || std::chrono::steady_clock::now() - start > std::chrono::seconds(60);
+    });
+    ASSERT_TRUE(game.find<ErrorPopup>()) << "still downloading after a minute";
+    answer("Error downloading assets :(");
+    game.waitForScene("GAME_MENU");
+    EXPECT_TRUE(wasTracked("download_native_error"));
+    EXPECT_EQ(game.errors.linesWith("too slow"), 1);
+    EXPECT_TRUE(fs::exists(storage() / "SD/added.xml"));
+}
+
 TEST_F(ArtDelivery, APatchDeletesItsListedArtButNothingElse)
 {
     install();

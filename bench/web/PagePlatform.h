@@ -5,8 +5,7 @@
 
 namespace tarrowind {
 
-/// The one platform of the page benchmarks, made by the first that runs. On real time, as the game runs, so that
-/// a page's turns end at their time as well as at their steps.
+/// The one platform of the page benchmarks, made by the first that runs. On real time, as the game runs.
 inline Platform& pagePlatform()
 {
     static Platform platform(Settings{.timeMode = TimeMode::Real});

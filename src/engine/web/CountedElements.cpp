@@ -206,9 +206,6 @@ public:
     /// of its own: charged by its bytes before it is made, as a long content takes milliseconds.
     void apply_stylesheet(const litehtml::css& sheet) override
     {
-        // The page's sheets are parsed just before the root is styled with them, which counts nothing.
-        if (!this->parent())
-            _work.look();
         for (const auto& selector : sheet.selectors()) {
             if (makesContent(*selector) && this->select(*selector, false) != litehtml::select_no_match)
                 _work.charge(STEPS_A_GENERATED_BYTE * PageWork::stepsOfText(selector->m_style.size()));

@@ -7,8 +7,6 @@
 #include "engine/web/CountedElements.h"
 #include "engine/web/PageBounds.h"
 #include "engine/web/PageWork.h"
-#include "platform/Loop.h"
-#include "platform/Platform.h"
 
 #include <fmt/format.h>
 #include <litehtml.h>
@@ -88,7 +86,7 @@ std::uint32_t rgb(const litehtml::web_color& color)
 
 /// The page and litehtml's side of it: the callbacks that measure and draw.
 struct PageDrawer::Page final : litehtml::document_container {
-    Page(Look look, PageWork::Clock clock);
+    explicit Page(Look look);
     ~Page();
 
     void clear(const std::string& url);
@@ -181,7 +179,7 @@ struct PageDrawer::Page::Font {
     mutable std::map<std::string, int, std::less<>> widths;
 };
 
-PageDrawer::Page::Page(Look look, PageWork::Clock clock) : _look(std::move(look)), _work(std::move(clock))
+PageDrawer::Page::Page(Look look) : _look(std::move(look))
 {
     const std::string sheet = fmt::format("{}html {{ color: #{:06x}; }}", BASE_STYLE, _look.color & 0xFFFFFFu);
     _context.load_master_stylesheet(sheet.c_str());
@@ -211,7 +209,6 @@ void PageDrawer::Page::load(const BoundedPage& page, const std::string& url)
     const auto turn = _work.startTurn(TURN);
     try {
         _document = litehtml::document::createFromUTF8(page.text().c_str(), this, &_context);
-        _work.look();
     } catch (const PageWork::Spent&) {
         _document.reset();
         throw std::runtime_error("The page's style rules take too long to match");
@@ -246,8 +243,6 @@ double PageDrawer::Page::layout(double width)
         return 0;
     _width = width;
     _document->render(std::max(1, static_cast<int>(width)));
-    // A turn that has passed its time is given up at its end, however few steps it was charged.
-    _work.look();
     return _document->height();
 }
 
@@ -260,7 +255,6 @@ void PageDrawer::Page::draw(Container& target)
     _piecesLeft = MAX_DRAWN_PIECES;
     const litehtml::position clip(0, 0, std::max(1, _document->width()), std::max(1, _document->height()));
     _document->draw(0, 0, 0, &clip);
-    _work.look();
     _target = nullptr;
 }
 
@@ -550,11 +544,7 @@ void PageDrawer::Page::get_language(litehtml::tstring& language, litehtml::tstri
     culture.clear();
 }
 
-PageDrawer::PageDrawer(Look look, PageWork::Clock clock)
-    : _page(std::make_unique<Page>(
-          std::move(look), clock ? std::move(clock) : PageWork::Clock([] { return Platform::current().loop().now(); })))
-{
-}
+PageDrawer::PageDrawer(Look look) : _page(std::make_unique<Page>(std::move(look))) {}
 
 PageDrawer::~PageDrawer() = default;
 

@@ -27,9 +27,7 @@ public:
         std::string language = "en";
     };
 
-    /// Turns are timed by `clock`, by default the loop's: on virtual time they take none, and only their steps
-    /// count.
-    explicit PageDrawer(Look look, PageWork::Clock clock = {});
+    explicit PageDrawer(Look look);
     PageDrawer(const PageDrawer&) = delete;
     ~PageDrawer();
 
@@ -42,9 +40,11 @@ public:
     static constexpr std::size_t MAX_STYLE_BYTES = 16 << 10;
     /// What one turn of the game thread may take of a page: a load that styles it, or a layout with its drawing; and
     /// what all of its turns from a load on may take together, however often pictures that come have it laid out
-    /// again. The page is refused past either. The sample news page takes a few per cent of a turn.
-    static constexpr PageWork::Allowance TURN{.steps = 2'500'000, .milliseconds = 30};
-    static constexpr PageWork::Allowance PAGE{.steps = 50'000'000, .milliseconds = 1500};
+    /// again. The page is refused past either, on every device alike. The sample news pages take at most some 135,000
+    /// steps in a turn; the costliest pages that we could write take a turn's count in under 50 ms of the reference
+    /// machine, and a page's in some half a second, spread over the frames.
+    static constexpr PageWork::Allowance TURN{.steps = 2'500'000};
+    static constexpr PageWork::Allowance PAGE{.steps = 50'000'000};
     /// The most fonts that a page may make; past them, each that it asks for is the nearest of those it has. The
     /// engine keeps a few fonts at hand, and a page of a hundred sizes would have each of its words measured afresh.
     /// A news page takes a handful.

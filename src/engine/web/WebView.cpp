@@ -103,7 +103,7 @@ void WebView::onDispose()
 void WebView::onPage(HttpResponse& response)
 {
     if (!response.ok()) {
-        pageFailed.dispatch(response.error);
+        pageFailed.dispatch({.reason = response.error});
         return;
     }
     // Parsed on a worker first, where the costliest page takes tens of milliseconds and the game thread nothing;
@@ -115,7 +115,7 @@ void WebView::onPage(HttpResponse& response)
             if (parse())
                 fetchStylesheets();
         },
-        [this](const std::string& reason) { fail(reason); });
+        [this](const std::string& reason) { refuse(reason); });
 }
 
 bool WebView::parse()
@@ -127,12 +127,12 @@ bool WebView::parse()
         _drawer->load(*_page, _url);
         return true;
     } catch (const std::runtime_error& refused) {
-        fail(refused.what());
+        refuse(refused.what());
         return false;
     }
 }
 
-void WebView::fail(const std::string& reason)
+void WebView::refuse(const std::string& reason)
 {
     _page.reset();
     _frames.reset();
@@ -141,7 +141,7 @@ void WebView::fail(const std::string& reason)
     _content->removeChildren(true);
     _contentHeight = 0;
     setScrollPosition(0);
-    pageFailed.dispatch(reason);
+    pageFailed.dispatch({.reason = reason, .isRefused = true});
 }
 
 void WebView::fetchStylesheets()
@@ -253,7 +253,7 @@ void WebView::redraw()
     try {
         _contentHeight = _drawer->redraw(_viewWidth, *_content);
     } catch (const std::runtime_error& refused) {
-        return fail(refused.what());
+        return refuse(refused.what());
     }
     setScrollPosition(_scrollPosition);
 }

@@ -43,8 +43,15 @@ public:
     /// After the page and its style sheets have come; it is drawn at the next frame, and pictures may still be on
     /// their way.
     Signal<> pageLoaded;
-    /// With why the page did not come, or was given up as too costly to style or lay out. The view stays empty.
-    Signal<std::string> pageFailed;
+    struct Failure {
+        std::string reason;
+        /// The page came but was refused: past a bound, or too costly to style, lay out or draw. Otherwise it did not
+        /// come.
+        bool isRefused = false;
+    };
+
+    /// The page did not come, or was given up. The view stays empty.
+    Signal<Failure> pageFailed;
     /// A tapped link that nothing on the device could open, with its address.
     Signal<std::string> linkRefused;
 
@@ -70,7 +77,7 @@ private:
     void onPage(HttpResponse& response);
     /// False when the page is refused, which has then failed.
     bool parse();
-    void fail(const std::string& reason);
+    void refuse(const std::string& reason);
     void fetchStylesheets();
     void fetchPicture(const std::string& address);
     void onPicture(const std::string& address, HttpResponse& response);

@@ -5,6 +5,17 @@
 #include "engine/text/TextBlock.h"
 #include "engine/web/PageBounds.h"
 #include "engine/web/PageDrawer.h"
+#include "platform/Platform.h"
+
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <functional>
+#include <thread>
 
 namespace tarrowind {
 namespace {
@@ -274,50 +285,116 @@ TEST_F(PageDrawing, StyleRulesThatWouldHoldTheGameThreadAreGivenUpAtTheAllowance
     EXPECT_EQ(textOf("deepest").runs().at(0).format.color, 0xFF0000u);
 }
 
-TEST_F(PageDrawing, ATurnEndsAtItsTimeAndThePageOnceItsTurnsHaveTakenTheirsTogether)
+TEST_F(PageDrawing, APageIsRefusedOnceItsTurnsHaveTakenItsStepsTogether)
 {
-    // Each reading of the clock finds it moved on by `tick`, as a slow device would.
-    double now = 0;
-    double tick = 0;
-    PageDrawer timed({.fontSize = 16}, [&] { return now += tick; });
-    const std::string costly = repeated("<div>", 120) + "<p>deepest<style>p div div div { color: red }</style>";
-
-    tick = PageDrawer::TURN.milliseconds / 8;
-    EXPECT_THROW(timed.load(costly, "http://host/"), std::runtime_error);
-    EXPECT_LT(timed.stepsTaken(), PageDrawer::TURN.steps / 10);
-
-    // Each redraw of a small page takes a fraction of its turn's time, until the page's time is spent.
-    tick = 0;
-    timed.load("<p>Tents have gone up.</p>", "http://host/");
-    tick = PageDrawer::TURN.milliseconds / 10;
-    int redraws = 0;
+    // Each redraw of the page takes a part of a turn, the first more as it measures the words, until the page's
+    // steps are spent.
+    drawer.load("<div>" + repeated("<p>Tents have gone up.", 20), "http://host/");
+    std::uint64_t taken = drawer.stepsTaken();
+    drawer.redraw(300, *page);
+    taken += drawer.stepsTaken();
+    drawer.redraw(300, *page);
+    const std::uint64_t aRedraw = drawer.stepsTaken();
+    ASSERT_LT(aRedraw, PageDrawer::TURN.steps / 10);
+    taken += aRedraw;
+    int redraws = 2;
     try {
-        for (; redraws < 1000; ++redraws)
-            timed.redraw(300, *page);
+        for (; redraws < 100'000; ++redraws)
+            drawer.redraw(300, *page);
     } catch (const std::runtime_error&) {
     }
-    EXPECT_GT(redraws, 10);
-    EXPECT_LT(redraws, PageDrawer::PAGE.milliseconds / tick);
+    EXPECT_NEAR(redraws, 2 + static_cast<double>(PageDrawer::PAGE.steps - taken) / double(aRedraw), 1);
     EXPECT_EQ(page->numChildren(), 0);
-    EXPECT_EQ(timed.layout(300), 0);
+    EXPECT_EQ(drawer.layout(300), 0);
 }
 
-TEST_F(PageDrawing, ATurnPastItsTimeIsGivenUpAtItsEndHoweverFewStepsItTook)
-{
-    // The clock is read as a turn starts and at its first step, then only every few thousand steps; a small page
-    // takes fewer, and a library call that counts nothing, such as parsing the page's sheets, may take long.
-    double now = 0;
-    double tick = 0;
-    PageDrawer timed({.fontSize = 16}, [&] { return now += tick; });
-    const double moreThanHalfATurn = PageDrawer::TURN.milliseconds * 0.6;
-    tick = moreThanHalfATurn;
-    EXPECT_THROW(timed.load("<p>x<style>p { color: red }</style>", "http://host/"), std::runtime_error);
+/// The steps of each turn that a page took, the refused one included, and whether it was drawn.
+struct Verdict {
+    std::vector<std::uint64_t> turns;
+    bool isShown = false;
+    bool operator==(const Verdict&) const = default;
+    friend void PrintTo(const Verdict& verdict, std::ostream* out)
+    {
+        *out << (verdict.isShown ? "shown after " : "refused after ") << testing::PrintToString(verdict.turns);
+    }
+};
 
-    tick = 0;
-    timed.load("<p>x", "http://host/");
-    tick = moreThanHalfATurn;
-    EXPECT_THROW(timed.redraw(300, *page), std::runtime_error);
-    EXPECT_EQ(page->numChildren(), 0);
+/// Runs `work` on a thread that shares one processor with a busy one, at a lower priority, as the game thread of a
+/// slow or busy device: some ten times slower than on its own.
+void onASlowThread(const std::function<void()>& work)
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    int processor = 0;
+    while (!CPU_ISSET(processor, &allowed))
+        ++processor;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(processor, &one);
+    std::atomic<bool> isDone = false;
+    std::jthread busy([&] {
+        pthread_setaffinity_np(pthread_self(), sizeof one, &one);
+        while (!isDone)
+            std::atomic_signal_fence(std::memory_order_seq_cst);
+    });
+    std::thread slow([&] {
+        pthread_setaffinity_np(pthread_self(), sizeof one, &one);
+        // A thread's own niceness; a tenth of the busy one's share.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+        work();
+        isDone = true;
+    });
+    slow.join();
+}
+
+TEST(PageAllowance, AnHonestPageIsShownAndACostlyOneRefusedAlikeOnAFastAndASlowDevice)
+{
+    // On real time, as the game runs.
+    const Platform platform(Settings{.timeMode = TimeMode::Real});
+    const auto read = [](const std::string& name) {
+        std::ifstream file(executableDirectory() / "host/newspage" / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const std::string sheet = read("news.css");
+    ASSERT_FALSE(sheet.empty());
+    const auto show = [&](const std::string& html) {
+        PageDrawer drawer({.fontSize = 18});
+        drawer.setStylesheet("http://host/newspage/news.css", sheet);
+        const auto target = make<Container>();
+        Verdict verdict;
+        try {
+            drawer.load(html, "http://host/newspage/newsPage.html");
+            verdict.turns.push_back(drawer.stepsTaken());
+            drawer.setPicture("http://host/newspage/images/foundersFair.png",
+                              Texture::fromBitmap(Bitmap::filled(180, 120, 0xFF336699)));
+            drawer.redraw(770, *target);
+            verdict.isShown = target->numChildren() > 0;
+        } catch (const std::runtime_error&) {
+        }
+        verdict.turns.push_back(drawer.stepsTaken());
+        return verdict;
+    };
+    const auto onBoth = [&](const std::string& html) {
+        const Verdict fast = show(html);
+        Verdict slow;
+        onASlowThread([&] { slow = show(html); });
+        EXPECT_EQ(slow, fast);
+        return fast;
+    };
+
+    for (const std::string language : {"en", "th"}) {
+        SCOPED_TRACE(language);
+        const std::string honest = read("newsPage_" + language + ".html");
+        ASSERT_FALSE(honest.empty());
+        const Verdict verdict = onBoth(honest);
+        EXPECT_TRUE(verdict.isShown);
+        EXPECT_LT(std::ranges::max(verdict.turns), PageDrawer::TURN.steps / 10);
+        testing::Test::RecordProperty("steps of the " + language + " page", testing::PrintToString(verdict.turns));
+    }
+    const Verdict costly = onBoth(repeated("<div>", 120) + "<p>deepest<style>p div div div { color: red }</style>");
+    EXPECT_FALSE(costly.isShown);
+    EXPECT_THAT(costly.turns, ElementsAre(PageDrawer::TURN.steps));
 }
 
 TEST(SheetBounds, ASheetIsCutBeforeTheFirstRuleThatItsParserWouldTakeLongOver)

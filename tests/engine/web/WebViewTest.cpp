@@ -135,13 +135,17 @@ TEST_F(WebViewTest, APageThatNestsTooDeepOrIsTooLongFailsAndStaysEmpty)
     serve("/news/deep.html", deep + "words");
     serve("/news/long.html", std::string(WebView::MAX_PAGE_BYTES + 1, 'x'));
     std::vector<std::string> failures;
-    view->pageFailed.add(*this, [&](const std::string& reason) { failures.push_back(reason); });
+    view->pageFailed.add(*this, [&](const WebView::Failure& failure) {
+        failures.push_back((failure.isRefused ? "refused: " : "not come: ") + failure.reason);
+    });
     for (const char* page : {"/news/deep.html", "/news/long.html"}) {
         load(page);
         platform.loop().runFor(1000);
         EXPECT_EQ(view->contentHeight(), 0);
     }
-    EXPECT_THAT(failures, testing::ElementsAre(testing::HasSubstr("nests deeper"), testing::HasSubstr("larger than")));
+    // The client stops taking a body past its bound, so the long one never comes whole.
+    EXPECT_THAT(failures, testing::ElementsAre(testing::StartsWith("refused: The page nests deeper"),
+                                               testing::StartsWith("not come: The reply is larger than")));
 }
 
 TEST_F(WebViewTest, APageWhoseRulesWouldHoldTheGameThreadFailsAndStaysEmpty)
@@ -150,11 +154,13 @@ TEST_F(WebViewTest, APageWhoseRulesWouldHoldTheGameThreadFailsAndStaysEmpty)
     for (int i = 0; i < 120; ++i)
         deep += "<div>";
     serve("/news/costly.html", deep + "<p>words<style>p div div div { color: red }</style>");
-    std::vector<std::string> failures;
-    view->pageFailed.add(*this, [&](const std::string& reason) { failures.push_back(reason); });
+    std::vector<WebView::Failure> failures;
+    view->pageFailed.add(*this, [&](const WebView::Failure& failure) { failures.push_back(failure); });
     load("/news/costly.html");
     platform.loop().runFor(1000);
-    EXPECT_THAT(failures, testing::ElementsAre(testing::HasSubstr("too long")));
+    ASSERT_EQ(failures.size(), 1U);
+    EXPECT_THAT(failures[0].reason, testing::HasSubstr("too long"));
+    EXPECT_TRUE(failures[0].isRefused);
     EXPECT_EQ(view->contentHeight(), 0);
 }
 

@@ -166,6 +166,8 @@ TEST_P(News, APageThatDoesNotComeLeavesAnEmptyViewThatClosesAsUsual)
     game.runFor(1000);
     screenshot("news-missing");
     EXPECT_EQ(popup->webView()->contentHeight(), 0);
+    EXPECT_FALSE(game.find("newsPageRefused"));
+    EXPECT_EQ(game.errors.linesWith("did not come: HTTP status 404"), 1);
     closeNews();
 }
 
@@ -209,7 +211,7 @@ TEST_P(News, AHostilePageKeepsTheFramesComingAndClosesAtOnce)
     EXPECT_LE(shown, int(PageDrawer::MAX_PICTURES / 2));
 }
 
-TEST_P(News, APageWhoseRulesWouldTakeMinutesStaysEmptyAndClosesAtOnce)
+TEST_P(News, APageWhoseRulesWouldTakeMinutesIsRefusedWithALineAndClosesAtOnce)
 {
     // A kilobyte: five descendants in a rule, matched against each way of placing them among 120 ancestors.
     std::string page = "<h1>Costly</h1>";
@@ -222,6 +224,9 @@ TEST_P(News, APageWhoseRulesWouldTakeMinutesStaysEmptyAndClosesAtOnce)
     game.runFor(1000);
     EXPECT_EQ(popup->webView()->contentHeight(), 0);
     EXPECT_FALSE(game.shows("Costly", popup.get()));
+    EXPECT_TRUE(game.shows("This news page cannot be shown.", popup.get()));
+    EXPECT_EQ(game.errors.linesWith("was refused: The page's style rules take too long to match"), 1);
+    screenshot("news-refused");
 
     int frames = 0;
     Scope counting;

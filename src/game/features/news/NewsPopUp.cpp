@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Label.h"
 #include "engine/web/WebView.h"
 #include "game/core/Constants.h"
+#include "game/core/Debug.h"
 #include "game/model/content/Localization.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
@@ -86,6 +87,7 @@ void NewsPopUp::onInitialize()
     _webView->setPosition(MARGIN, VIEW_TOP);
     _webView->setViewSize(NEW_POP_UP_WIDTH - 2 * MARGIN, NEW_POP_UP_HEIGHT - VIEW_TOP - MARGIN);
     _webView->linkRefused.add(*this, [this](const std::string&) { showLinkNotice(); });
+    _webView->pageFailed.add(*this, &NewsPopUp::onPageFailed);
     _webView->load(pageAddress(language));
 }
 
@@ -106,6 +108,21 @@ void NewsPopUp::showLinkNotice()
     _linkNotice->setVisible(true);
     _noticeShown.reset();
     mainScheduler().delayCall(_noticeShown, NOTICE_SECONDS, [this] { _linkNotice->setVisible(false); });
+}
+
+void NewsPopUp::onPageFailed(const WebView::Failure& failure)
+{
+    Debug::logWarning("The news page " + _webView->url() + (failure.isRefused ? " was refused: " : " did not come: ") +
+                      failure.reason);
+    if (!failure.isRefused || _refusal)
+        return;
+    _refusal = createLabel(TextRenderUtils::createCenteredRenderer(FontHelper::ROBOTO_DESC(), 22, 0xF2EAD8));
+    _refusal->setName("newsPageRefused");
+    _refusal->setTouchable(false);
+    _refusal->setWordWrap(true);
+    _refusal->setText(Localization::getText("newsPageRefused"));
+    setLayoutData(*_refusal,
+                  AnchorLayoutData{.right = 4 * MARGIN, .left = 4 * MARGIN, .verticalCenter = (VIEW_TOP - MARGIN) / 2});
 }
 
 void NewsPopUp::onAnimateInComplete()

@@ -97,7 +97,7 @@ public:
         record(request);
 
         const Fault fault = takeFault(request.type);
-        Reply reply{.close = fault.close, .delay = fault.delay, .split = fault.split};
+        Reply reply{.close = fault.close, .delay = fault.delay, .split = fault.split, .trickle = fault.trickle};
         if (fault.proxyStatus) {
             reply.bytes = proxyReply(*fault.proxyStatus, "Forced by a control");
         } else if (fault.serverStatus) {

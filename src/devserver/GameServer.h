@@ -48,6 +48,8 @@ struct Fault {
     Time delay = 0;
     /// The reply's second half follows the first by so long on the server's clock.
     Time split = 0;
+    /// The reply goes a byte at a time, each so long after the one before it on the server's clock.
+    Time trickle = 0;
 
     /// The reply lacks a part that the game needs: a synchronised player's profile, or else the operation's part.
     bool unreadable = false;
@@ -68,6 +70,8 @@ struct Reply {
     bool close = false;
     Time delay = 0;
     Time split = 0;
+    /// Between one byte and the next.
+    Time trickle = 0;
 };
 
 /// The game server without its sockets, and the controls that steer it. Safe to call from any thread.

@@ -310,7 +310,7 @@ TEST_F(Network, AConnectionWaitsWithoutSpinningWhileNoDescriptorIsLeft)
     latecomer.ask(SALE_QUERY);
 }
 
-TEST_F(Network, RepliesCanBeDelayedSplitAndDropped)
+TEST_F(Network, RepliesCanBeDelayedSplitTrickledAndDropped)
 {
     server.game().addFault({.delay = 3000, .split = 1000});
     post(SALE_QUERY);
@@ -320,6 +320,21 @@ TEST_F(Network, RepliesCanBeDelayedSplitAndDropped)
     EXPECT_FALSE(link.read(MSG_DONTWAIT) || link.reader.pending().empty());
     server.game().moveClock(1000);
     EXPECT_TRUE(link.read());
+
+    // A byte now, and each of the others a second after the one before, however far the clock jumps meanwhile.
+    server.game().addFault({.trickle = 1000});
+    post(SALE_QUERY);
+    std::vector<std::size_t> pending;
+    std::optional<Frame> trickled;
+    while (!trickled && pending.size() < 1000) {
+        trickled = link.read(MSG_DONTWAIT);
+        pending.push_back(link.reader.pending().size());
+        server.game().moveClock(pending.size() % 2 == 0 ? 999 : 60'000);
+        settle();
+    }
+    ASSERT_TRUE(trickled);
+    EXPECT_THAT(std::vector(pending.begin(), pending.begin() + 4), ElementsAre(1, 2, 2, 3));
+    EXPECT_EQ(Received(*trickled).proxy, ProxyStatus::PROXY_OK);
 
     server.game().addFault({.operation = ReqRepType::EnterLocation, .drop = true});
     client.ask(SALE_QUERY);

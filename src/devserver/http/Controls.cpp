@@ -48,6 +48,7 @@ Fault faultFrom(const Query& query)
                 .close = query.count("close") != 0,
                 .delay = query.count("delay"),
                 .split = query.count("split"),
+                .trickle = query.count("trickle"),
                 .unreadable = query.count("unreadable") != 0,
                 .undecodable = query.count("undecodable") != 0,
                 .oversized = query.count("oversized") != 0,

@@ -97,9 +97,11 @@ public:
         while (hasOutputDue()) {
             Output& next = _output.front();
             asio::error_code error;
+            // A paced piece goes a byte at a time, the next one due only once its time has come.
+            const std::size_t left = next.bytes.size() - next.written;
+            const std::size_t size = next.pace > 0 ? std::min<std::size_t>(left, 1) : left;
             // Counted rather than cut from the front, which would move the rest of a large reply at each piece.
-            const std::size_t written = _socket.write_some(
-                asio::buffer(next.bytes.data() + next.written, next.bytes.size() - next.written), error);
+            const std::size_t written = _socket.write_some(asio::buffer(next.bytes.data() + next.written, size), error);
             next.written += written;
             _unsent -= written;
             if (written > 0)
@@ -112,6 +114,8 @@ public:
                 close();
             if (isWhole)
                 _output.pop_front();
+            else if (next.pace > 0 && written > 0)
+                next.due = _game.now() + next.pace;
         }
     }
 
@@ -121,6 +125,8 @@ private:
         std::string bytes;
         bool thenClose = false;
         std::size_t written = 0;
+        /// Between one byte and the next; 0 for all at once.
+        Time pace = 0;
     };
 
     enum class Read { More, Drained, Gone };
@@ -148,9 +154,13 @@ private:
         // Due at 0 rather than now, so that a clock that is moved back holds nothing up.
         const auto after = [this](Time wait) { return wait > 0 ? _game.now() + wait : 0; };
         const std::size_t cut = reply.split > 0 ? reply.bytes.size() / 2 : reply.bytes.size();
-        _output.push_back({after(reply.delay), reply.bytes.substr(0, cut), reply.close});
+        _output.push_back({.due = after(reply.delay),
+                           .bytes = reply.bytes.substr(0, cut),
+                           .thenClose = reply.close,
+                           .pace = reply.trickle});
         if (cut < reply.bytes.size())
-            _output.push_back({after(reply.delay + reply.split), reply.bytes.substr(cut)});
+            _output.push_back(
+                {.due = after(reply.delay + reply.split), .bytes = reply.bytes.substr(cut), .pace = reply.trickle});
         if (_unsent == 0)
             _lastTaken = std::chrono::steady_clock::now();
         _unsent += reply.bytes.size();

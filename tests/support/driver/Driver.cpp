@@ -511,7 +511,7 @@ void Driver::type(const std::string& text)
 
 void Driver::addFault(const devserver::Fault& fault)
 {
-    _hasDelayedReplies |= fault.delay > 0 || fault.split > 0;
+    _hasDelayedReplies |= fault.delay > 0 || fault.split > 0 || fault.trickle > 0;
     server().addFault(fault);
 }
 

@@ -11,6 +11,7 @@
 #include "game/rpc/RequestSession.h"
 #include "game/rpc/RpcPopups.h"
 #include "game/rpc/ScriptedServer.h"
+#include "game/rpc/socket/SocketClient.h"
 #include "game/tasks/BatchCommand.h"
 #include "game/tasks/GenericTasks.h"
 #include "game/utils/AnimationClockController.h"
@@ -166,21 +167,35 @@ struct Link : Owner {
 
 struct Requests : testing::Test, Link {};
 
-TEST_F(Requests, ASlowReplyThatArrivesByteByByteIsDeliveredOnce)
+TEST_F(Requests, AReplyThatKeepsComingIsAwaitedUntilItsWholeTimeIsUp)
 {
+    game.errors.expect("request timeout for BareCommand");
     double timeInCallback = 0;
     send(ReqRepType::AccountReset, [&] { timeInCallback = GameClock::instance().serverTime(); });
-
-    for (const char byte : successFrame()) {
-        EXPECT_EQ(successes, 0);
+    // Nine seconds between one byte and the next, and whole just before the time for the whole reply runs out.
+    const std::string frame = successFrame();
+    for (const char byte : frame.substr(0, 3)) {
         wait(9000);
+        EXPECT_EQ(successes, 0);
         reply({&byte, 1});
     }
-    wait(30'000);
-
+    wait(SocketClient::WHOLE_REPLY_TIME - 27'000 - 100);
+    reply(frame.substr(3));
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(timeInCallback, REPLY_TIME);
     EXPECT_EQ(server.requests.size(), 1U);
+
+    // The same bytes a moment later are too late: the request goes again, and the answer to that is heard.
+    send(ReqRepType::AccountReset);
+    for (const char byte : frame.substr(0, 3)) {
+        wait(9000);
+        reply({&byte, 1});
+    }
+    wait(SocketClient::WHOLE_REPLY_TIME - 27'000 + 501);
+    EXPECT_EQ(server.requests.size(), 3U);
+    EXPECT_EQ(server.connections, 2);
+    reply();
+    EXPECT_EQ(successes, 2);
 }
 
 TEST_F(Requests, AReplyIsHeardBeforeTheEndOfTheConnectionThatBroughtIt)

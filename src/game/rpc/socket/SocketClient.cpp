@@ -9,6 +9,8 @@
 #include "platform/net/StreamCutter.h"
 #include "platform/net/TcpSocket.h"
 
+#include <algorithm>
+
 namespace tarrowind {
 
 SocketClient::SocketClient() : _replyTimer(Constants::SOCKET_TIMEOUT, 1)
@@ -61,6 +63,7 @@ void SocketClient::sendMessage(const proto::ProxyReq& proxyReq, const proto::Ser
         _reader->awaitReply();
         // An answer still being decoded is dropped by the new request, and holds back the connection no more.
         _socket->resume();
+        _wholeReplyDeadline = monotonicTime() + WHOLE_REPLY_TIME;
         awaitMore();
     } catch (const std::exception& error) {
         failFromLoop(std::string("Socket sendMessage error ") + error.what());
@@ -162,10 +165,13 @@ void SocketClient::onReplyTimeout()
     requestTimeoutSignal.dispatch();
 }
 
+/// Ten seconds of silence, but never past the time for the whole reply.
 void SocketClient::awaitMore()
 {
+    const double now = monotonicTime();
+    _replyDeadline = std::min(now + Constants::SOCKET_TIMEOUT, _wholeReplyDeadline);
+    _replyTimer.setDelay(std::max(0.0, _replyDeadline - now));
     _replyTimer.restart();
-    _replyDeadline = monotonicTime() + _replyTimer.delay();
 }
 
 bool SocketClient::isPastDeadline() const

@@ -22,6 +22,11 @@ public:
     /// Whether the bytes of a broken reply may be quoted in the log, which error reports carry away.
     enum class Reply { Ordinary, Secret };
 
+    /// From its request's write, the most that a reply may take to come whole, however its bytes trickle: the reply
+    /// timer's ten seconds of silence alone would wait for ever on a byte every nine. The largest reply, a sync
+    /// with the whole content, is under 2 MB at a live game's size, which this lets come at 70 KB a second.
+    static constexpr double WHOLE_REPLY_TIME = 30'000;
+
     SocketClient();
     ~SocketClient();
 
@@ -78,6 +83,8 @@ private:
     Timer _replyTimer;
     /// When the running reply timer runs out, on the loop's clock.
     double _replyDeadline = 0;
+    /// When the reply must be whole, however much of it keeps coming.
+    double _wholeReplyDeadline = 0;
 };
 
 } // namespace tarrowind

@@ -117,9 +117,11 @@ bool paysOrSpendsOnItsReply(proto::ReqRepType operation)
 } // namespace
 
 RequestManager::RequestManager()
-    : _socketClient(std::make_unique<SocketClient>()), _auditTimer(Constants::AUDIT_INTERVAL, 1)
+    : _socketClient(std::make_unique<SocketClient>()), _auditTimer(Constants::AUDIT_INTERVAL, 1),
+      _roundClock(ROUND_TICK)
 {
     _auditTimer.complete.add(*this, &RequestManager::flushAudits);
+    _roundClock.tick.add(*this, &RequestManager::onRoundTick);
     _socketClient->errorSignal.add(*this, &RequestManager::onSocketConnectError);
     _socketClient->requestTimeoutSignal.add(*this, &RequestManager::onRequestTimeout);
     _socketClient->socketClosedSignal.add(*this, &RequestManager::onSocketClosedByServer);
@@ -173,6 +175,8 @@ void RequestManager::dispatchNextRequest()
     _currentWaitingCommandRequest = nullptr;
     _delivery = Delivery::None;
     _heldReply.reset();
+    _resend.cancel();
+    endRound();
     if (_queue.empty())
         return;
     _currentWaitingCommandRequest = std::move(_queue.front());
@@ -184,8 +188,8 @@ void RequestManager::dispatchCurrentCommand()
 {
     _delivery = Delivery::InFlight;
     _heldReply.reset();
-    if (isLoggingIn() && !_loginRoundStart)
-        _loginRoundStart = monotonicTime();
+    if (!_roundWaited)
+        startRound();
     // A command that cannot build its body, or whose first-send check fails, is met as a reply that it cannot
     // apply: the exception would otherwise reach whoever queued the request, or the loop, and leave it waiting.
     try {
@@ -201,6 +205,7 @@ void RequestManager::dispatchCurrentCommand()
 void RequestManager::failToSend(const std::string& error)
 {
     _delivery = Delivery::Failed;
+    endRound();
     refuseReply("Cannot send request " + commandText() + ": " + error);
 }
 
@@ -227,6 +232,8 @@ void RequestManager::dropEverything()
     std::ranges::move(_queue, std::back_inserter(dropped));
     _delivery = Delivery::None;
     _heldReply.reset();
+    _resend.cancel();
+    endRound();
     _queue.clear();
     _batchedAudits.clear();
     _auditTimer.stop();
@@ -244,7 +251,7 @@ void RequestManager::onSocketResponse(SocketResponse& response)
     if (_delivery != Delivery::InFlight)
         return;
     _delivery = Delivery::Answered;
-    _loginRoundStart.reset();
+    endRound();
 
     // A reply that has to wait is moved, never copied: it may hold the whole content.
     Lifecycle& lifecycle = Platform::current().lifecycle();
@@ -408,6 +415,7 @@ void RequestManager::onUnreadableReply(const std::string& error)
     if (_delivery != Delivery::InFlight)
         return;
     _delivery = Delivery::Answered;
+    endRound();
     Platform::current().lifecycle().runWhenActive(
         *this, [this, error] { refuseReply("Cannot decode server response for " + commandText() + ": " + error); });
 }
@@ -432,11 +440,12 @@ void RequestManager::resendRequestOnWrongResponse(const std::string& logLine)
     if (wasInFlight) {
         // A plain timer: a pause must not stop it, and a reload that clears the animations must not lose it.
         _delivery = Delivery::ResendPending;
-        setTimeout(*this, RESEND_DELAY, &RequestManager::dispatchCurrentCommand);
+        _resend.cancel();
+        _resend = setTimeout(*this, RESEND_DELAY, &RequestManager::dispatchCurrentCommand);
     }
 }
 
-/// False after the last port, and once the round's time is up: then the player's Retry goes on from the next port.
+/// False after the last port.
 bool RequestManager::moveLoginToNextPort()
 {
     if (++_portArrayIndex >= Constants::serverPorts().size()) {
@@ -444,20 +453,64 @@ bool RequestManager::moveLoginToNextPort()
         Debug::logError("Tried AllInOneLoginCommand in all ports and could not send it.");
         return false;
     }
-    if (_loginRoundStart && monotonicTime() - *_loginRoundStart >= LOGIN_ROUND_DEADLINE) {
-        Debug::logError(fmt::format("Tried AllInOneLoginCommand for {} s and could not send it. Next: port {}",
-                                    fixedText((monotonicTime() - *_loginRoundStart) / 1000, 1), currentPort()));
-        return false;
-    }
     Debug::logWarning("AllInOneLoginCommand failed. Trying on port " + std::to_string(currentPort()));
     return true;
+}
+
+void RequestManager::startRound()
+{
+    _roundWaited = 0;
+    _roundCountedUntil = monotonicTime();
+    _roundClock.reset();
+    _roundClock.start();
+}
+
+void RequestManager::endRound()
+{
+    _roundWaited.reset();
+    _roundClock.stop();
+}
+
+void RequestManager::onRoundTick()
+{
+    if (!_roundWaited)
+        return;
+    const double now = monotonicTime();
+    if (Platform::current().lifecycle().isActive())
+        *_roundWaited += std::min(now - _roundCountedUntil, MAX_COUNTED_GAP);
+    _roundCountedUntil = now;
+    // Half a tick's grace, as the ticks' gaps may each fall a little short of a second.
+    if (*_roundWaited + ROUND_TICK / 2 >= (isLoggingIn() || isSyncing() ? LOGIN_ROUND_DEADLINE : REQUEST_DEADLINE))
+        onRoundDeadline();
+}
+
+/// Whatever the current try has come to, the command waits for the player's Retry, which sends it again on a new
+/// connection; a login goes on from the port after the one that it was trying.
+void RequestManager::onRoundDeadline()
+{
+    if (_delivery != Delivery::InFlight && _delivery != Delivery::ResendPending)
+        return endRound();
+    const std::string waited = fixedText(*_roundWaited / 1000, 1);
+    if (isLoggingIn()) {
+        // A re-send that is still to come has moved to its port already.
+        if (_delivery == Delivery::InFlight && ++_portArrayIndex >= Constants::serverPorts().size())
+            _portArrayIndex = 0;
+        Debug::logError(fmt::format("Tried AllInOneLoginCommand for {} s and could not send it. Next: port {}", waited,
+                                    currentPort()));
+    } else {
+        Debug::logError("No whole reply for " + commandText() + " in " + waited + " s");
+    }
+    _resend.cancel();
+    _socketClient->abandonReply();
+    _delivery = Delivery::Failed;
+    onSocketConnectError();
 }
 
 void RequestManager::onSocketConnectError()
 {
     if (_delivery == Delivery::InFlight)
         _delivery = Delivery::Failed;
-    _loginRoundStart.reset();
+    endRound();
     AnimationClockController::pause();
     Platform::current().lifecycle().runWhenActive(*this, &RequestManager::showNoInternetPopup);
 }

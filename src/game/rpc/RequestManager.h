@@ -79,7 +79,16 @@ private:
     static constexpr double RESEND_DELAY = 500;
     /// However many ports the configuration names, a login that none has answered for this long asks the player:
     /// each silent port takes a reply's time-out and the delay, so two ports take 21 s, and 64 would take 11 minutes.
+    /// The sync, the other step of the loading screen, waits as long.
     static constexpr double LOGIN_ROUND_DEADLINE = 40000;
+    /// Any other request that has had no whole answer for this long since it went out asks the player too, whether
+    /// its replies stay silent, trickle or are hung up on: the silent re-sends would otherwise go on for ever, with
+    /// the queue behind it and nothing for the player to tap.
+    static constexpr double REQUEST_DEADLINE = 60000;
+    /// A round's wait is counted a second at a time in the foreground alone, and a longer gap between two counts, in
+    /// which the game was held (the device asleep, say), as two seconds at most: the player was not waiting then.
+    static constexpr double ROUND_TICK = 1000;
+    static constexpr double MAX_COUNTED_GAP = 2 * ROUND_TICK;
     /// Texts from the server are cut to this many characters for the log, and for a popup.
     static constexpr std::size_t MAX_LOGGED_REASON = 1000;
     static constexpr std::size_t MAX_SHOWN_LENGTH = 500;
@@ -116,6 +125,10 @@ private:
     void onSocketClosedByServer();
     void resendRequestOnWrongResponse(const std::string& logLine);
     bool moveLoginToNextPort();
+    void startRound();
+    void endRound();
+    void onRoundTick();
+    void onRoundDeadline();
     void onSocketConnectError();
     void showNoInternetPopup();
     void onErrorPopupClosed();
@@ -138,8 +151,12 @@ private:
     Timer _auditTimer;
     /// Only the login moves it, so later requests use the port at which the login got through.
     std::size_t _portArrayIndex = 0;
-    /// When the login went out first since its last answer or its last no-connection popup.
-    std::optional<double> _loginRoundStart;
+    /// How long the player has waited for the current command since it went out first after its last answer or its
+    /// last no-connection popup, counted in the foreground; none between rounds.
+    std::optional<double> _roundWaited;
+    double _roundCountedUntil = 0;
+    Timer _roundClock;
+    Timeout _resend;
     bool _isNoInternetPopupShown = false;
 };
 

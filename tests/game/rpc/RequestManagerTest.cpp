@@ -29,6 +29,7 @@ namespace {
 using proto::ProxyStatus;
 using proto::ReqRepType;
 using proto::ServerStatus;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -455,16 +456,17 @@ TEST_F(Requests, ASilentLoginWalksThePortsAndThenShowsOnePopup)
 TEST_F(Requests, ALoginThatNoPortAnswersAsksThePlayerWithinAMinuteHoweverManyPortsThereAre)
 {
     game.errors.allow("request timeout for BareCommand");
-    game.errors.expect("Tried AllInOneLoginCommand for 41.5 s and could not send it. Next: port ");
+    game.errors.expect("Tried AllInOneLoginCommand for 40.0 s and could not send it. Next: port ");
     auto& ports = Constants::serverPorts();
     ports.assign(63, spare.port());
     ports.push_back(server.port());
     AnimationClockController::resume();
     send(ReqRepType::AllInOneLogin);
 
-    wait(41'000);
+    // The round's time runs out while the fourth port is being tried, not only when a port is given up.
+    wait(39'900);
     EXPECT_THAT(popups->shown, IsEmpty());
-    wait(1'000);
+    wait(200);
     EXPECT_THAT(popups->shown, ElementsAre(NO_INTERNET));
     EXPECT_EQ(spare.requests.size(), 4U);
 
@@ -475,7 +477,7 @@ TEST_F(Requests, ALoginThatNoPortAnswersAsksThePlayerWithinAMinuteHoweverManyPor
     EXPECT_THAT(popups->shown, ElementsAre(NO_INTERNET));
 }
 
-TEST_F(Requests, OtherRequestsAreRepeatedForEverAtThePortOfTheLogin)
+TEST_F(Requests, OtherRequestsAreRepeatedAtThePortOfTheLogin)
 {
     game.errors.expect("Server closed connection for BareCommand");
     game.errors.allow("request timeout for BareCommand");
@@ -490,6 +492,101 @@ TEST_F(Requests, OtherRequestsAreRepeatedForEverAtThePortOfTheLogin)
     EXPECT_EQ(server.requests.size(), 1U);
     EXPECT_EQ(spare.requests.size(), 1U + 4U);
     EXPECT_THAT(popups->shown, IsEmpty());
+}
+
+/// A server that takes every request and never answers it whole.
+struct Stall {
+    enum class Way { Silent, HangUp, Trickle };
+
+    std::string name;
+    ReqRepType type;
+    Way way;
+    std::size_t ports;
+    /// When the player is asked, from the request's first send.
+    double asksAt;
+};
+
+void PrintTo(const Stall& stall, std::ostream* out)
+{
+    *out << stall.name;
+}
+
+struct Stalls : testing::TestWithParam<Stall>, Link {};
+
+TEST_P(Stalls, AskThePlayerInTimeAndTheRetryGoesOnWithTheQueue)
+{
+    for (const char* report : {"request timeout for BareCommand", "Server closed connection for BareCommand",
+                               "Tried AllInOneLoginCommand", "No whole reply for BareCommand"})
+        game.errors.allow(report);
+    const Stall& stall = GetParam();
+    Constants::serverPorts().assign(stall.ports, server.port());
+    send(stall.type);
+    send(ReqRepType::LangChange);
+
+    const double start = game.loop().now();
+    const std::string frame = successFrame();
+    std::size_t tries = 0;
+    std::size_t nextByte = 0;
+    double nextByteAt = 0;
+    while (popups->shown.empty() && game.loop().now() - start < 120'000) {
+        if (server.requests.size() > tries) {
+            tries = server.requests.size();
+            nextByte = 0;
+            nextByteAt = game.loop().now();
+            if (stall.way == Stall::Way::HangUp)
+                hangUp();
+        }
+        // A byte every nine seconds, each of them soon enough to keep an idle timer waiting.
+        if (stall.way == Stall::Way::Trickle && game.loop().now() >= nextByteAt && nextByte < frame.size()) {
+            server.write(frame.substr(nextByte++, 1));
+            nextByteAt += 9000;
+        }
+        wait(100);
+    }
+    EXPECT_NEAR(game.loop().now() - start, stall.asksAt, 200);
+    EXPECT_THAT(popups->shown, ElementsAre(NO_INTERNET));
+    EXPECT_THAT(sent(), Each(stall.type)) << "the request behind waits";
+
+    // Nothing goes again behind the popup, and its Retry takes up the request and the queue.
+    wait(60'000);
+    EXPECT_EQ(server.requests.size(), tries);
+    closePopup();
+    reply();
+    reply();
+    EXPECT_EQ(successes, 2);
+    EXPECT_EQ(drops, 0);
+    EXPECT_EQ(sent().back(), ReqRepType::LangChange);
+    EXPECT_TRUE(RequestManager::instance().isIdle());
+}
+
+using enum Stall::Way;
+
+INSTANTIATE_TEST_SUITE_P(
+    , Stalls,
+    testing::Values(Stall{"ALoginThatTricklesOnOnePort", ReqRepType::AllInOneLogin, Trickle, 1, 30'000},
+                    Stall{"ALoginThatTricklesOnFourPorts", ReqRepType::AllInOneLogin, Trickle, 4, 40'000},
+                    Stall{"ASyncNeverAnswered", ReqRepType::SyncPlayer, Silent, 1, 40'000},
+                    Stall{"ASyncHungUpOn", ReqRepType::SyncPlayer, HangUp, 1, 40'000},
+                    Stall{"ARequestNeverAnswered", ReqRepType::AccountReset, Silent, 1, 60'000},
+                    Stall{"ARequestThatTrickles", ReqRepType::AccountReset, Trickle, 1, 60'000},
+                    Stall{"ARequestHungUpOn", ReqRepType::AccountReset, HangUp, 1, 60'000}),
+    testing::PrintToStringParamName());
+
+TEST_F(Requests, TheTimeAwayIsNotCountedAsThePlayersWait)
+{
+    game.errors.allow("request timeout for BareCommand");
+    game.errors.expect("No whole reply for BareCommand in 60.0 s");
+    send(ReqRepType::AccountReset);
+    game.platform.lifecycle().setActive(false);
+    wait(90'500);
+    game.platform.lifecycle().setActive(true);
+    wait(50'000);
+    // Nor is a time in which the game was held, asleep say, beyond the two seconds of a late count.
+    game.loop().skipTime(9 * 3'600'000);
+    wait(7000);
+    EXPECT_THAT(popups->shown, IsEmpty());
+    wait(2000);
+    EXPECT_THAT(popups->shown, ElementsAre(NO_INTERNET));
 }
 
 TEST_F(Requests, AnImpossibleFrameIsALostReply)

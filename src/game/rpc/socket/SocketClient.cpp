@@ -51,6 +51,12 @@ void SocketClient::close()
     _reader.reset();
 }
 
+void SocketClient::abandonReply()
+{
+    _replyTimer.stop();
+    close();
+}
+
 void SocketClient::sendMessage(const proto::ProxyReq& proxyReq, const proto::ServerHeaderReq& serverHeaderReq,
                                std::string payload, Callback<SocketResponse&> callback, Reply reply)
 {

@@ -45,6 +45,8 @@ public:
     bool isConnected() const { return _socket != nullptr; }
     /// Leaves the reply timer running.
     void close();
+    /// Closes, and awaits the reply no more: none of the signals follows.
+    void abandonReply();
 
     /// Writes one frame, also while the connection is opening, and starts the reply timer. The reply, decoded on a
     /// worker, is the callback's to keep.

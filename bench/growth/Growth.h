@@ -99,6 +99,7 @@ std::string copyName(std::string_view name, int copy);
 void contentGrowth(benchmark::State& state);
 void shopGrowth(benchmark::State& state);
 void leaderboardGrowth(benchmark::State& state);
+void leaderboardWinGrowth(benchmark::State& state);
 void arenaGrowth(benchmark::State& state);
 void stateGrowth(benchmark::State& state);
 void mailGrowth(benchmark::State& state);

@@ -13,6 +13,7 @@
 #include "game/features/news/ShowNewsPageTask.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/model/player/PlayerProfile.h"
+#include "game/model/player/PlayerStateBounds.h"
 #include "game/services/notifications/NotificationManager.h"
 #include "game/shell/banner/Notification.h"
 #include "game/transfer/LocalStorage.h"
@@ -24,6 +25,9 @@ namespace {
 
 /// At least as many heroes as the player who has everything holds.
 constexpr std::size_t SAMPLE_HEROES = 50;
+/// From so many heroes to as many as a player's state may hold, less room for the account's arena matches, whose
+/// opponents count against the same bound.
+constexpr int STATE_GROWTH = int((MAX_STATE_CARDS - 500) / SAMPLE_HEROES);
 
 /// The most mails that a reply may bring, as the schema declares it.
 constexpr int MOST_MAILS = 1000;
@@ -41,14 +45,17 @@ void startedToTheMap(Driver& game)
 
 void stateGrowth(benchmark::State& state)
 {
-    // Every hero of the player who has everything, and as many more of each; then the list of heroes.
-    reportStartGrowth(state, GROWTH, [](int factor) {
+    // The first heroes of the player who has everything, and as many more of each; then the list of heroes.
+    reportStartGrowth(state, STATE_GROWTH, [](int factor) {
         return inAGame(
             [factor](Driver& game) {
                 game.installAccount("all");
                 game.server().editAccount([factor](proto::StoredAccount& account) {
                     auto& progress = *account.progress;
                     auto& cards = progress.state->profile->cards;
+                    if (cards.size() < SAMPLE_HEROES)
+                        throw std::runtime_error("The player who has everything holds fewer heroes than the row takes");
+                    cards.resize(SAMPLE_HEROES);
                     grow(cards, factor, [&progress](auto& card, int) { card.id = ++progress.lastCardId; });
                 });
                 game.installArt();

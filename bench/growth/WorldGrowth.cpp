@@ -27,6 +27,8 @@ constexpr char ARENA[] = "crownArena";
 constexpr int MOST_MATCH_LAYERS = 64;
 /// Of the arena at its honest size: as many as the bound lets grow sixteen times, one fewer than the sample's five.
 constexpr int HONEST_LAYERS = MOST_MATCH_LAYERS / GROWTH;
+/// The most leaderboard wins that a reply may bring, as the schema declares it.
+constexpr int MOST_WINS = 256;
 
 /// Renames the copy of a row by its id.
 constexpr auto BY_ID = [](auto& row, int copy) { row.id = copyName(row.id, copy); };
@@ -152,6 +154,54 @@ void onTheMap(Driver& game, GrownServer& server)
     game.runFor(1000);
 }
 
+/// The boards grown `boards` times, with a win for each of so many weeks and months that have ended, each claimed in
+/// its popup; then the boards.
+Growth leaderboardsIn(int boards, int periods)
+{
+    return inTheWorld(
+        boards, growLeaderboards,
+        [periods](Driver& game, GrownServer& server) {
+            // After the start, which asks for the boards too.
+            onTheMap(game, server);
+            server.server().editAccount([&](proto::StoredAccount& account) {
+                auto week = devserver::Period::weekAt(server.server().now());
+                auto month = devserver::Period::monthAt(server.server().now());
+                for (int win = 0; win < periods; ++win) {
+                    week = week.previous();
+                    month = month.previous();
+                    for (const auto& period : {week, month})
+                        account.progress->honour.push_back(
+                            {.monthly = period.monthly, .start = period.start, .points = 1'000'000});
+                }
+            });
+        },
+        [boards, periods](Driver& game, GrownServer&) {
+            // Each win's popup claimed in turn, and then the boards.
+            game.tap("button_leaderboard");
+            for (auto win = game.waitFor<LeaderBoardWinResultPopup>(); win;
+                 win = game.find<LeaderBoardWinResultPopup>()) {
+                game.waitUntil("the claim button", [&] { return win->getChildByName("claimButton")->touchable(); });
+                game.tap(*win->getChildByName("claimButton"));
+                game.waitUntil("the next win or the boards", [&] {
+                    const auto next = game.find<LeaderBoardWinResultPopup>();
+                    return (next && next != win) || (!next && game.find("leaderBoardTabs"));
+                });
+            }
+            game.runFor(2000);
+            const auto menu = game.find<LeaderBoardMenu>();
+            const auto data = menu ? menu->data() : nullptr;
+            // A board holds as many players as its bands have places.
+            const auto& sample = ServedWorld::sample().server;
+            std::size_t places = 0;
+            for (const auto& slot : sample.monthlySlots)
+                places += std::size_t(std::max(slot.places, 0));
+            const std::size_t players = std::size_t(sample.rankedPlayerCount.value_or(0)) + sample.rivalNames.size();
+            expectArrived("players of the month's board", data ? playersOf(data->monthlyData()) : 0,
+                          std::size_t(boards) * std::min(places, players));
+            expectArrived("wins", data ? data->winData().size() : 0, std::size_t(2 * periods));
+        });
+}
+
 } // namespace
 
 void contentGrowth(benchmark::State& state)
@@ -199,52 +249,13 @@ void shopGrowth(benchmark::State& state)
 
 void leaderboardGrowth(benchmark::State& state)
 {
-    // Honour in a week and a month that have ended, each a win, beside the boards' players.
-    reportGrowth(state, GROWTH, [](int factor) {
-        return inTheWorld(
-            factor, growLeaderboards,
-            [factor](Driver& game, GrownServer& server) {
-                // After the start, which asks for the boards too.
-                onTheMap(game, server);
-                server.server().editAccount([&](proto::StoredAccount& account) {
-                    auto week = devserver::Period::weekAt(server.server().now());
-                    auto month = devserver::Period::monthAt(server.server().now());
-                    for (int win = 0; win < factor; ++win) {
-                        week = week.previous();
-                        month = month.previous();
-                        for (const auto& period : {week, month})
-                            account.progress->honour.push_back(
-                                {.monthly = period.monthly, .start = period.start, .points = 1'000'000});
-                    }
-                });
-            },
-            [factor](Driver& game, GrownServer&) {
-                // Each win's popup claimed in turn, and then the boards.
-                game.tap("button_leaderboard");
-                for (auto win = game.waitFor<LeaderBoardWinResultPopup>(); win;
-                     win = game.find<LeaderBoardWinResultPopup>()) {
-                    game.waitUntil("the claim button", [&] { return win->getChildByName("claimButton")->touchable(); });
-                    game.tap(*win->getChildByName("claimButton"));
-                    game.waitUntil("the next win or the boards", [&] {
-                        const auto next = game.find<LeaderBoardWinResultPopup>();
-                        return (next && next != win) || (!next && game.find("leaderBoardTabs"));
-                    });
-                }
-                game.runFor(2000);
-                const auto menu = game.find<LeaderBoardMenu>();
-                const auto data = menu ? menu->data() : nullptr;
-                // A board holds as many players as its bands have places.
-                const auto& sample = ServedWorld::sample().server;
-                std::size_t places = 0;
-                for (const auto& slot : sample.monthlySlots)
-                    places += std::size_t(std::max(slot.places, 0));
-                const std::size_t players =
-                    std::size_t(sample.rankedPlayerCount.value_or(0)) + sample.rivalNames.size();
-                expectArrived("players of the month's board", data ? playersOf(data->monthlyData()) : 0,
-                              std::size_t(factor) * std::min(places, players));
-                expectArrived("wins", data ? data->winData().size() : 0, std::size_t(2 * factor));
-            });
-    });
+    reportGrowth(state, GROWTH, [](int factor) { return leaderboardsIn(factor, 1); });
+}
+
+void leaderboardWinGrowth(benchmark::State& state)
+{
+    // From a week's win and a month's to as many as a reply may bring.
+    reportGrowth(state, MOST_WINS / 2, [](int factor) { return leaderboardsIn(1, factor); });
 }
 
 void arenaGrowth(benchmark::State& state)

@@ -14,6 +14,7 @@ int main(int argc, char** argv)
     addOnce("state", stateGrowth);
     addOnce("mails", mailGrowth);
     addOnce("leaderboards", leaderboardGrowth);
+    addOnce("leaderboardWins", leaderboardWinGrowth);
     addOnce("arena", arenaGrowth);
     addOnce("shop", shopGrowth);
     addOnce("configuration", configurationGrowth);

@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace tarrowind {
@@ -26,10 +27,25 @@ constexpr int MATERIAL = 7;
 constexpr std::size_t MATERIALS_HELD = 2;
 constexpr int OTHER = 9;
 
-/// A sixteenth of the cards that a player's state may hold, less room for the account's own, and of the entries of an
-/// evolution's price.
-constexpr std::size_t SMALLER_COPIES = 20'000 / GROWTH - 16;
-constexpr std::size_t SMALLER_MATERIALS = 12;
+/// From a quarter of the cards that a player's state may hold, less room for the account's own, and of the entries of
+/// an evolution's price, to all of them: from a sixteenth the screen's opening took a few hundredths of a millisecond,
+/// which the meter's noise outweighs.
+constexpr int EVOLUTION_GROWTH = 4;
+constexpr std::size_t SMALLER_COPIES = 20'000 / EVOLUTION_GROWTH - 16;
+constexpr std::size_t SMALLER_MATERIALS = 192 / EVOLUTION_GROWTH;
+/// Each figure times the walk so many times over, so that even the smaller takes some milliseconds.
+constexpr int REPEATS = 20;
+
+/// The median time of one `walk`, each of `times` runs taking it `REPEATS` times.
+double repeatedMs(int times, const std::function<void()>& walk)
+{
+    return threadMs(times,
+                    [&] {
+                        for (int repeat = 0; repeat < REPEATS; ++repeat)
+                            walk();
+                    }) /
+           REPEATS;
+}
 
 /// The sample world, where the hero's evolution takes `needed` of its material, and one card of each of so many
 /// templates more.
@@ -116,48 +132,58 @@ void expectCandidates(EvolutionScreen& screen, std::size_t count)
 // The screen's opening, among as many cards that it does not take as a player may hold.
 void evolveOpening(benchmark::State& state)
 {
-    reportWalk(state, [](int factor) {
-        EvolutionScreen screen(evolutionOf(SMALLER_MATERIALS * factor, MATERIALS_HELD), SMALLER_COPIES * factor, OTHER);
-        expectCandidates(screen, MATERIALS_HELD);
-        const auto& materials = screen.view->requiredCharactersList->items();
-        if (materials.size() != SMALLER_MATERIALS * factor)
-            throw std::runtime_error("The evolution asks for " + std::to_string(materials.size()) + " cards");
-        return threadMs(5, [&] { screen.view->setData(screen.hero); });
-    });
+    reportWalk(
+        state,
+        [](int factor) {
+            EvolutionScreen screen(evolutionOf(SMALLER_MATERIALS * factor, MATERIALS_HELD), SMALLER_COPIES * factor,
+                                   OTHER);
+            expectCandidates(screen, MATERIALS_HELD);
+            const auto& materials = screen.view->requiredCharactersList->items();
+            if (materials.size() != SMALLER_MATERIALS * factor)
+                throw std::runtime_error("The evolution asks for " + std::to_string(materials.size()) + " cards");
+            return repeatedMs(5, [&] { screen.view->setData(screen.hero); });
+        },
+        EVOLUTION_GROWTH);
 }
 
 // A tap that picks a card and one that puts it back, among as many picked as a player may hold.
 void evolvePick(benchmark::State& state)
 {
-    reportWalk(state, [](int factor) {
-        const std::size_t copies = SMALLER_COPIES * factor;
-        EvolutionScreen screen(evolutionOf(SMALLER_MATERIALS * factor, 20'000), copies, MATERIAL);
-        expectCandidates(screen, copies + MATERIALS_HELD);
-        auto& tile = screen.pickAllBut();
-        const double ms = threadMs(9, [&] {
-            EvolutionScreen::pick(tile);
-            tile.setSelected(false);
-        });
-        if (screen.candidates().selectedIndices().size() != copies + MATERIALS_HELD - 1)
-            throw std::runtime_error("The taps were not taken");
-        return ms / 2;
-    });
+    reportWalk(
+        state,
+        [](int factor) {
+            const std::size_t copies = SMALLER_COPIES * factor;
+            EvolutionScreen screen(evolutionOf(SMALLER_MATERIALS * factor, 20'000), copies, MATERIAL);
+            expectCandidates(screen, copies + MATERIALS_HELD);
+            auto& tile = screen.pickAllBut();
+            const double ms = repeatedMs(9, [&] {
+                EvolutionScreen::pick(tile);
+                tile.setSelected(false);
+            });
+            if (screen.candidates().selectedIndices().size() != copies + MATERIALS_HELD - 1)
+                throw std::runtime_error("The taps were not taken");
+            return ms / 2;
+        },
+        EVOLUTION_GROWTH);
 }
 
 // A tap that picks one card more than the evolution takes, which the screen puts back.
 void evolveOverPick(benchmark::State& state)
 {
-    reportWalk(state, [](int factor) {
-        const std::size_t copies = SMALLER_COPIES * factor;
-        const std::size_t held = copies + MATERIALS_HELD;
-        EvolutionScreen screen(evolutionOf(SMALLER_MATERIALS * factor, held - 1), copies, MATERIAL);
-        expectCandidates(screen, held);
-        auto& tile = screen.pickAllBut();
-        const double ms = threadMs(9, [&] { EvolutionScreen::pick(tile); });
-        if (tile.isSelected() || screen.candidates().selectedIndices().size() != held - 1)
-            throw std::runtime_error("The screen kept a card too many");
-        return ms;
-    });
+    reportWalk(
+        state,
+        [](int factor) {
+            const std::size_t copies = SMALLER_COPIES * factor;
+            const std::size_t held = copies + MATERIALS_HELD;
+            EvolutionScreen screen(evolutionOf(SMALLER_MATERIALS * factor, held - 1), copies, MATERIAL);
+            expectCandidates(screen, held);
+            auto& tile = screen.pickAllBut();
+            const double ms = repeatedMs(9, [&] { EvolutionScreen::pick(tile); });
+            if (tile.isSelected() || screen.candidates().selectedIndices().size() != held - 1)
+                throw std::runtime_error("The screen kept a card too many");
+            return ms;
+        },
+        EVOLUTION_GROWTH);
 }
 
 } // namespace tarrowind

@@ -16,8 +16,8 @@ double threadMs(int times, const std::function<void()>& work);
 /// The same for the whole process, for work that other threads do.
 double processMs(int times, const std::function<void()>& work);
 
-/// Reports what the walk, made by `measure` at a multiple of its smaller size, costs at 1 and at `GROWTH`.
-void reportWalk(benchmark::State& state, const std::function<double(int factor)>& measure);
+/// Reports what the walk, made by `measure` at a multiple of its smaller size, costs at 1 and at `factor`.
+void reportWalk(benchmark::State& state, const std::function<double(int factor)>& measure, int factor = GROWTH);
 
 void longReply(benchmark::State& state);
 void gameReply(benchmark::State& state);

@@ -49,11 +49,11 @@ double processMs(int times, const std::function<void()>& work)
     return medianMs(times, work, processClockMs);
 }
 
-void reportWalk(benchmark::State& state, const std::function<double(int factor)>& measure)
+void reportWalk(benchmark::State& state, const std::function<double(int factor)>& measure, int factor)
 {
-    state.counters["factor"] = GROWTH;
+    state.counters["factor"] = factor;
     state.counters["smallMs"] = measure(1);
-    state.counters["largeMs"] = measure(GROWTH);
+    state.counters["largeMs"] = measure(factor);
 }
 
 } // namespace tarrowind

@@ -20,7 +20,7 @@ const proto::Text& DialogueActorDescriptor::graphicID() const
     return GameContent::instance().getCard(actorName).graphicId;
 }
 
-Dialogue::Dialogue(const proto::DialogsTO& dialogData) : _dialogData(dialogData)
+Dialogue::Dialogue(const proto::DialogsTO& dialogData) : _dialogData(GameContent::instance().hold(dialogData))
 {
     for (const auto& line : dialogData.dialogs)
         _dialogActors.emplace_back(line);

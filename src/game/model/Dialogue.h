@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/content/ContentPtr.h"
 #include "proto/Dialogs.h"
 
 #include <optional>
@@ -28,15 +29,15 @@ struct DialogueActorDescriptor {
 /// A story dialogue that is to be played.
 class Dialogue {
 public:
-    /// The record must outlive it, as the content's do.
+    /// An entry of the content, whose edition it keeps.
     explicit Dialogue(const proto::DialogsTO& dialogData);
 
-    const proto::DialogsTO& dialogData() const { return _dialogData; }
+    const proto::DialogsTO& dialogData() const { return *_dialogData; }
     /// In the order in which they are spoken.
     const std::vector<DialogueActorDescriptor>& dialogActors() const { return _dialogActors; }
 
 private:
-    const proto::DialogsTO& _dialogData;
+    ContentPtr<proto::DialogsTO> _dialogData;
     std::vector<DialogueActorDescriptor> _dialogActors;
 };
 

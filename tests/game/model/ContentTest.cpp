@@ -1,6 +1,7 @@
 #include "base/Files.h"
 #include "base/Numbers.h"
 #include "game/model/SmallWorld.h"
+#include "game/model/cards/CharacterCard.h"
 #include "game/model/cards/TarotCard.h"
 #include "game/model/content/ContentBounds.h"
 #include "game/model/content/GameContent.h"
@@ -133,6 +134,47 @@ TEST(ContentCache, RefusedContentIsNeitherInstalledNorKeptSoTheNextStartReadsThe
     EXPECT_EQ(readKeptContent(game), 7);
 }
 
+// As a sync whose player cannot be built over the content that came with it: the content before answers again,
+// and the file keeps what it kept.
+TEST(ContentCache, ContentWithdrawnAsItIsInstalledIsNeitherKeptNorAskedForLater)
+{
+    for (const bool hasEarlier : {false, true}) {
+        SCOPED_TRACE(hasEarlier);
+        const Storage device{Settings{}};
+        GameFixture game({.dataDirectory = device.dataDirectory()});
+        auto& store = GameContent::instance();
+        if (hasEarlier) {
+            ASSERT_EQ(takeContent(game, smallworld::content()), std::nullopt);
+        }
+        const auto kept = LocalStorage::readFile(KEPT_FILE);
+        const auto checksum = LocalStorage::retrieveMessage(std::string("checksum_") + KEPT_FILE);
+
+        auto newer = smallworld::content();
+        newer.version = 8;
+        newer.cards.front().health += 1;
+        bool installed = false;
+        Owner owner;
+        store.takeContent(std::move(newer), {},
+                          {owner,
+                           [&] {
+                               installed = true;
+                               EXPECT_EQ(store.contentVersion(), 8);
+                               store.withdrawContent();
+                           }},
+                          {owner, [](const std::string& reason) { ADD_FAILURE() << reason; }});
+        game.loop().runUntil([&] { return installed; });
+        game.loop().settle();
+
+        EXPECT_EQ(store.contentVersion(), hasEarlier ? 7 : 0);
+        EXPECT_EQ(store.hasContent(), hasEarlier);
+        EXPECT_EQ(store.editionCount(), hasEarlier ? 1U : 0U);
+        EXPECT_EQ(LocalStorage::readFile(KEPT_FILE), kept);
+        EXPECT_EQ(LocalStorage::retrieveMessage(std::string("checksum_") + KEPT_FILE), checksum);
+        EXPECT_FALSE(exists(device.storageDirectory() / (std::string(KEPT_FILE) + ".taken")));
+        EXPECT_THROW(store.withdrawContent(), std::logic_error) << "outside the install";
+    }
+}
+
 // As after a reload, when a sync's content is taken while an earlier one is still being judged and kept.
 TEST(ContentCache, ContentTakenWhileSomeIsUnderWayIsComparedWithAndWeighedAgainstWhatThatInstalled)
 {
@@ -219,7 +261,7 @@ TEST(ContentCache, ADamagedFileIsDeletedAndCountsAsVersionZero)
     }
 }
 
-TEST(Content, WhatNewerContentLacksIsCarriedOverAndAnEditionGoesOnceTwoNewerCame)
+TEST(Content, WhatNewerContentLacksIsCarriedOverAndAnEditionThatNothingHoldsGoes)
 {
     GameFixture game;
     auto& store = GameContent::instance();
@@ -234,7 +276,7 @@ TEST(Content, WhatNewerContentLacksIsCarriedOverAndAnEditionGoesOnceTwoNewerCame
     // Every sync bringing the same entries anew, as content does at each reload.
     for (int version = 1; version <= 20; ++version)
         store.updateContent(edition(version));
-    EXPECT_EQ(store.editionCount(), 2U);
+    EXPECT_EQ(store.editionCount(), 1U);
 
     // Entries, texts and a language's dialogues that later content lacks.
     auto withRelic = edition(21);
@@ -248,7 +290,7 @@ TEST(Content, WhatNewerContentLacksIsCarriedOverAndAnEditionGoesOnceTwoNewerCame
     const std::weak_ptr<const IShopProduct> ofTheRelic = store.shopProducts().front();
     for (int version = 22; version <= 30; ++version) {
         store.updateContent(edition(version));
-        EXPECT_EQ(store.editionCount(), 2U) << version;
+        EXPECT_EQ(store.editionCount(), 1U) << version;
     }
     game.loop().settle();
     EXPECT_TRUE(ofTheRelic.expired()) << "an edition held for an entry that is carried";
@@ -268,7 +310,7 @@ TEST(Content, WhatNewerContentLacksIsCarriedOverAndAnEditionGoesOnceTwoNewerCame
     relicAgain.cards.back().health += 1;
     store.updateContent(relicAgain);
     EXPECT_EQ(store.getCard("relic").health, withRelic.cards.back().health + 1);
-    EXPECT_EQ(store.editionCount(), 2U);
+    EXPECT_EQ(store.editionCount(), 1U);
 }
 
 TEST(Content, AnEditionCarriesAsManyOfAKindAsItHoldsAndTheOldestGoFirst)
@@ -297,7 +339,7 @@ TEST(Content, AnEditionCarriesAsManyOfAKindAsItHoldsAndTheOldestGoFirst)
     EXPECT_EQ(held("new"), 80U);
     EXPECT_EQ(held("middle"), 60U);
     EXPECT_EQ(held("old"), 20U);
-    EXPECT_EQ(store.editionCount(), 2U);
+    EXPECT_EQ(store.editionCount(), 1U);
 
     // Content that holds next to none still carries a tenth of what content may hold.
     store.updateContent(withRaces(11, "none", 0));
@@ -328,12 +370,59 @@ TEST(Content, ASupersededEditionIsFreedOnAWorker)
         store.updateContent(edition(2));
         store.updateContent(edition(3));
     });
-    EXPECT_EQ(store.editionCount(), 2U);
+    EXPECT_EQ(store.editionCount(), 1U);
     EXPECT_FALSE(ofTheFirst.expired()) << "freed on the game thread";
 
     opening.set_value();
     game.loop().settle();
     EXPECT_TRUE(ofTheFirst.expired());
+}
+
+// A card, a screen or a value built over content keeps the edition that it points into through newer ones, and
+// the edition goes at the first install after the last of them.
+TEST(Content, WhatIsBuiltOverAnEditionKeepsItThroughNewerOnesAndLetsItGo)
+{
+    GameFixture game;
+    auto& store = GameContent::instance();
+    const auto edition = [](int version) {
+        auto content = smallworld::content();
+        content.version = version;
+        content.cards.front().health = version;
+        content.locations.front().energyCost = version;
+        return content;
+    };
+    store.updateContent(edition(1));
+    auto card = make<CharacterCard>("squire");
+    auto location = store.hold(store.getMapLocation("tower"));
+    const std::weak_ptr<const IShopProduct> ofTheFirst = store.shopProducts().front();
+
+    for (int version = 2; version <= 4; ++version)
+        store.updateContent(edition(version));
+    game.loop().settle();
+    EXPECT_EQ(card->getHealth(), 1);
+    EXPECT_EQ(card->cardTemplate().id, "squire");
+    EXPECT_EQ(location->energyCost, 1);
+    EXPECT_EQ(store.getCard("squire").health, 4);
+    EXPECT_EQ(store.editionCount(), 2U) << "the newest and the one held";
+    EXPECT_FALSE(ofTheFirst.expired());
+    // What a card of an older edition points into is held with that edition.
+    auto cardTemplate = store.hold(card->cardTemplate());
+    EXPECT_EQ(cardTemplate.get(), &card->cardTemplate());
+
+    card.reset();
+    location.reset();
+    store.updateContent(edition(5));
+    game.loop().settle();
+    EXPECT_FALSE(ofTheFirst.expired()) << "still held for the template";
+    cardTemplate.reset();
+    store.updateContent(edition(6));
+    game.loop().settle();
+    EXPECT_TRUE(ofTheFirst.expired());
+    EXPECT_EQ(store.editionCount(), 1U);
+
+    // A copy lies in no edition, and would not outlive its own owner.
+    const auto copy = store.getCard("squire");
+    EXPECT_THROW(store.hold(copy), std::logic_error);
 }
 
 TEST(Content, TheSameContentBroughtAgainMakesNoEditionAndWhatIsBuiltOverItStays)
@@ -356,7 +445,7 @@ TEST(Content, TheSameContentBroughtAgainMakesNoEditionAndWhatIsBuiltOverItStays)
     // Any change makes one.
     content.cards.front().health += 1;
     store.updateContent(content);
-    EXPECT_EQ(store.editionCount(), 2U);
+    EXPECT_EQ(store.editionCount(), 1U);
     EXPECT_NE(&store.getCard("squire"), card);
 }
 

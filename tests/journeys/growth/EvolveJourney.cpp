@@ -6,6 +6,8 @@
 #include "game/features/growth/evolve/EvolveSuccessPopUp.h"
 #include "game/features/growth/evolve/SelectEvolveCardsView.h"
 #include "game/features/settings/language/LanguageChangeEvent.h"
+#include "game/model/content/GameContent.h"
+#include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
 #include "game/model/player/PlayerToken.h"
 #include "game/shell/GameMenuScene.h"
@@ -13,7 +15,9 @@
 #include "game/ui/controls/currency/CurrencyDisplay.h"
 #include "game/ui/popups/ErrorPopup.h"
 #include "journeys/growth/GrowthFixture.h"
+#include "proto/GameContent.h"
 #include "proto/Operations.h"
+#include "support/GameFixture.h"
 
 namespace tarrowind {
 namespace {
@@ -182,6 +186,32 @@ TEST_F(Evolve, WithoutMaterialsTheScreenSaysSoAndAMaterialShowsWhereItIsWon)
     game.tap("The Sunken Road");
     game.waitUntilGone<SelectEvolveCardsView>();
     game.expectInSyncWithServer();
+}
+
+// Content may come again while a screen still stands over the content before, as a reload's sync brings it: the
+// screen's materials and the player keep what they were built over.
+TEST_F(Evolve, TwoNewerContentsUnderTheOpenScreenLeaveItsMaterialsAndThePlayerWhole)
+{
+    game.start("mid");
+    openSelection();
+    auto& store = GameContent::instance();
+    for (int install = 0; install < 2; ++install) {
+        auto newer = GameFixture::sampleContent();
+        newer.version = store.contentVersion() + 1;
+        bool installed = false;
+        Owner owner;
+        store.takeContent(std::move(newer), {}, {owner, [&] { installed = true; }},
+                          {owner, [](const std::string& reason) { ADD_FAILURE() << reason; }});
+        game.waitUntil("the content to be installed", [&] { return installed; });
+    }
+    game.runFor(100);
+
+    game.tap("hedgeArcherRequired");
+    game.waitFor<EvoMaterialDetailsPopUp>();
+    game.runFor(800);
+    EXPECT_TRUE(game.shows("The Sunken Road"));
+    for (const auto& [id, card] : signedInProfile().getCharacters())
+        EXPECT_FALSE(card->name().empty()) << id;
 }
 
 } // namespace

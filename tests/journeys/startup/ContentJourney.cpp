@@ -1,8 +1,10 @@
+#include "base/Files.h"
 #include "game/core/Constants.h"
 #include "game/model/content/GameContent.h"
 #include "game/model/player/AccountManager.h"
 #include "journeys/startup/StartUpFixture.h"
 #include "proto/GameContent.h"
+#include "proto/PlayerState.h"
 #include "support/GameFixture.h"
 #include "support/GrownContent.h"
 
@@ -45,6 +47,49 @@ TEST(Content, ContentRefusedAsASyncBringsItInstallsAndKeepsNothingAndIsAskedForA
     EXPECT_EQ(AccountManager::instance().player(), nullptr);
     const auto cache = Storage(game.settings).storageDirectory() / ("1818-" + Constants::CLIENT_APP_VERSION());
     EXPECT_FALSE(std::filesystem::exists(cache));
+}
+
+// A player that cannot be built over the content of its sync refuses the sync whole: the content of the device
+// answers again and stays kept, and so it does after each Retry.
+TEST(Content, ASyncWhosePlayerIsRefusedLeavesTheContentBeforeItInstalledAndKept)
+{
+    auto newer = GameFixture::sampleContent();
+    newer.version += 1;
+    const ContentFolder folder(newer, "newer");
+    Driver game(folder.path());
+    installEdited(game, "mid", [](proto::PlayerStateTO& state) {
+        auto stranger = state.profile->cards.front();
+        stranger.id = 990'001;
+        stranger.refId = "unheardOf";
+        state.profile->cards.push_back(stranger);
+    });
+    game.installArt();
+    const auto before = GameFixture::sampleContent();
+    // Kept by the version of the client that the device runs.
+    const auto cache = Storage(game.settings).storageDirectory() / ("1818-" + game.settings.application.versionNumber);
+    replaceFile(cache, asBytes(proto::encode(before)));
+    const auto kept = readWholeFile(cache);
+    game.errors.allow("Cannot apply server response for SyncPlayerCommand: unknown card ref id unheardOf");
+    const auto expectTheContentBefore = [&] {
+        game.runFor(100);
+        const auto& store = GameContent::instance();
+        EXPECT_EQ(store.contentVersion(), before.version);
+        EXPECT_EQ(store.editionCount(), 1U);
+        EXPECT_EQ(readWholeFile(cache), kept);
+        EXPECT_EQ(AccountManager::instance().player(), nullptr);
+    };
+
+    game.launch();
+    auto refused = game.waitFor<ErrorPopup>();
+    expectTheContentBefore();
+    for (int retry = 1; retry <= 2; ++retry) {
+        SCOPED_TRACE(retry);
+        game.tap("Retry");
+        game.waitUntil("the popup to close", [&] { return refused->isDisposed(); });
+        refused = game.waitFor<ErrorPopup>();
+        EXPECT_EQ(game.errors.linesWith("Cannot apply server response for SyncPlayerCommand"), retry + 1);
+        expectTheContentBefore();
+    }
 }
 
 } // namespace tarrowind

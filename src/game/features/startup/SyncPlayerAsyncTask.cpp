@@ -79,22 +79,26 @@ void SyncPlayerAsyncTask::onReply(proto::BaseResp& reply)
             const auto weighing = std::move(weigh);
             weighing(counts);
         },
-        [this](std::monostate&) { onWeighed(); }, std::move(refused));
+        [this](std::monostate&) { onWeighed(false); }, std::move(refused));
 }
 
 void SyncPlayerAsyncTask::onContentInstalled()
 {
     Debug::log(fmt::format("updated game content to version {}", GameContent::instance().contentVersion()));
-    onWeighed();
+    onWeighed(true);
 }
 
-void SyncPlayerAsyncTask::onWeighed()
+void SyncPlayerAsyncTask::onWeighed(bool hasContent)
 {
     // Held here: the task may go as it completes.
     const auto command = _command;
     try {
         applyPlayer();
     } catch (const std::exception& error) {
+        // A refused reply leaves nothing behind, the content that came with it included: the content before it
+        // answers again, and the next sync brings this one anew.
+        if (hasContent)
+            GameContent::instance().withdrawContent();
         return command->replyRefused(error.what());
     }
     command->replyApplied();

@@ -23,8 +23,8 @@ protected:
 private:
     void onReply(proto::BaseResp& reply);
     void onContentInstalled();
-    /// The state has been weighed, and any content that came with it installed.
-    void onWeighed();
+    /// The state has been weighed, and the content that came with it, if any, installed.
+    void onWeighed(bool hasContent);
     /// The player built over the content, and all that depends on it.
     void applyPlayer();
     void takePlayer(const proto::PlayerStateTO& state);

@@ -33,7 +33,8 @@ namespace tarrowind {
 
 TimedLocationDetails::TimedLocationDetails(const proto::LocationTO& locationData,
                                            std::shared_ptr<TimedLocationVO> timedLocationData)
-    : SpriteBase(true, 0, 0), _location(locationData), _timedLocation(std::move(timedLocationData))
+    : SpriteBase(true, 0, 0), _location(GameContent::instance().hold(locationData)),
+      _timedLocation(std::move(timedLocationData))
 {
     setLayout(AnchorLayout{});
 }
@@ -64,29 +65,29 @@ void TimedLocationDetails::addStatus(LayoutGroup& column) const
 {
     std::shared_ptr<LocationStatusDetails> status;
     if (isLocked()) {
-        status = make<LocationLockedDetails>(_location.unlockByLevel.value_or(0), lockingLocationNames());
+        status = make<LocationLockedDetails>(_location->unlockByLevel.value_or(0), lockingLocationNames());
     } else {
-        status = make<LocationUnlockedDetails>(*_timedLocation, _timedLocation->getEntriesLeft(_location.id),
-                                               static_cast<int>(_location.layers.size()));
+        status = make<LocationUnlockedDetails>(*_timedLocation, _timedLocation->getEntriesLeft(_location->id),
+                                               static_cast<int>(_location->layers.size()));
     }
     setLayoutData(*column.addChild(status), centerInParent());
 }
 
 bool TimedLocationDetails::isLocked() const
 {
-    return _location.unlockByLevel.value_or(0) > signedInProfile().level() ||
-           signedInPlayer().isMapLocked(_location.id);
+    return _location->unlockByLevel.value_or(0) > signedInProfile().level() ||
+           signedInPlayer().isMapLocked(_location->id);
 }
 
 // All of them, beaten or not. A token that is no location's shows as it is.
 std::string TimedLocationDetails::lockingLocationNames() const
 {
-    if (!signedInPlayer().isMapLocked(_location.id))
+    if (!signedInPlayer().isMapLocked(_location->id))
         return {};
 
     const auto& locations = GameContent::instance().getAllNormalLocations();
     std::string names;
-    for (const auto& token : _location.lockedByTokens) {
+    for (const auto& token : _location->lockedByTokens) {
         const auto location = locations.find(token);
         names += names.empty() ? "" : ", ";
         names += location == locations.end() ? token.str() : Localization::getText(location->second->name);
@@ -97,8 +98,8 @@ std::string TimedLocationDetails::lockingLocationNames() const
 void TimedLocationDetails::addRewards(LayoutGroup& column) const
 {
     const auto rewardsGroup = make<BattleRewardsContainer>();
-    rewardsGroup->setLocationId(_location.id);
-    rewardsGroup->setRewards(_location.rewardsDescription);
+    rewardsGroup->setLocationId(_location->id);
+    rewardsGroup->setRewards(_location->rewardsDescription);
     setLayoutData(*column.addChild(rewardsGroup), fillParent());
 }
 
@@ -114,7 +115,7 @@ void TimedLocationDetails::addTeam(LayoutGroup& column)
     _teamList->changed.add(*this, [this] {
         if (const auto* slot = _teamList->selectedItem()) {
             dispatchEvent(GameMenuSceneSwitchEvent(GameMenuSceneSwitchEvent::SHOW, MenuId::TEAM_SWAP_CARDS,
-                                                   {.locationId = _location.id, .card = slot->card}));
+                                                   {.locationId = _location->id, .card = slot->card}));
         }
     });
 
@@ -141,23 +142,23 @@ void TimedLocationDetails::addEnterButtons()
         return button;
     };
 
-    if (const int cost = _location.energyCost; cost > 0) {
+    if (const int cost = _location->energyCost; cost > 0) {
         const auto package = signedInPlayer().getTimeProduct(proto::ProductType::ProductType_Stamina);
         auto& button = *addButton("enterWithStamina", CurrencyStamina, package ? 0 : cost);
         if (package)
             package->timeUpSignal.addOnce(button, [&button, cost] { button.setAmount(cost); });
     }
-    if (_location.coinsCost > 0)
-        addButton("enterWithCoins", CurrencyCoins, _location.coinsCost);
-    if (_location.gemsCost > 0)
-        addButton("enterWithGems", CurrencyGems, _location.gemsCost);
+    if (_location->coinsCost > 0)
+        addButton("enterWithCoins", CurrencyCoins, _location->coinsCost);
+    if (_location->gemsCost > 0)
+        addButton("enterWithGems", CurrencyGems, _location->gemsCost);
 }
 
 void TimedLocationDetails::onActiveTeamChanged()
 {
     _teamList->setItems(teamSlotsOf(signedInProfile()));
 
-    const bool mayEnter = _timedLocation->isRunning() && _timedLocation->getEntriesLeft(_location.id) > 0 &&
+    const bool mayEnter = _timedLocation->isRunning() && _timedLocation->getEntriesLeft(_location->id) > 0 &&
                           !isLocked() && !signedInProfile().isTeamEmpty();
     for (const auto& button : _enterButtons)
         button->setEnabled(mayEnter);
@@ -171,7 +172,7 @@ void TimedLocationDetails::enter(const SpendCurrencyButton& button, proto::Curre
     const char* shower = nullptr;
     switch (currency) {
     case proto::Currency::CurrencyStamina:
-        if (!canPayStamina(signedInPlayer(), _location.energyCost)) {
+        if (!canPayStamina(signedInPlayer(), _location->energyCost)) {
             offerStaminaRefill();
             return;
         }
@@ -186,7 +187,7 @@ void TimedLocationDetails::enter(const SpendCurrencyButton& button, proto::Curre
     }
 
     GlobalParticleLayer::addOneShotAnimation(shower, LobbyAssets::manager(), button.boundsIn(nullptr).center());
-    dispatchEvent(MapLocationEvent(_location.id, currency));
+    dispatchEvent(MapLocationEvent(_location->id, currency));
 }
 
 void TimedLocationDetails::offerStaminaRefill()

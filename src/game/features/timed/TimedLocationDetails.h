@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/content/ContentPtr.h"
 #include "game/ui/SpriteBase.h"
 #include "game/ui/tiles/CardListItem.h"
 #include "proto/Forward.h"
@@ -37,7 +38,7 @@ private:
     void enter(const SpendCurrencyButton& button, proto::Currency currency);
     void offerStaminaRefill();
 
-    const proto::LocationTO& _location;
+    ContentPtr<proto::LocationTO> _location;
     std::shared_ptr<TimedLocationVO> _timedLocation;
     std::shared_ptr<List<CardListItem>> _teamList;
     std::vector<std::shared_ptr<SpendCurrencyButton>> _enterButtons;

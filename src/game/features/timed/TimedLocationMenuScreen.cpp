@@ -91,7 +91,7 @@ void TimedLocationMenuScreen::addTabs()
     setLayoutData(*_screenNavigator, AnchorLayoutData{.top = CONTENT_TOP + 8});
 
     std::vector<TabItem> tabs;
-    for (const auto* location : _timedLocation->locationTOs()) {
+    for (const auto& location : _timedLocation->locationTOs()) {
         tabs.push_back({location->id, Localization::getText(location->name)});
         _screenNavigator->addScreen(location->id,
                                     [this, location] { return make<TimedLocationDetails>(*location, _timedLocation); });

@@ -5,6 +5,7 @@
 #include "game/features/worldmap/TimedLocationButtonContainer.h"
 #include "game/features/worldmap/WorldMap.h"
 #include "game/features/worldmap/popups/UnlockLocationPopup.h"
+#include "game/model/content/GameContent.h"
 #include "game/model/timed/TimedLocationVO.h"
 #include "game/shell/menu/MenuSwitch.h"
 #include "game/shell/tutorial/Tutorial.h"
@@ -18,8 +19,9 @@ ButtonLocationMap::createBattleLocationButton(const proto::LocationTO& location)
     auto button = make<LocationButtonContainer>(location);
     button->waitToBuild();
     addChild(button);
-    button->onTriggered.add(*this, [this, &location] { openEntryScreen(location); });
-    button->actionButtonsActivated.add(*this, [this, &location] { closeActionButtonsExcept(location.id); });
+    button->onTriggered.add(*this,
+                            [this, location = GameContent::instance().hold(location)] { openEntryScreen(*location); });
+    button->actionButtonsActivated.add(*this, [this, id = location.id] { closeActionButtonsExcept(id); });
     add(button);
     return button;
 }

@@ -16,6 +16,7 @@
 #include "game/features/worldmap/GenericLocationSprite.h"
 #include "game/features/worldmap/LocationButtonActionButtons.h"
 #include "game/features/worldmap/popups/HistoryPopUp.h"
+#include "game/model/content/GameContent.h"
 #include "game/model/content/Localization.h"
 #include "game/model/player/AccountManager.h"
 #include "game/model/player/GamePlayer.h"
@@ -46,7 +47,7 @@ TextRendererFactory cityNameFont(double size, std::uint32_t colour)
 } // namespace
 
 LocationButtonContainer::LocationButtonContainer(const proto::LocationTO& location)
-    : ILocationButtonContainer(BOX.width, BOX.height), _locationInfo(location)
+    : ILocationButtonContainer(BOX.width, BOX.height), _locationInfo(GameContent::instance().hold(location))
 {
     setLayout(AnchorLayout{});
     setScale(SCALE);
@@ -55,17 +56,17 @@ LocationButtonContainer::LocationButtonContainer(const proto::LocationTO& locati
 
 const proto::Text& LocationButtonContainer::getLocationId() const
 {
-    return _locationInfo.id;
+    return _locationInfo->id;
 }
 
 double LocationButtonContainer::xOnMap() const
 {
-    return _locationInfo.x;
+    return _locationInfo->x;
 }
 
 double LocationButtonContainer::yOnMap() const
 {
-    return _locationInfo.y;
+    return _locationInfo->y;
 }
 
 void LocationButtonContainer::setLocation(double x, double y)
@@ -82,7 +83,7 @@ bool LocationButtonContainer::isLastUnlockedLocation() const
 
 bool LocationButtonContainer::isSideLocation() const
 {
-    const std::string kind = _locationInfo.locationType.value_or("");
+    const std::string kind = _locationInfo->locationType.value_or("");
     return kind == Constants::SIDE_LOCATION || kind == Constants::SIDE_LOCATION_BOSS;
 }
 
@@ -94,7 +95,7 @@ void LocationButtonContainer::prepareParts()
 
 void LocationButtonContainer::buildParts()
 {
-    const std::string kind = _locationInfo.locationType.value_or("");
+    const std::string kind = _locationInfo->locationType.value_or("");
     if (kind == Constants::CITY || kind == Constants::CITY_BOSS) {
         buildCity(kind == Constants::CITY_BOSS);
     } else if (kind == Constants::SIDE_LOCATION || kind == Constants::SIDE_LOCATION_BOSS) {
@@ -124,7 +125,7 @@ void LocationButtonContainer::buildCity(bool hasBoss)
 {
     _actionButtons = make<LocationButtonActionButtons>(getLocationId(), BOX.width);
     _actionButtons->fightClickedSignal.add(*this, &LocationButtonContainer::enter);
-    if (_locationInfo.isPvPOrDefault()) {
+    if (_locationInfo->isPvPOrDefault()) {
         addHarvestReadyAnimation();
         _actionButtons->setUpPvP();
         _actionButtons->gemsAvailableToCollectSignal.add(*this, &LocationButtonContainer::updateHarvestReadyAnimation);
@@ -153,7 +154,7 @@ void LocationButtonContainer::addHarvestReadyAnimation()
 
 void LocationButtonContainer::addName()
 {
-    const bool isPvP = _locationInfo.isPvPOrDefault();
+    const bool isPvP = _locationInfo->isPvPOrDefault();
     std::uint32_t colour = isLastUnlockedLocation() ? LAST_UNLOCKED_COLOUR : TextRenderUtils::WHITE;
     if (isPvP)
         colour = LocationButtonActionButtons::PVP_COLOUR;
@@ -167,7 +168,7 @@ void LocationButtonContainer::addName()
     cityButton->setSize(BOX.width, NAME_HEIGHT);
     cityButton->setDefaultSkin(LobbyAssets::manager().getImage("cityname-shade"));
     cityButton->setLabelFactory(cityNameFont(20, colour));
-    cityButton->setLabel(toUpperCase(Localization::getText(_locationInfo.name)));
+    cityButton->setLabel(toUpperCase(Localization::getText(_locationInfo->name)));
     cityButton->onTriggered.add(*this, &LocationButtonContainer::onNameTapped);
     setLayoutData(*cityButton,
                   AnchorLayoutData{.bottom = -10, .horizontalCenter = 0, .bottomAnchorDisplayObject = divider});
@@ -207,7 +208,7 @@ void LocationButtonContainer::addIconButton(const std::string& iconName)
 void LocationButtonContainer::addExtraHitArea()
 {
     // An offset from the middle of the box's bottom edge, and a size.
-    const auto& area = _locationInfo.extraButton;
+    const auto& area = _locationInfo->extraButton;
     if (area.size() < 4)
         return;
     const Rect rect{area[0], area[1], area[2], area[3]};
@@ -278,7 +279,7 @@ void LocationButtonContainer::openHistory() const
     if (Tutorial::isInTutorialState(Constants::TUTORIAL_ACTIVATE_OLD_TOWER, Constants::TUTORIAL_STEP_LOCATION_BUTTON))
         return;
     playSelectSound();
-    PopUpManager::instance().addPopUp(make<HistoryPopUp>(_locationInfo));
+    PopUpManager::instance().addPopUp(make<HistoryPopUp>(*_locationInfo));
 }
 
 void LocationButtonContainer::openLayers()
@@ -318,7 +319,7 @@ void LocationButtonContainer::setEnabled(bool enabled)
     const bool comesIntoView = enabled && !isEnabled();
     ILocationButtonContainer::setEnabled(enabled);
     runHarvestTimer(enabled);
-    if (_locationInfo.locationType != Constants::SIDE_LOCATION)
+    if (_locationInfo->locationType != Constants::SIDE_LOCATION)
         return;
     // Drawn for a button not built yet too, which takes it when it is.
     if (comesIntoView)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/features/worldmap/ILocationButtonContainer.h"
+#include "game/model/content/ContentPtr.h"
 #include "proto/Forward.h"
 
 namespace tarrowind {
@@ -18,7 +19,7 @@ public:
     /// This location wants to be the only one with open action buttons.
     Signal<> actionButtonsActivated;
 
-    const proto::LocationTO& getLocationInfo() const { return _locationInfo; }
+    const proto::LocationTO& getLocationInfo() const { return *_locationInfo; }
 
     const proto::Text& getLocationId() const override;
     bool hasLocationId(std::string_view id) const override { return id == getLocationId(); }
@@ -70,7 +71,7 @@ private:
     void updateHarvestReadyAnimation();
     void runHarvestTimer(bool run);
 
-    const proto::LocationTO& _locationInfo;
+    ContentPtr<proto::LocationTO> _locationInfo;
 
     // Of a city; the last two only of a PvP city.
     std::shared_ptr<LocationButtonActionButtons> _actionButtons;

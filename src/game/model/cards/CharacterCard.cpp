@@ -124,7 +124,8 @@ CharacterCard::Kind CharacterCard::kindOf(std::string_view refId)
 {
     const auto& content = GameContent::instance();
     const auto& card = content.getCard(refId);
-    return {.cardTemplate = &card,
+    return {.edition = content.newestEdition(),
+            .cardTemplate = &card,
             .skill = card.skill1 ? &content.getSkill(*card.skill1) : nullptr,
             .leaderSkill = card.leaderSkill ? &content.getLeaderSkill(*card.leaderSkill) : nullptr,
             .race = RaceEnum::stringToEnum(card.race)};

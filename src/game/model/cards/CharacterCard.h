@@ -66,8 +66,9 @@ public:
     proto::CharacterCardTO& populateToTO(proto::CharacterCardTO& card) const;
 
 private:
-    /// What follows from the template alone.
+    /// What follows from the template alone, with the edition of the content that holds it.
     struct Kind {
+        std::shared_ptr<const void> edition;
         const proto::CardTemplateTO* cardTemplate;
         const Skill* skill;
         const LeaderSkillVO* leaderSkill;

@@ -14,6 +14,7 @@
 #include "game/transfer/LocalStorage.h"
 #include "platform/Platform.h"
 #include "platform/Workers.h"
+#include "proto/Arena.h"
 #include "proto/GameContent.h"
 #include "proto/Texts.h"
 #include "rules/CardGrowth.h"
@@ -21,7 +22,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
+#include <span>
 
 namespace tarrowind {
 
@@ -50,7 +53,12 @@ struct GameContent::Edition {
     Edition(const Edition&) = delete;
     Edition& operator=(const Edition&) = delete;
 
+    /// Whether the entry lies in this edition: in its message or among what it built or carries.
+    bool holds(const void* entry) const;
+
     proto::GameContentTO message;
+    /// Where the message was decoded; null for one of nothing but empty lists.
+    const proto::Arena* arena = nullptr;
     std::vector<rules::FormulaExpression> formulas;
     std::vector<Skill> skills;
     std::vector<LeaderSkillVO> leaderSkills;
@@ -82,6 +90,33 @@ namespace {
 std::string cacheFileName()
 {
     return fmt::format("{}-{}", Constants::GAME_CONTENT, Constants::CLIENT_APP_VERSION());
+}
+
+/// Content taken from a sync, written before it is installed and put in place of the file once what is built over
+/// it has taken it.
+std::string takenFileName()
+{
+    return cacheFileName() + ".taken";
+}
+
+void removeDraft(const std::optional<std::filesystem::path>& draft)
+{
+    std::error_code ignored;
+    if (draft)
+        std::filesystem::remove(*draft, ignored);
+}
+
+/// The arena that a decoded message's lists lie in.
+const proto::Arena* arenaOf(const proto::GameContentTO& message)
+{
+    const proto::Arena* found = nullptr;
+    const auto look = [&](const auto&... lists) { ((found = found ? found : lists.get_allocator().arena()), ...); };
+    look(message.resources, message.formula, message.cards, message.locations, message.timedLocations,
+         message.raceDamageBonus, message.skillDamageBonus, message.skills, message.leaderSkills, message.tarots,
+         message.playerLevels, message.enchantPatterns, message.dialogTexts, message.langTexts, message.dialogs,
+         message.races, message.dailyRewards, message.gameBibleData, message.cardCollections,
+         message.leaderboardRankMonths, message.shopProductTO);
+    return found;
 }
 
 /// The preference that holds the cache's checksum. Most damage leaves a message that still decodes, and its version
@@ -204,7 +239,7 @@ std::vector<proto::LangTO> carryTexts(const ContentTexts& before, std::size_t& l
 
 GameContent::Edition::Edition(proto::GameContentTO content, const std::optional<std::string>& environment,
                               const Edition* before)
-    : message(std::move(content))
+    : message(std::move(content)), arena(arenaOf(message))
 {
     for (const auto& formula : message.formula)
         formulas.emplace_back(formula);
@@ -293,6 +328,19 @@ GameContent::Edition::Edition(proto::GameContentTO content, const std::optional<
     dialogueTexts = textsOf(carried.dialogueTexts, std::move(ownDialogueTexts));
 }
 
+bool GameContent::Edition::holds(const void* entry) const
+{
+    const auto at = reinterpret_cast<std::uintptr_t>(entry);
+    const auto within = [at](const auto& range) {
+        const auto begin = reinterpret_cast<std::uintptr_t>(std::data(range));
+        return at >= begin && at - begin < std::size(range) * sizeof(*std::data(range));
+    };
+    return (arena && arena->owns(entry)) || within(std::span(this, 1)) || within(formulas) || within(skills) ||
+           within(leaderSkills) || within(tutorials) || within(carried.formulas) || within(carried.cards) ||
+           within(carried.enchantPatterns) || within(carried.locations) || within(carried.skills) ||
+           within(carried.leaderSkills) || within(carried.levels) || within(carried.races);
+}
+
 GameContent::GameContent() = default;
 GameContent::~GameContent() = default;
 
@@ -305,17 +353,20 @@ void GameContent::updateContent(proto::GameContentTO content)
 {
     judgeAndOrder(content);
     // A server may send its content again with every sync: building it anew would only hold up the game.
-    if (!_editions.empty() && _editions.back()->message == content)
+    if (_newest && _newest->message == content)
         return;
-    install(std::make_shared<const Edition>(std::move(content), currentEnvironment(),
-                                            _editions.empty() ? nullptr : _editions.back().get()));
+    // Decoded, as content from the server or the file is, so that all its entries lie in its arena.
+    install(std::make_shared<const Edition>(proto::decode<proto::GameContentTO>(proto::encode(content)),
+                                            currentEnvironment(), _newest.get()));
+    releaseUnheld();
 }
 
 /// What a worker made of content from the server: its edition, none for the content installed already, and the
-/// checksum of the file that keeps it, or why that could not be written.
+/// checksum of the draft of the file that keeps it, or why that could not be written.
 struct GameContent::Made {
     std::shared_ptr<const Edition> edition;
     std::string checksum;
+    std::optional<std::filesystem::path> draft;
     std::optional<std::string> keepingError;
 };
 
@@ -344,29 +395,30 @@ void GameContent::takeNextContent()
     auto taking = std::move(_contentToTake.front());
     _contentToTake.pop_front();
 
-    auto work = [content = std::move(taking.content), weigh = std::move(taking.weigh), held = _editions,
-                 location = LocalStorage::locationOf(cacheFileName()), environment = currentEnvironment()]() mutable {
+    auto work = [content = std::move(taking.content), weigh = std::move(taking.weigh), held = _newest,
+                 draft = LocalStorage::locationOf(takenFileName()), environment = currentEnvironment()]() mutable {
         // Taken out of the capture, so that what is let go is let go here, not on the game thread.
         auto message = std::move(content);
-        const auto editions = std::move(held);
+        const auto newest = std::move(held);
         const auto weighing = std::move(weigh);
         judgeAndOrder(message);
         if (weighing)
-            weighing(countsWith(message, editions, environment));
+            weighing(countsWith(message, newest.get(), environment));
         Made made;
-        if (!editions.empty() && editions.back()->message == message)
+        if (newest && newest->message == message)
             return made;
         // The edition is made from the bytes that are kept: the message that came may lie in the memory of its
         // whole reply, which would then stay as long as the edition.
         const auto bytes = proto::encode(message);
         message = {};
-        made.edition = std::make_shared<const Edition>(proto::decode<proto::GameContentTO>(bytes), environment,
-                                                       editions.empty() ? nullptr : editions.back().get());
+        made.edition =
+            std::make_shared<const Edition>(proto::decode<proto::GameContentTO>(bytes), environment, newest.get());
         made.checksum = checksumOf(bytes);
         try {
-            if (!location)
+            if (!draft)
                 throw std::runtime_error("the path leaves the storage directory");
-            replaceFile(*location, asBytes(bytes));
+            replaceFile(*draft, asBytes(bytes));
+            made.draft = draft;
         } catch (const std::exception& error) {
             made.keepingError = error.what();
         }
@@ -376,14 +428,17 @@ void GameContent::takeNextContent()
         *this, std::move(work),
         [this, installed = std::move(taking.installed)](Made& made) {
             _isTakingContent = false;
-            if (made.edition) {
-                install(std::move(made.edition));
-                if (made.keepingError)
-                    LocalStorage::reportStoreFailure(cacheFileName(), *made.keepingError);
-                LocalStorage::storeMessage(checksumKey(), made.checksum);
+            try {
+                if (made.edition)
+                    installTaken(made, installed);
+                else
+                    installed();
+            } catch (...) {
+                // What waits is taken still, whatever the caller made of this one.
+                takeNextContent();
+                throw;
             }
             takeNextContent();
-            installed();
         },
         [this, refused = std::move(taking.refused)](const std::string& reason) {
             _isTakingContent = false;
@@ -392,7 +447,7 @@ void GameContent::takeNextContent()
         });
 }
 
-ContentCounts GameContent::countsWith(const proto::GameContentTO& content, const Editions& held,
+ContentCounts GameContent::countsWith(const proto::GameContentTO& content, const Edition* newest,
                                       const std::optional<std::string>& environment)
 {
     // The lists that the store keeps whole are the content's own; only the map of locations folds ids, and carries
@@ -403,8 +458,8 @@ ContentCounts GameContent::countsWith(const proto::GameContentTO& content, const
             locations.insert(location.id);
     }
     std::size_t carried = 0;
-    if (!held.empty()) {
-        for (const auto& [id, location] : held.back()->locations)
+    if (newest) {
+        for (const auto& [id, location] : newest->locations)
             carried += locations.contains(id) ? 0 : 1;
     }
     return {.cardTemplates = content.cards.size(),
@@ -418,28 +473,96 @@ ContentCounts GameContent::countsWith(const proto::GameContentTO& content, const
 
 void GameContent::install(std::shared_ptr<const Edition> edition)
 {
-    _editions.push_back(std::move(edition));
-    _langTexts.show(&_editions.back()->langTexts);
-    _dialogueTexts.show(&_editions.back()->dialogueTexts);
-    releaseSuperseded();
+    if (_newest)
+        _superseded.push_back(std::move(_newest));
+    _newest = std::move(edition);
+    _langTexts.show(&_newest->langTexts);
+    _dialogueTexts.show(&_newest->dialogueTexts);
 }
 
-void GameContent::releaseSuperseded()
+void GameContent::installTaken(Made& made, const Callback<>& installed)
 {
-    // The newest and the one before it: the player and the scenes built over that one go only as this turn ends.
-    // What those point into lies in that one, as it carried all that it indexed.
-    constexpr std::size_t KEPT = 2;
-    if (_editions.size() <= KEPT)
+    install(std::move(made.edition));
+    _isWithdrawn = false;
+    try {
+        installed();
+    } catch (...) {
+        if (!*_isWithdrawn)
+            withdrawContent();
+        _isWithdrawn.reset();
+        removeDraft(made.draft);
+        releaseUnheld();
+        throw;
+    }
+    const bool isWithdrawn = *std::exchange(_isWithdrawn, std::nullopt);
+    if (isWithdrawn) {
+        removeDraft(made.draft);
+    } else if (made.keepingError) {
+        LocalStorage::reportStoreFailure(cacheFileName(), *made.keepingError);
+    } else if (const auto location = LocalStorage::locationOf(cacheFileName())) {
+        // A rename only, so that what the file keeps is the content that was taken, or the content before it.
+        std::error_code error;
+        std::filesystem::rename(*made.draft, *location, error);
+        if (error)
+            LocalStorage::reportStoreFailure(cacheFileName(), error.message());
+        else
+            LocalStorage::storeMessage(checksumKey(), made.checksum);
+    }
+    // What the content before is let go for (the player of the sync before, a refused one's cards) goes only as
+    // this turn ends.
+    Platform::current().loop().post({*this, &GameContent::releaseUnheld});
+}
+
+void GameContent::withdrawContent()
+{
+    if (!_isWithdrawn || *_isWithdrawn)
+        throw std::logic_error("no content is being taken");
+    _isWithdrawn = true;
+    auto withdrawn = std::move(_newest);
+    if (!_superseded.empty()) {
+        _newest = std::move(_superseded.back());
+        _superseded.pop_back();
+    }
+    // Still found by `hold`, for anything that holds it yet.
+    _superseded.insert(_superseded.begin(), std::move(withdrawn));
+    _langTexts.show(_newest ? &_newest->langTexts : nullptr);
+    _dialogueTexts.show(_newest ? &_newest->dialogueTexts : nullptr);
+}
+
+void GameContent::releaseUnheld()
+{
+    Editions released;
+    Editions held;
+    for (auto& edition : _superseded)
+        (edition.use_count() == 1 ? released : held).push_back(std::move(edition));
+    _superseded = std::move(held);
+    if (released.empty())
         return;
-    const auto superseded = _editions.end() - KEPT;
-    Editions released(std::make_move_iterator(_editions.begin()), std::make_move_iterator(superseded));
-    _editions.erase(_editions.begin(), superseded);
 
     // Freeing an edition at the content's bounds holds a thread for tens of milliseconds. Nothing in one belongs
-    // to the game thread (no object, no callback), and nothing there points into these any more.
+    // to the game thread (no object, no callback), and nothing holds these any more.
     if (Platform::exists())
         Platform::current().workers().run(
             *this, [released = std::move(released)]() mutable { released.clear(); }, [](std::monostate&) {});
+}
+
+std::shared_ptr<const void> GameContent::newestEdition() const
+{
+    return _newest;
+}
+
+std::shared_ptr<const void> GameContent::editionHolding(const void* entry) const
+{
+    if (_newest && _newest->holds(entry))
+        return _newest;
+    for (auto edition = _superseded.rbegin(); edition != _superseded.rend(); ++edition) {
+        if ((*edition)->holds(entry))
+            return *edition;
+    }
+    // What the store answers before any content is installed lives as long as the program.
+    if (edition().holds(entry))
+        return nullptr;
+    throw std::logic_error("no edition of the content holds this entry");
 }
 
 void GameContent::cacheContent() const
@@ -483,11 +606,11 @@ void GameContent::readKeptContent(Callback<> done)
         *this, std::move(work),
         [this](Kept& kept) {
             // Content that came meanwhile wins, and has replaced the file.
-            if (_editions.empty() && kept.damage) {
+            if (!_newest && kept.damage) {
                 Debug::log(fmt::format("Error parsing cached game content {}. This is normal if the protos changed.",
                                        *kept.damage));
                 LocalStorage::deleteFile(cacheFileName());
-            } else if (_editions.empty() && kept.edition) {
+            } else if (!_newest && kept.edition) {
                 install(std::move(kept.edition));
                 Debug::log(fmt::format("Local content version: {}", edition().message.version));
             }
@@ -508,7 +631,7 @@ void GameContent::tellKeptContentReaders()
 const GameContent::Edition& GameContent::edition() const
 {
     static const Edition NOTHING;
-    return _editions.empty() ? NOTHING : *_editions.back();
+    return _newest ? *_newest : NOTHING;
 }
 
 const proto::GlobalSettingTO& GameContent::globalSettings() const

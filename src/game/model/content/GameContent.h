@@ -3,6 +3,7 @@
 #include "base/Callback.h"
 #include "game/core/SingletonBase.h"
 #include "game/model/cards/RaceEnum.h"
+#include "game/model/content/ContentPtr.h"
 #include "game/model/content/TextTables.h"
 #include "proto/Forward.h"
 #include "proto/List.h"
@@ -33,9 +34,9 @@ struct UnknownContentError : std::runtime_error {
 
 /// The game's content, cached on the device and indexed by id. Newer content replaces entries, but the older ones
 /// are kept for the cards that stand on them: each edition carries a copy of those that it lacks, up to as many of
-/// each kind as content may hold, so that it holds all that its index points to. An edition goes once two newer
-/// ones have come: content comes only with a sync, which rebuilds the player and follows the teardown of every
-/// scene, so nothing built over it is left by then.
+/// each kind as content may hold, so that it holds all that its index points to. Lookups answer from the newest
+/// edition. An edition lives while anything holds it (a card, a screen, a value kept through `hold`), and once
+/// nothing but the store does it goes, on a worker, at the next install.
 class GameContent : public SingletonBase<GameContent> {
 public:
     template <class T>
@@ -47,7 +48,7 @@ public:
 
     /// Of the content installed; 0 while none is.
     int contentVersion() const;
-    bool hasContent() const { return !_editions.empty(); }
+    bool hasContent() const { return _newest != nullptr; }
     /// Reads the content kept on the device and installs it, unless content has come by then; `done` follows, on the
     /// game thread, whatever the file held. The file is read, decoded and built on a worker; a damaged or refused one
     /// is deleted. Asked again while a read is under way, it waits for that one.
@@ -59,13 +60,33 @@ public:
     /// runs on the worker that judges the content, so it owns all that it touches; what it throws refuses the content.
     using Weighing = std::function<void(const ContentCounts&)>;
     /// `updateContent` and then `cacheContent`, without holding up the game thread: a worker judges the content,
-    /// weighs it with `weigh`, builds its edition from the bytes that it keeps and writes the file, and the game
-    /// thread installs the edition and calls `installed`. What `updateContent` or `weigh` refuses goes to `refused`,
-    /// with the reason, having installed and kept nothing. Content taken while some is under way waits for it, so
-    /// that the newest taken is installed last.
+    /// weighs it with `weigh`, builds its edition from the bytes that it keeps and writes them beside the file, and
+    /// the game thread installs the edition and calls `installed`, which builds over it what came with it. Unless
+    /// `installed` refuses that with `withdrawContent`, the content is then kept in place of the file. What
+    /// `updateContent` or `weigh` refuses goes to `refused`, with the reason, having installed and kept nothing.
+    /// Content taken while some is under way waits for it, so that the newest taken is installed last.
     void takeContent(proto::GameContentTO content, Weighing weigh, Callback<> installed, Callback<std::string> refused);
-    /// The contents installed and still held, the newest among them.
-    std::size_t editionCount() const { return _editions.size(); }
+    /// From within `installed` of `takeContent` only: takes the content back, so that the edition before it answers
+    /// again, and keeps nothing of it. For a sync whose player cannot be built over it.
+    void withdrawContent();
+    /// The editions that the store has not let go yet, the newest among them.
+    std::size_t editionCount() const { return _superseded.size() + (_newest ? 1 : 0); }
+    /// The entry, kept with the edition that holds it, so that it stays good after newer content is installed.
+    /// Throws `std::logic_error` for what no edition holds, such as a copy of an entry.
+    template <class T>
+    ContentPtr<T> hold(const T& entry) const
+    {
+        return {editionHolding(&entry), &entry};
+    }
+    /// Null for null.
+    template <class T>
+    ContentPtr<T> hold(const T* entry) const
+    {
+        return entry ? hold(*entry) : nullptr;
+    }
+    /// The edition that answers lookups, for what keeps many entries that it has just looked up; empty while none
+    /// is installed.
+    std::shared_ptr<const void> newestEdition() const;
     void cacheContent() const;
 
     const proto::GlobalSettingTO& globalSettings() const;
@@ -136,21 +157,29 @@ private:
     using Editions = std::vector<std::shared_ptr<const Edition>>;
 
     const Edition& edition() const;
+    std::shared_ptr<const void> editionHolding(const void* entry) const;
     void install(std::shared_ptr<const Edition> edition);
-    void releaseSuperseded();
+    /// Frees, on a worker, every edition but the newest that nothing but the store holds.
+    void releaseUnheld();
+    /// Puts the content that a worker has made in place, and keeps it unless what is built over it refuses it.
+    void installTaken(Made& made, const Callback<>& installed);
     void takeNextContent();
     /// The counts that the store will have once `content` is installed over the editions held, on a worker.
-    static ContentCounts countsWith(const proto::GameContentTO& content, const Editions& held,
+    static ContentCounts countsWith(const proto::GameContentTO& content, const Edition* newest,
                                     const std::optional<std::string>& environment);
     void tellKeptContentReaders();
     ShopProducts productsOfType(proto::ProductType type) const;
     const proto::SkillDamageBonusTO& gestureBand(double rate) const;
 
-    /// Shared with the worker that compares new content with the newest.
-    Editions _editions;
+    /// The edition that answers lookups, shared with the worker that compares new content with it.
+    std::shared_ptr<const Edition> _newest;
+    /// Those before it that may still be held, the oldest first.
+    Editions _superseded;
     /// Content that waits for the one under way, oldest first.
     std::list<Taking> _contentToTake;
     bool _isTakingContent = false;
+    /// While `installed` of `takeContent` runs: whether it has taken the content back.
+    std::optional<bool> _isWithdrawn;
     /// Those who wait for the kept content while a worker reads it.
     std::vector<Callback<>> _keptContentReaders;
     /// The game's own texts, and those of the newest edition.

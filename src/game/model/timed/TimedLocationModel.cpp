@@ -30,11 +30,12 @@ void TimedLocationModel::populateData(std::span<const proto::LocationEntriesLeft
         if (!locations)
             return;
 
-        const auto event = make<TimedLocationVO>(row, std::move(*locations), rules::timedWindow(row, now));
+        const auto event = make<TimedLocationVO>(GameContent::instance().hold(row), std::move(*locations),
+                                                 rules::timedWindow(row, now));
         schedule(event, now);
         if (!event->isRunning())
             continue;
-        for (const auto* location : event->locationTOs()) {
+        for (const auto& location : event->locationTOs()) {
             if (const auto entries = entriesAt.find(location->id); entries != entriesAt.end())
                 event->setEntriesLeft(location->id, static_cast<int>(entries->second));
         }
@@ -43,7 +44,8 @@ void TimedLocationModel::populateData(std::span<const proto::LocationEntriesLeft
 
 std::optional<TimedLocationVO::Locations> TimedLocationModel::findLocations(const proto::TimedLocationTO& row)
 {
-    const auto& known = GameContent::instance().getAllNormalLocations();
+    const auto& content = GameContent::instance();
+    const auto& known = content.getAllNormalLocations();
     TimedLocationVO::Locations locations;
     for (const auto& id : row.locationIds) {
         const auto location = known.find(id);
@@ -51,7 +53,7 @@ std::optional<TimedLocationVO::Locations> TimedLocationModel::findLocations(cons
             Debug::logError("Timed location " + row.id + " refers to an unknown location " + id);
             return std::nullopt;
         }
-        locations.push_back(location->second);
+        locations.push_back(content.hold(location->second));
     }
     return locations;
 }

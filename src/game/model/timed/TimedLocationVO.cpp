@@ -25,27 +25,27 @@ std::string repeatTypeText(proto::LocationRepeatType repeatType)
 
 } // namespace
 
-TimedLocationVO::TimedLocationVO(const proto::TimedLocationTO& timedLocationTO, Locations locationTOs,
+TimedLocationVO::TimedLocationVO(ContentPtr<proto::TimedLocationTO> timedLocationTO, Locations locationTOs,
                                  rules::TimedWindow window)
-    : _timedLocationTO(timedLocationTO), _locationTOs(std::move(locationTOs)), _window(window),
-      _locationTypeStr(repeatTypeText(timedLocationTO.repeatType))
+    : _timedLocationTO(std::move(timedLocationTO)), _locationTOs(std::move(locationTOs)), _window(window),
+      _locationTypeStr(repeatTypeText(_timedLocationTO->repeatType))
 {
     resetEntries();
 }
 
 const proto::Text& TimedLocationVO::id() const
 {
-    return _timedLocationTO.id;
+    return _timedLocationTO->id;
 }
 
 const proto::Text& TimedLocationVO::locationNameStr() const
 {
-    return _timedLocationTO.locationName;
+    return _timedLocationTO->locationName;
 }
 
 bool TimedLocationVO::isDailyLocation() const
 {
-    return _timedLocationTO.repeatType == proto::LocationRepeatType::RepeatTypeDaily;
+    return _timedLocationTO->repeatType == proto::LocationRepeatType::RepeatTypeDaily;
 }
 
 int TimedLocationVO::x() const
@@ -79,14 +79,14 @@ void TimedLocationVO::setState(State state)
 
 void TimedLocationVO::moveToNextWindow()
 {
-    _window = rules::nextWindow(_window, _timedLocationTO.repeatType);
+    _window = rules::nextWindow(_window, _timedLocationTO->repeatType);
     resetEntries();
 }
 
 void TimedLocationVO::resetEntries()
 {
-    for (const auto* location : _locationTOs)
-        setEntriesLeft(location->id, _timedLocationTO.entryLimit.value_or(0));
+    for (const auto& location : _locationTOs)
+        setEntriesLeft(location->id, _timedLocationTO->entryLimit.value_or(0));
 }
 
 void TimedLocationVO::removeListeners()

@@ -2,6 +2,7 @@
 
 #include "base/Object.h"
 #include "base/Signal.h"
+#include "game/model/content/ContentPtr.h"
 #include "proto/Forward.h"
 #include "rules/TimedSchedule.h"
 
@@ -14,10 +15,11 @@ namespace tarrowind {
 class TimedLocationVO : public Object {
 public:
     enum class State { UPCOMING, RUNNING, EXPIRED };
-    using Locations = std::vector<const proto::LocationTO*>;
+    using Locations = std::vector<ContentPtr<proto::LocationTO>>;
 
     /// Every location starts with the event's entry limit.
-    TimedLocationVO(const proto::TimedLocationTO& timedLocationTO, Locations locationTOs, rules::TimedWindow window);
+    TimedLocationVO(ContentPtr<proto::TimedLocationTO> timedLocationTO, Locations locationTOs,
+                    rules::TimedWindow window);
 
     // Each pair belongs to one state, and loses its listeners when that state ends. A countdown fires every
     // second with the milliseconds left; a start or end fires just before the state changes.
@@ -26,7 +28,7 @@ public:
     Signal<double> eventCountdownSignal;
     Signal<> eventEndSignal;
 
-    const proto::TimedLocationTO& timedLocationTO() const { return _timedLocationTO; }
+    const proto::TimedLocationTO& timedLocationTO() const { return *_timedLocationTO; }
     const proto::Text& id() const;
     const Locations& locationTOs() const { return _locationTOs; }
     bool hasLocationId(std::string_view locationId) const { return _entriesLeft.contains(locationId); }
@@ -63,7 +65,7 @@ private:
     void resetEntries();
     void removeListeners();
 
-    const proto::TimedLocationTO& _timedLocationTO;
+    ContentPtr<proto::TimedLocationTO> _timedLocationTO;
     Locations _locationTOs;
     rules::TimedWindow _window;
     State _state = State::UPCOMING;

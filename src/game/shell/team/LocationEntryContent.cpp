@@ -17,14 +17,15 @@ LocationEntryContent::LocationEntryContent(const std::optional<std::string>& loc
     : _screen(std::move(screen))
 {
     if (locationId)
-        _locationInfo = GameContent::instance().getMapLocation(*locationId);
+        _locationInfo = GameContent::instance().hold(GameContent::instance().getMapLocation(*locationId));
 }
 
 void LocationEntryContent::onInitialize()
 {
     TeamContentBase::onInitialize();
     if (!_locationInfo)
-        _locationInfo = GameContent::instance().getMapLocation(savedPropertiesObject().locationId.value_or(""));
+        _locationInfo = GameContent::instance().hold(
+            GameContent::instance().getMapLocation(savedPropertiesObject().locationId.value_or("")));
     if (!_locationInfo)
         throw UnknownContentError("The " + _screen + " has no location");
 

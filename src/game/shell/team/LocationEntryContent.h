@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/content/ContentPtr.h"
 #include "game/shell/team/TeamContentBase.h"
 
 #include <optional>
@@ -35,7 +36,7 @@ protected:
     void onInitialize() override;
     void onDispose() override;
 
-    const proto::LocationTO* _locationInfo = nullptr;
+    ContentPtr<proto::LocationTO> _locationInfo;
 
 private:
     std::string _screen;

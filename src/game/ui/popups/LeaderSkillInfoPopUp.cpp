@@ -15,7 +15,7 @@ namespace tarrowind {
 
 LeaderSkillInfoPopUp::LeaderSkillInfoPopUp(std::string_view leaderSkillId)
     : PopupBase(NEW_POP_UP_WIDTH, NEW_POP_UP_HEIGHT),
-      _leaderSkill(GameContent::instance().getLeaderSkill(leaderSkillId))
+      _leaderSkill(GameContent::instance().hold(GameContent::instance().getLeaderSkill(leaderSkillId)))
 {
     setBackground();
 }
@@ -23,16 +23,16 @@ LeaderSkillInfoPopUp::LeaderSkillInfoPopUp(std::string_view leaderSkillId)
 void LeaderSkillInfoPopUp::onInitialize()
 {
     const auto picture = addChild(make<SkillButtonImageBase>());
-    picture->setSkill(_leaderSkill.id());
+    picture->setSkill(_leaderSkill->id());
     picture->setScale(1.2);
     setLayoutData(*picture, AnchorLayoutData{.top = 95, .horizontalCenter = 0});
 
-    const auto name = addText(_leaderSkill.name(), FontHelper::FRONTENAC_BOLD_DESC(), 22, TextRenderUtils::WHITE);
+    const auto name = addText(_leaderSkill->name(), FontHelper::FRONTENAC_BOLD_DESC(), 22, TextRenderUtils::WHITE);
     name->setSize(150, 75);
     setLayoutData(*name, AnchorLayoutData{.top = 10, .horizontalCenter = 0, .topAnchorDisplayObject = picture});
 
     const auto description =
-        addText(Localization::getText(_leaderSkill.description()), FontHelper::FRONTENAC_DESC(), 20, LIGHT_GREY);
+        addText(Localization::getText(_leaderSkill->description()), FontHelper::FRONTENAC_DESC(), 20, LIGHT_GREY);
     setLayoutData(
         *description,
         AnchorLayoutData{.top = 0, .right = SIDE_MARGIN, .left = SIDE_MARGIN, .topAnchorDisplayObject = name});

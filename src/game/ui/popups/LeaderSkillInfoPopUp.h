@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/content/ContentPtr.h"
 #include "game/ui/popups/PopupBase.h"
 
 namespace tarrowind {
@@ -20,7 +21,7 @@ private:
 
     std::shared_ptr<Label> addText(std::string text, FontDescription font, double size, std::uint32_t color);
 
-    const LeaderSkillVO& _leaderSkill;
+    ContentPtr<LeaderSkillVO> _leaderSkill;
 };
 
 } // namespace tarrowind

@@ -35,7 +35,7 @@ QuickCombatConfirmScreen::QuickCombatConfirmScreen() : SpriteBase(true, 0, 0)
 void QuickCombatConfirmScreen::setLocationId(std::string locationId)
 {
     _locationId = std::move(locationId);
-    _location = GameContent::instance().getMapLocation(_locationId);
+    _location = GameContent::instance().hold(GameContent::instance().getMapLocation(_locationId));
 }
 
 void QuickCombatConfirmScreen::onInitialize()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/features/arena/quickcombat/QuickCombatEvents.h"
+#include "game/model/content/ContentPtr.h"
 #include "game/ui/popups/PopupBase.h"
 
 namespace tarrowind {
@@ -39,7 +40,7 @@ private:
     void choose(SpendCurrencyButton& button, proto::Currency currency);
 
     std::string _locationId;
-    const proto::LocationTO* _location = nullptr;
+    ContentPtr<proto::LocationTO> _location;
     GamePlayer* _player = nullptr;
     std::shared_ptr<StaminaValueLabel> _staminaPrice;
     std::shared_ptr<SpendCurrencyButton> _coinsButton;

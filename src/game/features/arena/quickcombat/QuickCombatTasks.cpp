@@ -38,7 +38,8 @@ void addTheRewards(QuickCombatModel& model)
 } // namespace
 
 ShowQuickCombatAsyncTask::ShowQuickCombatAsyncTask(std::string locationId)
-    : _locationId(std::move(locationId)), _location(GameContent::instance().getMapLocation(_locationId))
+    : _locationId(std::move(locationId)),
+      _location(GameContent::instance().hold(GameContent::instance().getMapLocation(_locationId)))
 {
 }
 

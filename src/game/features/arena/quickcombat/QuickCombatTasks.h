@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/features/arena/quickcombat/QuickCombatEvents.h"
+#include "game/model/content/ContentPtr.h"
 #include "game/tasks/AsyncTask.h"
 #include "game/tasks/Task.h"
 
@@ -39,7 +40,7 @@ private:
 
     Inject<QuickCombatModel> _model{*this};
     std::string _locationId;
-    const proto::LocationTO* _location = nullptr;
+    ContentPtr<proto::LocationTO> _location;
     std::shared_ptr<QuickCombatConfirmPopUp> _popup;
     Scope _popupListeners{*this};
     Scope _verdict{*this};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Object.h"
+#include "game/model/content/ContentPtr.h"
 
 namespace tarrowind {
 
@@ -20,7 +21,7 @@ public:
 
     Character& caster() const { return *_caster; }
     /// The caster's at the time of the cast.
-    const Skill& skill() const { return _skill; }
+    const Skill& skill() const { return *_skill; }
     bool isSleep() const;
     /// Applied when it is added and undone when it goes; any other primary effect repeats every turn.
     bool isRestorable() const;
@@ -31,7 +32,7 @@ public:
 
 private:
     std::shared_ptr<Character> _caster;
-    const Skill& _skill;
+    ContentPtr<Skill> _skill;
     double _bonusMultiplier;
     double _valueDiff = 0;
 };

@@ -174,21 +174,21 @@ void ArcanaMenu::addCollections(LayoutGroup& book)
 
 void ArcanaMenu::addRaceTabs(LayoutGroup& book)
 {
-    const auto& races = GameContent::instance().getRaces();
+    const auto races = GameContent::instance().hold(GameContent::instance().getRaces());
     _raceTabs = book.addChild(make<TabBar>());
     _raceTabs->setGap(RACE_TAB_GAP);
     _raceTabs->setDistributeTabSizes(false);
-    _raceTabs->setTabInitializer([&races](ToggleButton& tab, int index) {
+    _raceTabs->setTabInitializer([races](ToggleButton& tab, int index) {
         const auto& arcana = ArcanaAssetManager::manager();
         tab.setDefaultSkin(arcana.getImage("button_races"));
         tab.setDefaultSelectedSkin(arcana.getImage("button_races"));
         const auto symbol = make<RaceSymbol>();
-        symbol->setRace(races.at(static_cast<std::size_t>(index)));
+        symbol->setRace(races->at(static_cast<std::size_t>(index)));
         tab.setDefaultIcon(symbol);
-        tab.setName(races.at(static_cast<std::size_t>(index)) + "Tab");
+        tab.setName(races->at(static_cast<std::size_t>(index)) + "Tab");
     });
     std::vector<TabItem> items;
-    for (const auto& race : races)
+    for (const auto& race : *races)
         items.push_back({.id = race, .label = ""});
     _raceTabs->setItems(std::move(items), -1);
     setLayoutData(*_raceTabs, AnchorLayoutData{.top = 8, .left = 60});

@@ -17,7 +17,8 @@
 namespace tarrowind {
 
 ArcanaDetailsPopUp::ArcanaDetailsPopUp(std::string_view cardTemplateId)
-    : PopupBase(NEW_POP_UP_WIDTH, NEW_POP_UP_HEIGHT), _card(GameContent::instance().getCard(cardTemplateId))
+    : PopupBase(NEW_POP_UP_WIDTH, NEW_POP_UP_HEIGHT),
+      _card(GameContent::instance().hold(GameContent::instance().getCard(cardTemplateId)))
 {
 }
 
@@ -27,7 +28,7 @@ void ArcanaDetailsPopUp::onInitialize()
     setModalAlpha(0.85);
     const auto title =
         addChild(make<Label>(TextRenderUtils::createCenteredRenderer(FontHelper::FRONTENAC_BOLD_DESC(), 35),
-                             StringUtils::getMultilineString(Localization::getText(_card.name))));
+                             StringUtils::getMultilineString(Localization::getText(_card->name))));
     title->setName("detailsTitle");
     title->setHeight(TITLE_HEIGHT);
     title->setVerticalAlign(VerticalAlign::Bottom);
@@ -35,9 +36,9 @@ void ArcanaDetailsPopUp::onInitialize()
     const auto divider = addChild(LobbyAssets::manager().getImage("title-divider"));
     setLayoutData(*divider, AnchorLayoutData{.top = 0, .horizontalCenter = 0, .topAnchorDisplayObject = title});
 
-    _stats = addChild(make<ArcanaPopUpCharacterStatsContainer>(_card));
-    _character = addChild(make<ArcanaPopUpCharacterContainer>(_card));
-    _locations = addChild(make<ArcanaPopUpCharacterLocationsContainer>(_card));
+    _stats = addChild(make<ArcanaPopUpCharacterStatsContainer>(*_card));
+    _character = addChild(make<ArcanaPopUpCharacterContainer>(*_card));
+    _locations = addChild(make<ArcanaPopUpCharacterLocationsContainer>(*_card));
     const auto column = [&divider](std::shared_ptr<DisplayObject> beside, bool toTheLeft) {
         AnchorLayoutData data{.top = 0, .bottom = 0, .topAnchorDisplayObject = divider};
         if (!beside)

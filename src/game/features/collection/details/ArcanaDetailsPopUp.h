@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/events/MenuEvents.h"
+#include "game/model/content/ContentPtr.h"
 #include "game/ui/popups/PopupBase.h"
 #include "proto/Cards.h"
 
@@ -16,7 +17,7 @@ class ArcanaDetailsPopUp : public PopupBase {
 public:
     explicit ArcanaDetailsPopUp(std::string_view cardTemplateId);
 
-    const proto::CardTemplateTO& openedCard() const { return _card; }
+    const proto::CardTemplateTO& openedCard() const { return *_card; }
     ArcanaPopUpCharacterContainer& characterColumn() const { return *_character; }
     ArcanaPopUpCharacterStatsContainer& statsColumn() const { return *_stats; }
 
@@ -29,7 +30,7 @@ private:
 
     void leaveFor(MenuId menu, std::optional<std::string> locationId = {});
 
-    const proto::CardTemplateTO& _card;
+    ContentPtr<proto::CardTemplateTO> _card;
     std::shared_ptr<ArcanaPopUpCharacterContainer> _character;
     std::shared_ptr<ArcanaPopUpCharacterStatsContainer> _stats;
     std::shared_ptr<ArcanaPopUpCharacterLocationsContainer> _locations;

@@ -5,6 +5,7 @@
 #include "engine/movies/Movie.h"
 #include "engine/ui/layout/LayoutData.h"
 #include "game/features/collection/details/EvolutionThumbnails.h"
+#include "game/model/content/GameContent.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/assets/DynamicAssets.h"
 #include "game/ui/controls/CharacterGraphic.h"
@@ -25,7 +26,7 @@ constexpr double VICTORY_CHANCE = 0.04;
 } // namespace
 
 ArcanaPopUpCharacterContainer::ArcanaPopUpCharacterContainer(const proto::CardTemplateTO& card)
-    : SpriteBase(true, WIDTH, 0), _shown(&card)
+    : SpriteBase(true, WIDTH, 0), _shown(GameContent::instance().hold(card))
 {
     setLayout(AnchorLayout{});
 }
@@ -101,7 +102,7 @@ void ArcanaPopUpCharacterContainer::onEvolutionTapped()
     const auto* selected = _evolutions->selectedEvolutionCharacter();
     if (!selected || selected->graphicId == _shown->graphicId)
         return;
-    _shown = selected;
+    _shown = GameContent::instance().hold(selected);
     _picture->setSource(DynamicAssets::getCardImagePath(_shown->graphicId));
     loadCharacter();
     characterEvolutionSelected.dispatch(*_shown);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/content/ContentPtr.h"
 #include "game/ui/SpriteBase.h"
 #include "proto/Cards.h"
 
@@ -37,7 +38,7 @@ private:
     void onEvolutionTapped();
     void onFrame(double seconds);
 
-    const proto::CardTemplateTO* _shown;
+    ContentPtr<proto::CardTemplateTO> _shown;
     std::shared_ptr<CustomImageLoader> _picture;
     std::shared_ptr<ArcanaCharacterEvolutionThumbnails> _evolutions;
     std::shared_ptr<CharacterGraphic> _character;

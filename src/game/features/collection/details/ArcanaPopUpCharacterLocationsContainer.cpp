@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/layout/LayoutData.h"
+#include "game/model/content/GameContent.h"
 #include "game/model/content/Localization.h"
 #include "game/ui/FontHelper.h"
 #include "game/ui/TextRenderUtils.h"
@@ -11,7 +12,7 @@
 namespace tarrowind {
 
 ArcanaPopUpCharacterLocationsContainer::ArcanaPopUpCharacterLocationsContainer(const proto::CardTemplateTO& card)
-    : SpriteBase(true, WIDTH, 0), _card(&card)
+    : SpriteBase(true, WIDTH, 0), _card(GameContent::instance().hold(card))
 {
     setLayout(AnchorLayout{});
 }
@@ -45,7 +46,7 @@ void ArcanaPopUpCharacterLocationsContainer::onInitialize()
 
 void ArcanaPopUpCharacterLocationsContainer::update(const proto::CardTemplateTO& card)
 {
-    _card = &card;
+    _card = GameContent::instance().hold(card);
     if (_list)
         _list->setDataProviderAsCard(card);
 }

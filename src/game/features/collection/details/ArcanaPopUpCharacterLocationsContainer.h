@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/content/ContentPtr.h"
 #include "game/ui/SpriteBase.h"
 #include "proto/Cards.h"
 
@@ -23,7 +24,7 @@ protected:
     void onInitialize() override;
 
 private:
-    const proto::CardTemplateTO* _card;
+    ContentPtr<proto::CardTemplateTO> _card;
     std::shared_ptr<LocationList> _list;
 };
 

@@ -60,7 +60,7 @@ void ArcanaCharacterStatsBox::onInitialize()
 
 void ArcanaCharacterStatsBox::setCharacterStats(const proto::CardTemplateTO& card)
 {
-    _card = &card;
+    _card = GameContent::instance().hold(card);
     showStats();
 }
 
@@ -86,7 +86,7 @@ void ArcanaSkillsContainer::onInitialize()
 
 void ArcanaSkillsContainer::setUpContainer(const proto::CardTemplateTO& card)
 {
-    _card = &card;
+    _card = GameContent::instance().hold(card);
     _hasAnySkill = card.leaderSkill.has_value() || card.skill1.has_value();
     fill();
 }
@@ -124,7 +124,7 @@ void ArcanaSkillsContainer::fill()
 }
 
 ArcanaPopUpCharacterStatsContainer::ArcanaPopUpCharacterStatsContainer(const proto::CardTemplateTO& card)
-    : SpriteBase(true, WIDTH, 0), _card(&card)
+    : SpriteBase(true, WIDTH, 0), _card(GameContent::instance().hold(card))
 {
     setLayout(AnchorLayout{});
 }
@@ -158,7 +158,7 @@ void ArcanaPopUpCharacterStatsContainer::onInitialize()
 
 void ArcanaPopUpCharacterStatsContainer::update(const proto::CardTemplateTO& card)
 {
-    _card = &card;
+    _card = GameContent::instance().hold(card);
     fill();
 }
 
@@ -185,7 +185,8 @@ void ArcanaPopUpCharacterStatsContainer::fill()
 }
 
 CharacterBioPopUp::CharacterBioPopUp(std::string_view cardTemplateId)
-    : PopupBase(NEW_POP_UP_WIDTH, NEW_POP_UP_HEIGHT), _card(GameContent::instance().getCard(cardTemplateId))
+    : PopupBase(NEW_POP_UP_WIDTH, NEW_POP_UP_HEIGHT),
+      _card(GameContent::instance().hold(GameContent::instance().getCard(cardTemplateId)))
 {
 }
 
@@ -196,14 +197,14 @@ void CharacterBioPopUp::onInitialize()
                                             Localization::getText("characterBioPopUpTitle")));
     setLayoutData(*title, AnchorLayoutData{.top = 150, .horizontalCenter = 0});
     const auto name =
-        addChild(label(FontHelper::FRONTENAC_DESC(), 32, LIGHT_GREY, toUpperCase(Localization::getText(_card.name))));
+        addChild(label(FontHelper::FRONTENAC_DESC(), 32, LIGHT_GREY, toUpperCase(Localization::getText(_card->name))));
     setLayoutData(*name, AnchorLayoutData{.top = 5, .horizontalCenter = 0, .topAnchorDisplayObject = title});
     const auto divider = addChild(LobbyAssets::manager().getImage("title-divider"));
     setLayoutData(*divider, AnchorLayoutData{.top = 8, .horizontalCenter = 0, .topAnchorDisplayObject = name});
     const auto story = addChild(
         make<Label>(TextRenderUtils::createTextBlockRenderer(
                         {.font = FontHelper::ROBOTO_DESC(), .size = 17, .color = 0xFFFFFF}, 4, TextAlign::Center),
-                    Localization::getText(_card.description.value_or(""))));
+                    Localization::getText(_card->description.value_or(""))));
     story->setName("biography");
     story->setWordWrap(true);
     setLayoutData(*story, AnchorLayoutData{.top = 30, .right = 100, .left = 100, .topAnchorDisplayObject = divider});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/content/ContentPtr.h"
 #include "game/ui/popups/PopupBase.h"
 #include "proto/Cards.h"
 
@@ -21,7 +22,7 @@ protected:
 private:
     void showStats();
 
-    const proto::CardTemplateTO* _card = nullptr;
+    ContentPtr<proto::CardTemplateTO> _card;
     std::vector<std::shared_ptr<Label>> _values;
 };
 
@@ -39,7 +40,7 @@ protected:
 private:
     void fill();
 
-    const proto::CardTemplateTO* _card = nullptr;
+    ContentPtr<proto::CardTemplateTO> _card;
     bool _hasAnySkill = false;
 };
 
@@ -60,7 +61,7 @@ private:
 
     void fill();
 
-    const proto::CardTemplateTO* _card;
+    ContentPtr<proto::CardTemplateTO> _card;
     std::shared_ptr<LayoutGroup> _group;
     std::shared_ptr<RaceSymbol> _race;
     std::shared_ptr<RarityContainer> _stars;
@@ -80,7 +81,7 @@ protected:
     void onInitialize() override;
 
 private:
-    const proto::CardTemplateTO& _card;
+    ContentPtr<proto::CardTemplateTO> _card;
 };
 
 } // namespace tarrowind

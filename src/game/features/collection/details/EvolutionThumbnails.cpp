@@ -2,6 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "game/features/collection/book/BookListing.h"
+#include "game/model/content/GameContent.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/assets/DynamicAssets.h"
 #include "game/ui/controls/CustomImageLoader.h"
@@ -29,19 +30,19 @@ void CharacterArcanaEvolutionHead::onDispose()
 }
 
 ArcanaCharacterEvolutionThumbnails::ArcanaCharacterEvolutionThumbnails(const proto::CardTemplateTO& card)
-    : SpriteBase(true, 0, 0), _card(card)
+    : SpriteBase(true, 0, 0), _card(GameContent::instance().hold(card))
 {
     setLayout(HorizontalLayout{.gap = 2, .verticalAlign = VerticalAlign::Middle});
 }
 
 void ArcanaCharacterEvolutionThumbnails::onInitialize()
 {
-    if (!_card.nextEvolutionCharacterCardId)
+    if (!_card->nextEvolutionCharacterCardId)
         return;
-    _selected = &_card;
+    _selected = _card;
 
     std::vector<const proto::CardTemplateTO*> stages;
-    for (const auto* stage : BookListing::evolutionChain(_card)) {
+    for (const auto* stage : BookListing::evolutionChain(*_card)) {
         if (stages.empty() || stage->graphicId != stages.back()->graphicId)
             stages.push_back(stage);
     }
@@ -62,7 +63,7 @@ void ArcanaCharacterEvolutionThumbnails::onInitialize()
         head->setName(stage->id + "Stage");
         head->index = static_cast<int>(i);
         head->setHead(stage->graphicId);
-        head->onTriggered.add(*this, [this, stage] {
+        head->onTriggered.add(*this, [this, stage = GameContent::instance().hold(stage)] {
             _selected = stage;
             evolutionCharacterSelected.dispatch();
         });

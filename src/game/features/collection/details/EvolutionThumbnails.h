@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/controls/Button.h"
+#include "game/model/content/ContentPtr.h"
 #include "game/ui/SpriteBase.h"
 #include "proto/Cards.h"
 
@@ -28,14 +29,14 @@ public:
     Signal<> evolutionCharacterSelected;
 
     /// The opened card until a stage is tapped.
-    const proto::CardTemplateTO* selectedEvolutionCharacter() const { return _selected; }
+    const proto::CardTemplateTO* selectedEvolutionCharacter() const { return _selected.get(); }
 
 protected:
     void onInitialize() override;
 
 private:
-    const proto::CardTemplateTO& _card;
-    const proto::CardTemplateTO* _selected = nullptr;
+    ContentPtr<proto::CardTemplateTO> _card;
+    ContentPtr<proto::CardTemplateTO> _selected;
 };
 
 } // namespace tarrowind

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/layout/LayoutData.h"
 #include "game/features/growth/evolve/EvoMaterialDetailsPopUp.h"
+#include "game/model/content/GameContent.h"
 #include "game/ui/FontHelper.h"
 #include "game/ui/TextRenderUtils.h"
 #include "game/ui/assets/AssetPacks.h"
@@ -17,7 +18,7 @@
 namespace tarrowind {
 
 EvolveResourceItemView::EvolveResourceItemView(const proto::CardTemplateTO& cardTemplate, int amount, double scale)
-    : SpriteBase(true, SIZE.width, SIZE.height), _template(cardTemplate), _amount(amount)
+    : SpriteBase(true, SIZE.width, SIZE.height), _template(GameContent::instance().hold(cardTemplate)), _amount(amount)
 {
     setLayout(AnchorLayout{});
     setScale(scale);
@@ -31,7 +32,7 @@ void EvolveResourceItemView::onInitialize()
 
     _portrait = addChild(make<UICharacterIcon>());
     _portrait->setShowBackgroundImage(false);
-    _portrait->setIcon(_template.graphicId);
+    _portrait->setIcon(_template->graphicId);
     _portrait->setTouchable(false);
     _portrait->setScale(SIZE.height / UICharacterIcon::DIAMETER);
     _portrait->setPivot(UICharacterIcon::DIAMETER / 2, UICharacterIcon::DIAMETER / 2);
@@ -60,7 +61,7 @@ void EvolveResourceItemView::onInitialize()
     });
     _taps.tapped.add(*this, [this] {
         onTriggered.dispatch();
-        PopUpManager::instance().addPopUp(make<EvoMaterialDetailsPopUp>()->setData(_template));
+        PopUpManager::instance().addPopUp(make<EvoMaterialDetailsPopUp>()->setData(*_template));
     });
 }
 

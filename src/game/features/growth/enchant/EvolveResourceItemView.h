@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/TapTracker.h"
+#include "game/model/content/ContentPtr.h"
 #include "game/ui/SpriteBase.h"
 #include "proto/Forward.h"
 
@@ -18,7 +19,7 @@ public:
     Signal<> onTriggered;
 
     int amount() const { return _amount; }
-    const proto::CardTemplateTO& cardTemplate() const { return _template; }
+    const proto::CardTemplateTO& cardTemplate() const { return *_template; }
 
 protected:
     void onInitialize() override;
@@ -29,7 +30,7 @@ private:
     static constexpr std::uint32_t EMPTY_BADGE_COLOR = 0xAAAAAA;
     static constexpr double PRESSED_SCALE = 0.8;
 
-    const proto::CardTemplateTO& _template;
+    ContentPtr<proto::CardTemplateTO> _template;
     int _amount;
     std::shared_ptr<UICharacterIcon> _portrait;
     TapTracker _taps{*this};

@@ -5,6 +5,7 @@
 #include "engine/ui/layout/LayoutData.h"
 #include "game/events/MapEvents.h"
 #include "game/events/MenuEvents.h"
+#include "game/model/content/GameContent.h"
 #include "game/model/content/Localization.h"
 #include "game/ui/FontHelper.h"
 #include "game/ui/TextRenderUtils.h"
@@ -28,7 +29,7 @@ EvoMaterialDetailsPopUp::EvoMaterialDetailsPopUp() : PopupBase(NEW_POP_UP_WIDTH,
 
 std::shared_ptr<EvoMaterialDetailsPopUp> EvoMaterialDetailsPopUp::setData(const proto::CardTemplateTO& cardTemplate)
 {
-    _template = &cardTemplate;
+    _template = GameContent::instance().hold(cardTemplate);
     if (isInitialized())
         show();
     return shared(*this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/content/ContentPtr.h"
 #include "game/ui/popups/PopupBase.h"
 #include "proto/Forward.h"
 
@@ -24,7 +25,7 @@ protected:
 private:
     void show();
 
-    const proto::CardTemplateTO* _template = nullptr;
+    ContentPtr<proto::CardTemplateTO> _template;
     std::shared_ptr<LocationList> _locationList;
 };
 

@@ -11,7 +11,8 @@ namespace tarrowind {
 std::shared_ptr<EvolutionCostVO> EvolutionCostVO::fromEvolutionCostTO(const proto::EvolutionCostsTO& entry)
 {
     auto cost = std::make_shared<EvolutionCostVO>();
-    cost->characterCard = &GameContent::instance().getCard(entry.costId.value_or(""));
+    const auto& content = GameContent::instance();
+    cost->characterCard = content.hold(content.getCard(entry.costId.value_or("")));
     cost->neededAmount = static_cast<unsigned>(std::max(entry.amount, 0));
     return cost;
 }

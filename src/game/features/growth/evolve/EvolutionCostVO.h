@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Signal.h"
+#include "game/model/content/ContentPtr.h"
 #include "proto/Forward.h"
 
 #include <cstdint>
@@ -25,7 +26,7 @@ struct EvolutionCostVO {
     void setCurrentAmount(unsigned amount);
     bool isComplete() const { return _currentAmount >= neededAmount; }
 
-    const proto::CardTemplateTO* characterCard = nullptr;
+    ContentPtr<proto::CardTemplateTO> characterCard;
     unsigned neededAmount = 0;
     /// Each time `currentAmount` changes.
     Signal<> changed;

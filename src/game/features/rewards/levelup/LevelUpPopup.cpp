@@ -15,15 +15,15 @@
 namespace tarrowind {
 
 LevelUpPopup::LevelUpPopup(const proto::PlayerLevelTemplateTO& level)
-    : PopupBase(NEW_POP_UP_WIDTH, NEW_POP_UP_HEIGHT), _level(level)
+    : PopupBase(NEW_POP_UP_WIDTH, NEW_POP_UP_HEIGHT), _level(GameContent::instance().hold(level))
 {
     setBackground();
 }
 
 const proto::PlayerLevelTemplateTO& LevelUpPopup::previousLevel() const
 {
-    const auto* const previous = GameContent::instance().getPlayerLevelTemplate(_level.level - 1);
-    return previous ? *previous : _level;
+    const auto* const previous = GameContent::instance().getPlayerLevelTemplate(_level->level - 1);
+    return previous ? *previous : *_level;
 }
 
 void LevelUpPopup::onAddedToStage()
@@ -39,7 +39,7 @@ void LevelUpPopup::onAddedToStage()
 
 void LevelUpPopup::showMain()
 {
-    const auto main = addChild(make<LevelUpMain>(_level, previousLevel()));
+    const auto main = addChild(make<LevelUpMain>(*_level, previousLevel()));
     main->setX(NEW_POP_UP_WIDTH / 2);
     main->mainAnimationFinishedSignal.addOnce(*this, &LevelUpPopup::addConfirmButton);
     std::exchange(_intro, nullptr)->removeFromParent(true);

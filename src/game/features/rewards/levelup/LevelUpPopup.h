@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/content/ContentPtr.h"
 #include "game/ui/popups/PopupBase.h"
 #include "proto/Forward.h"
 
@@ -19,7 +20,7 @@ private:
     void showMain();
     void addConfirmButton();
 
-    const proto::PlayerLevelTemplateTO& _level;
+    ContentPtr<proto::PlayerLevelTemplateTO> _level;
     std::shared_ptr<DisplayObject> _intro;
 };
 

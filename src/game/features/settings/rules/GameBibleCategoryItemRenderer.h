@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/features/settings/SelectableTile.h"
+#include "game/model/content/ContentPtr.h"
 #include "proto/Forward.h"
 
 namespace tarrowind {
@@ -12,10 +13,10 @@ public:
 
     GameBibleCategoryItemRenderer(const proto::GameBibleDataTO& topic, double width);
 
-    const proto::GameBibleDataTO& topic() const { return _topic; }
+    const proto::GameBibleDataTO& topic() const { return *_topic; }
 
 private:
-    const proto::GameBibleDataTO& _topic;
+    ContentPtr<proto::GameBibleDataTO> _topic;
 };
 
 } // namespace tarrowind

@@ -3,6 +3,7 @@
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/layout/LayoutData.h"
 #include "engine/ui/scrolling/ScrollContainer.h"
+#include "game/model/content/GameContent.h"
 #include "game/model/content/Localization.h"
 #include "game/ui/assets/AssetPacks.h"
 #include "game/ui/theme/UITheme.h"
@@ -11,7 +12,7 @@
 namespace tarrowind {
 
 HistoryPopUp::HistoryPopUp(const proto::LocationTO& location)
-    : PopupBase(NEW_POP_UP_WIDTH, NEW_POP_UP_HEIGHT), _locationInfo(location)
+    : PopupBase(NEW_POP_UP_WIDTH, NEW_POP_UP_HEIGHT), _locationInfo(GameContent::instance().hold(location))
 {
     setBackground();
 }
@@ -22,7 +23,7 @@ void HistoryPopUp::onInitialize()
     setLayoutData(*emblem, AnchorLayoutData{.top = 34, .horizontalCenter = 0});
 
     const auto title = addChild(
-        make<Label>(UITheme::bmFrontenacBoldFortyWhiteCenterTextRenderer, Localization::getText(_locationInfo.name)));
+        make<Label>(UITheme::bmFrontenacBoldFortyWhiteCenterTextRenderer, Localization::getText(_locationInfo->name)));
     setLayoutData(*title, AnchorLayoutData{.top = 150, .horizontalCenter = 0});
 
     const auto divider = addChild(LobbyAssets::manager().getImage("title-divider"));
@@ -36,8 +37,8 @@ void HistoryPopUp::onInitialize()
 
     const auto description = createLabel(UITheme::bmFrontenacTwentyWhiteCenterTextRenderer, &textArea->content());
     description->setWidth(TEXT_WIDTH);
-    if (_locationInfo.description)
-        description->setText(Localization::getText(*_locationInfo.description));
+    if (_locationInfo->description)
+        description->setText(Localization::getText(*_locationInfo->description));
 
     addCloseButton(25);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/content/ContentPtr.h"
 #include "game/ui/popups/PopupBase.h"
 #include "proto/Forward.h"
 
@@ -17,7 +18,7 @@ private:
     static constexpr double TEXT_AREA_WIDTH = 668;
     static constexpr double TEXT_WIDTH = 628;
 
-    const proto::LocationTO& _locationInfo;
+    ContentPtr<proto::LocationTO> _locationInfo;
 };
 
 } // namespace tarrowind

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/Label.h"
 #include "game/features/worldmap/LocationButtonContainer.h"
 #include "game/features/worldmap/popups/RaceInfoPopUp.h"
+#include "game/model/content/GameContent.h"
 #include "game/model/content/Localization.h"
 #include "game/ui/DisplayUtil.h"
 #include "game/ui/FontHelper.h"
@@ -20,7 +21,8 @@
 namespace tarrowind {
 
 UnlockLocationPopup::UnlockLocationPopup(const LocationButtonContainer& locationButton)
-    : _location(locationButton.getLocationInfo()), _place(DisplayUtil::getGlobalBounds(locationButton))
+    : _location(GameContent::instance().hold(locationButton.getLocationInfo())),
+      _place(DisplayUtil::getGlobalBounds(locationButton))
 {
     // It covers the screen, so that its coordinates are the screen's.
     setWidthAndHeight(NaN, NaN);
@@ -37,15 +39,15 @@ void UnlockLocationPopup::onInitialize()
     _nextLocationUnlockedTextContainer =
         addLines({{"unlockLocationPopUpNewLocationText", 32, 0}, {"unlockLocationPopUpLocationUnlockedText", 44, 30}});
     _locationNameLabel =
-        addChild(createText(toUpperCase(Localization::getText(_location.name)), 34, LOCATION_NAME_COLOUR));
+        addChild(createText(toUpperCase(Localization::getText(_location->name)), 34, LOCATION_NAME_COLOUR));
     _locationNameLabel->setHeight(35);
     _locationNameLabel->alignPivot();
     _horizontalDivider = addChild(LobbyAssets::manager().getImage("horizontal-divider"));
     _horizontalDivider->alignPivot();
-    if (_location.raceUnlock)
-        addRaceParts(*_location.raceUnlock);
+    if (_location->raceUnlock)
+        addRaceParts(*_location->raceUnlock);
 
-    _dummyLocation = addChild(make<LocationButtonContainer>(_location));
+    _dummyLocation = addChild(make<LocationButtonContainer>(*_location));
     _dummyLocation->setPosition(_place.x, _place.y);
     _dummyLocation->setTouchable(false);
 }
@@ -123,7 +125,7 @@ void UnlockLocationPopup::fadeInDummyLocation()
 void UnlockLocationPopup::animateLocationText()
 {
     const auto goOn = [this] {
-        if (_location.raceUnlock)
+        if (_location->raceUnlock)
             mainScheduler().delayCall(*this, READING_TIME, &UnlockLocationPopup::removeLocationUnlockedText);
         else
             animateSequenceFinish();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/content/ContentPtr.h"
 #include "game/ui/popups/ConfirmPopup.h"
 #include "proto/Forward.h"
 
@@ -44,7 +45,7 @@ private:
     void showRaceImageAndText();
     void animateSequenceFinish();
 
-    const proto::LocationTO& _location;
+    ContentPtr<proto::LocationTO> _location;
 
     /// Of the map's button, on the screen.
     Rect _place;

@@ -22,9 +22,9 @@ RaceStrengthAndWeakness::RaceStrengthAndWeakness(const std::string& race) : Spri
     _race = own.raceStr();
     for (const auto& [attacker, bonus] : content.raceDamageBonusTO()) {
         if (attacker == own)
-            _strongAgainst = content.getRaceTO(bonus.opponent.raceStr());
+            _strongAgainst = content.hold(content.getRaceTO(bonus.opponent.raceStr()));
         if (bonus.opponent == own && !_weakAgainst)
-            _weakAgainst = content.getRaceTO(attacker.raceStr());
+            _weakAgainst = content.hold(content.getRaceTO(attacker.raceStr()));
     }
 }
 
@@ -43,11 +43,11 @@ void RaceStrengthAndWeakness::onInitialize()
     centre->setBackgroundSkin(lobby.getImage("raceContainer"));
     setLayoutData(*centre->addChild(makeSymbol(_race)), centerInParent());
 
-    const auto weakSide = addChild(makeSide(_weakAgainst, "raceWeakAgainst", true));
+    const auto weakSide = addChild(makeSide(_weakAgainst.get(), "raceWeakAgainst", true));
     addChild(lobby.getImage("doubleArrow"));
     addChild(centre);
     addChild(lobby.getImage("doubleArrow"));
-    const auto strongSide = addChild(makeSide(_strongAgainst, "raceStrongAgainst", false));
+    const auto strongSide = addChild(makeSide(_strongAgainst.get(), "raceStrongAgainst", false));
 
     // Equal sides keep the race itself in the middle.
     const double sideWidth = std::max(weakSide->width(), strongSide->width());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/content/ContentPtr.h"
 #include "game/ui/SpriteBase.h"
 #include "proto/Forward.h"
 
@@ -21,8 +22,8 @@ private:
     static std::shared_ptr<LayoutGroup> makeSide(const proto::RaceTO* race, const char* titleId, bool isLeft);
 
     std::string _race;
-    const proto::RaceTO* _strongAgainst = nullptr;
-    const proto::RaceTO* _weakAgainst = nullptr;
+    ContentPtr<proto::RaceTO> _strongAgainst;
+    ContentPtr<proto::RaceTO> _weakAgainst;
 };
 
 } // namespace tarrowind

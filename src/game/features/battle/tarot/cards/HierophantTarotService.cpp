@@ -61,7 +61,7 @@ void HierophantTarotService::activate()
     suspendBattle(ownTeam());
 
     _affectedPlayer = getRandomAliveCharacter(ownTeam());
-    _leaderSkill = ownTeam().front()->card().leaderSkill();
+    _leaderSkill = GameContent::instance().hold(ownTeam().front()->card().leaderSkill());
     _healthRatio = calculateHealthRatio();
     _oldCharacterId = _affectedPlayer->card().getRefId();
     _originalLevel = _affectedPlayer->card().getLevel();
@@ -172,7 +172,7 @@ proto::CharacterCardTO HierophantTarotService::createCard(const std::string& ref
 void HierophantTarotService::become(const proto::CharacterCardTO& card)
 {
     _oldAssets = BattleAssets::getCharacterAssets(_affectedPlayer->card());
-    _affectedPlayer->init(card, _leaderSkill);
+    _affectedPlayer->init(card, _leaderSkill.get());
     _isFighterLoaded = false;
     _onFighterLoaded = {};
     loadFighterAssets();
@@ -223,7 +223,7 @@ void HierophantTarotService::onFailure()
 {
     // It could not fight as a card whose art is missing.
     if (_cardToRestore)
-        _affectedPlayer->init(*_cardToRestore, _leaderSkill);
+        _affectedPlayer->init(*_cardToRestore, _leaderSkill.get());
 }
 
 void HierophantTarotService::onDispose()

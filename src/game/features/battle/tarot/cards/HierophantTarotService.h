@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/features/battle/tarot/BaseTarotService.h"
+#include "game/model/content/ContentPtr.h"
 #include "proto/CharacterCard.h"
 
 namespace tarrowind {
@@ -43,7 +44,7 @@ private:
     std::string _oldCharacterId;
     int _originalLevel = 0;
     /// The side's own, although its leader may be the one who is changed.
-    const LeaderSkillVO* _leaderSkill = nullptr;
+    ContentPtr<LeaderSkillVO> _leaderSkill;
     double _healthRatio = 1;
     /// Those of the card that it was before the last change.
     std::vector<std::string> _oldAssets;

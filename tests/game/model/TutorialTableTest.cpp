@@ -84,7 +84,8 @@ TEST(TutorialTable, EachInstallBuildsTheTutorialsAnewAndStepIdsAreNoKeys)
     const GameFixture game;
     auto& content = GameContent::instance();
     content.updateContent(smallworld::content());
-    const auto* first = content.getTutorialContent("firstBattle");
+    // Held, as the edition that it lies in goes once nothing holds it.
+    const auto first = content.hold(content.getTutorialContent("firstBattle"));
     // Content that changed: the same again installs nothing.
     auto next = smallworld::content();
     next.version += 1;
@@ -92,7 +93,7 @@ TEST(TutorialTable, EachInstallBuildsTheTutorialsAnewAndStepIdsAreNoKeys)
     const auto* second = content.getTutorialContent("firstBattle");
 
     ASSERT_TRUE(first && second);
-    EXPECT_NE(first, second);
+    EXPECT_NE(first.get(), second);
     EXPECT_EQ(stepIds(*first), stepIds(*second));
     EXPECT_FALSE(content.getTutorialContent("firstBattleResume"));
     EXPECT_FALSE(content.getTutorialContent("reachOldTower"));

@@ -4,10 +4,32 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 namespace tarrowind {
+
+/// Adds `bytes` to `held` unless that would take it past `allowed`, as one step that no other thread can come between,
+/// and gives what it then held; nothing, taking nothing, past `allowed`.
+inline std::optional<std::uint64_t> takeWithin(std::atomic<std::uint64_t>& held, std::uint64_t bytes,
+                                               std::uint64_t allowed)
+{
+    std::uint64_t before = held.load();
+    do {
+        if (bytes > allowed || before > allowed - bytes)
+            return std::nullopt;
+    } while (!held.compare_exchange_weak(before, before + bytes));
+    return before + bytes;
+}
+
+/// Raises `most` to `held` where that is more.
+inline void raiseTo(std::atomic<std::uint64_t>& most, std::uint64_t held)
+{
+    std::uint64_t before = most.load();
+    while (held > before && !most.compare_exchange_weak(before, held)) {
+    }
+}
 
 /// A budget of bytes for one kind of thing that the whole process keeps, such as what all loaded particle projects
 /// or animation libraries hold, taken in charges that give their share back when they go. `Kind` names its budget
@@ -25,16 +47,7 @@ public:
     private:
         friend class MemoryBudget;
 
-        bool take(std::uint64_t bytes)
-        {
-            const std::uint64_t allowed = mostInOneLoad();
-            std::uint64_t held = _held.load();
-            do {
-                if (bytes > allowed || held > allowed - bytes)
-                    return false;
-            } while (!_held.compare_exchange_weak(held, held + bytes));
-            return true;
-        }
+        bool take(std::uint64_t bytes) { return takeWithin(_held, bytes, mostInOneLoad()).has_value(); }
 
         void give(std::uint64_t bytes) { _held -= bytes; }
 
@@ -76,17 +89,14 @@ public:
                 _refusedInItsLoad = true;
                 return false;
             }
-            const std::uint64_t allowed = budget();
-            std::uint64_t held = heldBytes.load();
-            do {
-                if (bytes > allowed || held > allowed - bytes) {
-                    if (_load)
-                        _load->give(bytes);
-                    _refusedInItsLoad = false;
-                    return false;
-                }
-            } while (!heldBytes.compare_exchange_weak(held, held + bytes));
-            noteHeld(held + bytes);
+            const auto held = takeWithin(heldBytes, bytes, budget());
+            if (!held) {
+                if (_load)
+                    _load->give(bytes);
+                _refusedInItsLoad = false;
+                return false;
+            }
+            raiseTo(mostHeldBytes, *held);
             _bytes += bytes;
             return true;
         }
@@ -153,13 +163,6 @@ public:
     };
 
 private:
-    static void noteHeld(std::uint64_t held)
-    {
-        std::uint64_t most = mostHeldBytes.load();
-        while (held > most && !mostHeldBytes.compare_exchange_weak(most, held)) {
-        }
-    }
-
     static inline std::atomic<std::uint64_t> heldBytes = 0;
     static inline std::atomic<std::uint64_t> mostHeldBytes = 0;
     /// 0 without one.

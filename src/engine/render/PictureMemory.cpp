@@ -1,5 +1,6 @@
 #include "engine/render/PictureMemory.h"
 
+#include "base/MemoryBudget.h"
 #include "engine/render/Bitmap.h"
 
 #include <algorithm>
@@ -13,13 +14,6 @@ std::atomic<std::uint64_t> mostHeldBytes = 0;
 std::atomic<double> pixelsPerPoint = 1;
 /// 0 without one.
 std::atomic<std::uint64_t> budgetForTests = 0;
-
-void noteHeld(std::uint64_t held)
-{
-    std::uint64_t most = mostHeldBytes.load();
-    while (held > most && !mostHeldBytes.compare_exchange_weak(most, held)) {
-    }
-}
 
 } // namespace
 
@@ -53,13 +47,10 @@ std::uint64_t PictureMemory::bytesOf(std::uint64_t pixels, bool mipMaps)
 
 std::optional<PictureMemory::Charge> PictureMemory::reserve(std::uint64_t bytes)
 {
-    const std::uint64_t allowed = budget();
-    std::uint64_t held = heldBytes.load();
-    do {
-        if (bytes > allowed || held > allowed - bytes)
-            return std::nullopt;
-    } while (!heldBytes.compare_exchange_weak(held, held + bytes));
-    noteHeld(held + bytes);
+    const auto held = takeWithin(heldBytes, bytes, budget());
+    if (!held)
+        return std::nullopt;
+    raiseTo(mostHeldBytes, *held);
     return Charge(bytes);
 }
 

@@ -304,8 +304,11 @@ TEST_F(PortableTransfer, OnlyAWholeDownloadLeavesAFile)
     EXPECT_THAT(download(200, "whole/unwritable"),
                 ElementsAre(StartsWith("download task error: " + id + " Unable to write the file to the disk ")));
 
-    host.overrideHttp("/pack", 200, "content");
+    // Cancelled with its draft begun and the rest of its body still to come, however slowly the test runs.
+    host.overrideHttp(
+        {.pathPrefix = "/pack", .status = 200, .body = "content", .size = 1 << 20, .pause = 100, .headStart = 4096});
     service->call(BTNativeMethods::createDownloadTask, {"s", url, (folder / "cancelled").string()});
+    ASSERT_TRUE(platform.loop().runUntil([&] { return files().size() == 2; }));
     EXPECT_THAT(call(BTNativeMethods::cancelDownloadTask, {"s:" + url}),
                 ElementsAre("download task error: " + id + " Error 1008 Download cancelled"));
 

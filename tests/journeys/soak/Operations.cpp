@@ -20,6 +20,7 @@
 #include "game/model/player/GamePlayer.h"
 #include "game/model/player/PlayerProfile.h"
 #include "game/model/player/Stamina.h"
+#include "game/rpc/RequestManager.h"
 #include "journeys/growth/GrowthFixture.h"
 #include "journeys/soak/Walk.h"
 #include "journeys/soak/WayToTheMap.h"
@@ -161,6 +162,9 @@ void claimTheDailyReward(Driver& game, bool gambles)
         game.server().forceGamble(true);
         game.dispatch(DailyRewardGambleEvent(DailyRewardGambleEvent::REQUEST_GAMBLE));
         game.runFor(A_LOOK);
+        // A request already on its way holds the gamble back in the queue for as long as its answer takes.
+        game.waitUntil(
+            "the gamble's answer", [] { return RequestManager::instance().isIdle(); }, LONGEST_WAIT);
         // As the chests reveal it: the server's answer, which a gamble settled earlier today (or on a later day
         // before the clock went back) keeps, whatever is forced.
         won = game.server().account().progress->gambleWon;

@@ -245,19 +245,16 @@ void AssetManager::loadWithin(std::vector<QueueEntry> entries,
     std::uint64_t wanted = 0;
     for (const auto& entry : entries)
         wanted += bytesOf(entry);
-    // A load that passes its own bound is refused, though the budget has room, so that it leaves the room of the
-    // honest loads beside it.
-    std::optional<PictureMemory::Charge> charge;
-    if (wanted > PictureMemory::mostInOneLoad()) {
-        onLoadFailure(std::to_string(entries.size()) + " files",
-                      "their pictures would take " + std::to_string(wanted) + " bytes, more than the " +
-                          std::to_string(PictureMemory::mostInOneLoad()) + " that one load may take");
-        entries.clear();
-    } else if (charge = PictureMemory::reserve(wanted); !charge) {
-        onLoadFailure(std::to_string(entries.size()) + " files",
-                      "their pictures would take " + std::to_string(wanted) +
-                          " bytes, and the memory of all pictures would pass its budget of " +
-                          std::to_string(PictureMemory::budget()) + " bytes");
+    PictureMemory::Bound met{};
+    auto charge = PictureMemory::reserve(wanted, &met);
+    if (!charge) {
+        onLoadFailure(
+            std::to_string(entries.size()) + " files",
+            "their pictures would take " + std::to_string(wanted) + " bytes, " +
+                (met == PictureMemory::Bound::OneLoad
+                     ? "more than the " + std::to_string(PictureMemory::mostInOneLoad()) + " that one load may take"
+                     : "and the memory of all pictures would pass its budget of " +
+                           std::to_string(PictureMemory::budget()) + " bytes"));
         entries.clear();
     }
 

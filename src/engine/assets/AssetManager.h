@@ -5,6 +5,8 @@
 #include "base/Object.h"
 #include "engine/assets/AtlasMemory.h"
 #include "engine/assets/ImageFile.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/PictureMemory.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -29,7 +31,7 @@ public:
     /// the memory that one load may take holds without mip-maps (`PictureMemory::MOST_IN_ONE_LOAD`), so that no more
     /// is weighed or decoded than it may keep. The largest load of the sample art, the world map's, has 17 million.
     /// A manager of two pixels a point allows four times as many.
-    static constexpr std::uint64_t MAX_PIXELS_TOGETHER = std::uint64_t(24) << 20;
+    static constexpr std::uint64_t MAX_PIXELS_TOGETHER = PictureMemory::MOST_IN_ONE_LOAD / Bitmap::BYTES_PER_PIXEL;
 
     /// `scaleFactor` is the images' pixels per point.
     explicit AssetManager(double scaleFactor = 1) : _scaleFactor(scaleFactor) {}

@@ -54,10 +54,11 @@ ImageFile readWithin(const std::filesystem::path& file, ImageFile::Decoding deco
 {
     Bytes bytes = readWholeFile(file);
     const auto wanted = PictureMemory::bytesOf(ImageHeader::read(bytes).pixels(), mipMaps);
-    if (wanted > PictureMemory::mostInOneLoad())
+    PictureMemory::Bound met{};
+    auto charge = PictureMemory::reserve(wanted, &met);
+    if (!charge && met == PictureMemory::Bound::OneLoad)
         throw std::runtime_error("its " + bytesText(wanted) + " are more than the " +
                                  bytesText(PictureMemory::mostInOneLoad()) + " that one picture may take");
-    auto charge = PictureMemory::reserve(wanted);
     if (!charge)
         throw std::runtime_error("its " + bytesText(wanted) + " would take the pictures' memory past its budget of " +
                                  bytesText(PictureMemory::budget()));

@@ -13,7 +13,7 @@ namespace tarrowind {
 class LibraryMemory : public MemoryBudget<LibraryMemory> {
 public:
     /// The sample art's 102 libraries count 14.9 MB together, were all loaded at once, the largest 0.26 MB, and its
-    /// game holds 1.9 MB at its peak; what is counted is the parts built, and the heap holds about half as much again.
+    /// game holds 2.0 MB at its peak; what is counted is the parts built, and the heap holds about half as much again.
     static constexpr std::uint64_t BUDGET = 32 << 20;
     /// The libraries of one load together, eight times what the honest game holds at its peak. A description of 4 MiB
     /// of bare keyframes counts 42 MB and is refused.

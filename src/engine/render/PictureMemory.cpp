@@ -45,11 +45,17 @@ std::uint64_t PictureMemory::bytesOf(std::uint64_t pixels, bool mipMaps)
     return mipMaps ? bytes + bytes / 3 : bytes;
 }
 
-std::optional<PictureMemory::Charge> PictureMemory::reserve(std::uint64_t bytes)
+std::optional<PictureMemory::Charge> PictureMemory::reserve(std::uint64_t bytes, Bound* met)
 {
-    const auto held = takeWithin(heldBytes, bytes, budget());
-    if (!held)
+    // A load that passes its own bound is refused, though the budget has room, so that it leaves the room of the
+    // honest loads beside it.
+    const bool isPastOneLoad = bytes > mostInOneLoad();
+    const auto held = isPastOneLoad ? std::nullopt : takeWithin(heldBytes, bytes, budget());
+    if (!held) {
+        if (met)
+            *met = isPastOneLoad ? Bound::OneLoad : Bound::Budget;
         return std::nullopt;
+    }
     raiseTo(mostHeldBytes, *held);
     return Charge(bytes);
 }

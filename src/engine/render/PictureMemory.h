@@ -12,7 +12,7 @@ namespace tarrowind {
 class PictureMemory {
 public:
     /// 224 MiB at one pixel a point: the largest load that its bound lets in (`MOST_IN_ONE_LOAD`) beside all that the
-    /// sample world's game holds at its peak, 113 MiB (the map with a screen's pack over it), and room for that to grow
+    /// sample world's game holds at its peak, 112 MiB (the map with a screen's pack over it), and room for that to grow
     /// by a seventh. So a load made to cost the most is refused itself, or leaves room for every honest load beside it.
     static constexpr std::uint64_t BUDGET = std::uint64_t(224) << 20;
     /// What the pictures of one load, or one picture that an image loader shows, may take at one pixel a point: 96 MiB,
@@ -45,8 +45,12 @@ public:
     /// What a picture of so many pixels takes once decoded, a third more with its mip-maps.
     static std::uint64_t bytesOf(std::uint64_t pixels, bool mipMaps);
 
-    /// Empty when the bytes would take what is held past the budget.
-    static std::optional<Charge> reserve(std::uint64_t bytes);
+    /// The bound that a reservation met.
+    enum class Bound { OneLoad, Budget };
+
+    /// Empty when the bytes are more than one load may take, or would take what is held past the budget; `met`, when
+    /// given, then says which.
+    static std::optional<Charge> reserve(std::uint64_t bytes, Bound* met = nullptr);
 
     static std::uint64_t held();
     /// `BUDGET` at one pixel a point, four times as much at two.

@@ -175,6 +175,36 @@ TEST(ContentCache, ContentWithdrawnAsItIsInstalledIsNeitherKeptNorAskedForLater)
     }
 }
 
+// A withdrawn edition that something still holds stays where `hold` finds it, and never answers again.
+TEST(ContentCache, ContentWithdrawnTwiceWithNoneBeforeLeavesNoContent)
+{
+    const Storage device{Settings{}};
+    GameFixture game({.dataDirectory = device.dataDirectory()});
+    auto& store = GameContent::instance();
+    Owner owner;
+    ContentPtr<proto::LocationTO> kept;
+    for (const int version : {8, 9}) {
+        SCOPED_TRACE(version);
+        auto content = smallworld::content();
+        content.version = version;
+        bool installed = false;
+        store.takeContent(std::move(content), {},
+                          {owner,
+                           [&] {
+                               installed = true;
+                               kept = kept ? kept : store.hold(store.getMapLocation("tower"));
+                               store.withdrawContent();
+                           }},
+                          {owner, [](const std::string& reason) { ADD_FAILURE() << reason; }});
+        game.loop().runUntil([&] { return installed; });
+        game.loop().settle();
+
+        EXPECT_FALSE(store.hasContent());
+        EXPECT_EQ(store.contentVersion(), 0);
+    }
+    EXPECT_EQ(kept->id, "tower");
+}
+
 // As after a reload, when a sync's content is taken while an earlier one is still being judged and kept.
 TEST(ContentCache, ContentTakenWhileSomeIsUnderWayIsComparedWithAndWeighedAgainstWhatThatInstalled)
 {

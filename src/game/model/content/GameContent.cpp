@@ -482,6 +482,7 @@ void GameContent::install(std::shared_ptr<const Edition> edition)
 
 void GameContent::installTaken(Made& made, const Callback<>& installed)
 {
+    _replacesAnEdition = _newest != nullptr;
     install(std::move(made.edition));
     _isWithdrawn = false;
     try {
@@ -519,7 +520,8 @@ void GameContent::withdrawContent()
         throw std::logic_error("no content is being taken");
     _isWithdrawn = true;
     auto withdrawn = std::move(_newest);
-    if (!_superseded.empty()) {
+    // The edition that the install put aside is the last superseded; with none, those there are withdrawn ones.
+    if (_replacesAnEdition) {
         _newest = std::move(_superseded.back());
         _superseded.pop_back();
     }

@@ -180,6 +180,8 @@ private:
     bool _isTakingContent = false;
     /// While `installed` of `takeContent` runs: whether it has taken the content back.
     std::optional<bool> _isWithdrawn;
+    /// While an install is under way: whether an edition answered before it.
+    bool _replacesAnEdition = false;
     /// Those who wait for the kept content while a worker reads it.
     std::vector<Callback<>> _keptContentReaders;
     /// The game's own texts, and those of the newest edition.

@@ -152,7 +152,24 @@ void growArena(const Inputs& honest, Inputs& made)
     }
 }
 
-/// States with as many cards as a state may hold.
+/// The cards of a state that are not the player's own, which count against the same bound: the fighters and enemies
+/// of its battle, and the opponents of its arena matches.
+std::size_t othersCards(const proto::PlayerStateTO& state)
+{
+    std::size_t cards = 0;
+    if (state.ongoingBattle) {
+        cards += state.ongoingBattle->playerCharacters.size();
+        for (const auto& layer : state.ongoingBattle->layers)
+            cards += layer.enemies.size();
+    }
+    for (const auto& match : state.pvpMaps) {
+        for (const auto& layer : match.layers)
+            cards += layer.enemies.size();
+    }
+    return cards;
+}
+
+/// States with as many cards as a state may hold, its own and the others' together.
 void growStates(const Inputs& honest, Inputs& made)
 {
     for (const auto& [name, bytes] : honest) {
@@ -162,7 +179,10 @@ void growStates(const Inputs& honest, Inputs& made)
         int id = 0;
         for (const auto& card : state->profile->cards)
             id = std::max(id, card.id);
-        growTo(state->profile->cards, MAX_STATE_CARDS, [&id](auto& card, std::size_t) { card.id = ++id; });
+        const std::size_t others = othersCards(*state);
+        if (others >= MAX_STATE_CARDS)
+            continue;
+        growTo(state->profile->cards, MAX_STATE_CARDS - others, [&id](auto& card, std::size_t) { card.id = ++id; });
         made[name + "-most-cards"] = proto::encode(*state);
     }
 }

@@ -188,7 +188,7 @@ void RequestManager::dispatchCurrentCommand()
 {
     _delivery = Delivery::InFlight;
     _heldReply.reset();
-    if (!_roundWaited)
+    if (!_roundClock.isRunning())
         startRound();
     // A command that cannot build its body, or whose first-send check fails, is met as a reply that it cannot
     // apply: the exception would otherwise reach whoever queued the request, or the loop, and leave it waiting.
@@ -461,26 +461,22 @@ void RequestManager::startRound()
 {
     _roundWaited = 0;
     _roundCountedUntil = monotonicTime();
-    _roundClock.reset();
-    _roundClock.start();
+    _roundClock.restart();
 }
 
 void RequestManager::endRound()
 {
-    _roundWaited.reset();
     _roundClock.stop();
 }
 
 void RequestManager::onRoundTick()
 {
-    if (!_roundWaited)
-        return;
     const double now = monotonicTime();
     if (Platform::current().lifecycle().isActive())
-        *_roundWaited += std::min(now - _roundCountedUntil, MAX_COUNTED_GAP);
+        _roundWaited += std::min(now - _roundCountedUntil, MAX_COUNTED_GAP);
     _roundCountedUntil = now;
     // Half a tick's grace, as the ticks' gaps may each fall a little short of a second.
-    if (*_roundWaited + ROUND_TICK / 2 >= (isLoggingIn() || isSyncing() ? LOGIN_ROUND_DEADLINE : REQUEST_DEADLINE))
+    if (_roundWaited + ROUND_TICK / 2 >= (isLoggingIn() || isSyncing() ? LOGIN_ROUND_DEADLINE : REQUEST_DEADLINE))
         onRoundDeadline();
 }
 
@@ -490,7 +486,7 @@ void RequestManager::onRoundDeadline()
 {
     if (_delivery != Delivery::InFlight && _delivery != Delivery::ResendPending)
         return endRound();
-    const std::string waited = fixedText(*_roundWaited / 1000, 1);
+    const std::string waited = fixedText(_roundWaited / 1000, 1);
     if (isLoggingIn()) {
         // A re-send that is still to come has moved to its port already.
         if (_delivery == Delivery::InFlight && ++_portArrayIndex >= Constants::serverPorts().size())

@@ -152,8 +152,8 @@ private:
     /// Only the login moves it, so later requests use the port at which the login got through.
     std::size_t _portArrayIndex = 0;
     /// How long the player has waited for the current command since it went out first after its last answer or its
-    /// last no-connection popup, counted in the foreground; none between rounds.
-    std::optional<double> _roundWaited;
+    /// last no-connection popup, counted in the foreground while `_roundClock` runs, which it does only in a round.
+    double _roundWaited = 0;
     double _roundCountedUntil = 0;
     Timer _roundClock;
     Timeout _resend;

@@ -176,8 +176,9 @@ void SocketClient::awaitMore()
 {
     const double now = monotonicTime();
     _replyDeadline = std::min(now + Constants::SOCKET_TIMEOUT, _wholeReplyDeadline);
+    _replyTimer.reset();
     _replyTimer.setDelay(std::max(0.0, _replyDeadline - now));
-    _replyTimer.restart();
+    _replyTimer.start();
 }
 
 bool SocketClient::isPastDeadline() const

@@ -82,7 +82,6 @@ void MenuContainer::showDim()
 {
     if (_shieldEnd)
         std::exchange(_shieldEnd, nullptr)->dispose();
-    _isDimFading = false;
     if (backgroundSkin())
         mainScheduler().removeTweens(*backgroundSkin());
     else
@@ -92,11 +91,8 @@ void MenuContainer::showDim()
 
 void MenuContainer::fadeOutDim()
 {
-    _isDimFading = true;
-    mainScheduler().tween(*backgroundSkin(), TRANSITION_TIME, {.alpha = 0, .onComplete = {*this, [this] {
-                                                                                              _isDimFading = false;
-                                                                                              dropShieldWhenDone();
-                                                                                          }}});
+    mainScheduler().tween(*backgroundSkin(), TRANSITION_TIME,
+                          {.alpha = 0, .onComplete = {*this, &MenuContainer::dropShieldWhenDone}});
 }
 
 void MenuContainer::holdShield()
@@ -111,7 +107,9 @@ void MenuContainer::holdShield()
 
 void MenuContainer::dropShieldWhenDone()
 {
-    if (!_screen && !_isDimFading && !_shieldEnd)
+    // A fade that has ended no longer counts as running, in its own last call too.
+    const bool isDimFading = backgroundSkin() && mainScheduler().containsTweens(*backgroundSkin());
+    if (!_screen && !isDimFading && !_shieldEnd)
         setBackgroundSkin(nullptr);
 }
 

@@ -46,7 +46,6 @@ private:
     MenuData _data;
     bool _loadSavedProperties = false;
     std::shared_ptr<DelayedCall> _shieldEnd;
-    bool _isDimFading = false;
 };
 
 } // namespace tarrowind

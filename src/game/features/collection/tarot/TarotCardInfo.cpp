@@ -161,8 +161,12 @@ void TarotCardInfo::setInfo(std::shared_ptr<TarotCard> card)
     const auto& equipped = signedInProfile().equippedTarotCard();
     _badge->setVisible(equipped && equipped->id() == _tarotCardID);
     // The box frames the counter and the buttons, which a locked card has not: its text reaches the foot instead.
+    // Set with the card, not once its picture has come, which a picture that fails to load never does.
     const auto owned = signedInProfile().getTarotCard(_tarotCardID);
-    _lowerBox->setVisible(owned && owned->unlocked());
+    const bool unlocked = owned && owned->unlocked();
+    _lowerBox->setVisible(unlocked);
+    refillGroup->setVisible(unlocked);
+    _lock->setVisible(!unlocked);
 }
 
 bool TarotCardInfo::hasUsesMissing() const
@@ -188,10 +192,7 @@ void TarotCardInfo::updateRefillText()
 void TarotCardInfo::updateFilter()
 {
     const auto card = signedInProfile().getTarotCard(_tarotCardID);
-    const bool unlocked = card && card->unlocked();
-    _lock->setVisible(!unlocked);
-    refillGroup->setVisible(unlocked);
-    _image->setFilter(unlocked && card->numCardsLeft() > 0 ? nullptr : _greyscale);
+    _image->setFilter(card && card->unlocked() && card->numCardsLeft() > 0 ? nullptr : _greyscale);
 }
 
 void TarotCardInfo::showTab()

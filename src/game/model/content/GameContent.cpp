@@ -22,6 +22,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <span>
@@ -189,6 +190,15 @@ void judgeAndOrder(proto::GameContentTO& content)
 
 /// The most entries of a kind that an edition carries over: as many as it holds itself, so that carrying at most
 /// doubles what an edition holds, and never fewer than a tenth of what content may hold, for content that shrinks.
+/// Whether `entry` lies among the elements of `range`, by its address.
+template <class Range>
+bool liesIn(const void* entry, const Range& range)
+{
+    const auto at = reinterpret_cast<std::uintptr_t>(entry);
+    const auto begin = reinterpret_cast<std::uintptr_t>(std::data(range));
+    return at >= begin && at - begin < std::size(range) * sizeof(*std::data(range));
+}
+
 std::size_t mostCarried(std::size_t own, std::size_t bound)
 {
     return std::max(own, bound / 10);
@@ -202,14 +212,10 @@ void carryOver(Index& mine, std::vector<T>& carried, const Index& before, const 
                std::size_t bound)
 {
     const std::size_t most = mostCarried(mine.size(), bound);
-    const auto wasCarried = [&](const T* entry) {
-        const std::less<const T*> below;
-        return !below(entry, carriedBefore.data()) && below(entry, carriedBefore.data() + carriedBefore.size());
-    };
     std::vector<typename Index::const_iterator> lacking;
     for (const bool older : {false, true}) {
         for (auto entry = before.begin(); entry != before.end() && lacking.size() < most; ++entry) {
-            if (wasCarried(entry->second) == older && !mine.contains(entry->first))
+            if (liesIn(entry->second, carriedBefore) == older && !mine.contains(entry->first))
                 lacking.push_back(entry);
         }
     }
@@ -330,11 +336,7 @@ GameContent::Edition::Edition(proto::GameContentTO content, const std::optional<
 
 bool GameContent::Edition::holds(const void* entry) const
 {
-    const auto at = reinterpret_cast<std::uintptr_t>(entry);
-    const auto within = [at](const auto& range) {
-        const auto begin = reinterpret_cast<std::uintptr_t>(std::data(range));
-        return at >= begin && at - begin < std::size(range) * sizeof(*std::data(range));
-    };
+    const auto within = [entry](const auto& range) { return liesIn(entry, range); };
     return (arena && arena->owns(entry)) || within(std::span(this, 1)) || within(formulas) || within(skills) ||
            within(leaderSkills) || within(tutorials) || within(carried.formulas) || within(carried.cards) ||
            within(carried.enchantPatterns) || within(carried.locations) || within(carried.skills) ||
